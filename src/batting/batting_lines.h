@@ -1,0 +1,10 @@
+// The two-column lineup lines of a game, up to the totals line.
+#pragma once
+
+#include "scan/box_scan.h"
+
+namespace scorby {
+
+void parse_batting_line(ScanContext& ctx, const TokenLine& line, int& section);
+
+}  // namespace scorby

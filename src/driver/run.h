@@ -1,0 +1,26 @@
+// The program's run: options, box files, then the reports.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace scorby {
+
+enum ExitStatus : int {
+  kExitSuccess = 0,
+  kExitFailure = 1,
+};
+
+// Run settings, set by the options in command-line order.
+struct Options {
+  std::string batting_roster = "batters";
+  std::string pitching_roster = "pitchers";
+  bool full_listing = false;
+};
+
+void write_usage(std::FILE* err);
+
+// The whole run. Reports go to `out`, progress and diagnostics to `err`.
+int run(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+}  // namespace scorby

@@ -1,0 +1,78 @@
+// The batter and pitcher records and their fixed-width text fields.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace scorby {
+
+inline constexpr std::size_t kNameWidth = 14;
+inline constexpr std::size_t kPositionWidth = 4;
+inline constexpr std::size_t kTeamWidth = 3;
+
+// Copies `text` into a fixed field, cut to what the field holds.
+template <std::size_t N>
+void set_field(char (&field)[N], std::string_view text) {
+  const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
+  std::memcpy(field, text.data(), n);
+  field[n] = '\0';
+}
+
+template <std::size_t N>
+std::string_view field_text(const char (&field)[N]) {
+  return std::string_view(field, std::strlen(field));
+}
+
+// A name as it is stored and compared: its first 14 characters.
+constexpr std::string_view cut_name(std::string_view name) {
+  return name.substr(0, name.size() < kNameWidth ? name.size() : kNameWidth);
+}
+
+struct Batter {
+  char first[kNameWidth + 1] = {};
+  char last[kNameWidth + 1] = {};
+  char team[kTeamWidth + 1] = {};
+  std::uint8_t league = 0;
+  char pos[kPositionWidth + 1] = {};
+  std::int32_t ab = 0;
+  std::int32_t r = 0;
+  std::int32_t h = 0;
+  std::int32_t bi = 0;
+  std::int32_t e = 0;
+  std::int32_t doubles = 0;
+  std::int32_t triples = 0;
+  std::int32_t hr = 0;
+  std::int32_t sac = 0;
+  std::int32_t sb = 0;
+  std::int32_t sf = 0;
+  std::int32_t cs = 0;
+  std::int32_t bb = 0;
+  std::int32_t pb = 0;
+  std::int32_t so = 0;
+  Batter* next = nullptr;
+};
+
+struct Pitcher {
+  char first[kNameWidth + 1] = {};
+  char last[kNameWidth + 1] = {};
+  char team[kTeamWidth + 1] = {};
+  std::uint8_t league = 0;
+  std::int32_t w = 0;
+  std::int32_t l = 0;
+  std::int32_t sv = 0;
+  std::int32_t ip_whole = 0;
+  std::int32_t ip_thirds = 0;
+  std::int32_t h = 0;
+  std::int32_t r = 0;
+  std::int32_t er = 0;
+  std::int32_t bb = 0;
+  std::int32_t so = 0;
+  std::int32_t hr = 0;
+  std::int32_t wp = 0;
+  std::int32_t bk = 0;
+  Pitcher* next = nullptr;
+};
+
+}  // namespace scorby

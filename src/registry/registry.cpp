@@ -1,0 +1,114 @@
+#include "registry/registry.h"
+
+#include <cstdio>
+#include <new>
+
+#include "scan/box_scan.h"
+
+namespace scorby {
+
+namespace {
+
+struct NameKey {
+  std::string_view first;
+  std::string_view last;
+  std::uint8_t league;
+};
+
+template <class Record>
+bool same_names(const Record& record, const NameKey& key) {
+  return equals_folded(field_text(record.last), key.last) &&
+         equals_folded(field_text(record.first), key.first);
+}
+
+template <class Record>
+Record* find_exact(const PlayerList<Record>& list, const NameKey& key) {
+  if (key.league >= 128) {
+    return list.by_name.find(hash_names(key.first, key.last),
+                             [&](const Record& r) { return same_names(r, key); });
+  }
+  return list.by_name_and_league.find(
+      hash_names_in_league(key.first, key.last, key.league),
+      [&](const Record& r) { return r.league == key.league && same_names(r, key); });
+}
+
+template <class Record>
+Record* find_by_last(const PlayerList<Record>& list, std::string_view last) {
+  return list.by_last.find(hash_folded(last), [&](const Record& r) {
+    return equals_folded(field_text(r.last), last);
+  });
+}
+
+template <class Record>
+Record* add_record(Registry& registry, PlayerList<Record>& list, std::string_view first,
+                   std::string_view last, std::string_view team, std::uint8_t league) {
+  if (registry.batters.size + registry.pitchers.size >= registry.record_limit) return nullptr;
+  Record* record = nullptr;
+  try {
+    list.by_name_and_league.reserve_one();
+    list.by_name.reserve_one();
+    list.by_last.reserve_one();
+    record = &list.storage.emplace_back();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  set_field(record->first, first);
+  set_field(record->last, last);
+  set_field(record->team, team);
+  record->league = league;
+  if (list.tail == nullptr) {
+    list.head = record;
+  } else {
+    list.tail->next = record;
+  }
+  list.tail = record;
+  ++list.size;
+
+  const NameKey key{field_text(record->first), field_text(record->last), league};
+  list.by_name_and_league.insert_if_absent(
+      hash_names_in_league(key.first, key.last, league), record,
+      [&](const Record& r) { return r.league == league && same_names(r, key); });
+  list.by_name.insert_if_absent(hash_names(key.first, key.last), record,
+                                [&](const Record& r) { return same_names(r, key); });
+  list.by_last.insert_if_absent(hash_folded(key.last), record, [&](const Record& r) {
+    return equals_folded(field_text(r.last), key.last);
+  });
+  return record;
+}
+
+}  // namespace
+
+Batter* find_batter(const Registry& registry, std::string_view first, std::string_view last,
+                    std::uint8_t league, bool exact_only) {
+  const NameKey key{cut_name(first), cut_name(last), league};
+  if (Batter* found = find_exact(registry.batters, key)) return found;
+  if (exact_only) return nullptr;
+  return find_by_last(registry.batters, key.last);
+}
+
+Pitcher* find_pitcher(const Registry& registry, std::string_view first, std::string_view last,
+                      std::uint8_t league) {
+  return find_exact(registry.pitchers, NameKey{cut_name(first), cut_name(last), league});
+}
+
+Batter* add_batter(Registry& registry, const ScanContext& ctx, std::string_view first,
+                   std::string_view last, std::string_view team, std::uint8_t league) {
+  Batter* record = add_record(registry, registry.batters, first, last, team, league);
+  if (record == nullptr) {
+    std::fprintf(ctx.err, "No more memory! Doing batters on line %lld in %s.\n", ctx.line_number,
+                 ctx.path.c_str());
+  }
+  return record;
+}
+
+Pitcher* add_pitcher(Registry& registry, const ScanContext& ctx, std::string_view first,
+                     std::string_view last, std::string_view team, std::uint8_t league) {
+  Pitcher* record = add_record(registry, registry.pitchers, first, last, team, league);
+  if (record == nullptr) {
+    std::fprintf(ctx.err, "No More memory! Doing pitchers on line %lld in %s.\n", ctx.line_number,
+                 ctx.path.c_str());
+  }
+  return record;
+}
+
+}  // namespace scorby

@@ -1,0 +1,18 @@
+// The batting report for the players of the batting roster file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "registry/registry.h"
+
+namespace scorby {
+
+// Hits over at bats in single precision; 0 when there are no at bats.
+float batting_average(std::int32_t hits, std::int32_t at_bats);
+
+void print_batting_report(const Registry& registry, const std::string& roster_path,
+                          std::FILE* out, std::FILE* err);
+
+}  // namespace scorby

@@ -1,0 +1,69 @@
+#include "scan/box_scan.h"
+
+#include <cstring>
+
+#include "batting/batting_lines.h"
+#include "batting/batting_notes.h"
+#include "pitching/pitching_lines.h"
+#include "pitching/pitching_notes.h"
+#include "scan/game_header.h"
+#include "scan/text_file.h"
+
+namespace scorby {
+
+namespace {
+
+// Handlers by section state.
+constexpr SectionHandler kHandlers[] = {
+    parse_league_heading,  // 0
+    parse_batting_line,    // 1
+    parse_batting_notes,   // 2
+    parse_pitching_line,   // 3
+    parse_pitching_notes,  // 4
+    parse_line_score,      // 5
+    parse_team_line,       // 6
+};
+
+void report_file_error(const ScanContext& ctx, const char* what, const std::string& path, int error) {
+  std::fprintf(ctx.err, "\n!ERROR! Unable to %s file %s because\n", what, path.c_str());
+  std::fprintf(ctx.err, "!ERROR! parse_data: %s\n", std::strerror(error));
+}
+
+constexpr char kBackspaces[] = "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b";
+
+}  // namespace
+
+std::string_view progress_name(std::string_view path) {
+  std::size_t cut = path.rfind('\\');
+  if (cut == std::string_view::npos) cut = path.rfind('/');
+  return cut == std::string_view::npos ? path : path.substr(cut + 1);
+}
+
+int parse_data(ScanContext& ctx, const std::string& path) {
+  int error = 0;
+  std::FILE* file = open_text_file(path, error);
+  if (file == nullptr) {
+    report_file_error(ctx, "open", path, error);
+    return 0;
+  }
+  ctx.line_number = 0;
+  ctx.path = path;
+
+  const std::string_view name = progress_name(path);
+  std::fprintf(ctx.err, "%15.*s", static_cast<int>(name.size()), name.data());
+  std::fprintf(ctx.err, "%s", kBackspaces);
+
+  int section = kLeagueHeading;
+  LineReader reader(file, ctx.read_block);
+  TokenLine line;
+  while (read_token_line(reader, line) >= 0) {
+    ++ctx.line_number;
+    if (line.count == 0) continue;
+    if (section >= 0 && section <= kTeamLine) kHandlers[section](ctx, line, section);
+  }
+  if (reader.read_error != 0) report_file_error(ctx, "read", path, reader.read_error);
+  std::fclose(file);
+  return 1;
+}
+
+}  // namespace scorby

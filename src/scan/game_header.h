@@ -1,0 +1,17 @@
+// The handlers that find a game's start: league heading, team line and
+// the home team's line of the line score.
+#pragma once
+
+#include "scan/box_scan.h"
+
+namespace scorby {
+
+void parse_league_heading(ScanContext& ctx, const TokenLine& line, int& section);
+void parse_team_line(ScanContext& ctx, const TokenLine& line, int& section);
+void parse_line_score(ScanContext& ctx, const TokenLine& line, int& section);
+
+// The first row of `table` whose city starts at token `pos`; -1 when none.
+// `last` is set to the city's last token.
+int find_city(const TeamTable& table, const TokenLine& line, int pos, int& last);
+
+}  // namespace scorby

@@ -1,0 +1,160 @@
+#include "scan/line_reader.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace scorby {
+
+namespace {
+
+constexpr char kEndOfText = 26;
+
+// Copies the characters of `raw`, carriage returns dropped, into dest up to
+// `keep` of them; returns how many characters the line holds.
+long long store_text(std::string_view raw, char* dest, std::size_t keep, std::size_t& kept) {
+  long long length = 0;
+  kept = 0;
+  for (char c : raw) {
+    if (c == '\r') continue;
+    if (kept < keep) dest[kept++] = c;
+    ++length;
+  }
+  return length;
+}
+
+// Moves the unread bytes to the front of the block and reads more.
+// Returns false when nothing more can be read.
+bool refill(LineReader& r) {
+  if (r.data_ended) return false;
+  if (r.begin > 0) {
+    std::memmove(r.block.get(), r.block.get() + r.begin, r.end - r.begin);
+    r.end -= r.begin;
+    r.begin = 0;
+  }
+  if (r.end == kBlockSize) return true;  // full: caller handles a long line
+  int error = 0;
+  const std::size_t got = r.read_block(r.file, r.block.get() + r.end, kBlockSize - r.end, error);
+  if (got == 0) {
+    r.data_ended = true;
+    r.read_error = error;
+    return false;
+  }
+  if (void* stop = std::memchr(r.block.get() + r.end, kEndOfText, got)) {
+    r.end = static_cast<std::size_t>(static_cast<char*>(stop) - r.block.get());
+    r.data_ended = true;
+    return true;
+  }
+  r.end += got;
+  if (error != 0) {
+    r.data_ended = true;
+    r.read_error = error;
+  }
+  return true;
+}
+
+// Reads on past a line that does not fit in a block, keeping its start.
+long long read_long_line(LineReader& r) {
+  std::size_t kept = 0;
+  long long length = 0;
+  for (;;) {
+    const char* data = r.block.get() + r.begin;
+    const std::size_t avail = r.end - r.begin;
+    const void* nl = std::memchr(data, '\n', avail);
+    const std::size_t take = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - data) : avail;
+    std::size_t part_kept = 0;
+    length += store_text(std::string_view(data, take), r.long_line + kept, kLongLineKeep - kept, part_kept);
+    kept += part_kept;
+    r.begin += take;
+    if (nl) {
+      ++r.begin;  // the line feed
+      break;
+    }
+    r.begin = r.end = 0;
+    if (!refill(r)) break;
+  }
+  r.long_kept = kept;
+  return length;
+}
+
+}  // namespace
+
+std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int& error) {
+  errno = 0;
+  const std::size_t got = std::fread(dst, 1, n, file);
+  if (got < n && std::ferror(file)) error = errno != 0 ? errno : EIO;
+  return got;
+}
+
+LineReader::LineReader(std::FILE* f, ReadBlockFunction reader)
+    : file(f), read_block(reader), block(new char[kBlockSize]) {}
+
+bool next_raw_line(LineReader& r, std::string_view& raw, long long& long_length) {
+  long_length = -1;
+  for (;;) {
+    const char* data = r.block.get() + r.begin;
+    const std::size_t avail = r.end - r.begin;
+    if (const void* nl = std::memchr(data, '\n', avail)) {
+      const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - data);
+      raw = std::string_view(data, n);
+      r.begin += n + 1;
+      return true;
+    }
+    if (r.begin == 0 && r.end == kBlockSize) {
+      long_length = read_long_line(r);
+      raw = std::string_view(r.long_line, r.long_kept);
+      return true;
+    }
+    if (!refill(r)) {
+      // The last line may lack its line feed.
+      if (r.begin == r.end) return false;
+      raw = std::string_view(r.block.get() + r.begin, r.end - r.begin);
+      r.begin = r.end;
+      return true;
+    }
+  }
+}
+
+long long fetch_line(LineReader& reader, char* dest, int capacity) {
+  std::string_view raw;
+  long long long_length = -1;
+  if (!next_raw_line(reader, raw, long_length)) {
+    dest[0] = '\0';
+    return -1;
+  }
+  std::size_t kept = 0;
+  const long long length = store_text(raw, dest, static_cast<std::size_t>(capacity - 1), kept);
+  dest[kept] = '\0';
+  if (long_length >= 0) return long_length;
+  // A line of carriage returns only still counts as a line of length 0.
+  return length;
+}
+
+long long read_token_line(LineReader& reader, TokenLine& line) {
+  std::string_view raw;
+  long long long_length = -1;
+  if (!next_raw_line(reader, raw, long_length)) {
+    line.count = 0;
+    line.text[0] = '\0';
+    return -1;
+  }
+  if (long_length < 0) {
+    std::string_view body = raw;
+    if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
+    std::size_t consumed = 0;
+    if (body.size() <= kLineStorage - 2 && split_plain(body, line, consumed)) {
+      long long length = static_cast<long long>(body.size());
+      for (std::size_t i = consumed; i < body.size(); ++i) length -= body[i] == '\r';
+      return length;
+    }
+  }
+  // The full tokenizer, on the line's first 98 characters held in storage
+  // from its second character on; tokens are written from the first.
+  std::size_t kept = 0;
+  long long length = store_text(raw, line.text + 1, kLineStorage - 2, kept);
+  line.text[1 + kept] = '\0';
+  if (long_length >= 0) length = long_length;
+  line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses);
+  return length;
+}
+
+}  // namespace scorby

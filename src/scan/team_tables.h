@@ -1,0 +1,30 @@
+// The clubs of the two leagues as box scores name them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace scorby {
+
+inline constexpr std::uint8_t kNoLeague = 0;
+inline constexpr std::uint8_t kAmericanLeague = 1;
+inline constexpr std::uint8_t kNationalLeague = 2;
+inline constexpr std::uint8_t kAnyLeague = 255;  // a lookup key only
+
+struct TeamEntry {
+  std::string_view abbreviation;
+  std::string_view city1;
+  std::string_view city2;  // empty for a one-word city
+};
+
+// A league's rows in their fixed order; a team is referred to by its row.
+struct TeamTable {
+  const TeamEntry* rows;
+  int size;
+  bool holds(int row) const { return row >= 0 && row < size; }
+};
+
+extern const TeamTable kAmericanLeagueTable;
+extern const TeamTable kNationalLeagueTable;
+
+}  // namespace scorby

@@ -1,0 +1,28 @@
+#include "scan/token_text.h"
+
+namespace scorby {
+
+bool equals_folded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold_letter(a[i]) != fold_letter(b[i])) return false;
+  }
+  return true;
+}
+
+std::int32_t number_value(std::string_view token) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < token.size() && (token[i] == '+' || token[i] == '-')) {
+    negative = token[i] == '-';
+    ++i;
+  }
+  std::int64_t value = 0;
+  for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i) {
+    value = value * 10 + (token[i] - '0');
+    if (value > INT32_MAX) value = INT32_MAX;
+  }
+  return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+}  // namespace scorby

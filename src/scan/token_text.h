@@ -1,0 +1,42 @@
+// Helpers that every handler uses to look at a token.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace scorby {
+
+// Folds only the letters a to z to A to Z; every other byte stays as it is.
+constexpr char fold_letter(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Names compare without regard to letter case (a-z folded to A-Z only).
+bool equals_folded(std::string_view a, std::string_view b);
+
+// A token is digit-led when its first character is 0 to 9.
+constexpr bool digit_led(std::string_view token) {
+  return !token.empty() && token.front() >= '0' && token.front() <= '9';
+}
+
+constexpr bool ends_with_char(std::string_view token, char c) {
+  return !token.empty() && token.back() == c;
+}
+
+// An optional '+' or '-' followed by the leading decimal digits; 0 when no
+// digit follows. The digits saturate at INT32_MAX.
+std::int32_t number_value(std::string_view token);
+
+// Adds without wrapping: the sum sticks at the int32 bounds.
+constexpr std::int32_t saturating_add(std::int32_t a, std::int32_t b) {
+  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+  if (sum > INT32_MAX) return INT32_MAX;
+  if (sum < INT32_MIN) return INT32_MIN;
+  return static_cast<std::int32_t>(sum);
+}
+
+inline void add_to(std::int32_t& counter, std::int32_t value) {
+  counter = saturating_add(counter, value);
+}
+
+}  // namespace scorby

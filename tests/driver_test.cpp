@@ -1,0 +1,142 @@
+// The command line end to end: options, usage, progress, box file
+// arguments and wildcards, output and exit status.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "run_program.h"
+
+namespace scorby_test {
+namespace {
+
+const std::string kUsage =
+    "SCORBY v1.0 - Quillmore & Ashgrove\n"
+    "Usage: scorby [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]\n"
+    "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
+const std::string kBack(15, '\b');
+
+std::string progress(const std::string& name) {
+  return std::string(name.size() < 15 ? 15 - name.size() : 0, ' ') + name + kBack;
+}
+
+std::string open_failure(const std::string& path, const std::string& reason) {
+  return "\n!ERROR! Unable to open file " + path + " because\n!ERROR! parse_data: " + reason + "\n";
+}
+
+class Driver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = make_temp_dir();
+    write_file(dir_ + "/a.box", "nothing of a game here\n");
+    write_file(dir_ + "/b.box", "");
+    mkdir((dir_ + "/sub").c_str(), 0755);
+    write_file(dir_ + "/sub/june01", "x\n");
+  }
+  RunResult run(const std::vector<std::string>& args) { return run_in(dir_, args); }
+  std::string dir_;
+};
+
+TEST_F(Driver, UsageWhenNoBoxFileIsNamed) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"-a"}, {"-b", "x", "-t", "NYY"}}) {
+    const RunResult r = run(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, kUsage);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(Driver, OptionErrorsWriteTheMessageThenTheUsage) {
+  RunResult r = run({"-x", "a.box"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "scorby: illegal option -- x\n" + kUsage);
+
+  r = run({"a.box", "-b"});  // options end at the first box file
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") + open_failure("-b", "No such file or directory"));
+
+  RunSpec spec;
+  spec.cwd = dir_;
+  spec.word0 = "";
+  spec.args = {"-b"};
+  r = run_scorby(spec);
+  EXPECT_EQ(r.err, "<progname>: option requires an argument -- b\n" + kUsage);
+  spec.args = {"-"};
+  r = run_scorby(spec);
+  EXPECT_EQ(r.err, std::string("TWINE: illegal option -- \0\n", 27) + kUsage);
+  EXPECT_EQ(r.status, 1);
+
+  spec.omit_word0 = true;
+  spec.args = {};
+  r = run_scorby(spec);
+  EXPECT_EQ(r.err, kUsage);
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(Driver, FullListingOfFilesWithoutGamesIsOnlyTheFormFeed) {
+  const RunResult r = run({"-a", "a.box", "sub/june01"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "\f");
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") + progress("june01") + "\n\n");
+}
+
+TEST_F(Driver, UnopenablePlainFileEndsTheRunAtOnce) {
+  RunResult r = run({"a.box", "missing.box", "b.box"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") + open_failure("missing.box", "No such file or directory"));
+
+  r = run({"-a", "sub"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Reading " + open_failure("sub", "Is a directory"));
+}
+
+TEST_F(Driver, WildcardsExpandInNameOrder) {
+  write_file(dir_ + "/c.box", "");
+  write_file(dir_ + "/.hidden.box", "");
+  mkdir((dir_ + "/dir.box").c_str(), 0755);
+  symlink("a.box", (dir_ + "/link.box").c_str());
+  symlink("nowhere", (dir_ + "/dangling.box").c_str());
+  RunResult r = run({"-a", "*.box", "nomatch*", "nodir/*.box", "b.bo?"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") + progress("b.box") + progress("c.box") +
+                       progress("link.box") + progress("b.box") + "\n\n");
+
+  r = run({"-a", "s*/j*"});  // a '*' in the directory part is used literally
+  EXPECT_EQ(r.err, "Reading \n\n");
+  r = run({"-a", "sub/j*"});
+  EXPECT_EQ(r.err, "Reading " + progress("june01") + "\n\n");
+  r = run({"-a", "[a].bo?", "\\a.bo?"});  // brackets and escapes, fnmatch style
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") + progress("a.box") + "\n\n");
+  r = run({"-a", "[ab]*.box"});
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") + progress("b.box") + "\n\n");
+}
+
+TEST_F(Driver, ProgressShowsTheNameAfterTheLastSeparator) {
+  write_file(dir_ + "/C:\\BOX\\JUNE01.TXT", "");
+  write_file(dir_ + "/a-very-long-box-file-name.box", "");
+  const RunResult r = run({"-a", "C:\\BOX\\JUNE01.TXT", "./sub/june01", "a-very-long-box-file-name.box"});
+  EXPECT_EQ(r.err, "Reading " + progress("JUNE01.TXT") + progress("june01") +
+                       "a-very-long-box-file-name.box" + kBack + "\n\n");
+}
+
+TEST_F(Driver, FormFeedEndsANormalRun) {
+  const RunResult r = run({"a.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.back(), '\f');
+}
+
+TEST_F(Driver, OutputThatCannotBeWrittenFailsTheRun) {
+  struct stat info {};
+  if (stat("/dev/full", &info) != 0 || !S_ISCHR(info.st_mode)) GTEST_SKIP() << "no /dev/full";
+  RunSpec spec;
+  spec.cwd = dir_;
+  spec.args = {"-a", "a.box"};
+  spec.stdout_path = "/dev/full";
+  const RunResult r = run_scorby(spec);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") + "\n\nscorby: cannot write the output: No space left on device\n");
+}
+
+}  // namespace
+}  // namespace scorby_test

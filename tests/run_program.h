@@ -1,0 +1,36 @@
+// Runs the built scorby as a user would, without a shell: the exact argument
+// words (word 0 included), a working directory, and captured output.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace scorby_test {
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int status = -1;  // exit status, or -1 when the program did not exit
+};
+
+struct RunSpec {
+  std::string cwd;                       // empty: the test's own directory
+  std::string word0 = "scorby";          // argument word 0 as passed
+  bool omit_word0 = false;               // run with no argument words at all
+  std::vector<std::string> args;         // words after word 0
+  std::string stdout_path;               // empty: captured
+};
+
+RunResult run_scorby(const RunSpec& spec);
+
+// Convenience: run in `cwd` with these words after "scorby".
+RunResult run_in(const std::string& cwd, const std::vector<std::string>& args);
+
+std::string source_path(const std::string& relative);  // inside the source tree
+std::string read_file(const std::string& path);
+void write_file(const std::string& path, const std::string& bytes);
+
+// A fresh empty directory under the system's temporary directory.
+std::string make_temp_dir();
+
+}  // namespace scorby_test
