@@ -70,7 +70,7 @@ RunResult run_scorby(const RunSpec& spec) {
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   if (spec.stdout_path.empty()) result.out = read_file(out_path);
   result.err = read_file(err_path);
-  std::remove(out_path.c_str());
+  if (spec.stdout_path.empty()) std::remove(out_path.c_str());
   std::remove(err_path.c_str());
   rmdir(dir.c_str());
   return result;

@@ -129,14 +129,7 @@ long long fetch_line(LineReader& reader, char* dest, int capacity) {
   return length;
 }
 
-long long read_token_line(LineReader& reader, TokenLine& line) {
-  std::string_view raw;
-  long long long_length = -1;
-  if (!next_raw_line(reader, raw, long_length)) {
-    line.count = 0;
-    line.text[0] = '\0';
-    return -1;
-  }
+long long tokenize_line(std::string_view raw, long long long_length, TokenLine& line) {
   if (long_length < 0) {
     std::string_view body = raw;
     if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
@@ -155,6 +148,17 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
   if (long_length >= 0) length = long_length;
   line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses);
   return length;
+}
+
+long long read_token_line(LineReader& reader, TokenLine& line) {
+  std::string_view raw;
+  long long long_length = -1;
+  if (!next_raw_line(reader, raw, long_length)) {
+    line.count = 0;
+    line.text[0] = '\0';
+    return -1;
+  }
+  return tokenize_line(raw, long_length, line);
 }
 
 }  // namespace scorby
