@@ -16,7 +16,8 @@ inline constexpr std::size_t kTeamWidth = 3;
 template <std::size_t N>
 void set_field(char (&field)[N], std::string_view text) {
   const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-  std::memcpy(field, text.data(), n);
+  // An empty view may have no data at all, which memcpy must not be given.
+  if (n != 0) std::memcpy(field, text.data(), n);
   field[n] = '\0';
 }
 
