@@ -1,0 +1,67 @@
+// Arbitrary bytes as box files and roster files: everything before the
+// first 0xFF 0xFE pair is box file text, cut into up to four files at each
+// 0xFF 0xFD pair and scanned in order into one registry with one scan
+// context; what follows is the batting roster, and after a further 0xFF
+// 0xFD the pitching roster (the batting roster's bytes when there is
+// none). Then the full listing and both reports are printed.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "registry/registry.h"
+#include "reports/batting_report.h"
+#include "reports/full_listing.h"
+#include "reports/pitching_report.h"
+#include "scan/box_scan.h"
+
+namespace {
+
+constexpr std::string_view kRosterMark = "\xFF\xFE";
+constexpr std::string_view kFileMark = "\xFF\xFD";
+constexpr std::size_t kMaxBoxFiles = 4;
+// Small enough that a few games run the registry out of room.
+constexpr std::size_t kRecordLimit = 64;
+
+const std::string& scratch_dir() {
+  static const std::string dir = scorby_fuzz::make_scratch_dir();
+  return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input = scorby_fuzz::as_text(data, size);
+  const std::size_t cut = input.find(kRosterMark);
+  const std::string_view box_part = input.substr(0, cut);
+  const std::string_view roster_part =
+      cut == std::string_view::npos ? std::string_view() : input.substr(cut + kRosterMark.size());
+
+  std::vector<std::string_view> boxes = scorby_fuzz::split_at(box_part, kFileMark);
+  if (boxes.size() > kMaxBoxFiles) boxes.resize(kMaxBoxFiles);
+  const std::vector<std::string_view> rosters = scorby_fuzz::split_at(roster_part, kFileMark);
+
+  const std::string& dir = scratch_dir();
+  const std::string batting_roster = dir + "/batters";
+  const std::string pitching_roster = dir + "/pitchers";
+  scorby_fuzz::write_bytes(batting_roster, rosters[0]);
+  scorby_fuzz::write_bytes(pitching_roster, rosters.size() > 1 ? rosters[1] : rosters[0]);
+
+  std::FILE* sink = scorby_fuzz::null_stream();
+  scorby::Registry registry;
+  registry.record_limit = kRecordLimit;
+  scorby::ScanContext ctx;
+  ctx.registry = &registry;
+  ctx.err = sink;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::string path = dir + "/game" + std::to_string(i) + ".box";
+    scorby_fuzz::write_bytes(path, boxes[i]);
+    if (scorby::parse_data(ctx, path) != 1) scorby_fuzz::fail("a written box file did not open");
+  }
+
+  scorby::print_full_listing(registry, sink);
+  scorby::print_batting_report(registry, batting_roster, sink, sink);
+  scorby::print_pitching_report(registry, pitching_roster, sink, sink);
+  return 0;
+}

@@ -1,0 +1,109 @@
+// Arbitrary bytes as one file's lines. Every line is split twice, by the
+// tokenizer's fast path and by the classic storage-and-split path, and
+// the two must agree token for token; read_token_line and fetch_line must
+// agree with them as well.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "fuzz_support.h"
+#include "scan/line_reader.h"
+#include "scan/token_line.h"
+
+namespace {
+
+using scorby::kLineStorage;
+using scorby::kMaxTokens;
+using scorby::TokenLine;
+
+// The classic reading of one line: its first 98 characters (carriage
+// returns dropped) stored from the storage's second character, then split
+// in place with the tokens written from the first.
+struct ClassicLine {
+  char storage[kLineStorage] = {};
+  std::string_view slots[kMaxTokens];
+  int count = 0;
+  long long length = 0;
+  std::string kept_text;  // the stored characters, before the split
+};
+
+void split_classic(std::string_view raw, long long long_length, ClassicLine& line) {
+  std::size_t kept = 0;
+  long long length = 0;
+  for (char c : raw) {
+    if (c == '\r') continue;
+    if (kept < kLineStorage - 2) line.storage[1 + kept++] = c;
+    ++length;
+  }
+  line.storage[1 + kept] = '\0';
+  line.kept_text.assign(line.storage + 1, kept);
+  line.length = long_length >= 0 ? long_length : length;
+  line.count = scorby::split_tokens(line.storage + 1, line.storage, line.slots, kMaxTokens,
+                                    scorby::kBoxClasses);
+}
+
+void expect_same_tokens(const TokenLine& tokens, const ClassicLine& classic, const char* what) {
+  if (tokens.count != classic.count) scorby_fuzz::fail(what);
+  for (int i = 0; i < classic.count; ++i) {
+    if (tokens.token(i + 1) != classic.slots[i]) scorby_fuzz::fail(what);
+  }
+}
+
+std::FILE* open_bytes(std::string& bytes) {
+  std::FILE* file = fmemopen(bytes.data(), bytes.size(), "r");
+  if (file == nullptr) scorby_fuzz::fail("fmemopen");
+  return file;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string bytes(scorby_fuzz::as_text(data, size));
+
+  std::FILE* raw_file = open_bytes(bytes);
+  std::FILE* token_file = open_bytes(bytes);
+  std::FILE* fetch_file = open_bytes(bytes);
+  scorby::LineReader raw_reader(raw_file);
+  scorby::LineReader token_reader(token_file);
+  scorby::LineReader fetch_reader(fetch_file);
+
+  for (;;) {
+    std::string_view raw;
+    long long long_length = -1;
+    const bool more = scorby::next_raw_line(raw_reader, raw, long_length);
+
+    TokenLine read;
+    const long long read_length = scorby::read_token_line(token_reader, read);
+    char fetched[kLineStorage - 1];
+    const long long fetch_length = scorby::fetch_line(fetch_reader, fetched, kLineStorage - 1);
+
+    if (!more) {
+      if (read_length != -1 || read.count != 0) scorby_fuzz::fail("read_token_line past the end");
+      if (fetch_length != -1) scorby_fuzz::fail("fetch_line past the end");
+      break;
+    }
+    ClassicLine classic;
+    split_classic(raw, long_length, classic);
+
+    TokenLine fast;
+    const long long fast_length = scorby::tokenize_line(raw, long_length, fast);
+    if (fast_length != classic.length) scorby_fuzz::fail("tokenize_line length");
+    expect_same_tokens(fast, classic, "tokenize_line tokens differ from split_tokens");
+
+    if (read_length != classic.length) scorby_fuzz::fail("read_token_line length");
+    expect_same_tokens(read, classic, "read_token_line tokens differ from split_tokens");
+
+    if (fetch_length != classic.length) scorby_fuzz::fail("fetch_line length");
+    // fetch_line keeps the same 98 characters that the classic path split.
+    const std::string& kept = classic.kept_text;
+    if (std::memcmp(fetched, kept.data(), kept.size()) != 0 || fetched[kept.size()] != '\0') {
+      scorby_fuzz::fail("fetch_line text");
+    }
+  }
+  std::fclose(raw_file);
+  std::fclose(token_file);
+  std::fclose(fetch_file);
+  return 0;
+}
