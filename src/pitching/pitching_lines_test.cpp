@@ -268,6 +268,16 @@ TEST(PitchingLines, CarriesHugeThirdsAtOnceAndSaturates) {
   EXPECT_EQ(run.take_errors(), "");
 }
 
+TEST(PitchingLines, AddsNothingFromALineThatFitsNoLayout) {
+  HandlerRun run;
+  run.game(kAmericanLeague, 0, 1);
+  Pitcher pitcher;
+  add_pitching_figures(run.ctx, run.line("Smith (W,1-0) 9 5 1 1 2 3"), pitcher, 2);
+  add_pitching_figures(run.ctx, run.line("Smith (X) 9"), pitcher, 2);
+  EXPECT_EQ(describe(pitcher), "   0: 0 0 0 0+0 0 0 0 0 0 0");
+  EXPECT_EQ(run.take_errors(), "");
+}
+
 // Two box files scanned with one context: the pitching team outlives the
 // file whose pitching lines it was set in.
 class PitchingTeamAcrossFiles : public ::testing::Test {
