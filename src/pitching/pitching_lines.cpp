@@ -1,6 +1,7 @@
 #include "pitching/pitching_lines.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "pitching/pitching_notes.h"
 #include "registry/registry.h"
