@@ -120,8 +120,9 @@ TEST(PitchingNotes, CreditsAndReportsTheWorkedNotes) {
       {"the later of two counts", {"SO--Smith 1 2, Jones."}, "Smith: so=2; Jones: so=1", ""},
       {"a number before a name is a first name", {"SO--2 Smith."}, "Smith: so=1", ""},
       {"a label ending with a colon starts no entry; inside one it is a name word",
-       {"SO--Home\\: Smith, Green Jones\\: 2."},
-       "Smith: so=1",
+       {"SO--Home\\: Lopez, Green Jones\\: 2."},
+       "",
+       "Unable to find:  Lopez on line 1 in test.box.\n"
        "Unable to find: Green Jones: on line 1 in test.box.\n"},
       {"names are held to the record width, in the message too",
        {"WP--Fitzgeraldsonovich. SO--Abcdefghijklmnopq Rstuvwxyzabcdefgh."},
