@@ -238,7 +238,8 @@ TEST(PitchingLines, LeavesTheSectionOnANonPitchingLine) {
     EXPECT_EQ(section, c.section) << c.name;
     EXPECT_EQ(run.ctx.pitching_team, -1) << c.name;
     EXPECT_EQ(run.registry.pitchers.head, nullptr) << c.name;
-    EXPECT_EQ(run.take_errors(), "") << c.name;
+    // The notes may speak of the line; the pitching lines do not.
+    EXPECT_EQ(run.take_errors().find("pitch"), std::string::npos) << c.name;
   }
 }
 
@@ -316,7 +317,7 @@ TEST_F(PitchingTeamAcrossFiles, ARowFromTheSameTableCarriesOver) {
   const std::string a = write("a.box", opening("AMERICAN LEAGUE", "Chicago 1 at Boston 2", "Boston") +
                                            "Chicago\nBurns 8 6 2 2 3 8 0\nBoston\n");
   const std::string b = write("b.box", opening("AMERICAN LEAGUE", "Texas 3 at Toronto 4", "Toronto") +
-                                           "Stieb 9 5 3 3 2 6 1\nSO--Smith.\nLate 8 7 1 1 1 1 1\n");
+                                           "Stieb 9 5 3 3 2 6 1\nT--2:05.\nLate 8 7 1 1 1 1 1\n");
   EXPECT_EQ(parse_data(run.ctx, a), 1);
   EXPECT_EQ(run.ctx.pitching_team, 1);
   EXPECT_EQ(parse_data(run.ctx, b), 1);

@@ -195,14 +195,14 @@ TEST(NotesStates, CarryAcrossGamesAndBoxFiles) {
              "Boston 000 000 005 - 5\n"
              "2B--Smith\n"          // line 5: item open, with a message
              "IP\n"
-             "SO--Jones\n"          // line 7: item open, with a message
+             "A--35,154. SO--Jones\n"  // line 7: item open, with a message
              "UMPIRES--Home, X.\n"
              "Toronto 1 at Boston 2\n"
              "TOTALS\n"
              "Boston 000 000 002 - 2\n"
              "Jones. HR--Green (12\n"  // the double goes on; a parenthesis opens
              "IP\n"
-             "BB--Smith,\n"         // still the strikeouts: BB is a name word
+             "BB--Lee Smith 1,\n"   // still the strikeouts: BB is a name word
              "UMPIRES\n");
   write_text(second,
              "AMERICAN LEAGUE\n"
