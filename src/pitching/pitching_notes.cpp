@@ -115,10 +115,11 @@ void parse_pitching_notes(ScanContext& ctx, const TokenLine& line, int& section)
   for (int at = 1; at <= line.count;) {
     if (ctx.ex_state == kBetweenItems) {
       start_item(ctx, line.token(at++));
-    } else if (ends_with_char(line.token(at), ':')) {
-      ++at;  // a label before a name, such as "Home:"
     } else {
-      at = read_name_entry(ctx, line, at);
+      // One label before a name, such as "Home:", is passed over; the
+      // entry starts at the token after it, whatever that holds.
+      if (ends_with_char(line.token(at), ':')) ++at;
+      if (at <= line.count) at = read_name_entry(ctx, line, at);
     }
   }
 }
