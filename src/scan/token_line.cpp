@@ -58,16 +58,6 @@ int split_tokens(char* text, char* out, std::string_view* slots, int max_tokens,
 
 namespace {
 
-// Byte classes of the plain splitter: 0 ordinary, 1 delimiter, 2 a byte
-// that only the full tokenizer handles.
-constexpr std::array<std::uint8_t, 256> make_plain_classes() {
-  std::array<std::uint8_t, 256> table{};
-  for (char c : kBoxDelimiters) table[static_cast<unsigned char>(c)] = 1;
-  for (char c : {'"', '\'', '\\', '\r', '\0'}) table[static_cast<unsigned char>(c)] = 2;
-  return table;
-}
-constexpr std::array<std::uint8_t, 256> kPlainClasses = make_plain_classes();
-
 // A line of at most 128 bytes as two bit masks: bit i is set when byte i
 // belongs to a token (is no delimiter).
 struct TokenBits {
@@ -103,6 +93,16 @@ bool classify(std::string_view line, TokenBits& bits) {
   return true;
 }
 #else
+// Byte classes of the plain splitter: 0 ordinary, 1 delimiter, 2 a byte
+// that only the full tokenizer handles.
+constexpr std::array<std::uint8_t, 256> make_plain_classes() {
+  std::array<std::uint8_t, 256> table{};
+  for (char c : kBoxDelimiters) table[static_cast<unsigned char>(c)] = 1;
+  for (char c : {'"', '\'', '\\', '\r', '\0'}) table[static_cast<unsigned char>(c)] = 2;
+  return table;
+}
+constexpr std::array<std::uint8_t, 256> kPlainClasses = make_plain_classes();
+
 bool classify(std::string_view line, TokenBits& bits) {
   for (std::size_t i = 0; i < line.size(); ++i) {
     const std::uint8_t cls = kPlainClasses[static_cast<unsigned char>(line[i])];
