@@ -287,6 +287,34 @@ TEST_F(HostileInput, BoxFileThatEndsInsideEachSection) {
   }
 }
 
+// A batting report line: the two pieces of its format, the first nine
+// columns with the `name` conversion given.
+struct Hitting {
+  long long ab, h, hr, bi, sb, cs, doubles, triples, r, e, so, bb;
+};
+
+std::string batting_line(const char* name_format, const char* first, const char* last,
+                         const char* team, const char* pos, const Hitting& b) {
+  char text[300];
+  const float average = b.ab > 0 ? static_cast<float>(b.h) / static_cast<float>(b.ab) : 0.0f;
+  const std::string format = std::string("%4.4s ") + name_format +
+                             " %4s %3s %3lld %3lld %4.3f %3lld %3lld "
+                             "%3lld %3lld %3lld %3lld %3lld %3lld %3lld %3lld\n";
+  std::snprintf(text, sizeof text, format.c_str(), first, last, team, pos, b.ab, b.h,
+                static_cast<double>(average), b.hr, b.bi, b.sb, b.cs, b.doubles, b.triples, b.r,
+                b.e, b.so, b.bb);
+  return text;
+}
+
+std::string batting_header(const char* name, const char* team, const char* pos) {
+  char text[300];
+  std::snprintf(text, sizeof text,
+                "%4.4s %-11.11s %4s %3s %3s %3s %5s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s\n", "",
+                name, team, pos, "AB", "H", "AVG ", "HR", "BI", "SB", "CS", "2B", "3B", "R", "E",
+                "SO", "BB");
+  return text;
+}
+
 // Items that run on over many lines, a parenthesis that never closes, and
 // pitching notes without an umpires line; the good game read after it
 // still counts in full.
@@ -323,6 +351,30 @@ TEST_F(HostileInput, NotesWhoseItemsNeverEnd) {
   EXPECT_EQ(r.out, twice_batters + kBadBatters + twice_pitchers +
                        pitcher("", "Flanagan", "BAL", {0, 1, 0, 8, 0, 2, 2, 1, 1, 3, 1}) + "\f");
   EXPECT_EQ(r.status, 0);
+
+  // What the notes credited: every name of the endless items, in either
+  // notes, and the good game's notes in full both times.
+  write_file(dir_ + "/batters", "Murray AL\nTrammell\nGarcia\nRice\n");
+  const RunResult report = run({"-p", "none", "good.box", "bad.box", "good.box"});
+  EXPECT_EQ(report.out,
+            batting_header("Name", "Team", "POS") + std::string(79, '-') + "\n" +
+                batting_line("%-11.11s", "", "Murray", "BAL", "1b",
+                             {4, 2, 0, 1, 0, 0, 3, 0, 1, 0, 4, 0}) +
+                batting_line("%-11.11s", "", "Trammell", "DET", "ss",
+                             {4, 1, 0, 0, 0, 0, 2, 0, 1, 0, 4, 0}) +
+                batting_line("%-11.11s", "", "Garcia", "TOR", "2b",
+                             {8, 4, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0}) +
+                batting_line("%-11.11s", "", "Rice", "BOS", "lf",
+                             {6, 2, 2, 4, 0, 0, 0, 0, 2, 0, 4, 0}) +
+                std::string(79, '=') + "\n" + batting_header("", "", "") +
+                batting_line("%11.11s", "", "TOTALS:", "", "",
+                             {22, 9, 2, 5, 0, 0, 5, 0, 6, 2, 14, 0}) +
+                "\f");
+  EXPECT_EQ(report.err, "Reading " + progress("good.box") + progress("bad.box") +
+                            "Multi line '()' on line 9 in bad.box!" +
+                            "Name on more one line on line 16 in bad.box. ex_state = K.\n" +
+                            progress("good.box") + "\n\nUnable to open pitcher file none.\n");
+  EXPECT_EQ(report.status, 0);
 }
 
 // A directory or a dangling link named as a box file cannot be opened and
