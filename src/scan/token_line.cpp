@@ -77,10 +77,12 @@ struct TokenBits {
 #if defined(__SSE2__)
 // Classifies 16 bytes at a time; false when a byte needs the full tokenizer.
 bool classify(std::string_view line, TokenBits& bits) {
-  alignas(16) char buf[128];
+  // The line, then blanks up to its last 16-byte chunk's end.
+  alignas(16) char buf[128 + 16];
+  const __m128i blank = _mm_set1_epi8(' ');
   std::memcpy(buf, line.data(), line.size());
-  std::memset(buf + line.size(), ' ', sizeof buf - line.size());
-  const __m128i blank = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'),
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + line.size()), blank);
+  const __m128i tab = _mm_set1_epi8('\t'),
                 colon = _mm_set1_epi8(':'), hyphen = _mm_set1_epi8('-'),
                 dquote = _mm_set1_epi8('"'), squote = _mm_set1_epi8('\''),
                 backslash = _mm_set1_epi8('\\'), cr = _mm_set1_epi8('\r'),
