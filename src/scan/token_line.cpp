@@ -74,40 +74,48 @@ struct TokenBits {
   std::uint64_t word[2] = {0, 0};
 };
 
+// Bits 0 to n-1 of a 128-bit pair.
+constexpr std::uint64_t low_bits(std::size_t n) {
+  return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+}
+
 #if defined(__SSE2__)
-// Classifies 16 bytes at a time; false when a byte needs the full tokenizer.
-bool classify(std::string_view line, TokenBits& bits) {
-  // The line, then blanks up to its last 16-byte chunk's end.
-  alignas(16) char buf[128 + 16];
-  const __m128i blank = _mm_set1_epi8(' ');
-  std::memcpy(buf, line.data(), line.size());
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(buf + line.size()), blank);
-  const __m128i tab = _mm_set1_epi8('\t'),
+// Classifies `Chunks` 16-byte chunks read from p, of which the first n
+// bytes are the line; false when a line byte needs the full tokenizer.
+template <int Chunks>
+bool classify(const char* p, std::size_t n, TokenBits& bits) {
+  const __m128i blank = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'),
                 colon = _mm_set1_epi8(':'), hyphen = _mm_set1_epi8('-'),
                 dquote = _mm_set1_epi8('"'), squote = _mm_set1_epi8('\''),
                 backslash = _mm_set1_epi8('\\'), cr = _mm_set1_epi8('\r'),
                 nul = _mm_setzero_si128();
-  const std::size_t chunks = (line.size() + 15) / 16;
-  for (std::size_t c = 0; c < chunks; ++c) {
-    const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(buf + 16 * c));
-    const __m128i special = _mm_or_si128(
+  std::uint64_t token[2] = {0, 0}, special[2] = {0, 0};
+  for (int c = 0; c < Chunks; ++c) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * c));
+    const __m128i odd = _mm_or_si128(
         _mm_or_si128(_mm_cmpeq_epi8(v, dquote), _mm_cmpeq_epi8(v, squote)),
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, backslash), _mm_cmpeq_epi8(v, cr)),
                      _mm_cmpeq_epi8(v, nul)));
-    if (_mm_movemask_epi8(special) != 0) return false;
     const __m128i delimiter =
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, tab)),
                      _mm_or_si128(_mm_cmpeq_epi8(v, colon), _mm_cmpeq_epi8(v, hyphen)));
-    const auto token_bytes = static_cast<std::uint64_t>(
-        static_cast<std::uint16_t>(~_mm_movemask_epi8(delimiter)));
-    bits.word[c / 4] |= token_bytes << (16 * (c % 4));
+    const int shift = 16 * (c % 4);
+    special[c / 4] |= static_cast<std::uint64_t>(_mm_movemask_epi8(odd)) << shift;
+    token[c / 4] |= static_cast<std::uint64_t>(
+                        static_cast<std::uint16_t>(~_mm_movemask_epi8(delimiter)))
+                    << shift;
   }
+  const std::uint64_t valid[2] = {low_bits(n), n > 64 ? low_bits(n - 64) : 0};
+  if (((special[0] & valid[0]) | (special[1] & valid[1])) != 0) return false;
+  bits.word[0] = token[0] & valid[0];
+  bits.word[1] = token[1] & valid[1];
   return true;
 }
 #else
-bool classify(std::string_view line, TokenBits& bits) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const std::uint8_t cls = kPlainClasses[static_cast<unsigned char>(line[i])];
+template <int Chunks>
+bool classify(const char* p, std::size_t n, TokenBits& bits) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint8_t cls = kPlainClasses[static_cast<unsigned char>(p[i])];
     if (cls == 2) return false;
     if (cls == 0) bits.word[i / 64] |= std::uint64_t{1} << (i % 64);
   }
@@ -117,29 +125,38 @@ bool classify(std::string_view line, TokenBits& bits) {
 
 }  // namespace
 
-bool split_plain(std::string_view line, TokenLine& out, std::size_t& consumed) {
-  if (line.size() > 128) return false;
+bool split_plain(std::string_view line, TokenLine& out) {
   TokenBits bits;
-  if (!classify(line, bits)) return false;
-  const std::uint64_t lo = bits.word[0], hi = bits.word[1];
-  // Token starts: a token byte after a delimiter; ends: one before.
-  std::uint64_t starts[2] = {lo & ~(lo << 1), hi & ~((hi << 1) | (lo >> 63))};
-  std::uint64_t ends[2] = {lo & ~((lo >> 1) | (hi << 63)), hi & ~(hi >> 1)};
-  int count = 0;
-  std::size_t end = 0;
-  for (int w = 0, e = 0; w < 2 && count < kMaxTokens; ++w) {
-    while (starts[w] != 0 && count < kMaxTokens) {
-      const std::size_t start = 64 * w + static_cast<std::size_t>(std::countr_zero(starts[w]));
-      starts[w] &= starts[w] - 1;
-      while (ends[e] == 0) ++e;
-      end = 64 * e + static_cast<std::size_t>(std::countr_zero(ends[e])) + 1;
-      ends[e] &= ends[e] - 1;
-      out.tokens[static_cast<std::size_t>(count++)] =
-          std::string_view(line.data() + start, end - start);
+  if (line.size() < 64) {
+    if (!classify<4>(line.data(), line.size(), bits)) return false;
+  } else if (line.size() < kPlainReadAhead) {
+    if (!classify<8>(line.data(), line.size(), bits)) return false;
+  } else {
+    return false;
+  }
+  // Bit i of the edges is set where byte i starts a token or is the first
+  // byte after one; the bytes past the line count as delimiters, so every
+  // token has both edges within 128 bits. Edges come in pairs.
+  std::uint64_t lo = bits.word[0] ^ (bits.word[0] << 1);
+  std::uint64_t hi = bits.word[1] ^ ((bits.word[1] << 1) | (bits.word[0] >> 63));
+  const auto next_edge = [&lo, &hi]() -> std::size_t {
+    if (lo != 0) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(lo));
+      lo &= lo - 1;
+      return at;
     }
+    const auto at = 64 + static_cast<std::size_t>(std::countr_zero(hi));
+    hi &= hi - 1;
+    return at;
+  };
+  int count = 0;
+  while ((lo | hi) != 0 && count < kMaxTokens) {
+    const std::size_t start = next_edge();
+    const std::size_t end = next_edge();
+    out.tokens[static_cast<std::size_t>(count++)] =
+        std::string_view(line.data() + start, end - start);
   }
   out.count = count;
-  consumed = count == kMaxTokens ? end : line.size();
   return true;
 }
 

@@ -1,0 +1,98 @@
+// A name in the form in which the registry compares it: cut to 14
+// characters, a to z folded to A to Z, zero-padded to 16 bytes, so that two
+// names are equal exactly when their two words are.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "registry/records.h"
+
+namespace scorby {
+
+struct FoldedName {
+  std::uint64_t word[2] = {0, 0};
+  friend bool operator==(const FoldedName&, const FoldedName&) = default;
+};
+
+// Folds the bytes a to z of a word to A to Z; every other byte, those of
+// 128 and above included, stays as it is.
+constexpr std::uint64_t fold_word(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  const std::uint64_t low7 = x & ~kHigh;
+  const std::uint64_t at_least_a = low7 + kOnes * (0x80 - 'a');
+  const std::uint64_t above_z = low7 + kOnes * (0x80 - 'z' - 1);
+  const std::uint64_t lower = at_least_a & ~above_z & ~x & kHigh;
+  return x ^ (lower >> 2);
+}
+
+namespace folded_detail {
+
+inline std::uint64_t load8(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+inline std::uint64_t load4(const char* p) {
+  std::uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+// The first n (at most 8) bytes at p as a little-endian word, read without
+// touching a byte past them. Overlapping loads, so no store goes between.
+inline std::uint64_t load_upto8(const char* p, std::size_t n) {
+  if (n >= 8) return load8(p);
+  if (n >= 4) return load4(p) | (load4(p + n - 4) << (8 * (n - 4)));
+  std::uint64_t w = 0;
+  for (std::size_t i = 0; i < n; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+  return w;
+}
+
+}  // namespace folded_detail
+
+inline FoldedName fold_name(std::string_view name) {
+  using folded_detail::load_upto8;
+  name = cut_name(name);
+  const std::size_t n = name.size();
+  FoldedName folded;
+  folded.word[0] = fold_word(load_upto8(name.data(), n));
+  if (n > 8) folded.word[1] = fold_word(load_upto8(name.data() + 8, n - 8));
+  return folded;
+}
+
+// A record's name field: its bytes after the terminator are zero. Read as
+// bytes 0 to 7 and, shifted, bytes 7 to 14.
+inline FoldedName fold_field(const char (&field)[kNameWidth + 1]) {
+  using folded_detail::load8;
+  FoldedName folded;
+  folded.word[0] = fold_word(load8(field));
+  folded.word[1] = fold_word(load8(field + 7) >> 8);
+  return folded;
+}
+
+constexpr std::uint64_t mix_hash(std::uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDULL;
+  h ^= h >> 33;
+  return h;
+}
+
+constexpr std::uint64_t hash_name(const FoldedName& n) {
+  return mix_hash(n.word[0] * 0x9E3779B97F4A7C15ULL + n.word[1]);
+}
+
+constexpr std::uint64_t hash_names(const FoldedName& first, const FoldedName& last) {
+  return mix_hash(hash_name(first) * 31 + hash_name(last));
+}
+
+constexpr std::uint64_t hash_names_in_league(const FoldedName& first, const FoldedName& last,
+                                             std::uint8_t league) {
+  return mix_hash(hash_names(first, last) + league);
+}
+
+}  // namespace scorby
