@@ -75,24 +75,22 @@ inline FoldedName fold_field(const char (&field)[kNameWidth + 1]) {
   return folded;
 }
 
-constexpr std::uint64_t mix_hash(std::uint64_t h) {
-  h ^= h >> 33;
-  h *= 0xFF51AFD7ED558CCDULL;
-  h ^= h >> 33;
-  return h;
-}
+// Independent products, so that a lookup's hash costs one multiply's
+// latency; the high half is folded down because the index uses low bits.
+constexpr std::uint64_t fold_down(std::uint64_t h) { return h ^ (h >> 32); }
 
 constexpr std::uint64_t hash_name(const FoldedName& n) {
-  return mix_hash(n.word[0] * 0x9E3779B97F4A7C15ULL + n.word[1]);
+  return fold_down(n.word[0] * 0x9E3779B97F4A7C15ULL ^ n.word[1] * 0xC2B2AE3D27D4EB4FULL);
 }
 
 constexpr std::uint64_t hash_names(const FoldedName& first, const FoldedName& last) {
-  return mix_hash(hash_name(first) * 31 + hash_name(last));
+  return fold_down(first.word[0] * 0xFF51AFD7ED558CCDULL ^ first.word[1] * 0xC4CEB9FE1A85EC53ULL ^
+                   last.word[0] * 0x9E3779B97F4A7C15ULL ^ last.word[1] * 0xC2B2AE3D27D4EB4FULL);
 }
 
 constexpr std::uint64_t hash_names_in_league(const FoldedName& first, const FoldedName& last,
                                              std::uint8_t league) {
-  return mix_hash(hash_names(first, last) + league);
+  return hash_names(first, last) ^ (league * 0x165667B19E3779F9ULL);
 }
 
 }  // namespace scorby
