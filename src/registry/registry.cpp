@@ -23,7 +23,7 @@ NameKey key_of(std::string_view first, std::string_view last, std::uint8_t leagu
 
 template <class Record>
 bool same_names(const Record& record, const NameKey& key) {
-  return fold_field(record.last) == key.last && fold_field(record.first) == key.first;
+  return record.folded_last == key.last && record.folded_first == key.first;
 }
 
 template <class Record>
@@ -40,7 +40,7 @@ Record* find_exact(const PlayerList<Record>& list, const NameKey& key) {
 template <class Record>
 Record* find_by_last(const PlayerList<Record>& list, const FoldedName& last) {
   return list.by_last.find(hash_name(last),
-                           [&](const Record& r) { return fold_field(r.last) == last; });
+                           [&](const Record& r) { return r.folded_last == last; });
 }
 
 template <class Record>
@@ -60,6 +60,8 @@ Record* add_record(Registry& registry, PlayerList<Record>& list, std::string_vie
   set_field(record->last, last);
   set_field(record->team, team);
   record->league = league;
+  record->folded_first = fold_field(record->first);
+  record->folded_last = fold_field(record->last);
   if (list.tail == nullptr) {
     list.head = record;
   } else {
@@ -68,14 +70,14 @@ Record* add_record(Registry& registry, PlayerList<Record>& list, std::string_vie
   list.tail = record;
   ++list.size;
 
-  const NameKey key{fold_field(record->first), fold_field(record->last), league};
+  const NameKey key{record->folded_first, record->folded_last, league};
   list.by_name_and_league.insert_if_absent(
       hash_names_in_league(key.first, key.last, league), record,
       [&](const Record& r) { return r.league == league && same_names(r, key); });
   list.by_name.insert_if_absent(hash_names(key.first, key.last), record,
                                 [&](const Record& r) { return same_names(r, key); });
   list.by_last.insert_if_absent(hash_name(key.last), record,
-                                [&](const Record& r) { return fold_field(r.last) == key.last; });
+                                [&](const Record& r) { return r.folded_last == key.last; });
   return record;
 }
 
