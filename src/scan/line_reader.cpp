@@ -167,6 +167,16 @@ long long tokenize_line(std::string_view raw, long long long_length, TokenLine& 
 }
 
 long long read_token_line(LineReader& reader, TokenLine& line) {
+  // Most lines: found and split in one look at the block.
+  if (reader.end > reader.begin) {
+    const char* p = reader.block.get() + reader.begin;
+    std::size_t raw_length = 0;
+    if (split_plain_line(p, reader.end - reader.begin, line, raw_length)) {
+      reader.begin += raw_length + 1;
+      const bool carriage_return = raw_length > 0 && p[raw_length - 1] == '\r';
+      return static_cast<long long>(raw_length - (carriage_return ? 1 : 0));
+    }
+  }
   std::string_view raw;
   long long long_length = -1;
   if (!next_raw_line(reader, raw, long_length)) {

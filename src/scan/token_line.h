@@ -57,10 +57,20 @@ char* next_token(char* pos, char* out, int max_length, const CharClasses& classe
 int split_tokens(char* text, char* out, std::string_view* slots, int max_tokens,
                  const CharClasses& classes);
 
-// Splits a line of fewer than kPlainReadAhead bytes that holds no quote,
-// backslash, carriage return or NUL byte straight into views of `line`,
-// whose data must be readable for kPlainReadAhead bytes. Returns false,
-// having written nothing final, for any other line.
-bool split_plain(std::string_view line, TokenLine& out);
+// The plain splitter: a line of at most 98 bytes that holds no quote,
+// backslash, carriage return or NUL byte is split straight into views of
+// its bytes. It reads kPlainReadAhead bytes from the line's start, whatever
+// follows the line, so the caller must make them readable. A false result
+// means the full tokenizer must split the line; nothing final was written.
+// `allow_avx2` off keeps to the portable classifier (for tests).
+bool split_plain(std::string_view line, TokenLine& out, bool allow_avx2 = true);
+
+// The same for the next line of a block: p holds `available` bytes of data
+// and is readable for kPlainReadAhead bytes. On success `raw_length` is the
+// line's length up to its line feed (a carriage return before it dropped
+// from the tokens). False when the line feed is not within reach or the
+// line is not plain.
+bool split_plain_line(const char* p, std::size_t available, TokenLine& out,
+                      std::size_t& raw_length, bool allow_avx2 = true);
 
 }  // namespace scorby
