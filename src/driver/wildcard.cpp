@@ -33,8 +33,9 @@ std::vector<std::string> expand_pattern(const std::string& pattern) {
     const std::string name = it->path().filename().string();
     if (name.empty() || name[0] == '.') continue;
     if (fnmatch(name_pattern.c_str(), name.c_str(), 0) != 0) continue;
+    // The type the directory listing gave; only a link needs a stat call.
     std::error_code status_ec;
-    if (!std::filesystem::is_regular_file(it->status(status_ec)) || status_ec) continue;
+    if (!it->is_regular_file(status_ec) || status_ec) continue;
     names.push_back(name);
   }
   std::sort(names.begin(), names.end());

@@ -1,15 +1,149 @@
 #include "pitching/pitching_lines.h"
 
+#include <cstdio>
+#include <initializer_list>
+
 #include "pitching/pitching_notes.h"
+#include "registry/registry.h"
+#include "scan/token_text.h"
 
 namespace scorby {
 
-void add_pitching_figures(ScanContext& /*ctx*/, const TokenLine& /*line*/, Pitcher& /*pitcher*/,
-                          int /*p*/) {}
+namespace {
+
+// Fewest tokens, from the figures' start, that fit a layout: whole
+// innings and the six figures.
+constexpr int kFewestFigureTokens = 7;
+
+// Pitcher lines hold six or more tokens with the fifth and sixth among the
+// innings and figures; headings hold one to three. Anything else, or a
+// line ending in a period (a note), is no pitching line.
+bool leaves_section(const TokenLine& line) {
+  if (line.count == 4 || line.count == 5) return true;
+  if (line.count >= 6 && !(digit_led(line.token(5)) && digit_led(line.token(6)))) return true;
+  return ends_with_char(line.token(line.count), '.');
+}
+
+// The row of the playing club whose first city word opens the line, or -1.
+int heading_row(const ScanContext& ctx, const TokenLine& line) {
+  if (ctx.teams == nullptr) return -1;
+  for (const int row : {ctx.visiting, ctx.home}) {
+    if (ctx.teams->holds(row) && equals_folded(line.token(1), ctx.teams->rows[row].city1)) {
+      return row;
+    }
+  }
+  return -1;
+}
+
+// The first token that opens with "(" or a digit, or 0 when there is none.
+int figures_opening(const TokenLine& line) {
+  for (int i = 1; i <= line.count; ++i) {
+    const std::string_view token = line.token(i);
+    if (digit_led(token) || token.starts_with('(')) return i;
+  }
+  return 0;
+}
+
+// The letter after the parenthesis of a decision token. A lone "(" has
+// none; its terminator stands in.
+char decision_letter(std::string_view token) { return token.size() > 1 ? token[1] : '\0'; }
+
+// Where the innings start: a win or a loss fills two tokens with the
+// season record split at its hyphen; a save or an unknown letter fills one.
+int figures_start(const TokenLine& line, int p) {
+  const std::string_view token = line.token(p);
+  if (digit_led(token)) return p;
+  const char letter = decision_letter(token);
+  return (letter == 'W' || letter == 'L') ? p + 2 : p + 1;
+}
+
+int figure_tokens_from(const TokenLine& line, int s) { return line.count - s + 1; }
+
+void count_decision(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, int p) {
+  const std::string_view token = line.token(p);
+  if (digit_led(token)) return;
+  const char letter = decision_letter(token);
+  switch (letter) {
+    case 'W': add_to(pitcher.w, 1); break;
+    case 'L': add_to(pitcher.l, 1); break;
+    case 'S': add_to(pitcher.sv, 1); break;
+    default:
+      std::fprintf(ctx.err, "Unknown decision %c on line %lld in %s.\n", letter,
+                   ctx.line_number, ctx.path.c_str());
+  }
+}
+
+// Hands every three thirds on to the whole innings in one step, however
+// large the count; a negative count stays as it is.
+void carry_thirds(Pitcher& pitcher) {
+  if (pitcher.ip_thirds < 3) return;
+  add_to(pitcher.ip_whole, pitcher.ip_thirds / 3);
+  pitcher.ip_thirds %= 3;
+}
+
+}  // namespace
+
+void add_pitching_figures(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, int p) {
+  const int s = figures_start(line, p);
+  const int n = figure_tokens_from(line, s);
+  if (n < kFewestFigureTokens) return;
+  count_decision(ctx, line, pitcher, p);
+
+  // The layout follows from n alone: 7 is whole innings only, 9 whole
+  // innings and a fraction, 8 and more than 9 a fraction only. A fraction
+  // is its numerator and the 3 after it.
+  int at = s;
+  if (n == 7 || n == 9) add_to(pitcher.ip_whole, number_value(line.token(at++)));
+  if (n != 7) {
+    add_to(pitcher.ip_thirds, number_value(line.token(at)));
+    at += 2;
+    carry_thirds(pitcher);
+  }
+  for (std::int32_t* counter :
+       {&pitcher.h, &pitcher.r, &pitcher.er, &pitcher.bb, &pitcher.so, &pitcher.hr}) {
+    add_to(*counter, number_value(line.token(at++)));
+  }
+}
 
 void parse_pitching_line(ScanContext& ctx, const TokenLine& line, int& section) {
-  section = kPitchingNotes;
-  parse_pitching_notes(ctx, line, section);
+  if (leaves_section(line)) {
+    ctx.pitching_team = -1;
+    section = kPitchingNotes;
+    parse_pitching_notes(ctx, line, section);
+    return;
+  }
+  if (const int row = heading_row(ctx, line); row >= 0) {
+    ctx.pitching_team = row;
+    return;
+  }
+  // A row left from another league's table may lie beyond this one: it
+  // names no club here.
+  if (ctx.teams == nullptr || !ctx.teams->holds(ctx.pitching_team)) {
+    std::fprintf(ctx.err, "Still no team for pitchers in %s!\n", ctx.path.c_str());
+    return;
+  }
+  const int p = figures_opening(line);
+  if (p <= 1) {
+    std::fprintf(ctx.err, "Couldn't get pitcher's name on line %lld in %s.\n", ctx.line_number,
+                 ctx.path.c_str());
+    return;
+  }
+  // Checked before the lookup so that such a line creates no record.
+  if (figure_tokens_from(line, figures_start(line, p)) < kFewestFigureTokens) {
+    std::fprintf(ctx.err, "Too few pitching figures on line %lld in %s.\n", ctx.line_number,
+                 ctx.path.c_str());
+    return;
+  }
+  // Of a longer name only the last two words count.
+  const std::string_view last = line.token(p - 1);
+  const std::string_view first = p >= 3 ? line.token(p - 2) : std::string_view();
+  Pitcher* pitcher = find_pitcher(*ctx.registry, first, last, ctx.league);
+  if (pitcher == nullptr) {
+    pitcher = add_pitcher(*ctx.registry, ctx, first, last,
+                          ctx.teams->rows[ctx.pitching_team].abbreviation, ctx.league);
+    if (pitcher == nullptr) return;
+  }
+  add_pitching_figures(ctx, line, *pitcher, p);
 }
 
 }  // namespace scorby

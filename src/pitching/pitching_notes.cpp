@@ -1,9 +1,127 @@
 #include "pitching/pitching_notes.h"
 
+#include <cstdint>
+#include <string_view>
+
+#include "registry/records.h"
+#include "registry/registry.h"
+#include "scan/note_entries.h"
+#include "scan/token_text.h"
+
 namespace scorby {
 
-void parse_pitching_notes(ScanContext& /*ctx*/, const TokenLine& line, int& section) {
-  if (line.token(1) == "UMPIRES") section = kTeamLine;
+namespace {
+
+// Each item credits either batters or pitchers.
+struct PitchingItem {
+  std::string_view keyword;
+  int state;
+  std::int32_t Batter::*batter_counter;
+  std::int32_t Pitcher::*pitcher_counter;
+};
+
+constexpr PitchingItem kItems[] = {
+    {"SO", 'K', &Batter::so, nullptr},  {"BB", 'B', &Batter::bb, nullptr},
+    {"PB", 'P', &Batter::pb, nullptr},  {"WP", 'W', nullptr, &Pitcher::wp},
+    {"BALK", 'A', nullptr, &Pitcher::bk},
+};
+
+const PitchingItem* item_of(int state) {
+  for (const PitchingItem& item : kItems) {
+    if (item.state == state) return &item;
+  }
+  return nullptr;
+}
+
+void start_item(ScanContext& ctx, std::string_view token) {
+  for (const PitchingItem& item : kItems) {
+    if (token == item.keyword) {
+      ctx.ex_state = item.state;
+      return;
+    }
+  }
+}
+
+void credit(ScanContext& ctx, const NameEntry& entry) {
+  // Names are held to the width of the record fields, messages included.
+  const std::string_view first = cut_name(entry.first);
+  const std::string_view last = cut_name(entry.last);
+  const PitchingItem* item = item_of(ctx.ex_state);
+  if (item != nullptr && item->pitcher_counter != nullptr) {
+    // Wild pitches and balks: the pitcher of this league, no fallback.
+    Pitcher* pitcher = find_pitcher(*ctx.registry, first, last, ctx.league);
+    if (pitcher == nullptr) {
+      report_unfound(ctx, first, last);
+    } else {
+      add_to(pitcher->*item->pitcher_counter, entry.count);
+    }
+    return;
+  }
+  Batter* batter = find_batter(*ctx.registry, first, last, ctx.league, false);
+  if (batter == nullptr) {
+    report_unfound(ctx, first, last);
+  } else if (item != nullptr) {
+    add_to(batter->*item->batter_counter, entry.count);
+  } else {
+    report_unknown_state(ctx, "ex_state", ctx.ex_state);
+  }
+}
+
+// Reads and credits the name entry that starts at token `at`. Returns the
+// position of the next token to handle.
+int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
+  NameEntry entry;
+  entry.start(line, at);
+  char terminator = '\0';
+  int next = line.count + 1;  // the entry may run to the end of the line
+  if (ends_entry(line.token(at))) {
+    terminator = line.token(at).back();
+    entry.drop_terminator(at);
+    next = at + 1;
+  }
+  for (int i = at + 1; terminator == '\0' && i <= line.count; ++i) {
+    const std::string_view token = line.token(i);
+    if (token == "BY") {
+      // "BY" ends the entry before itself and keeps the item open, as ","
+      // does; the walk goes on behind it.
+      terminator = ',';
+      next = i + 1;
+    } else {
+      entry.take(line, i);
+      if (ends_entry(token)) {
+        terminator = token.back();
+        entry.drop_terminator(i);
+        next = i + 1;
+      }
+    }
+  }
+  credit(ctx, entry);
+
+  if (terminator == '.') {
+    ctx.ex_state = kBetweenItems;
+  } else if (terminator != ',') {
+    report_open_entry(ctx, "Name on more one line", "ex_state", ctx.ex_state);
+  }
+  return next;
+}
+
+}  // namespace
+
+void parse_pitching_notes(ScanContext& ctx, const TokenLine& line, int& section) {
+  if (line.token(1) == "UMPIRES") {
+    section = kTeamLine;
+    return;
+  }
+  for (int at = 1; at <= line.count;) {
+    if (ctx.ex_state == kBetweenItems) {
+      start_item(ctx, line.token(at++));
+    } else {
+      // One label before a name, such as "Home:", is passed over; the
+      // entry starts at the token after it, whatever that holds.
+      if (ends_with_char(line.token(at), ':')) ++at;
+      if (at <= line.count) at = read_name_entry(ctx, line, at);
+    }
+  }
 }
 
 }  // namespace scorby

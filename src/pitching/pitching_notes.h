@@ -5,6 +5,8 @@
 
 namespace scorby {
 
+// Credits the players named in one notes line. The item state (ex_state)
+// lives on across lines, games and box files.
 void parse_pitching_notes(ScanContext& ctx, const TokenLine& line, int& section);
 
 }  // namespace scorby

@@ -16,7 +16,7 @@ inline constexpr std::size_t kTeamWidth = 3;
 template <std::size_t N>
 void set_field(char (&field)[N], std::string_view text) {
   const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-  std::memcpy(field, text.data(), n);
+  if (n != 0) std::memcpy(field, text.data(), n);  // an empty view may hold no data
   field[n] = '\0';
 }
 

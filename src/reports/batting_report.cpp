@@ -1,12 +1,108 @@
 #include "reports/batting_report.h"
 
+#include <cstddef>
+
+#include "reports/roster.h"
+#include "reports/rule_line.h"
+#include "scan/token_text.h"
+
 namespace scorby {
+
+namespace {
+
+// Every line of the report has 17 columns, written in two pieces: the
+// first nine columns, then the last eight with the line end.
+inline constexpr std::size_t kColumns = 17;
+
+// A line of texts only: the column header, the totals header and the
+// line of a roster entry that has no record.
+template <std::size_t N>
+void print_labels(std::FILE* out, const char* const (&t)[N]) {
+  static_assert(N == kColumns, "one text for each column");
+  std::fprintf(out, "%4.4s %-11.11s %4s %3s %3s %3s %5s %3s %3s ", t[0], t[1], t[2], t[3], t[4],
+               t[5], t[6], t[7], t[8]);
+  std::fprintf(out, "%3s %3s %3s %3s %3s %3s %3s %3s\n", t[9], t[10], t[11], t[12], t[13], t[14],
+               t[15], t[16]);
+}
+
+// The last eight columns of a data or totals line.
+void print_trailing_figures(std::FILE* out, const Batter& b) {
+  std::fprintf(out, "%3d %3d %3d %3d %3d %3d %3d %3d\n", b.sb, b.cs, b.doubles, b.triples, b.r,
+               b.e, b.so, b.bb);
+}
+
+void print_not_found(std::FILE* out, const RosterEntry& entry) {
+  const std::string first = upper_cased(field_text(entry.first));
+  const std::string last = upper_cased(field_text(entry.last));
+  print_labels(out, {first.c_str(), last.c_str(), "---", "---", "-", "-", "-----", "-", "-", "-",
+                     "-", "-", "-", "-", "-", "-", "-"});
+}
+
+void print_batter(std::FILE* out, const Batter& b) {
+  std::fprintf(out, "%4.4s %-11.11s %4s %3s %3d %3d %4.3f %3d %3d ", b.first, b.last, b.team,
+               b.pos, b.ab, b.h, static_cast<double>(batting_average(b.h, b.ab)), b.hr, b.bi);
+  print_trailing_figures(out, b);
+}
+
+// The totals line stands "TOTALS:" right-aligned where the names go.
+void print_totals(std::FILE* out, const Batter& sums) {
+  std::fprintf(out, "%4.4s %11.11s %4s %3s %3d %3d %4.3f %3d %3d ", "", "TOTALS:", "", "",
+               sums.ab, sums.h, static_cast<double>(batting_average(sums.h, sums.ab)), sums.hr,
+               sums.bi);
+  print_trailing_figures(out, sums);
+}
+
+void add_figures(Batter& sums, const Batter& b) {
+  add_to(sums.ab, b.ab);
+  add_to(sums.r, b.r);
+  add_to(sums.h, b.h);
+  add_to(sums.bi, b.bi);
+  add_to(sums.e, b.e);
+  add_to(sums.doubles, b.doubles);
+  add_to(sums.triples, b.triples);
+  add_to(sums.hr, b.hr);
+  add_to(sums.sb, b.sb);
+  add_to(sums.cs, b.cs);
+  add_to(sums.so, b.so);
+  add_to(sums.bb, b.bb);
+}
+
+}  // namespace
 
 float batting_average(std::int32_t hits, std::int32_t at_bats) {
   return at_bats > 0 ? static_cast<float>(hits) / static_cast<float>(at_bats) : 0.0f;
 }
 
-void print_batting_report(const Registry& /*registry*/, const std::string& /*roster_path*/,
-                          std::FILE* /*out*/, std::FILE* /*err*/) {}
+void print_batting_report(const Registry& registry, const std::string& roster_path,
+                          std::FILE* out, std::FILE* err) {
+  std::FILE* roster = open_roster_file(roster_path, "batter", err);
+  if (roster == nullptr) return;
+  Batter sums;
+
+  print_labels(out, {"", "Name", "Team", "POS", "AB", "H", "AVG ", "HR", "BI", "SB", "CS", "2B",
+                     "3B", "R", "E", "SO", "BB"});
+  print_rule(out, '-');
+  {
+    LineReader reader(roster);
+    TokenLine line;
+    RosterEntry entry;
+    while (read_roster_entry(reader, line, entry)) {
+      // No last-name-only second pass: the roster names players exactly.
+      const Batter* b = find_batter(registry, field_text(entry.first), field_text(entry.last),
+                                    entry.league, true);
+      if (b == nullptr) {
+        print_not_found(out, entry);
+        continue;
+      }
+      print_batter(out, *b);
+      add_figures(sums, *b);
+    }
+  }
+  print_rule(out, '=');
+  print_labels(out, {"", "", "", "", "AB", "H", "AVG ", "HR", "BI", "SB", "CS", "2B", "3B", "R",
+                     "E", "SO", "BB"});
+  print_totals(out, sums);
+  std::fclose(roster);
+}
 
 }  // namespace scorby

@@ -50,8 +50,8 @@ int parse_data(ScanContext& ctx, const std::string& path) {
   ctx.path = path;
 
   const std::string_view name = progress_name(path);
-  std::fprintf(ctx.err, "%15.*s", static_cast<int>(name.size()), name.data());
-  std::fprintf(ctx.err, "%s", kBackspaces);
+  // One write: the name in its 15 columns, then back to the field's start.
+  std::fprintf(ctx.err, "%15.*s%s", static_cast<int>(name.size()), name.data(), kBackspaces);
 
   int section = kLeagueHeading;
   LineReader reader(file, ctx.read_block);

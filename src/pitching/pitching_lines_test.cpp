@@ -1,0 +1,348 @@
+#include "pitching/pitching_lines.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "scan/handler_test_support.h"
+
+namespace scorby {
+namespace {
+
+// A record in one line: "first last team league: w l sv ip_whole+ip_thirds
+// h r er bb so hr".
+std::string describe(const Pitcher& p) {
+  char text[200];
+  std::snprintf(text, sizeof text, "%s %s %s %d: %d %d %d %d+%d %d %d %d %d %d %d", p.first,
+                p.last, p.team, p.league, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.h, p.r, p.er,
+                p.bb, p.so, p.hr);
+  return text;
+}
+
+std::vector<std::string> describe_all(const Registry& registry) {
+  std::vector<std::string> records;
+  for (const Pitcher* p = registry.pitchers.head; p != nullptr; p = p->next) {
+    records.push_back(describe(*p));
+  }
+  return records;
+}
+
+struct Game {
+  std::uint8_t league;
+  int visiting;
+  int home;
+};
+
+constexpr Game kBaltimoreAtBoston{kAmericanLeague, 0, 1};
+constexpr Game kSanDiegoAtSanFrancisco{kNationalLeague, 11, 6};
+constexpr Game kStLouisAtHouston{kNationalLeague, 2, 9};
+
+struct LinesCase {
+  const char* name;
+  std::vector<std::string> lines;  // fed in order, from line 1, in the pitching section
+  std::vector<std::string> records;
+  std::string errors;
+  int section = kPitchingLines;
+  int pitching_team = 0;
+  Game game = kBaltimoreAtBoston;
+  int team_before = -1;  // the pitching team when the first line comes
+  std::size_t record_limit = SIZE_MAX;
+};
+
+void check_lines(const LinesCase& c) {
+  HandlerRun run;
+  run.game(c.game.league, c.game.visiting, c.game.home);
+  run.ctx.pitching_team = c.team_before;
+  run.registry.record_limit = c.record_limit;
+  int section = kPitchingLines;
+  for (const std::string& text : c.lines) run.feed(parse_pitching_line, text, section);
+  EXPECT_EQ(describe_all(run.registry), c.records) << c.name;
+  EXPECT_EQ(run.take_errors(), c.errors) << c.name;
+  EXPECT_EQ(section, c.section) << c.name;
+  EXPECT_EQ(run.ctx.pitching_team, c.pitching_team) << c.name;
+}
+
+TEST(PitchingLines, CreditsHeadingsAndPitcherLines) {
+  const std::vector<LinesCase> cases = {
+      {"worked lines",
+       {"Baltimore", "Smith (L,2-3) 6 7 4 4 2 3 1", "Lee Jones (S,12) 1 1-3 0 0 0 1 2 0",
+        "Brown 2-3 1 0 0 0 1 0"},
+       {" Smith BAL 1: 0 1 0 6+0 7 4 4 2 3 1", "Lee Jones BAL 1: 0 0 1 1+1 0 0 0 1 2 0",
+        " Brown BAL 1: 0 0 0 0+2 1 0 0 0 1 0"},
+       ""},
+      {"home heading, any letter case",
+       {"BOSTON", "Hoyt (W,1-0) 2 1 1 0 1 4 0"},
+       {" Hoyt BOS 1: 1 0 0 2+0 1 1 0 1 4 0"},
+       "",
+       kPitchingLines,
+       1},
+      {"a later heading replaces the earlier; the record keeps its first club",
+       {"Baltimore", "Smith 6 7 4 4 2 3 1", "Boston", "Smith 1 0 0 0 0 1 0",
+        "Eckersley 7 4 2 2 2 7 0"},
+       {" Smith BAL 1: 0 0 0 7+0 7 4 4 2 4 1", " Eckersley BOS 1: 0 0 0 7+0 4 2 2 2 7 0"},
+       "",
+       kPitchingLines,
+       1},
+      {"a pitcher named like a playing club's city is a heading",
+       {"Baltimore", "Boston 7 4 2 2 2 7 0"},
+       {},
+       "",
+       kPitchingLines,
+       1},
+      {"every San heading selects the visiting club",
+       {"San", "Lucas 7 4 2 2 2 7 0", "San Francisco", "Minton 2 1 0 0 0 1 0"},
+       {" Lucas SD 2: 0 0 0 7+0 4 2 2 2 7 0", " Minton SD 2: 0 0 0 2+0 1 0 0 0 1 0"},
+       "",
+       kPitchingLines,
+       11,
+       kSanDiegoAtSanFrancisco},
+      {"a two-word city is named by its first word",
+       {"St Louis", "Forsch 7 4 2 2 2 7 0", "Houston", "Ryan 9 5 1 1 2 3 0"},
+       {" Forsch STL 2: 0 0 0 7+0 4 2 2 2 7 0", " Ryan HOU 2: 0 0 0 9+0 5 1 1 2 3 0"},
+       "",
+       kPitchingLines,
+       9,
+       kStLouisAtHouston},
+      {"a name of three words keeps its last two",
+       {"Baltimore", "Juan Carlos Ortiz 7 4 2 2 2 7 0"},
+       {"Carlos Ortiz BAL 1: 0 0 0 7+0 4 2 2 2 7 0"},
+       ""},
+      {"two thirds of an inning stay thirds",
+       {"Baltimore", "Brown 1-3 0 0 0 0 0 0", "Brown 1-3 0 0 0 0 0 0"},
+       {" Brown BAL 1: 0 0 0 0+2 0 0 0 0 0 0"},
+       ""},
+      {"a third third is carried into a whole inning",
+       {"Baltimore", "Brown 1-3 0 0 0 0 0 0", "Brown 1-3 0 0 0 0 0 0", "Brown 1-3 0 0 0 0 0 0"},
+       {" Brown BAL 1: 0 0 0 1+0 0 0 0 0 0 0"},
+       ""},
+      {"one extra token makes a whole-innings line a fraction-only line",
+       {"Baltimore", "Smith 7 8 4 3 2 5 1 0"},
+       {" Smith BAL 1: 0 0 0 2+1 4 3 2 5 1 0"},
+       ""},
+      {"ten or more tokens read like a fraction-only line",
+       {"Baltimore", "Brown 2-3 1 0 0 0 1 0 5 5"},
+       {" Brown BAL 1: 0 0 0 0+2 1 0 0 0 1 0"},
+       ""},
+      {"closing parentheses and commas after figures do not matter",
+       {"Baltimore", "Smith (W,10-3) 7, 4) 2 2 2 7 0"},
+       {" Smith BAL 1: 1 0 0 7+0 4 2 2 2 7 0"},
+       ""},
+  };
+  for (const LinesCase& c : cases) check_lines(c);
+}
+
+TEST(PitchingLines, ReportsAndDropsLinesItCannotUse) {
+  const std::vector<LinesCase> cases = {
+      {"a pitcher line before any heading",
+       {"Smith (L,2-3) 6 7 4 4 2 3 1"},
+       {},
+       "Still no team for pitchers in test.box!\n",
+       kPitchingLines,
+       -1},
+      {"a short line before any heading",
+       {"Smith"},
+       {},
+       "Still no team for pitchers in test.box!\n",
+       kPitchingLines,
+       -1},
+      {"a short line that is no heading",
+       {"Baltimore", "Smith", "Lee Jones"},
+       {},
+       "Couldn't get pitcher's name on line 2 in test.box.\n"
+       "Couldn't get pitcher's name on line 3 in test.box.\n"},
+      {"no name before the decision",
+       {"Baltimore", "(W,1-0) 9 5 1 1 2 3 0"},
+       {},
+       "Couldn't get pitcher's name on line 2 in test.box.\n"},
+      {"an unknown decision passes one token and still counts",
+       {"Baltimore", "Smith (X) 6 7 4 4 2 3 1"},
+       {" Smith BAL 1: 0 0 0 6+0 7 4 4 2 3 1"},
+       "Unknown decision X on line 2 in test.box.\n"},
+      {"a lower-case letter is an unknown decision",
+       {"Baltimore", "Smith (w,1-0) 6 7 4 4 2 3 1"},
+       {" Smith BAL 1: 0 0 0 0+0 7 4 4 2 3 1"},
+       "Unknown decision w on line 2 in test.box.\n"},
+      {"six figures after a decision are too few: nothing is created or counted",
+       {"Baltimore", "Smith (W,1-0) 9 5 1 1 2 3", "Jones (X) 9 5 1 1 2 3",
+        "Brown 9 5 1 1 2 3", "Lee (S,3) 9 5 1 1 2 3"},
+       {},
+       "Too few pitching figures on line 2 in test.box.\n"
+       "Too few pitching figures on line 3 in test.box.\n"
+       "Too few pitching figures on line 4 in test.box.\n"
+       "Too few pitching figures on line 5 in test.box.\n"},
+      {"too few figures for a known pitcher leave the record alone",
+       {"Baltimore", "Smith (W,1-0) 6 7 4 4 2 3 1", "Smith (W,2-0) 1 0 0 0 0"},
+       {" Smith BAL 1: 1 0 0 6+0 7 4 4 2 3 1"},
+       "Too few pitching figures on line 3 in test.box.\n"},
+      {"no memory for a record: nothing is counted",
+       {"Baltimore", "Smith (X) 6 7 4 4 2 3 1"},
+       {},
+       "No More memory! Doing pitchers on line 2 in test.box.\n",
+       kPitchingLines,
+       0,
+       kBaltimoreAtBoston,
+       -1,
+       0},
+      {"a row beyond this league's table names no club",
+       {"Lucas 7 4 2 2 2 7 0"},
+       {},
+       "Still no team for pitchers in test.box!\n",
+       kPitchingLines,
+       13,
+       kSanDiegoAtSanFrancisco,
+       13},
+      {"a heading replaces a row beyond the table",
+       {"Lucas 7 4 2 2 2 7 0", "San", "Lucas 7 4 2 2 2 7 0"},
+       {" Lucas SD 2: 0 0 0 7+0 4 2 2 2 7 0"},
+       "Still no team for pitchers in test.box!\n",
+       kPitchingLines,
+       11,
+       kSanDiegoAtSanFrancisco,
+       13},
+  };
+  for (const LinesCase& c : cases) check_lines(c);
+}
+
+TEST(PitchingLines, LeavesTheSectionOnANonPitchingLine) {
+  struct Leaving {
+    const char* name;
+    std::string line;
+    int section;
+  };
+  const std::vector<Leaving> cases = {
+      {"four tokens", "SO Smith 2, Jones", kPitchingNotes},
+      {"five tokens", "Smith 6 7 4 4", kPitchingNotes},
+      {"five tokens of a pitcher line cut short", "Smith (S,1) 1 0 0", kPitchingNotes},
+      {"a heading with the column titles", "Baltimore IP H R ER BB SO HR", kPitchingNotes},
+      {"a note whose token 5 is a word", "BB Smith 2, Jones Lee, Brown 3", kPitchingNotes},
+      {"token 5 not digit-led", "Smith 6 7 4 x 4 3 1", kPitchingNotes},
+      {"token 6 not digit-led", "Smith 6 7 4 4 x 3 1", kPitchingNotes},
+      {"a pitcher line ending with a period", "Smith 6 7 4 4 2 3 1.", kPitchingNotes},
+      {"a short line ending with a period", "T 3:05.", kPitchingNotes},
+      {"the umpires line goes on to the next game",
+       "UMPIRES--Home, a; First, b; Second, c; Third, d.", kTeamLine},
+  };
+  for (const Leaving& c : cases) {
+    HandlerRun run;
+    run.game(kAmericanLeague, 0, 1);
+    int section = kPitchingLines;
+    run.feed(parse_pitching_line, "Baltimore", section);
+    ASSERT_EQ(run.ctx.pitching_team, 0) << c.name;
+    run.feed(parse_pitching_line, c.line, section);
+    EXPECT_EQ(section, c.section) << c.name;
+    EXPECT_EQ(run.ctx.pitching_team, -1) << c.name;
+    EXPECT_EQ(run.registry.pitchers.head, nullptr) << c.name;
+    // The notes may speak of the line; the pitching lines do not.
+    EXPECT_EQ(run.take_errors().find("pitch"), std::string::npos) << c.name;
+  }
+}
+
+TEST(PitchingLines, CarriesHugeThirdsAtOnceAndSaturates) {
+  HandlerRun run;
+  run.game(kAmericanLeague, 0, 1);
+  int section = kPitchingLines;
+  run.feed(parse_pitching_line, "Baltimore", section);
+  // The numerator saturates at INT32_MAX and is carried in one division.
+  run.feed(parse_pitching_line, "Brown 99999999999-3 1 0 0 0 1 0", section);
+  ASSERT_NE(run.registry.pitchers.head, nullptr);
+  const Pitcher& brown = *run.registry.pitchers.head;
+  EXPECT_EQ(brown.ip_whole, INT32_MAX / 3);
+  EXPECT_EQ(brown.ip_thirds, INT32_MAX % 3);
+
+  // Whole innings and figures stick at the bound.
+  run.feed(parse_pitching_line, "Brown 2147483000 2147483000 0 0 0 1 0", section);
+  run.feed(parse_pitching_line, "Brown 2147483000 2147483000 0 0 0 1 0", section);
+  EXPECT_EQ(brown.ip_whole, INT32_MAX);
+  EXPECT_EQ(brown.h, INT32_MAX);
+  EXPECT_EQ(brown.so, 3);
+
+  // A negative numerator (only possible escaped) is left as it is.
+  run.feed(parse_pitching_line, "Lee (S,1) \\-4 3 0 0 0 0 0 0", section);
+  ASSERT_NE(brown.next, nullptr);
+  EXPECT_EQ(describe(*brown.next), " Lee BAL 1: 0 0 1 0+-4 0 0 0 0 0 0");
+  EXPECT_EQ(run.take_errors(), "");
+}
+
+TEST(PitchingLines, AddsNothingFromALineThatFitsNoLayout) {
+  HandlerRun run;
+  run.game(kAmericanLeague, 0, 1);
+  Pitcher pitcher;
+  add_pitching_figures(run.ctx, run.line("Smith (W,1-0) 9 5 1 1 2 3"), pitcher, 2);
+  add_pitching_figures(run.ctx, run.line("Smith (X) 9"), pitcher, 2);
+  EXPECT_EQ(describe(pitcher), "   0: 0 0 0 0+0 0 0 0 0 0 0");
+  EXPECT_EQ(run.take_errors(), "");
+}
+
+// Two box files scanned with one context: the pitching team outlives the
+// file whose pitching lines it was set in.
+class PitchingTeamAcrossFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string templ = (std::filesystem::temp_directory_path() / "scorby_pitching_XXXXXX").string();
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string write(const std::string& name, const std::string& bytes) {
+    const std::string path = (std::filesystem::path(dir_) / name).string();
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  }
+
+  static std::string progress(const std::string& name) {
+    return std::string(15 - name.size(), ' ') + name + std::string(15, '\b');
+  }
+
+  // A game's opening, up to the pitching section.
+  static std::string opening(const std::string& league, const std::string& team_line,
+                             const std::string& home_city) {
+    return league + "\n\n" + team_line + "\n\nTOTALS 30 1 5 1   TOTALS 31 2 6 2\n\n" + home_city +
+           " 000 000 002 - 2\n\nIP H R ER BB SO HR\n";
+  }
+
+  std::string dir_;
+};
+
+TEST_F(PitchingTeamAcrossFiles, ARowFromTheSameTableCarriesOver) {
+  HandlerRun run;
+  const std::string a = write("a.box", opening("AMERICAN LEAGUE", "Chicago 1 at Boston 2", "Boston") +
+                                           "Chicago\nBurns 8 6 2 2 3 8 0\nBoston\n");
+  const std::string b = write("b.box", opening("AMERICAN LEAGUE", "Texas 3 at Toronto 4", "Toronto") +
+                                           "Stieb 9 5 3 3 2 6 1\nT--2:05.\nLate 8 7 1 1 1 1 1\n");
+  EXPECT_EQ(parse_data(run.ctx, a), 1);
+  EXPECT_EQ(run.ctx.pitching_team, 1);
+  EXPECT_EQ(parse_data(run.ctx, b), 1);
+  EXPECT_EQ(describe_all(run.registry),
+            (std::vector<std::string>{" Burns CHW 1: 0 0 0 8+0 6 2 2 3 8 0",
+                                      " Stieb BOS 1: 0 0 0 9+0 5 3 3 2 6 1"}));
+  EXPECT_EQ(run.ctx.pitching_team, -1);
+  EXPECT_EQ(run.take_errors(), progress("a.box") + progress("b.box"));
+}
+
+TEST_F(PitchingTeamAcrossFiles, ARowBeyondTheNextTableNamesNoClub) {
+  HandlerRun run;
+  const std::string a = write("a.box", opening("American", "Boston 1 at Toronto 2", "Toronto") +
+                                           "Toronto\n");
+  const std::string b = write("b.box",
+                              opening("NATIONAL LEAGUE", "San Diego 1 at San Francisco 2", "San") +
+                                  "Lucas 9 5 1 1 2 3 0\nSan Diego\nLucas 9 5 1 1 2 3 0\n");
+  EXPECT_EQ(parse_data(run.ctx, a), 1);
+  EXPECT_EQ(run.ctx.pitching_team, 13);
+  EXPECT_EQ(parse_data(run.ctx, b), 1);
+  EXPECT_EQ(describe_all(run.registry),
+            (std::vector<std::string>{" Lucas SD 2: 0 0 0 9+0 5 1 1 2 3 0"}));
+  EXPECT_EQ(run.take_errors(), progress("a.box") + progress("b.box") + "Still no team for pitchers in " +
+                                   b + "!\n");
+}
+
+}  // namespace
+}  // namespace scorby

@@ -1,0 +1,145 @@
+#include "registry/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "scan/handler_test_support.h"
+
+namespace scorby {
+namespace {
+
+// The lookups as a plain walk of the list in list order.
+Batter* walk_find_batter(const Registry& reg, std::string_view first, std::string_view last,
+                         std::uint8_t league, bool exact_only) {
+  first = cut_name(first);
+  last = cut_name(last);
+  for (Batter* b = reg.batters.head; b; b = b->next) {
+    if ((league >= 128 || league == b->league) && equals_folded(field_text(b->first), first) &&
+        equals_folded(field_text(b->last), last)) {
+      return b;
+    }
+  }
+  if (exact_only) return nullptr;
+  for (Batter* b = reg.batters.head; b; b = b->next) {
+    if (equals_folded(field_text(b->last), last)) return b;
+  }
+  return nullptr;
+}
+
+Pitcher* walk_find_pitcher(const Registry& reg, std::string_view first, std::string_view last,
+                           std::uint8_t league) {
+  for (Pitcher* p = reg.pitchers.head; p; p = p->next) {
+    if ((league >= 128 || league == p->league) &&
+        equals_folded(field_text(p->first), cut_name(first)) &&
+        equals_folded(field_text(p->last), cut_name(last))) {
+      return p;
+    }
+  }
+  return nullptr;
+}
+
+struct Name {
+  const char* first;
+  const char* last;
+  std::uint8_t league;
+};
+
+TEST(Registry, IndexedLookupsReturnWhatAWalkReturns) {
+  HandlerRun run;
+  // Awkward records: the same name in both leagues, empty first names,
+  // case differences, many sharing a last name, names past 14 characters.
+  const std::vector<Name> records = {
+      {"Bob", "Smith", 2},  {"Bob", "Smith", 1},   {"", "Smith", 1},     {"Al", "SMITH", 2},
+      {"", "smith", 2},     {"Tom", "Brown", 1},   {"tom", "Brown", 2},  {"B", "Jones", 1},
+      {"AB", "C", 1},       {"A", "BC", 1},        {"Christopherson", "Fitzgeraldsons", 1},
+      {"x", "Lee", 1},      {"y", "Lee", 1},       {"z", "Lee", 2},      {"", "Lee", 2},
+  };
+  for (const Name& n : records) {
+    add_batter(run.registry, run.ctx, n.first, n.last, "BOS", n.league);
+    add_pitcher(run.registry, run.ctx, n.first, n.last, "BOS", n.league);
+  }
+  for (int i = 0; i < 300; ++i) {  // enough to make the indexes grow
+    add_batter(run.registry, run.ctx, "P" + std::to_string(i), "Many", "SEA", static_cast<std::uint8_t>(1 + i % 2));
+  }
+  const std::vector<Name> queries = {
+      {"Bob", "Smith", 2},   {"bob", "SMITH", 1},   {"Bob", "Smith", 255}, {"B", "Smith", 1},
+      {"", "Smith", 1},      {"", "Smith", 2},      {"", "SMITH", 255},    {"Al", "Smith", 1},
+      {"Tom", "Brown", 255}, {"TOM", "brown", 2},   {"", "Brown", 1},      {"B", "Jones", 2},
+      {"A", "BC", 1},        {"AB", "C", 1},        {"ABC", "", 1},        {"", "ABC", 1},
+      {"Christophersonx", "Fitzgeraldsonsy", 1},    {"Christopherson", "Fitzgeraldsons", 255},
+      {"P7", "Many", 2},     {"P7", "Many", 1},     {"P299", "many", 255}, {"", "Many", 2},
+      {"q", "Lee", 2},       {"", "lee", 1},        {"Nobody", "Here", 255}, {"", "", 1},
+  };
+  for (const Name& q : queries) {
+    for (bool exact : {true, false}) {
+      EXPECT_EQ(find_batter(run.registry, q.first, q.last, q.league, exact),
+                walk_find_batter(run.registry, q.first, q.last, q.league, exact))
+          << q.first << " " << q.last << " " << int(q.league) << " exact " << exact;
+    }
+    EXPECT_EQ(find_pitcher(run.registry, q.first, q.last, q.league),
+              walk_find_pitcher(run.registry, q.first, q.last, q.league))
+        << q.first << " " << q.last << " " << int(q.league);
+  }
+}
+
+TEST(Registry, FindsByTheRules) {
+  HandlerRun run;
+  Registry& reg = run.registry;
+  Batter* smith1 = add_batter(reg, run.ctx, "Bob", "SMITH", "BOS", 1);
+  Batter* smith2 = add_batter(reg, run.ctx, "Bob", "Smith", "NYM", 2);
+  Batter* jones = add_batter(reg, run.ctx, "", "Jones", "BOS", 1);
+
+  EXPECT_EQ(find_batter(reg, "Bob", "smith", 1, true), smith1);
+  EXPECT_STREQ(smith1->last, "SMITH");  // stored as first written
+  EXPECT_EQ(find_batter(reg, "Bob", "Smith", 2, true), smith2);
+  EXPECT_EQ(find_batter(reg, "Bob", "Smith", 255, true), smith1);  // earlier in the list
+  EXPECT_EQ(find_batter(reg, "B", "Smith", 1, true), nullptr);
+  EXPECT_EQ(find_batter(reg, "B", "Smith", 2, false), smith1);  // fallback: first created
+  EXPECT_EQ(find_batter(reg, "", "Jones", 1, true), jones);
+  EXPECT_EQ(find_batter(reg, "Al", "Jones", 1, true), nullptr);
+
+  Pitcher* brown = add_pitcher(reg, run.ctx, "Tom", "Brown", "BOS", 1);
+  EXPECT_EQ(find_pitcher(reg, "Tom", "BROWN", 1), brown);
+  EXPECT_EQ(find_pitcher(reg, "", "Brown", 1), nullptr);  // no fallback for pitchers
+  EXPECT_EQ(find_pitcher(reg, "Tom", "Brown", 2), nullptr);
+  EXPECT_EQ(run.take_errors(), "");
+}
+
+TEST(Registry, ListsKeepOrderOfCreation) {
+  HandlerRun run;
+  std::vector<Batter*> made;
+  for (const char* last : {"C", "A", "B"}) made.push_back(add_batter(run.registry, run.ctx, "", last, "BOS", 1));
+  std::vector<Batter*> walked;
+  for (Batter* b = run.registry.batters.head; b; b = b->next) walked.push_back(b);
+  EXPECT_EQ(walked, made);
+  EXPECT_EQ(run.registry.batters.tail, made.back());
+}
+
+TEST(Registry, CutsLongNamesAndFieldsToTheirWidth) {
+  HandlerRun run;
+  Batter* b = add_batter(run.registry, run.ctx, "Maximiliannnnnnnn", "Vanderbiltingtonshire", "BOS", 1);
+  EXPECT_STREQ(b->first, "Maximiliannnnn");
+  EXPECT_STREQ(b->last, "Vanderbiltingt");
+  EXPECT_EQ(find_batter(run.registry, "Maximiliannnnnnnnzz", "Vanderbiltingtonsh", 1, true), b);
+}
+
+TEST(Registry, ExhaustedMemoryIsReportedAndLeavesTheListsAlone) {
+  HandlerRun run;
+  run.registry.record_limit = 1;
+  run.ctx.line_number = 12;
+  ASSERT_NE(add_batter(run.registry, run.ctx, "", "One", "BOS", 1), nullptr);
+  EXPECT_EQ(add_batter(run.registry, run.ctx, "", "Two", "BOS", 1), nullptr);
+  EXPECT_EQ(add_pitcher(run.registry, run.ctx, "", "Three", "BOS", 1), nullptr);
+  EXPECT_EQ(run.take_errors(),
+            "No more memory! Doing batters on line 12 in test.box.\n"
+            "No More memory! Doing pitchers on line 12 in test.box.\n");
+  EXPECT_EQ(run.registry.batters.size, 1u);
+  EXPECT_EQ(run.registry.batters.head, run.registry.batters.tail);
+  EXPECT_EQ(run.registry.pitchers.head, nullptr);
+  EXPECT_EQ(find_batter(run.registry, "", "Two", 1, false), nullptr);
+}
+
+}  // namespace
+}  // namespace scorby

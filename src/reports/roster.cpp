@@ -1,0 +1,50 @@
+#include "reports/roster.h"
+
+#include "scan/team_tables.h"
+#include "scan/text_file.h"
+#include "scan/token_text.h"
+
+namespace scorby {
+
+namespace {
+
+// The league that a trailing tag names, or kAnyLeague for no tag.
+std::uint8_t league_tag(std::string_view token) {
+  if (equals_folded(token, "NL")) return kNationalLeague;
+  if (equals_folded(token, "AL")) return kAmericanLeague;
+  return kAnyLeague;
+}
+
+}  // namespace
+
+bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry) {
+  while (read_token_line(reader, line) >= 0) {
+    int names = line.count;
+    if (names == 0) continue;
+    // Only the last token can be a tag, and only once.
+    entry.league = league_tag(line.token(names));
+    if (entry.league != kAnyLeague) --names;
+    if (names == 0) continue;  // a tag alone names nobody
+    const bool one_name = names == 1;
+    // "" rather than an empty view: set_field copies from the view's data.
+    set_field(entry.first, one_name ? std::string_view("") : cut_name(line.token(1)));
+    set_field(entry.last, cut_name(line.token(one_name ? 1 : 2)));
+    return true;
+  }
+  return false;
+}
+
+std::FILE* open_roster_file(const std::string& path, const char* kind, std::FILE* err) {
+  int error = 0;
+  std::FILE* file = open_text_file(path, error);
+  if (file == nullptr) std::fprintf(err, "Unable to open %s file %s.\n", kind, path.c_str());
+  return file;
+}
+
+std::string upper_cased(std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = fold_letter(c);
+  return upper;
+}
+
+}  // namespace scorby

@@ -1,0 +1,36 @@
+// Roster files: one player per line (optional first name, last name,
+// optional league tag "NL" or "AL" as the last token), read in file order.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "registry/records.h"
+#include "scan/line_reader.h"
+#include "scan/token_line.h"
+
+namespace scorby {
+
+// One roster line. Names are cut to 14 characters, as the registry holds
+// them.
+struct RosterEntry {
+  char first[kNameWidth + 1] = {};  // empty when the line gave one name
+  char last[kNameWidth + 1] = {};
+  std::uint8_t league = 0;  // 1 after "AL", 2 after "NL", 255 without a tag
+};
+
+// Reads lines until one names a player and fills `entry` from it. Lines
+// without tokens, and lines holding nothing but a league tag, are passed
+// over. Returns false at the end of the file.
+bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry);
+
+// Opens a roster file; when that fails, says so on `err` ("Unable to open
+// <kind> file <path>.") and returns nullptr. A directory cannot be opened.
+std::FILE* open_roster_file(const std::string& path, const char* kind, std::FILE* err);
+
+// A name as the not-found lines show it: a to z in upper case.
+std::string upper_cased(std::string_view name);
+
+}  // namespace scorby

@@ -1,0 +1,49 @@
+// What the batting notes and the pitching notes share: the name entry being
+// read and the messages about it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "scan/box_scan.h"
+#include "scan/token_line.h"
+#include "scan/token_text.h"
+
+namespace scorby {
+
+inline constexpr int kBetweenItems = -1;
+
+// One name of a notes item and its count, read token by token: the latest
+// name word is the last-name candidate, the one before it the first name.
+struct NameEntry {
+  std::string_view first;
+  std::string_view last;
+  int last_at = 0;  // token position of the last-name candidate
+  std::int32_t count = 1;
+
+  // The entry's first token is its last-name candidate, whatever it holds.
+  void start(const TokenLine& line, int at);
+  // A digit-led token replaces the count; any other token is a name word.
+  void take(const TokenLine& line, int at);
+  // The entry ended at token `end_at` with a terminator: it is not part of
+  // the name when that token is the last name.
+  void drop_terminator(int end_at);
+};
+
+// A token that ends a name entry with its last character.
+constexpr bool ends_entry(std::string_view token) {
+  return ends_with_char(token, ',') || ends_with_char(token, '.');
+}
+
+// "Unable to find: <first> <last> on line N in <path>."
+void report_unfound(const ScanContext& ctx, std::string_view first, std::string_view last);
+
+// An entry that ran to the end of its line: `lead` with the line and file,
+// then the item's state as a character, in two writes that make one line.
+void report_open_entry(const ScanContext& ctx, const char* lead, const char* state_name,
+                       int state);
+
+// An item state that has no counter to credit.
+void report_unknown_state(const ScanContext& ctx, const char* state_name, int state);
+
+}  // namespace scorby
