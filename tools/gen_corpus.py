@@ -312,13 +312,18 @@ def staff(rng, season, team):
 
 
 def split_outs(rng, total, count):
-    """Shares a club's outs among its pitchers: the starter most, every reliever at least one."""
+    """Shares a club's outs among its pitchers, the starter first."""
     if count == 1:
         return [total]
     starter = rng.randint(max(3, total - 6 - 3 * count), total - count)
     rest = total - starter
     bounds = [0] + sorted(rng.sample(range(1, rest), count - 2)) + [rest]
-    return [starter] + [bounds[i + 1] - bounds[i] for i in range(count - 1)]
+    shares = [bounds[i + 1] - bounds[i] for i in range(count - 1)]
+    if count > 2 and rng.random() < 0.05:
+        # A reliever who faced batters without getting anyone out.
+        shares[1] += shares[0]
+        shares[0] = 0
+    return [starter] + shares
 
 
 def spread(rng, units, weights, count):
