@@ -200,6 +200,9 @@ class Season:
             self.rotation.append(rng.sample(pitchers, min(5, len(pitchers))))
         self.wins, self.losses, self.saves = {}, {}, {}
         self.homers, self.steals = {}, {}
+        # Each player's figures as the reports print them, in order of first appearance.
+        self.batting = {}   # at bats, hits, HR, BI, SB, CS, 2B, 3B, runs, errors, SO, BB
+        self.pitching = {}  # wins, losses, saves, outs, runs, earned runs, hits, BB, SO, HR
 
 
 def bat(rng, entry, plate_appearances):
@@ -365,8 +368,8 @@ def counted(name, count):
 
 
 def game(rng, season, league_index, visiting, home, umpires):
-    """Returns the lines of one game between two clubs (team numbers over both leagues)."""
-    names = season.names
+    """Returns the lines of one game between two clubs (team numbers over both leagues) and
+    adds its figures to the season's."""
     league = LEAGUES[league_index]
     base = 0 if league_index == 0 else len(AMERICAN[3])
     city = [league[3][visiting - base][1], league[3][home - base][1]]
@@ -386,109 +389,157 @@ def game(rng, season, league_index, visiting, home, umpires):
         rng.choice(entries[:9])[R] += 1
         rng.choice(entries[:9])[BI] += 1
         runs[side] += 1
-    home_wins = runs[1] > runs[0]
+    batting = [entries for entries, _ in lineups]
 
     lines = [f"{city[0]} {runs[0]} at {city[1]} {runs[1]}", ""]
-    lines.append(f"{city[0]:<19}AB  R  H BI   {city[1]:<19}AB  R  H BI")
-    left, right = lineups[0][0], lineups[1][0]
+    lines += lineup_lines(season.names, city, batting)
+    lines.append("")
+    home_wins = runs[1] > runs[0]
+    lines.append(f"{city[0]:<14}{line_score(rng, runs[0], 9, False)} - {runs[0]}")
+    lines.append(f"{city[1]:<14}{line_score(rng, runs[1], 9, home_wins)} - {runs[1]}")
+    lines.append("")
+    errors = charge_errors(rng, batting)
+    lines += batting_notes(rng, season, city, batting)
+    lines.append("")
+    lines.append("                    IP  H  R ER BB SO HR")
+    arms = []
+    for side in (0, 1):
+        lines.append(city[side])
+        lines += pitcher_lines(rng, season, staffs[side], batting[1 - side],
+                               24 if (side == 0 and home_wins) else 27, runs[1 - side],
+                               errors[side], (side == 1) == home_wins,
+                               abs(runs[0] - runs[1]))
+        arms += [staffs[side][0]] + staffs[side][1]
+    lines.append("")
+    lines += pitching_notes(rng, season.names, batting[0] + batting[1], arms)
+    lines.append("")
+    crew = rng.sample(umpires, 4)
+    lines.append(f"UMPIRES--Home, {crew[0]}; First, {crew[1]}; Second, {crew[2]}; "
+                 f"Third, {crew[3]}.")
+    lines.append("")
+    lines.append("")
+
+    for e in batting[0] + batting[1]:
+        add_figures(season.batting, e[PID], (e[AB], e[H], e[HR], e[BI], e[SB], e[CS], e[D2],
+                                             e[D3], e[R], e[ERR], e[SO], e[BB]))
+    return lines
+
+
+def add_figures(totals, pid, figures):
+    held = totals.get(pid)
+    if held is None:
+        totals[pid] = list(figures)
+    else:
+        for i, value in enumerate(figures):
+            held[i] += value
+
+
+def lineup_lines(names, city, batting):
+    """The column headings, the two lineups side by side and the TOTALS line."""
+    lines = [f"{city[0]:<19}AB  R  H BI   {city[1]:<19}AB  R  H BI"]
+    left, right = batting
     for i, entry in enumerate(left):
         text = entry_text(names[entry[PID]], entry)
         if i < len(right):
             text += "   " + entry_text(names[right[i][PID]], right[i])
         lines.append(text)
-    totals = []
-    for entries, _ in lineups:
-        totals.append(f"{'TOTALS':<18}{sum(e[AB] for e in entries):3d}{sum(e[R] for e in entries):3d}"
-                      f"{sum(e[H] for e in entries):3d}{sum(e[BI] for e in entries):3d}")
+    totals = [f"{'TOTALS':<18}{sum(e[AB] for e in entries):3d}{sum(e[R] for e in entries):3d}"
+              f"{sum(e[H] for e in entries):3d}{sum(e[BI] for e in entries):3d}"
+              for entries in batting]
     lines.append(totals[0] + "   " + totals[1])
-    lines.append("")
-    lines.append(f"{city[0]:<14}{line_score(rng, runs[0], 9, False)} - {runs[0]}")
-    lines.append(f"{city[1]:<14}{line_score(rng, runs[1], 9, home_wins)} - {runs[1]}")
-    lines.append("")
+    return lines
 
-    # Batting notes.
-    everyone = left + right
+
+def charge_errors(rng, batting):
+    """Charges each club's errors to its fielders; returns the two clubs' error counts."""
     errors = [0, 0]
-    for side, (entries, _) in enumerate(lineups):
+    for side, entries in enumerate(batting):
         fielders = [e for e in entries if e[POS] not in NOT_FIELDING]
         for _ in range(rng.choice((0, 0, 0, 1, 1, 1, 2, 3))):
             rng.choice(fielders)[ERR] += 1
             errors[side] += 1
-    pieces = item_pieces("E", [counted(names[e[PID]], e[ERR]) for e in everyone if e[ERR]])
-    double_plays = [rng.choice((0, 0, 1, 1, 1, 2, 3)) for _ in clubs]
+    return errors
+
+
+def listed(names, everyone, field, running=None):
+    """Note entries of the batters with a count in `field`; with `running`, a season total in
+    parentheses after each."""
+    entries = []
+    for e in everyone:
+        if e[field]:
+            text = counted(names[e[PID]], e[field])
+            if running is not None:
+                running[e[PID]] = running.get(e[PID], 0) + e[field]
+                text += f" ({running[e[PID]]})"
+            entries.append(text)
+    return entries
+
+
+def batting_notes(rng, season, city, batting):
+    names, everyone = season.names, batting[0] + batting[1]
+    pieces = item_pieces("E", listed(names, everyone, ERR))
+    double_plays = [rng.choice((0, 0, 1, 1, 1, 2, 3)) for _ in city]
     pieces += item_pieces("DP", [f"{city[s]} {double_plays[s]}" for s in (0, 1) if double_plays[s]])
     pieces += item_pieces("LOB", [f"{city[s]} {rng.randint(2, 13)}" for s in (0, 1)])
-    pieces += item_pieces("2B", [counted(names[e[PID]], e[D2]) for e in everyone if e[D2]])
-    pieces += item_pieces("3B", [counted(names[e[PID]], e[D3]) for e in everyone if e[D3]])
-    homers = []
-    for e in everyone:
-        if e[HR]:
-            total = season.homers.get(e[PID], 0) + e[HR]
-            season.homers[e[PID]] = total
-            homers.append(f"{counted(names[e[PID]], e[HR])} ({total})")
-    pieces += item_pieces("HR", homers)
-    steals = []
-    for e in everyone:
-        if e[SB]:
-            total = season.steals.get(e[PID], 0) + e[SB]
-            season.steals[e[PID]] = total
-            steals.append(f"{counted(names[e[PID]], e[SB])} ({total})")
-    pieces += item_pieces("SB", steals)
-    pieces += item_pieces("CS", [counted(names[e[PID]], e[CS]) for e in everyone if e[CS]])
-    pieces += item_pieces("S", [counted(names[e[PID]], e[SH]) for e in everyone if e[SH]])
-    pieces += item_pieces("SF", [counted(names[e[PID]], e[SF]) for e in everyone if e[SF]])
-    lines += pack(pieces)
-    lines.append("")
+    pieces += item_pieces("2B", listed(names, everyone, D2))
+    pieces += item_pieces("3B", listed(names, everyone, D3))
+    pieces += item_pieces("HR", listed(names, everyone, HR, season.homers))
+    pieces += item_pieces("SB", listed(names, everyone, SB, season.steals))
+    pieces += item_pieces("CS", listed(names, everyone, CS))
+    pieces += item_pieces("S", listed(names, everyone, SH))
+    pieces += item_pieces("SF", listed(names, everyone, SF))
+    return pack(pieces)
 
-    # Pitching lines: each club's pitchers face the other club's batters.
-    lines.append("                    IP  H  R ER BB SO HR")
-    margin = abs(runs[0] - runs[1])
-    pitched = []
-    for side in (0, 1):
-        starter, relievers = staffs[side]
-        arms = [starter] + relievers
-        count = len(arms)
-        outs = split_outs(rng, 24 if (side == 0 and home_wins) else 27, count)
-        weights = [o + 1 for o in outs]
-        opponents = lineups[1 - side][0]
-        homers_allowed = spread(rng, sum(e[HR] for e in opponents), weights, count)
-        other_hits = spread(rng, sum(e[H] - e[HR] for e in opponents), weights, count)
-        walks = spread(rng, sum(e[BB] for e in opponents), weights, count)
-        strikeouts = spread(rng, sum(e[SO] for e in opponents), weights, count)
-        scored = runs[1 - side]
-        run_of = rng.choices(range(count), weights, k=scored) if scored else []
-        unearned = min(scored, rng.randint(0, errors[side]))
-        allowed = [0] * count
-        earned = [0] * count
-        for k, j in enumerate(run_of):
-            allowed[j] += 1
-            earned[j] += k >= unearned
-        won = (side == 1) == home_wins
-        decisions = [""] * count
-        if won:
-            winner = 0 if outs[0] >= 15 or count == 1 else max(range(1, count), key=lambda j: outs[j])
-            w = season.wins[arms[winner]] = season.wins.get(arms[winner], 0) + 1
-            decisions[winner] = f"(W,{w}-{season.losses.get(arms[winner], 0)})"
-            if winner != count - 1 and margin <= 3 and rng.random() < 0.7:
-                sv = season.saves[arms[-1]] = season.saves.get(arms[-1], 0) + 1
-                decisions[-1] = f"(S,{sv})"
-        else:
-            loser = 0 if count == 1 or rng.random() < 0.7 else rng.randrange(1, count)
-            losses = season.losses[arms[loser]] = season.losses.get(arms[loser], 0) + 1
-            decisions[loser] = f"(L,{season.wins.get(arms[loser], 0)}-{losses})"
-        lines.append(city[side])
-        for j, pid in enumerate(arms):
-            head = names[pid] + (" " + decisions[j] if decisions[j] else "")
-            lines.append(f"{head:<17} {innings_text(outs[j]):>5}{homers_allowed[j] + other_hits[j]:3d}"
-                         f"{allowed[j]:3d}{earned[j]:3d}{walks[j]:3d}{strikeouts[j]:3d}"
-                         f"{homers_allowed[j]:3d}")
-        pitched.append(arms)
-    lines.append("")
 
-    # Pitching notes.
-    pieces = item_pieces("SO", [counted(names[e[PID]], e[SO]) for e in everyone if e[SO]])
-    pieces += item_pieces("BB", [counted(names[e[PID]], e[BB]) for e in everyone if e[BB]])
-    arms = pitched[0] + pitched[1]
+def pitcher_lines(rng, season, staff_of_club, opponents, total_outs, scored, errors, won,
+                  margin):
+    """One club's pitcher lines against the other club's batters."""
+    starter, relievers = staff_of_club
+    arms = [starter] + relievers
+    count = len(arms)
+    outs = split_outs(rng, total_outs, count)
+    weights = [o + 1 for o in outs]
+    homers = spread(rng, sum(e[HR] for e in opponents), weights, count)
+    other_hits = spread(rng, sum(e[H] - e[HR] for e in opponents), weights, count)
+    walks = spread(rng, sum(e[BB] for e in opponents), weights, count)
+    strikeouts = spread(rng, sum(e[SO] for e in opponents), weights, count)
+    run_of = rng.choices(range(count), weights, k=scored) if scored else []
+    unearned = min(scored, rng.randint(0, errors))
+    allowed = [0] * count
+    earned = [0] * count
+    for k, j in enumerate(run_of):
+        allowed[j] += 1
+        earned[j] += k >= unearned
+    decided = [[0, 0, 0] for _ in arms]  # wins, losses, saves
+    texts = [""] * count
+    if won:
+        winner = 0 if outs[0] >= 15 or count == 1 else max(range(1, count), key=lambda j: outs[j])
+        w = season.wins[arms[winner]] = season.wins.get(arms[winner], 0) + 1
+        texts[winner] = f"(W,{w}-{season.losses.get(arms[winner], 0)})"
+        decided[winner][0] = 1
+        if winner != count - 1 and margin <= 3 and rng.random() < 0.7:
+            sv = season.saves[arms[-1]] = season.saves.get(arms[-1], 0) + 1
+            texts[-1] = f"(S,{sv})"
+            decided[-1][2] = 1
+    else:
+        loser = 0 if count == 1 or rng.random() < 0.7 else rng.randrange(1, count)
+        losses = season.losses[arms[loser]] = season.losses.get(arms[loser], 0) + 1
+        texts[loser] = f"(L,{season.wins.get(arms[loser], 0)}-{losses})"
+        decided[loser][1] = 1
+    lines = []
+    for j, pid in enumerate(arms):
+        hits = homers[j] + other_hits[j]
+        head = season.names[pid] + (" " + texts[j] if texts[j] else "")
+        lines.append(f"{head:<17} {innings_text(outs[j]):>5}{hits:3d}{allowed[j]:3d}"
+                     f"{earned[j]:3d}{walks[j]:3d}{strikeouts[j]:3d}{homers[j]:3d}")
+        add_figures(season.pitching, pid, (*decided[j], outs[j], allowed[j], earned[j], hits,
+                                           walks[j], strikeouts[j], homers[j]))
+    return lines
+
+
+def pitching_notes(rng, names, everyone, arms):
+    pieces = item_pieces("SO", listed(names, everyone, SO))
+    pieces += item_pieces("BB", listed(names, everyone, BB))
     if rng.random() < 0.3:
         pieces += item_pieces("WP", [names[rng.choice(arms)]])
     if rng.random() < 0.08:
@@ -498,16 +549,7 @@ def game(rng, season, league_index, visiting, home, umpires):
         pieces += item_pieces("BALK", [names[rng.choice(arms)]])
     pieces.append(f"T--{rng.choice((2, 2, 2, 3))}:{rng.randrange(60):02d}.")
     pieces.append(f"A--{rng.randint(4000, 56000):,}.")
-    lines += pack(pieces, first_line_leaves_pitching=True)
-    lines.append("")
-    crew = rng.sample(umpires, 4)
-    lines.append(f"UMPIRES--Home, {crew[0]}; First, {crew[1]}; Second, {crew[2]}; "
-                 f"Third, {crew[3]}.")
-    lines.append("")
-    lines.append("")
-
-    appeared = [(e[PID], league_index) for e in everyone]
-    return lines, appeared, [(pid, league_index) for pid in arms]
+    return pack(pieces, first_line_leaves_pitching=True)
 
 
 def pairings(rng, league_index):
@@ -527,14 +569,13 @@ def pairings(rng, league_index):
 
 def write_season(task):
     """Writes one season's box files, or only those up to the one that reaches `budget` bytes
-    when it is not None; returns, per file, its name, size and the players who bat and pitch
-    in it."""
+    when it is not None; returns each file's name and size and the season's figures of every
+    batter and pitcher."""
     out, seed, index, crlf, budget = task
     names, teams, umpires = POOL
     rng = random.Random(f"{seed}:season:{index}")
     season = Season(rng, names, teams)
-    year = FIRST_YEAR + index
-    start = datetime.date(year, *SEASON_START)
+    start = datetime.date(FIRST_YEAR + index, *SEASON_START)
     newline = "\r\n" if crlf else "\n"
     written = []
     for day in range(SEASON_DAYS):
@@ -544,22 +585,18 @@ def write_season(task):
             if not games:
                 continue
             lines = [league[0], ""]
-            batters, pitchers = [], []
             for visiting, home in games:
-                game_lines, batted, threw = game(rng, season, league_index, visiting, home, umpires)
-                lines += game_lines
-                batters += batted
-                pitchers += threw
+                lines += game(rng, season, league_index, visiting, home, umpires)
             data = newline.join(lines).encode("ascii")
             name = f"{league[1]}{date:%Y%m%d}.box"
             with open(os.path.join(out, name), "wb") as f:
                 f.write(data)
-            written.append((name, len(data), batters, pitchers))
+            written.append((name, len(data)))
             if budget is not None:
                 budget -= len(data)
                 if budget <= 0:
-                    return written
-    return written
+                    return written, season.batting, season.pitching
+    return written, season.batting, season.pitching
 
 
 POOL = None
@@ -570,14 +607,27 @@ def share_pool(pool):
     POOL = pool
 
 
-def roster_line(name, league_index):
-    return f"{name} {LEAGUES[league_index][2]}\n"
+def club_of(pid):
+    """Returns the player's league (0 or 1) and club abbreviation."""
+    team = pid % TEAM_COUNT
+    if team < len(AMERICAN[3]):
+        return 0, AMERICAN[3][team][0]
+    return 1, NATIONAL[3][team - len(AMERICAN[3])][0]
 
 
-def write_roster(path, chosen, names, newline):
-    with open(path, "w", encoding="ascii", newline=newline) as f:
-        for pid, league_index in chosen:
-            f.write(roster_line(names[pid], league_index))
+def write_roster(directory, file_name, columns, chosen, figures, names, newline):
+    """Writes a roster file and, beside it, the figures its report is to show, row by row in
+    roster order."""
+    with open(os.path.join(directory, file_name), "w", encoding="ascii", newline=newline) as roster, \
+            open(os.path.join(directory, f"expected_{file_name}.csv"), "w", encoding="ascii") as expected:
+        expected.write("first,last,league,team," + ",".join(columns) + "\n")
+        for pid in chosen:
+            league_index, club = club_of(pid)
+            tag = LEAGUES[league_index][2]
+            roster.write(f"{names[pid]} {tag}\n")
+            first, _, last = names[pid].rpartition(" ")
+            expected.write(",".join([first, last, tag, club] + [str(v) for v in figures[pid]])
+                           + "\n")
 
 
 def main(argv):
@@ -602,38 +652,42 @@ def main(argv):
 
     names, teams = build_pool(args.seed, args.players)
     pool = (names, teams, umpire_names(args.seed))
+    share_pool(pool)
     target = int(args.megabytes * 1_000_000)
     total = 0
-    batters, pitchers = {}, {}
+
+    def task(index, budget):
+        return (args.out, args.seed, index, args.crlf, budget)
 
     def seasons():
         if args.jobs <= 1:
-            share_pool(pool)
             for index in itertools.count():
-                yield write_season((args.out, args.seed, index, args.crlf, target - total))
+                yield write_season(task(index, target - total))
         else:
             with multiprocessing.get_context("fork").Pool(
                     args.jobs, initializer=share_pool, initargs=(pool,)) as workers:
                 for first in itertools.count(0, args.jobs):
-                    batch = [(args.out, args.seed, index, args.crlf, None)
-                             for index in range(first, first + args.jobs)]
+                    batch = [task(index, None) for index in range(first, first + args.jobs)]
                     yield from workers.map(write_season, batch, chunksize=1)
 
-    kept = set()
+    kept, batting, pitching = set(), {}, {}
     generated = seasons()
-    for files in generated:
-        for name, size, batted, threw in files:
-            kept.add(name)
-            total += size
-            for key in batted:
-                batters.setdefault(key, None)
-            for key in threw:
-                pitchers.setdefault(key, None)
-            if total >= target:
-                break
+    for index, (files, season_batting, season_pitching) in enumerate(generated):
+        before = total
+        total += sum(size for _, size in files)
+        if total >= target:
+            generated.close()  # no season is being written any more
+            if args.jobs > 1:
+                # The season ran past the target: write it again up to the target, so that
+                # its figures cover the kept files only.
+                files, season_batting, season_pitching = write_season(task(index, target - before))
+                total = before + sum(size for _, size in files)
+        kept.update(name for name, _ in files)
+        for totals, season_totals in ((batting, season_batting), (pitching, season_pitching)):
+            for pid, figures in season_totals.items():
+                add_figures(totals, pid, figures)
         if total >= target:
             break
-    generated.close()
     # Files after the one that reached the target, and seasons still being written then.
     for name in os.listdir(args.out):
         if name.endswith(".box") and name not in kept:
@@ -641,14 +695,16 @@ def main(argv):
 
     rng = random.Random(f"{args.seed}:rosters")
     newline = "\r\n" if args.crlf else "\n"
-    batter_keys, pitcher_keys = list(batters), list(pitchers)
-    write_roster(os.path.join(args.out, "batters"),
-                 rng.sample(batter_keys, min(args.roster, len(batter_keys))), names, newline)
-    write_roster(os.path.join(args.out, "pitchers"),
-                 rng.sample(pitcher_keys, min(args.roster // 2, len(pitcher_keys))), names,
+    write_roster(args.out, "batters",
+                 ("AB", "H", "HR", "BI", "SB", "CS", "2B", "3B", "R", "E", "SO", "BB"),
+                 rng.sample(list(batting), min(args.roster, len(batting))), batting, names,
                  newline)
-    print(f"{args.out}: {total} bytes in box files, {len(batters)} batters, "
-          f"{len(pitchers)} pitchers", file=sys.stderr)
+    write_roster(args.out, "pitchers",
+                 ("W", "L", "SV", "OUTS", "R", "ER", "H", "BB", "SO", "HR"),
+                 rng.sample(list(pitching), min(args.roster // 2, len(pitching))), pitching,
+                 names, newline)
+    print(f"{args.out}: {total} bytes in {len(kept)} box files, {len(batting)} batters, "
+          f"{len(pitching)} pitchers", file=sys.stderr)
     return 0
 
 
