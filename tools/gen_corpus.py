@@ -4,10 +4,12 @@
 One box file per league per day (al20010405.box, nl20010405.box, ...), in the newspaper wire
 layout that scorby reads, until the files hold the requested number of megabytes (10^6 bytes;
 the file that reaches the target is the last). Seasons run from 5 April to 1 October, about
-2,100 games a season, starting in 2001. The players come from a pool of invented names of the
-chosen size, spread over the 26 clubs; two roster files, batters and pitchers, name players
-who appear in the corpus, each with its league tag. The same arguments give the same bytes,
-whatever the number of jobs.
+2,000 games (3.4 MB) a season, starting in 2001. The players come from a pool of invented
+names of the chosen size, spread over the 26 clubs, each player with one club for good. Two
+roster files, batters and pitchers, name players who appear in the corpus, each with its
+league tag, and expected_batters.csv and expected_pitchers.csv hold, row by row in roster
+order, the figures that scorby's reports are to show for them. The same arguments give the
+same bytes, whatever the number of jobs.
 
     python3 tools/gen_corpus.py --out DIR --megabytes 100 --players 2000 --seed 1
 
@@ -618,8 +620,10 @@ def club_of(pid):
 def write_roster(directory, file_name, columns, chosen, figures, names, newline):
     """Writes a roster file and, beside it, the figures its report is to show, row by row in
     roster order."""
-    with open(os.path.join(directory, file_name), "w", encoding="ascii", newline=newline) as roster, \
-            open(os.path.join(directory, f"expected_{file_name}.csv"), "w", encoding="ascii") as expected:
+    roster_path = os.path.join(directory, file_name)
+    expected_path = os.path.join(directory, f"expected_{file_name}.csv")
+    with open(roster_path, "w", encoding="ascii", newline=newline) as roster, \
+            open(expected_path, "w", encoding="ascii") as expected:
         expected.write("first,last,league,team," + ",".join(columns) + "\n")
         for pid in chosen:
             league_index, club = club_of(pid)
