@@ -86,7 +86,10 @@ std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int&
 }
 
 LineReader::LineReader(std::FILE* f, ReadBlockFunction reader)
-    : file(f), read_block(reader), block(new char[kBlockSize]) {}
+    : file(f), read_block(reader), block(new char[kBlockSize + kPlainReadAhead]) {
+  // Lines are split straight from the block, reading a little past them.
+  std::memset(block.get() + kBlockSize, 0, kPlainReadAhead);
+}
 
 bool next_raw_line(LineReader& r, std::string_view& raw, long long& long_length) {
   long_length = -1;
@@ -129,15 +132,22 @@ long long fetch_line(LineReader& reader, char* dest, int capacity) {
   return length;
 }
 
-long long tokenize_line(std::string_view raw, long long long_length, TokenLine& line) {
+namespace {
+
+// `readable_ahead`: the raw bytes lie in a block that can be read
+// kPlainReadAhead bytes past the line's start.
+long long split_line(std::string_view raw, long long long_length, TokenLine& line,
+                     bool readable_ahead) {
   if (long_length < 0) {
     std::string_view body = raw;
     if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
-    std::size_t consumed = 0;
-    if (body.size() <= kLineStorage - 2 && split_plain(body, line, consumed)) {
-      long long length = static_cast<long long>(body.size());
-      for (std::size_t i = consumed; i < body.size(); ++i) length -= body[i] == '\r';
-      return length;
+    if (body.size() <= kLineStorage - 2) {
+      if (!readable_ahead) {
+        // Split a copy held in the line's own storage instead.
+        std::memcpy(line.text, body.data(), body.size());
+        body = std::string_view(line.text, body.size());
+      }
+      if (split_plain(body, line)) return static_cast<long long>(body.size());
     }
   }
   // The full tokenizer, on the line's first 98 characters held in storage
@@ -150,6 +160,12 @@ long long tokenize_line(std::string_view raw, long long long_length, TokenLine& 
   return length;
 }
 
+}  // namespace
+
+long long tokenize_line(std::string_view raw, long long long_length, TokenLine& line) {
+  return split_line(raw, long_length, line, false);
+}
+
 long long read_token_line(LineReader& reader, TokenLine& line) {
   std::string_view raw;
   long long long_length = -1;
@@ -158,7 +174,7 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
     line.text[0] = '\0';
     return -1;
   }
-  return tokenize_line(raw, long_length, line);
+  return split_line(raw, long_length, line, long_length < 0);
 }
 
 }  // namespace scorby

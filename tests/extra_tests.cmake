@@ -1,0 +1,20 @@
+# Checks of what a user gets besides the program's own behaviour: the manual
+# page and an installed copy.
+
+# groff writes its warnings (-ww: all of them) to standard error; a page that
+# renders cleanly writes nothing there.
+add_test(NAME man_page_renders
+  COMMAND sh -c [=[
+    status=0
+    errors=$(groff -man -Tutf8 -ww -z "$1" 2>&1 >/dev/null) || status=$?
+    if [ -n "$errors" ] || [ "$status" -ne 0 ]; then
+      printf '%s\n' "$errors" >&2
+      exit 1
+    fi
+  ]=] sh ${CMAKE_CURRENT_SOURCE_DIR}/scorby.1)
+
+add_test(NAME install_and_run
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install_test.sh
+          ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+# The script exits 77 when the checkout has no sample season to run on.
+set_tests_properties(install_and_run PROPERTIES SKIP_RETURN_CODE 77)

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and runs the installed program on
+# the sample season the way a user would after `cmake --install`.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+build_dir=$1
+source_dir=$2
+
+if [[ ! -d $source_dir/examples ]]; then
+  echo "no examples/ in $source_dir: nothing to run the installed program on"
+  exit 77
+fi
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build_dir" --prefix "$prefix/usr" >/dev/null
+
+fail=0
+for installed in bin/scorby share/man/man1/scorby.1; do
+  if [[ ! -f $prefix/usr/$installed ]]; then
+    echo "not installed: $installed"
+    fail=1
+  fi
+done
+if [[ -f $prefix/usr/bin/scorby && ! -x $prefix/usr/bin/scorby ]]; then
+  echo "installed bin/scorby is not executable"
+  fail=1
+fi
+((fail == 0)) || exit 1
+
+# The pattern is quoted so that scorby expands it itself.
+status=0
+(cd "$source_dir/examples" && "$prefix/usr/bin/scorby" '*.box') \
+  >"$prefix/stdout" 2>"$prefix/stderr" || status=$?
+
+if ((status != 0)); then
+  echo "installed scorby exited with status $status; its standard error:"
+  cat "$prefix/stderr"
+  exit 1
+fi
+last_byte=$(tail -c 1 "$prefix/stdout" | od -An -tx1 | tr -d ' \n')
+if [[ $last_byte != 0c ]]; then
+  echo "standard output does not end with a form feed (last byte: '${last_byte:-none}')"
+  exit 1
+fi
+echo "installed scorby ran on $(cd "$source_dir/examples" && ls -- *.box | wc -l) box files"
