@@ -195,14 +195,18 @@ bool split_plain(std::string_view line, TokenLine& out) {
   std::uint64_t hi = bits.word[1] ^ ((bits.word[1] << 1) | (bits.word[0] >> 63));
   int count = 0;
   if (hi == 0) {
-    // A line of fewer than 64 bytes: all edges in one word.
-    while (lo != 0 && count < kMaxTokens) {
-      const auto start = static_cast<std::size_t>(std::countr_zero(lo));
-      lo &= lo - 1;
-      const auto end = static_cast<std::size_t>(std::countr_zero(lo));
-      lo &= lo - 1;
+    // All edges in one word. Starts and last bytes are taken from two
+    // masks, so the two bit scans of a token do not wait for each other.
+    const std::uint64_t t = bits.word[0];
+    std::uint64_t starts = t & ~(t << 1);
+    std::uint64_t lasts = t & ~(t >> 1);
+    while (starts != 0 && count < kMaxTokens) {
+      const auto start = static_cast<std::size_t>(std::countr_zero(starts));
+      const auto last = static_cast<std::size_t>(std::countr_zero(lasts));
+      starts &= starts - 1;
+      lasts &= lasts - 1;
       out.tokens[static_cast<std::size_t>(count++)] =
-          std::string_view(line.data() + start, end - start);
+          std::string_view(line.data() + start, last + 1 - start);
     }
   } else {
     const auto next_edge = [&lo, &hi]() -> std::size_t {
