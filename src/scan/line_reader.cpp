@@ -1,5 +1,7 @@
 #include "scan/line_reader.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -33,7 +35,8 @@ bool refill(LineReader& r) {
   }
   if (r.end == kBlockSize) return true;  // full: caller handles a long line
   int error = 0;
-  const std::size_t got = r.read_block(r.file, r.block.get() + r.end, kBlockSize - r.end, error);
+  const std::size_t wanted = kBlockSize - r.end;
+  const std::size_t got = r.read_block(r.file, r.block.get() + r.end, wanted, error);
   if (got == 0) {
     r.data_ended = true;
     r.read_error = error;
@@ -48,6 +51,8 @@ bool refill(LineReader& r) {
   if (error != 0) {
     r.data_ended = true;
     r.read_error = error;
+  } else if (r.short_read_ends_data && got < wanted) {
+    r.data_ended = true;  // a regular file gives less only at its end
   }
   return true;
 }
@@ -79,10 +84,16 @@ long long read_long_line(LineReader& r) {
 }  // namespace
 
 std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int& error) {
-  errno = 0;
-  const std::size_t got = std::fread(dst, 1, n, file);
-  if (got < n && std::ferror(file)) error = errno != 0 ? errno : EIO;
-  return got;
+  // One system call per block: the stream is unbuffered and read() may
+  // return less than asked, which the reader handles.
+  for (;;) {
+    const ssize_t got = ::read(fileno(file), dst, n);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) {
+      error = errno != 0 ? errno : EIO;
+      return 0;
+    }
+  }
 }
 
 LineReader::LineReader(std::FILE* f, ReadBlockFunction reader)
