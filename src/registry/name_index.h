@@ -4,32 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
-#include "scan/token_text.h"
-
 namespace scorby {
-
-// Hash of a name with a to z folded, so that letter case never matters.
-constexpr std::uint64_t hash_folded(std::string_view text, std::uint64_t seed = 1469598103934665603ULL) {
-  std::uint64_t h = seed;
-  for (char c : text) {
-    h ^= static_cast<unsigned char>(fold_letter(c));
-    h *= 1099511628211ULL;
-  }
-  return h;
-}
-
-constexpr std::uint64_t hash_names(std::string_view first, std::string_view last) {
-  // The length keeps "AB"+"C" apart from "A"+"BC".
-  return hash_folded(last, hash_folded(first) ^ (first.size() * 0x9E3779B97F4A7C15ULL));
-}
-
-constexpr std::uint64_t hash_names_in_league(std::string_view first, std::string_view last,
-                                             std::uint8_t league) {
-  return (hash_names(first, last) ^ league) * 0xFF51AFD7ED558CCDULL;
-}
 
 template <class Record>
 class NameIndex {

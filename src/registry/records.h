@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "registry/folded_word.h"
+
 namespace scorby {
 
 inline constexpr std::size_t kNameWidth = 14;
@@ -52,6 +54,9 @@ struct Batter {
   std::int32_t pb = 0;
   std::int32_t so = 0;
   Batter* next = nullptr;
+  // `first` and `last` as the registry compares them, kept for its lookups.
+  FoldedName folded_first;
+  FoldedName folded_last;
 };
 
 struct Pitcher {
@@ -73,6 +78,8 @@ struct Pitcher {
   std::int32_t wp = 0;
   std::int32_t bk = 0;
   Pitcher* next = nullptr;
+  FoldedName folded_first;
+  FoldedName folded_last;
 };
 
 }  // namespace scorby

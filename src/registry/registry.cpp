@@ -3,22 +3,27 @@
 #include <cstdio>
 #include <new>
 
+#include "registry/folded_name.h"
 #include "scan/box_scan.h"
 
 namespace scorby {
 
 namespace {
 
+// A lookup's names, folded once.
 struct NameKey {
-  std::string_view first;
-  std::string_view last;
+  FoldedName first;
+  FoldedName last;
   std::uint8_t league;
 };
 
+NameKey key_of(std::string_view first, std::string_view last, std::uint8_t league) {
+  return NameKey{fold_name(first), fold_name(last), league};
+}
+
 template <class Record>
 bool same_names(const Record& record, const NameKey& key) {
-  return equals_folded(field_text(record.last), key.last) &&
-         equals_folded(field_text(record.first), key.first);
+  return record.folded_last == key.last && record.folded_first == key.first;
 }
 
 template <class Record>
@@ -33,10 +38,9 @@ Record* find_exact(const PlayerList<Record>& list, const NameKey& key) {
 }
 
 template <class Record>
-Record* find_by_last(const PlayerList<Record>& list, std::string_view last) {
-  return list.by_last.find(hash_folded(last), [&](const Record& r) {
-    return equals_folded(field_text(r.last), last);
-  });
+Record* find_by_last(const PlayerList<Record>& list, const FoldedName& last) {
+  return list.by_last.find(hash_name(last),
+                           [&](const Record& r) { return r.folded_last == last; });
 }
 
 template <class Record>
@@ -56,6 +60,8 @@ Record* add_record(Registry& registry, PlayerList<Record>& list, std::string_vie
   set_field(record->last, last);
   set_field(record->team, team);
   record->league = league;
+  record->folded_first = fold_field(record->first);
+  record->folded_last = fold_field(record->last);
   if (list.tail == nullptr) {
     list.head = record;
   } else {
@@ -64,15 +70,14 @@ Record* add_record(Registry& registry, PlayerList<Record>& list, std::string_vie
   list.tail = record;
   ++list.size;
 
-  const NameKey key{field_text(record->first), field_text(record->last), league};
+  const NameKey key{record->folded_first, record->folded_last, league};
   list.by_name_and_league.insert_if_absent(
       hash_names_in_league(key.first, key.last, league), record,
       [&](const Record& r) { return r.league == league && same_names(r, key); });
   list.by_name.insert_if_absent(hash_names(key.first, key.last), record,
                                 [&](const Record& r) { return same_names(r, key); });
-  list.by_last.insert_if_absent(hash_folded(key.last), record, [&](const Record& r) {
-    return equals_folded(field_text(r.last), key.last);
-  });
+  list.by_last.insert_if_absent(hash_name(key.last), record,
+                                [&](const Record& r) { return r.folded_last == key.last; });
   return record;
 }
 
@@ -80,7 +85,7 @@ Record* add_record(Registry& registry, PlayerList<Record>& list, std::string_vie
 
 Batter* find_batter(const Registry& registry, std::string_view first, std::string_view last,
                     std::uint8_t league, bool exact_only) {
-  const NameKey key{cut_name(first), cut_name(last), league};
+  const NameKey key = key_of(first, last, league);
   if (Batter* found = find_exact(registry.batters, key)) return found;
   if (exact_only) return nullptr;
   return find_by_last(registry.batters, key.last);
@@ -88,7 +93,7 @@ Batter* find_batter(const Registry& registry, std::string_view first, std::strin
 
 Pitcher* find_pitcher(const Registry& registry, std::string_view first, std::string_view last,
                       std::uint8_t league) {
-  return find_exact(registry.pitchers, NameKey{cut_name(first), cut_name(last), league});
+  return find_exact(registry.pitchers, key_of(first, last, league));
 }
 
 Batter* add_batter(Registry& registry, const ScanContext& ctx, std::string_view first,

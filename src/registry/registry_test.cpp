@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "registry/folded_name.h"
 #include "scan/handler_test_support.h"
+#include "scan/token_text.h"
 
 namespace scorby {
 namespace {
@@ -81,6 +84,17 @@ TEST(Registry, IndexedLookupsReturnWhatAWalkReturns) {
     EXPECT_EQ(find_pitcher(run.registry, q.first, q.last, q.league),
               walk_find_pitcher(run.registry, q.first, q.last, q.league))
         << q.first << " " << q.last << " " << int(q.league);
+  }
+}
+
+TEST(Registry, FoldsEveryByteLikeTheLetterFold) {
+  for (int b = 0; b < 256; ++b) {
+    const auto c = static_cast<char>(b);
+    std::uint64_t word = 0;
+    std::memcpy(&word, std::string(8, c).data(), 8);
+    const std::uint64_t folded = fold_word(word);
+    EXPECT_EQ(static_cast<char>(folded & 0xFF), fold_letter(c)) << b;
+    EXPECT_EQ(static_cast<char>(folded >> 56), fold_letter(c)) << b;
   }
 }
 

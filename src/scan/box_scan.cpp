@@ -41,7 +41,8 @@ std::string_view progress_name(std::string_view path) {
 
 int parse_data(ScanContext& ctx, const std::string& path) {
   int error = 0;
-  std::FILE* file = open_text_file(path, error);
+  bool regular = false;
+  std::FILE* file = open_text_file(path, error, &regular);
   if (file == nullptr) {
     report_file_error(ctx, "open", path, error);
     return 0;
@@ -55,6 +56,7 @@ int parse_data(ScanContext& ctx, const std::string& path) {
 
   int section = kLeagueHeading;
   LineReader reader(file, ctx.read_block);
+  reader.short_read_ends_data = regular;
   TokenLine line;
   while (read_token_line(reader, line) >= 0) {
     ++ctx.line_number;

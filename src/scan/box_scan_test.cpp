@@ -62,15 +62,12 @@ TEST(BoxScan, AFileWithoutAHeadingGivesNothing) {
   std::remove(path.c_str());
 }
 
-// Hands out the file's first bytes, then fails as a bad disk would.
+// Hands out the file's first bytes and fails there, as a bad disk would.
 std::size_t read_then_fail(std::FILE* file, char* dst, std::size_t n, int& error) {
   static_cast<void>(n);
-  if (std::ftell(file) == 0) {
-    const std::size_t got = std::fread(dst, 1, 48, file);
-    return got;
-  }
+  const std::size_t got = std::fread(dst, 1, 48, file);
   error = EIO;
-  return 0;
+  return got;
 }
 
 TEST(BoxScan, AReadErrorIsReportedAndKeepsTheLinesBeforeIt) {

@@ -16,7 +16,8 @@ namespace scorby {
 struct HandlerRun {
   Registry registry;
   ScanContext ctx;
-  std::deque<std::string> texts;  // keeps the text of every line alive
+  std::deque<std::string> texts;   // keeps the text of every line alive
+  std::deque<TokenLine> lines;     // and its tokens, which may refer into it
 
   HandlerRun() {
     ctx.registry = &registry;
@@ -35,17 +36,16 @@ struct HandlerRun {
     ctx.home = home;
   }
 
-  TokenLine line(std::string_view text) {
+  const TokenLine& line(std::string_view text) {
     texts.emplace_back(text);
-    TokenLine tokens;
-    tokenize_line(texts.back(), -1, tokens);
-    return tokens;
+    tokenize_line(texts.back(), -1, lines.emplace_back());
+    return lines.back();
   }
 
   // Feeds one line to a handler as the scan would, counting the line.
   void feed(SectionHandler handler, std::string_view text, int& section) {
     ++ctx.line_number;
-    const TokenLine tokens = line(text);
+    const TokenLine& tokens = line(text);
     if (tokens.count > 0) handler(ctx, tokens, section);
   }
 

@@ -1,5 +1,7 @@
 #include "scan/line_reader.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -33,7 +35,8 @@ bool refill(LineReader& r) {
   }
   if (r.end == kBlockSize) return true;  // full: caller handles a long line
   int error = 0;
-  const std::size_t got = r.read_block(r.file, r.block.get() + r.end, kBlockSize - r.end, error);
+  const std::size_t wanted = kBlockSize - r.end;
+  const std::size_t got = r.read_block(r.file, r.block.get() + r.end, wanted, error);
   if (got == 0) {
     r.data_ended = true;
     r.read_error = error;
@@ -48,6 +51,8 @@ bool refill(LineReader& r) {
   if (error != 0) {
     r.data_ended = true;
     r.read_error = error;
+  } else if (r.short_read_ends_data && got < wanted) {
+    r.data_ended = true;  // a regular file gives less only at its end
   }
   return true;
 }
@@ -79,14 +84,23 @@ long long read_long_line(LineReader& r) {
 }  // namespace
 
 std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int& error) {
-  errno = 0;
-  const std::size_t got = std::fread(dst, 1, n, file);
-  if (got < n && std::ferror(file)) error = errno != 0 ? errno : EIO;
-  return got;
+  // One system call per block: the stream is unbuffered and read() may
+  // return less than asked, which the reader handles.
+  for (;;) {
+    const ssize_t got = ::read(fileno(file), dst, n);
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) {
+      error = errno != 0 ? errno : EIO;
+      return 0;
+    }
+  }
 }
 
 LineReader::LineReader(std::FILE* f, ReadBlockFunction reader)
-    : file(f), read_block(reader), block(new char[kBlockSize]) {}
+    : file(f), read_block(reader), block(new char[kBlockSize + kPlainReadAhead]) {
+  // Lines are split straight from the block, reading a little past them.
+  std::memset(block.get() + kBlockSize, 0, kPlainReadAhead);
+}
 
 bool next_raw_line(LineReader& r, std::string_view& raw, long long& long_length) {
   long_length = -1;
@@ -129,15 +143,22 @@ long long fetch_line(LineReader& reader, char* dest, int capacity) {
   return length;
 }
 
-long long tokenize_line(std::string_view raw, long long long_length, TokenLine& line) {
+namespace {
+
+// `readable_ahead`: the raw bytes lie in a block that can be read
+// kPlainReadAhead bytes past the line's start.
+long long split_line(std::string_view raw, long long long_length, TokenLine& line,
+                     bool readable_ahead) {
   if (long_length < 0) {
     std::string_view body = raw;
     if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
-    std::size_t consumed = 0;
-    if (body.size() <= kLineStorage - 2 && split_plain(body, line, consumed)) {
-      long long length = static_cast<long long>(body.size());
-      for (std::size_t i = consumed; i < body.size(); ++i) length -= body[i] == '\r';
-      return length;
+    if (body.size() <= kLineStorage - 2) {
+      if (!readable_ahead) {
+        // Split a copy held in the line's own storage instead.
+        std::memcpy(line.text, body.data(), body.size());
+        body = std::string_view(line.text, body.size());
+      }
+      if (split_plain(body, line)) return static_cast<long long>(body.size());
     }
   }
   // The full tokenizer, on the line's first 98 characters held in storage
@@ -150,7 +171,23 @@ long long tokenize_line(std::string_view raw, long long long_length, TokenLine& 
   return length;
 }
 
+}  // namespace
+
+long long tokenize_line(std::string_view raw, long long long_length, TokenLine& line) {
+  return split_line(raw, long_length, line, false);
+}
+
 long long read_token_line(LineReader& reader, TokenLine& line) {
+  // Most lines: found and split in one look at the block.
+  if (reader.end > reader.begin) {
+    const char* p = reader.block.get() + reader.begin;
+    std::size_t raw_length = 0;
+    if (split_plain_line(p, reader.end - reader.begin, line, raw_length)) {
+      reader.begin += raw_length + 1;
+      const bool carriage_return = raw_length > 0 && p[raw_length - 1] == '\r';
+      return static_cast<long long>(raw_length - (carriage_return ? 1 : 0));
+    }
+  }
   std::string_view raw;
   long long long_length = -1;
   if (!next_raw_line(reader, raw, long_length)) {
@@ -158,7 +195,7 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
     line.text[0] = '\0';
     return -1;
   }
-  return tokenize_line(raw, long_length, line);
+  return split_line(raw, long_length, line, long_length < 0);
 }
 
 }  // namespace scorby

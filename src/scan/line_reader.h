@@ -11,8 +11,9 @@
 
 namespace scorby {
 
-// Reads up to n bytes into dst. On failure returns what it got and sets
-// `error` to the platform's error number. A seam: tests pass a failing one.
+// Reads up to n bytes into dst; 0 at the end of the file. On failure
+// returns what it got and sets `error` to the platform's error number. A
+// seam: tests pass a failing one.
 using ReadBlockFunction = std::size_t (*)(std::FILE* file, char* dst, std::size_t n, int& error);
 
 std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int& error);
@@ -30,6 +31,9 @@ struct LineReader {
   std::size_t begin = 0;  // first unread byte in `block`
   std::size_t end = 0;    // one past the last valid byte
   bool data_ended = false;  // end of file, a byte 26 or a read error
+  // Set for a regular file: a read that gives less than asked reached the
+  // end, so no further read is needed to see it.
+  bool short_read_ends_data = false;
   int read_error = 0;       // errno of a failed read, 0 when none
 
   // A line longer than a block: its first characters without carriage

@@ -6,7 +6,7 @@
 
 namespace scorby {
 
-std::FILE* open_text_file(const std::string& path, int& error) {
+std::FILE* open_text_file(const std::string& path, int& error, bool* regular) {
   errno = 0;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
@@ -14,11 +14,16 @@ std::FILE* open_text_file(const std::string& path, int& error) {
     return nullptr;
   }
   struct stat info {};
-  if (fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode)) {
+  const bool known = fstat(fileno(file), &info) == 0;
+  if (known && S_ISDIR(info.st_mode)) {
     std::fclose(file);
     error = EISDIR;
     return nullptr;
   }
+  // The readers read whole blocks themselves; a stream buffer would only
+  // copy them once more.
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  if (regular != nullptr) *regular = known && S_ISREG(info.st_mode);
   error = 0;
   return file;
 }

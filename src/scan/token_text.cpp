@@ -10,7 +10,7 @@ bool equals_folded(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::int32_t number_value(std::string_view token) {
+std::int32_t number_value_in_full(std::string_view token) {
   std::size_t i = 0;
   bool negative = false;
   if (i < token.size() && (token[i] == '+' || token[i] == '-')) {

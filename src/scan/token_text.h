@@ -25,7 +25,17 @@ constexpr bool ends_with_char(std::string_view token, char c) {
 
 // An optional '+' or '-' followed by the leading decimal digits; 0 when no
 // digit follows. The digits saturate at INT32_MAX.
-std::int32_t number_value(std::string_view token);
+std::int32_t number_value_in_full(std::string_view token);
+
+inline std::int32_t number_value(std::string_view token) {
+  // Box score figures are mostly one or two digits.
+  const auto digit = [](char c) { return static_cast<unsigned>(c - '0') < 10; };
+  if (token.size() == 1 && digit(token[0])) return token[0] - '0';
+  if (token.size() == 2 && digit(token[0]) && digit(token[1])) {
+    return (token[0] - '0') * 10 + (token[1] - '0');
+  }
+  return number_value_in_full(token);
+}
 
 // Adds without wrapping: the sum sticks at the int32 bounds.
 constexpr std::int32_t saturating_add(std::int32_t a, std::int32_t b) {
