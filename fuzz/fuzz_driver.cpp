@@ -1,7 +1,7 @@
 // Arbitrary bytes as the command line: the input cut at NUL bytes gives
 // the argument words, word 0 included (an empty input gives none at all),
 // and scorby::run() is called in a scratch directory that holds a small
-// game, two roster files and a file without a game.
+// game, three roster files and a file without a game.
 //
 // The words must stay inside the scratch directory: a path such as
 // /dev/zero or /proc/kmsg would never end, and a pattern over a large
@@ -54,6 +54,7 @@ void enter_scratch_dir() {
     scorby_fuzz::write_bytes(dir + "/other.box", "no game here\n");
     scorby_fuzz::write_bytes(dir + "/batters", "Remy\nGarcia AL\nNobody NL\n");
     scorby_fuzz::write_bytes(dir + "/pitchers", "Stieb\nTorrez AL\n");
+    scorby_fuzz::write_bytes(dir + "/batters.NYY", "Rice\nMoseby\n");
     if (chdir(dir.c_str()) != 0) scorby_fuzz::fail("cannot enter the scratch directory");
     return true;
   }();
