@@ -51,24 +51,35 @@ void expect_same_tokens(const TokenLine& tokens, const ClassicLine& classic, con
   }
 }
 
-std::FILE* open_bytes(std::string& bytes) {
-  std::FILE* file = fmemopen(bytes.data(), bytes.size(), "r");
-  if (file == nullptr) scorby_fuzz::fail("fmemopen");
+// The reader reads through the file's descriptor, so the bytes go to a
+// real file, opened once for each reader.
+const std::string& input_path() {
+  static const std::string path = scorby_fuzz::make_scratch_dir() + "/input";
+  return path;
+}
+
+std::FILE* open_input() {
+  std::FILE* file = std::fopen(input_path().c_str(), "rb");
+  if (file == nullptr) scorby_fuzz::fail("cannot open the input file");
   return file;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string bytes(scorby_fuzz::as_text(data, size));
+  const std::string_view bytes = scorby_fuzz::as_text(data, size);
+  scorby_fuzz::write_bytes(input_path(), bytes);
 
-  std::FILE* raw_file = open_bytes(bytes);
-  std::FILE* token_file = open_bytes(bytes);
-  std::FILE* fetch_file = open_bytes(bytes);
+  std::FILE* raw_file = open_input();
+  std::FILE* token_file = open_input();
+  std::FILE* fetch_file = open_input();
   scorby::LineReader raw_reader(raw_file);
   scorby::LineReader token_reader(token_file);
   scorby::LineReader fetch_reader(fetch_file);
 
+  // Data that does not begin with a byte 26 holds at least one line: a
+  // reader that sees none is broken (or cannot read the file at all).
+  bool seen_a_line = false;
   for (;;) {
     std::string_view raw;
     long long long_length = -1;
@@ -80,10 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long long fetch_length = scorby::fetch_line(fetch_reader, fetched, kLineStorage - 1);
 
     if (!more) {
+      if (!seen_a_line && !bytes.empty() && bytes[0] != '\x1a') scorby_fuzz::fail("no line read");
       if (read_length != -1 || read.count != 0) scorby_fuzz::fail("read_token_line past the end");
       if (fetch_length != -1) scorby_fuzz::fail("fetch_line past the end");
       break;
     }
+    seen_a_line = true;
     ClassicLine classic;
     split_classic(raw, long_length, classic);
 
