@@ -33,9 +33,8 @@ int finish_output(std::FILE* out, std::FILE* err) {
   return kExitFailure;
 }
 
-}  // namespace
-
-int run(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+// The run up to its exit status.
+int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   Options options;
   OptionScanner scanner;
   for (int letter; (letter = next_option(scanner, argc, argv, "ab:p:t:", err)) != kNoMoreOptions;) {
@@ -71,21 +70,32 @@ int run(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   for (int i = scanner.index; i < argc; ++i) {
     const std::string argument = argv[i];
     if (is_pattern(argument)) {
-      for (const std::string& path : expand_pattern(argument)) parse_data(ctx, path);
+      for (const std::string& path : expand_pattern(argument)) parse_data(ctx, path, true);
     } else if (parse_data(ctx, argument) == 0) {
       return kExitFailure;
     }
   }
   std::fputs("\n\n", err);
+  std::fflush(err);
 
   if (options.full_listing) {
     print_full_listing(registry, out);
   } else {
     print_batting_report(registry, options.batting_roster, out, err);
+    std::fflush(err);
     print_pitching_report(registry, options.pitching_roster, out, err);
+    std::fflush(err);
   }
   std::fputc('\f', out);
   return finish_output(out, err);
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  const int status = run_to_end(argc, argv, out, err);
+  std::fflush(err);
+  return status;
 }
 
 }  // namespace scorby

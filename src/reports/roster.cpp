@@ -36,7 +36,8 @@ bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry) 
 
 std::FILE* open_roster_file(const std::string& path, const char* kind, std::FILE* err) {
   int error = 0;
-  std::FILE* file = open_text_file(path, error);
+  bool regular = false;
+  std::FILE* file = open_text_file(path, error, regular);
   if (file == nullptr) std::fprintf(err, "Unable to open %s file %s.\n", kind, path.c_str());
   return file;
 }

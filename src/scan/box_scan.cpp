@@ -39,10 +39,11 @@ std::string_view progress_name(std::string_view path) {
   return cut == std::string_view::npos ? path : path.substr(cut + 1);
 }
 
-int parse_data(ScanContext& ctx, const std::string& path) {
+int parse_data(ScanContext& ctx, const std::string& path, bool known_regular) {
   int error = 0;
-  bool regular = false;
-  std::FILE* file = open_text_file(path, error, &regular);
+  bool regular = known_regular;
+  std::FILE* file =
+      known_regular ? open_listed_file(path, error) : open_text_file(path, error, regular);
   if (file == nullptr) {
     report_file_error(ctx, "open", path, error);
     return 0;
@@ -55,7 +56,8 @@ int parse_data(ScanContext& ctx, const std::string& path) {
   std::fprintf(ctx.err, "%15.*s%s", static_cast<int>(name.size()), name.data(), kBackspaces);
 
   int section = kLeagueHeading;
-  LineReader reader(file, ctx.read_block);
+  if (!ctx.read_buffer) ctx.read_buffer.reset(new char[kReaderBlockBytes]);
+  LineReader reader(file, ctx.read_block, ctx.read_buffer.get());
   reader.short_read_ends_data = regular;
   TokenLine line;
   while (read_token_line(reader, line) >= 0) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "scan/line_reader.h"
@@ -30,6 +31,7 @@ struct ScanContext {
   Registry* registry = nullptr;
   std::FILE* err = stderr;
   ReadBlockFunction read_block = &read_block_from_file;
+  std::unique_ptr<char[]> read_buffer;  // one block for every box file
 
   std::string path;
   long long line_number = 0;
@@ -47,7 +49,9 @@ using SectionHandler = void (*)(ScanContext& ctx, const TokenLine& line, int& se
 
 // Scans one box file. Returns 1 when it was read (to its end, or to a read
 // error, which is reported), 0 when it could not be opened (reported).
-int parse_data(ScanContext& ctx, const std::string& path);
+// `known_regular`: a directory listing has just shown it to be a regular
+// file, so it need not be asked again.
+int parse_data(ScanContext& ctx, const std::string& path, bool known_regular = false);
 
 // The part of a path that the progress display shows.
 std::string_view progress_name(std::string_view path);

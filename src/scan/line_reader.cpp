@@ -29,21 +29,21 @@ long long store_text(std::string_view raw, char* dest, std::size_t keep, std::si
 bool refill(LineReader& r) {
   if (r.data_ended) return false;
   if (r.begin > 0) {
-    std::memmove(r.block.get(), r.block.get() + r.begin, r.end - r.begin);
+    std::memmove(r.block, r.block + r.begin, r.end - r.begin);
     r.end -= r.begin;
     r.begin = 0;
   }
   if (r.end == kBlockSize) return true;  // full: caller handles a long line
   int error = 0;
   const std::size_t wanted = kBlockSize - r.end;
-  const std::size_t got = r.read_block(r.file, r.block.get() + r.end, wanted, error);
+  const std::size_t got = r.read_block(r.file, r.block + r.end, wanted, error);
   if (got == 0) {
     r.data_ended = true;
     r.read_error = error;
     return false;
   }
-  if (void* stop = std::memchr(r.block.get() + r.end, kEndOfText, got)) {
-    r.end = static_cast<std::size_t>(static_cast<char*>(stop) - r.block.get());
+  if (void* stop = std::memchr(r.block + r.end, kEndOfText, got)) {
+    r.end = static_cast<std::size_t>(static_cast<char*>(stop) - r.block);
     r.data_ended = true;
     return true;
   }
@@ -62,7 +62,7 @@ long long read_long_line(LineReader& r) {
   std::size_t kept = 0;
   long long length = 0;
   for (;;) {
-    const char* data = r.block.get() + r.begin;
+    const char* data = r.block + r.begin;
     const std::size_t avail = r.end - r.begin;
     const void* nl = std::memchr(data, '\n', avail);
     const std::size_t take = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - data) : avail;
@@ -96,16 +96,21 @@ std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int&
   }
 }
 
-LineReader::LineReader(std::FILE* f, ReadBlockFunction reader)
-    : file(f), read_block(reader), block(new char[kBlockSize + kPlainReadAhead]) {
+LineReader::LineReader(std::FILE* f, ReadBlockFunction reader, char* lent_block)
+    : file(f), read_block(reader) {
+  if (lent_block == nullptr) {
+    own_block.reset(new char[kReaderBlockBytes]);
+    lent_block = own_block.get();
+  }
+  block = lent_block;
   // Lines are split straight from the block, reading a little past them.
-  std::memset(block.get() + kBlockSize, 0, kPlainReadAhead);
+  std::memset(block + kBlockSize, 0, kPlainReadAhead);
 }
 
 bool next_raw_line(LineReader& r, std::string_view& raw, long long& long_length) {
   long_length = -1;
   for (;;) {
-    const char* data = r.block.get() + r.begin;
+    const char* data = r.block + r.begin;
     const std::size_t avail = r.end - r.begin;
     if (const void* nl = std::memchr(data, '\n', avail)) {
       const std::size_t n = static_cast<std::size_t>(static_cast<const char*>(nl) - data);
@@ -121,7 +126,7 @@ bool next_raw_line(LineReader& r, std::string_view& raw, long long& long_length)
     if (!refill(r)) {
       // The last line may lack its line feed.
       if (r.begin == r.end) return false;
-      raw = std::string_view(r.block.get() + r.begin, r.end - r.begin);
+      raw = std::string_view(r.block + r.begin, r.end - r.begin);
       r.begin = r.end;
       return true;
     }
@@ -180,7 +185,7 @@ long long tokenize_line(std::string_view raw, long long long_length, TokenLine& 
 long long read_token_line(LineReader& reader, TokenLine& line) {
   // Most lines: found and split in one look at the block.
   if (reader.end > reader.begin) {
-    const char* p = reader.block.get() + reader.begin;
+    const char* p = reader.block + reader.begin;
     std::size_t raw_length = 0;
     if (split_plain_line(p, reader.end - reader.begin, line, raw_length)) {
       reader.begin += raw_length + 1;

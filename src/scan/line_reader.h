@@ -19,6 +19,7 @@ using ReadBlockFunction = std::size_t (*)(std::FILE* file, char* dst, std::size_
 std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int& error);
 
 inline constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+inline constexpr std::size_t kReaderBlockBytes = kBlockSize + kPlainReadAhead;
 // How many characters of an over-long line (longer than a block) are kept.
 inline constexpr std::size_t kLongLineKeep = 256;
 
@@ -27,7 +28,8 @@ inline constexpr std::size_t kLongLineKeep = 256;
 struct LineReader {
   std::FILE* file = nullptr;
   ReadBlockFunction read_block = &read_block_from_file;
-  std::unique_ptr<char[]> block;
+  std::unique_ptr<char[]> own_block;  // when no block was lent
+  char* block = nullptr;              // kBlockSize + kPlainReadAhead bytes
   std::size_t begin = 0;  // first unread byte in `block`
   std::size_t end = 0;    // one past the last valid byte
   bool data_ended = false;  // end of file, a byte 26 or a read error
@@ -41,7 +43,10 @@ struct LineReader {
   char long_line[kLongLineKeep] = {};
   std::size_t long_kept = 0;
 
-  explicit LineReader(std::FILE* f, ReadBlockFunction reader = &read_block_from_file);
+  // `lent_block`, when given, is a buffer of kReaderBlockBytes that the
+  // reader uses instead of allocating its own (one for a whole run).
+  explicit LineReader(std::FILE* f, ReadBlockFunction reader = &read_block_from_file,
+                      char* lent_block = nullptr);
 };
 
 // The next line's raw bytes without its line feed (carriage returns still
