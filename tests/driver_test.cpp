@@ -120,6 +120,21 @@ TEST_F(Driver, ProgressShowsTheNameAfterTheLastSeparator) {
                        "a-very-long-box-file-name.box" + kBack + "\n\n");
 }
 
+TEST_F(Driver, RosterNamesHaveNoLengthLimit) {
+  const std::string long_name(200, 'r');
+  write_file(dir_ + "/" + long_name, "Nobody\n");
+  const RunResult r = run({"-b", long_name, "-p", long_name, "a.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\n     NOBODY       --- ---"), std::string::npos) << r.out;
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") + "\n\n");
+
+  const RunResult missing = run({"-t", std::string(300, 't'), "a.box"});
+  EXPECT_EQ(missing.status, 0);
+  EXPECT_EQ(missing.out, "\f");
+  EXPECT_NE(missing.err.find("Unable to open batter file batters." + std::string(300, 't') + ".\n"),
+            std::string::npos);
+}
+
 TEST_F(Driver, FormFeedEndsANormalRun) {
   const RunResult r = run({"a.box"});
   EXPECT_EQ(r.status, 0);
