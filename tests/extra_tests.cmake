@@ -1,5 +1,5 @@
-# Checks of what a user gets besides the program's own behaviour: the manual
-# page and an installed copy.
+# Checks beyond the test binaries: the manual page, an installed copy, and
+# generated seasons of box files.
 
 # groff writes its warnings (-ww: all of them) to standard error; a page that
 # renders cleanly writes nothing there.
@@ -18,3 +18,8 @@ add_test(NAME install_and_run
           ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
 # The script exits 77 when the checkout has no sample season to run on.
 set_tests_properties(install_and_run PROPERTIES SKIP_RETURN_CODE 77)
+
+# Generated seasons of box files, small and with a large player pool, scan
+# without a diagnostic and their reports show what the generator wrote.
+add_test(NAME generated_corpus_scans_clean
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_corpus $<TARGET_FILE:scorby>)
