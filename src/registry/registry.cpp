@@ -96,24 +96,33 @@ Pitcher* find_pitcher(const Registry& registry, std::string_view first, std::str
   return find_exact(registry.pitchers, key_of(first, last, league));
 }
 
-Batter* add_batter(Registry& registry, const ScanContext& ctx, std::string_view first,
-                   std::string_view last, std::string_view team, std::uint8_t league) {
-  Batter* record = add_record(registry, registry.batters, first, last, team, league);
+namespace {
+
+// Appends a record, or says that memory ran out (the message names the
+// line being scanned).
+template <class Record>
+Record* add_or_report(Registry& registry, PlayerList<Record>& list, const ScanContext& ctx,
+                      const char* doing, std::string_view first, std::string_view last,
+                      std::string_view team, std::uint8_t league) {
+  Record* record = add_record(registry, list, first, last, team, league);
   if (record == nullptr) {
-    std::fprintf(ctx.err, "No more memory! Doing batters on line %lld in %s.\n", ctx.line_number,
-                 ctx.path.c_str());
+    std::fprintf(ctx.err, "%s on line %lld in %s.\n", doing, ctx.line_number, ctx.path.c_str());
   }
   return record;
 }
 
+}  // namespace
+
+Batter* add_batter(Registry& registry, const ScanContext& ctx, std::string_view first,
+                   std::string_view last, std::string_view team, std::uint8_t league) {
+  return add_or_report(registry, registry.batters, ctx, "No more memory! Doing batters", first,
+                       last, team, league);
+}
+
 Pitcher* add_pitcher(Registry& registry, const ScanContext& ctx, std::string_view first,
                      std::string_view last, std::string_view team, std::uint8_t league) {
-  Pitcher* record = add_record(registry, registry.pitchers, first, last, team, league);
-  if (record == nullptr) {
-    std::fprintf(ctx.err, "No More memory! Doing pitchers on line %lld in %s.\n", ctx.line_number,
-                 ctx.path.c_str());
-  }
-  return record;
+  return add_or_report(registry, registry.pitchers, ctx, "No More memory! Doing pitchers", first,
+                       last, team, league);
 }
 
 }  // namespace scorby
