@@ -14,11 +14,6 @@ const std::string kUsage =
     "SCORBY v1.0 - Quillmore & Ashgrove\n"
     "Usage: scorby [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]\n"
     "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
-const std::string kBack(15, '\b');
-
-std::string progress(const std::string& name) {
-  return std::string(name.size() < 15 ? 15 - name.size() : 0, ' ') + name + kBack;
-}
 
 std::string open_failure(const std::string& path, const std::string& reason) {
   return "\n!ERROR! Unable to open file " + path + " because\n!ERROR! parse_data: " + reason + "\n";

@@ -15,11 +15,6 @@
 namespace scorby_test {
 namespace {
 
-const std::string kBack(15, '\b');
-
-std::string progress(const std::string& name) {
-  return std::string(name.size() < 15 ? 15 - name.size() : 0, ' ') + name + kBack;
-}
 
 std::string batter(const char* first, const char* last, const char* team, const char* pos,
                    long long ab, long long r, long long h, long long bi) {

@@ -26,6 +26,13 @@ RunResult run_scorby(const RunSpec& spec);
 // Convenience: run in `cwd` with these words after "scorby".
 RunResult run_in(const std::string& cwd, const std::vector<std::string>& args);
 
+// What the progress line shows for one box file: its name in 15 columns,
+// then 15 backspaces.
+inline const std::string kBack(15, '\b');
+inline std::string progress(const std::string& name) {
+  return std::string(name.size() < 15 ? 15 - name.size() : 0, ' ') + name + kBack;
+}
+
 std::string source_path(const std::string& relative);  // inside the source tree
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
