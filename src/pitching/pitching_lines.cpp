@@ -73,14 +73,6 @@ void count_decision(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, i
   }
 }
 
-// Hands every three thirds on to the whole innings in one step, however
-// large the count; a negative count stays as it is.
-void carry_thirds(Pitcher& pitcher) {
-  if (pitcher.ip_thirds < 3) return;
-  add_to(pitcher.ip_whole, pitcher.ip_thirds / 3);
-  pitcher.ip_thirds %= 3;
-}
-
 }  // namespace
 
 void add_pitching_figures(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, int p) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "registry/folded_word.h"
+#include "scan/token_text.h"
 
 namespace scorby {
 
@@ -81,5 +82,13 @@ struct Pitcher {
   FoldedName folded_first;
   FoldedName folded_last;
 };
+
+// Hands every three thirds on to the whole innings in one step, however
+// large the count; a negative count stays as it is.
+inline void carry_thirds(Pitcher& pitcher) {
+  if (pitcher.ip_thirds < 3) return;
+  add_to(pitcher.ip_whole, pitcher.ip_thirds / 3);
+  pitcher.ip_thirds %= 3;
+}
 
 }  // namespace scorby

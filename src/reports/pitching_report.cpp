@@ -54,13 +54,6 @@ void add_figures(Pitcher& sums, const Pitcher& p) {
   add_to(sums.hr, p.hr);
 }
 
-// The summed thirds become whole innings once, after the last pitcher.
-void carry_thirds(Pitcher& sums) {
-  if (sums.ip_thirds < 3) return;
-  add_to(sums.ip_whole, sums.ip_thirds / 3);
-  sums.ip_thirds %= 3;
-}
-
 }  // namespace
 
 PitchingRates pitching_rates(std::int32_t ip_whole, std::int32_t ip_thirds,
@@ -98,7 +91,7 @@ void print_pitching_report(const Registry& registry, const std::string& roster_p
       add_figures(sums, *p);
     }
   }
-  carry_thirds(sums);
+  carry_thirds(sums);  // the summed thirds, once, after the last pitcher
   print_rule(out, '=');
   print_labels(out, {"", "", "", "W", "L", "Sv", "IP", "R", "ER", "ERA", "H", "BB", "Ratio", "SO",
                      "HR"});

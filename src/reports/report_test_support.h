@@ -20,15 +20,6 @@ struct Printed {
   std::string err;
 };
 
-inline std::string read_back(std::FILE* stream) {
-  std::fflush(stream);
-  std::string text(static_cast<std::size_t>(std::ftell(stream)), '\0');
-  std::rewind(stream);
-  text.resize(std::fread(text.data(), 1, text.size(), stream));
-  std::fclose(stream);
-  return text;
-}
-
 class ReportTest : public ::testing::Test {
  protected:
   void SetUp() override {

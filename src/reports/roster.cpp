@@ -26,8 +26,7 @@ bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry) 
     if (entry.league != kAnyLeague) --names;
     if (names == 0) continue;  // a tag alone names nobody
     const bool one_name = names == 1;
-    // "" rather than an empty view: set_field copies from the view's data.
-    set_field(entry.first, one_name ? std::string_view("") : cut_name(line.token(1)));
+    set_field(entry.first, one_name ? std::string_view() : cut_name(line.token(1)));
     set_field(entry.last, cut_name(line.token(one_name ? 1 : 2)));
     return true;
   }

@@ -13,6 +13,16 @@
 
 namespace scorby {
 
+// Everything written to a temporary stream; closes it.
+inline std::string read_back(std::FILE* stream) {
+  std::fflush(stream);
+  std::string text(static_cast<std::size_t>(std::ftell(stream)), '\0');
+  std::rewind(stream);
+  text.resize(std::fread(text.data(), 1, text.size(), stream));
+  std::fclose(stream);
+  return text;
+}
+
 struct HandlerRun {
   Registry registry;
   ScanContext ctx;
@@ -51,12 +61,7 @@ struct HandlerRun {
 
   // Everything written to the diagnostics stream so far; clears it.
   std::string take_errors() {
-    std::fflush(ctx.err);
-    std::string text(static_cast<std::size_t>(std::ftell(ctx.err)), '\0');
-    std::rewind(ctx.err);
-    const std::size_t got = std::fread(text.data(), 1, text.size(), ctx.err);
-    text.resize(got);
-    std::fclose(ctx.err);
+    std::string text = read_back(ctx.err);
     ctx.err = std::tmpfile();
     return text;
   }
