@@ -9,8 +9,10 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "scan/line_reader.h"
-#include "scan/token_line.h"
+#include "text/full_tokenizer.h"
+#include "text/line_reader.h"
+#include "text/line_reader_internal.h"
+#include "text/token_line.h"
 
 namespace {
 

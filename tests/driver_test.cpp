@@ -5,7 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "run_program.h"
+#include "testing/run_program.h"
+#include "testing/temp_dir.h"
 
 namespace scorby_test {
 namespace {
@@ -22,14 +23,14 @@ std::string open_failure(const std::string& path, const std::string& reason) {
 class Driver : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = make_temp_dir();
     write_file(dir_ + "/a.box", "nothing of a game here\n");
     write_file(dir_ + "/b.box", "");
     mkdir((dir_ + "/sub").c_str(), 0755);
     write_file(dir_ + "/sub/june01", "x\n");
   }
   RunResult run(const std::vector<std::string>& args) { return run_in(dir_, args); }
-  std::string dir_;
+  TempDir temp_;
+  std::string dir_ = temp_.path();
 };
 
 TEST_F(Driver, UsageWhenNoBoxFileIsNamed) {

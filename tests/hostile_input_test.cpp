@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
+#include "testing/run_program.h"
+#include "testing/temp_dir.h"
 
 namespace scorby_test {
 namespace {
@@ -101,11 +102,11 @@ const std::string kBadPitchers =
 class HostileInput : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = make_temp_dir();
     write_file(dir_ + "/good.box", kGoodGame);
   }
   RunResult run(const std::vector<std::string>& args) { return run_in(dir_, args); }
-  std::string dir_;
+  TempDir temp_;
+  std::string dir_ = temp_.path();
 };
 
 TEST_F(HostileInput, TheGoodGameAloneIsReadWithoutADiagnostic) {

@@ -4,7 +4,8 @@
 
 #include <sys/stat.h>
 
-#include "run_program.h"
+#include "testing/run_program.h"
+#include "testing/temp_dir.h"
 
 namespace scorby_test {
 namespace {
@@ -34,7 +35,6 @@ const std::string kProgress = "Reading           g.box" + std::string(15, '\b') 
 class Reports : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = make_temp_dir();
     write_file(dir_ + "/g.box", "");
     write_file(dir_ + "/batters", "wade boggs\n");
     write_file(dir_ + "/pitchers", "Nolan Ryan NL\n");
@@ -44,7 +44,8 @@ class Reports : public ::testing::Test {
     write_file(dir_ + "/rosters/b", "Fred Lynn\n");
   }
   RunResult run(const std::vector<std::string>& args) { return run_in(dir_, args); }
-  std::string dir_;
+  TempDir temp_;
+  std::string dir_ = temp_.path();
 };
 
 TEST_F(Reports, RosterFilesByDefaultByTeamAndByName) {

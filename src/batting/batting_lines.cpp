@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "registry/registry.h"
-#include "scan/token_text.h"
+#include "text/token_text.h"
 
 namespace scorby {
 
@@ -34,10 +34,9 @@ int handle_entry(ScanContext& ctx, const TokenLine& line, int start, int row) {
   const std::string_view first = words >= 2 ? line.token(last_at - 1) : std::string_view();
   const std::string_view last = line.token(last_at);
 
-  Batter* batter = find_batter(*ctx.registry, first, last, ctx.league, true);
+  Batter* batter = find_batter(*ctx.registry, first, last, ctx.league, NameMatch::kExact);
   if (batter == nullptr) {
-    batter = add_batter(*ctx.registry, ctx, first, last, ctx.teams->rows[row].abbreviation,
-                        ctx.league);
+    batter = add_batter_for_line(ctx, first, last, ctx.teams->rows[row].abbreviation);
     if (batter == nullptr) return 0;
   }
   const int figures = last_at + 2;

@@ -1,7 +1,8 @@
 // The two-column lineup lines of a game, up to the totals line.
 #pragma once
 
-#include "scan/box_scan.h"
+#include "scan/scan_context.h"
+#include "text/token_line.h"
 
 namespace scorby {
 

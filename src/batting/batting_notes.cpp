@@ -6,7 +6,7 @@
 
 #include "registry/registry.h"
 #include "scan/note_entries.h"
-#include "scan/token_text.h"
+#include "text/token_text.h"
 
 namespace scorby {
 
@@ -64,7 +64,7 @@ int finish_parenthesis(ScanContext& ctx, const TokenLine& line, int at) {
 }
 
 void credit(ScanContext& ctx, const NameEntry& entry) {
-  Batter* batter = find_batter(*ctx.registry, entry.first, entry.last, ctx.league, false);
+  Batter* batter = find_batter(*ctx.registry, entry.first, entry.last, ctx.league, NameMatch::kExactOrLastName);
   if (batter == nullptr) {
     // Errors name fielders who may never bat, such as pitchers.
     if (ctx.sp_state != 'E') report_unfound(ctx, entry.first, entry.last);

@@ -2,7 +2,8 @@
 // up to the pitching heading.
 #pragma once
 
-#include "scan/box_scan.h"
+#include "scan/scan_context.h"
+#include "text/token_line.h"
 
 namespace scorby {
 

@@ -5,23 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "scan/handler_test_support.h"
+#include "testing/handler_run.h"
 
 namespace scorby {
 namespace {
 
+using scorby_test::HandlerRun;
+
 // The batters a game knows before its notes, in list order.
 void add_cast(HandlerRun& run) {
   Registry& r = run.registry;
-  const ScanContext& ctx = run.ctx;
-  add_batter(r, ctx, "", "Smith", "BOS", kAmericanLeague);
-  add_batter(r, ctx, "", "Jones", "BOS", kAmericanLeague);
-  add_batter(r, ctx, "Lee", "Jones", "TOR", kAmericanLeague);
-  add_batter(r, ctx, "", "Brown", "TOR", kAmericanLeague);
-  add_batter(r, ctx, "Tom", "Green", "MON", kNationalLeague);  // first Green of the run
-  add_batter(r, ctx, "", "Green", "BOS", kAmericanLeague);
-  add_batter(r, ctx, "Al", "Reed", "TOR", kAmericanLeague);
-  add_batter(r, ctx, "", "Fitzgeraldsonovich", "BOS", kAmericanLeague);
+  add_batter(r, "", "Smith", "BOS", kAmericanLeague);
+  add_batter(r, "", "Jones", "BOS", kAmericanLeague);
+  add_batter(r, "Lee", "Jones", "TOR", kAmericanLeague);
+  add_batter(r, "", "Brown", "TOR", kAmericanLeague);
+  add_batter(r, "Tom", "Green", "MON", kNationalLeague);  // first Green of the run
+  add_batter(r, "", "Green", "BOS", kAmericanLeague);
+  add_batter(r, "Al", "Reed", "TOR", kAmericanLeague);
+  add_batter(r, "", "Fitzgeraldsonovich", "BOS", kAmericanLeague);
 }
 
 // Every counter the batting notes credit, for each batter that has one.

@@ -3,13 +3,13 @@
 #include <cerrno>
 #include <cstring>
 
-#include "driver/option_scanner.h"
-#include "driver/wildcard.h"
+#include "command_line/box_file_words.h"
+#include "command_line/option_scanner.h"
+#include "game/box_score_handlers.h"
 #include "registry/registry.h"
 #include "reports/batting_report.h"
 #include "reports/full_listing.h"
 #include "reports/pitching_report.h"
-#include "scan/box_scan.h"
 
 namespace scorby {
 
@@ -67,14 +67,7 @@ int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err
   ScanContext ctx;
   ctx.registry = &registry;
   ctx.err = err;
-  for (int i = scanner.index; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (is_pattern(argument)) {
-      for (const std::string& path : expand_pattern(argument)) parse_data(ctx, path, true);
-    } else if (parse_data(ctx, argument) == 0) {
-      return kExitFailure;
-    }
-  }
+  if (!read_box_files(ctx, kBoxScoreHandlers, argc, argv, scanner.index)) return kExitFailure;
   std::fputs("\n\n", err);
   std::fflush(err);
 

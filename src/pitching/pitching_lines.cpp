@@ -5,7 +5,7 @@
 
 #include "pitching/pitching_notes.h"
 #include "registry/registry.h"
-#include "scan/token_text.h"
+#include "text/token_text.h"
 
 namespace scorby {
 
@@ -36,7 +36,7 @@ int heading_row(const ScanContext& ctx, const TokenLine& line) {
 }
 
 // The first token that opens with "(" or a digit, or 0 when there is none.
-int figures_opening(const TokenLine& line) {
+int first_figure_at(const TokenLine& line) {
   for (int i = 1; i <= line.count; ++i) {
     const std::string_view token = line.token(i);
     if (digit_led(token) || token.starts_with('(')) return i;
@@ -50,7 +50,7 @@ char decision_letter(std::string_view token) { return token.size() > 1 ? token[1
 
 // Where the innings start: a win or a loss fills two tokens with the
 // season record split at its hyphen; a save or an unknown letter fills one.
-int figures_start(const TokenLine& line, int p) {
+int innings_at(const TokenLine& line, int p) {
   const std::string_view token = line.token(p);
   if (digit_led(token)) return p;
   const char letter = decision_letter(token);
@@ -76,7 +76,7 @@ void count_decision(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, i
 }  // namespace
 
 void add_pitching_figures(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, int p) {
-  const int s = figures_start(line, p);
+  const int s = innings_at(line, p);
   const int n = figure_tokens_from(line, s);
   if (n < kFewestFigureTokens) return;
   count_decision(ctx, line, pitcher, p);
@@ -114,14 +114,14 @@ void parse_pitching_line(ScanContext& ctx, const TokenLine& line, int& section) 
     std::fprintf(ctx.err, "Still no team for pitchers in %s!\n", ctx.path.c_str());
     return;
   }
-  const int p = figures_opening(line);
+  const int p = first_figure_at(line);
   if (p <= 1) {
     std::fprintf(ctx.err, "Couldn't get pitcher's name on line %lld in %s.\n", ctx.line_number,
                  ctx.path.c_str());
     return;
   }
   // Checked before the lookup so that such a line creates no record.
-  if (figure_tokens_from(line, figures_start(line, p)) < kFewestFigureTokens) {
+  if (figure_tokens_from(line, innings_at(line, p)) < kFewestFigureTokens) {
     std::fprintf(ctx.err, "Too few pitching figures on line %lld in %s.\n", ctx.line_number,
                  ctx.path.c_str());
     return;
@@ -131,8 +131,7 @@ void parse_pitching_line(ScanContext& ctx, const TokenLine& line, int& section) 
   const std::string_view first = p >= 3 ? line.token(p - 2) : std::string_view();
   Pitcher* pitcher = find_pitcher(*ctx.registry, first, last, ctx.league);
   if (pitcher == nullptr) {
-    pitcher = add_pitcher(*ctx.registry, ctx, first, last,
-                          ctx.teams->rows[ctx.pitching_team].abbreviation, ctx.league);
+    pitcher = add_pitcher_for_line(ctx, first, last, ctx.teams->rows[ctx.pitching_team].abbreviation);
     if (pitcher == nullptr) return;
   }
   add_pitching_figures(ctx, line, *pitcher, p);

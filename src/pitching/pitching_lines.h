@@ -2,7 +2,8 @@
 #pragma once
 
 #include "registry/records.h"
-#include "scan/box_scan.h"
+#include "scan/scan_context.h"
+#include "text/token_line.h"
 
 namespace scorby {
 

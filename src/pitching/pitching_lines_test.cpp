@@ -1,19 +1,17 @@
 #include "pitching/pitching_lines.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "scan/handler_test_support.h"
+#include "testing/handler_run.h"
 
 namespace scorby {
 namespace {
+
+using scorby_test::HandlerRun;
 
 // A record in one line: "first last team league: w l sv ip_whole+ip_thirds
 // h r er bb so hr".
@@ -277,71 +275,6 @@ TEST(PitchingLines, AddsNothingFromALineThatFitsNoLayout) {
   add_pitching_figures(run.ctx, run.line("Smith (X) 9"), pitcher, 2);
   EXPECT_EQ(describe(pitcher), "   0: 0 0 0 0+0 0 0 0 0 0 0");
   EXPECT_EQ(run.take_errors(), "");
-}
-
-// Two box files scanned with one context: the pitching team outlives the
-// file whose pitching lines it was set in.
-class PitchingTeamAcrossFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string templ = (std::filesystem::temp_directory_path() / "scorby_pitching_XXXXXX").string();
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  std::string write(const std::string& name, const std::string& bytes) {
-    const std::string path = (std::filesystem::path(dir_) / name).string();
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    return path;
-  }
-
-  static std::string progress(const std::string& name) {
-    return std::string(15 - name.size(), ' ') + name + std::string(15, '\b');
-  }
-
-  // A game's opening, up to the pitching section.
-  static std::string opening(const std::string& league, const std::string& team_line,
-                             const std::string& home_city) {
-    return league + "\n\n" + team_line + "\n\nTOTALS 30 1 5 1   TOTALS 31 2 6 2\n\n" + home_city +
-           " 000 000 002 - 2\n\nIP H R ER BB SO HR\n";
-  }
-
-  std::string dir_;
-};
-
-TEST_F(PitchingTeamAcrossFiles, ARowFromTheSameTableCarriesOver) {
-  HandlerRun run;
-  const std::string a = write("a.box", opening("AMERICAN LEAGUE", "Chicago 1 at Boston 2", "Boston") +
-                                           "Chicago\nBurns 8 6 2 2 3 8 0\nBoston\n");
-  const std::string b = write("b.box", opening("AMERICAN LEAGUE", "Texas 3 at Toronto 4", "Toronto") +
-                                           "Stieb 9 5 3 3 2 6 1\nT--2:05.\nLate 8 7 1 1 1 1 1\n");
-  EXPECT_EQ(parse_data(run.ctx, a), 1);
-  EXPECT_EQ(run.ctx.pitching_team, 1);
-  EXPECT_EQ(parse_data(run.ctx, b), 1);
-  EXPECT_EQ(describe_all(run.registry),
-            (std::vector<std::string>{" Burns CHW 1: 0 0 0 8+0 6 2 2 3 8 0",
-                                      " Stieb BOS 1: 0 0 0 9+0 5 3 3 2 6 1"}));
-  EXPECT_EQ(run.ctx.pitching_team, -1);
-  EXPECT_EQ(run.take_errors(), progress("a.box") + progress("b.box"));
-}
-
-TEST_F(PitchingTeamAcrossFiles, ARowBeyondTheNextTableNamesNoClub) {
-  HandlerRun run;
-  const std::string a = write("a.box", opening("American", "Boston 1 at Toronto 2", "Toronto") +
-                                           "Toronto\n");
-  const std::string b = write("b.box",
-                              opening("NATIONAL LEAGUE", "San Diego 1 at San Francisco 2", "San") +
-                                  "Lucas 9 5 1 1 2 3 0\nSan Diego\nLucas 9 5 1 1 2 3 0\n");
-  EXPECT_EQ(parse_data(run.ctx, a), 1);
-  EXPECT_EQ(run.ctx.pitching_team, 13);
-  EXPECT_EQ(parse_data(run.ctx, b), 1);
-  EXPECT_EQ(describe_all(run.registry),
-            (std::vector<std::string>{" Lucas SD 2: 0 0 0 9+0 5 1 1 2 3 0"}));
-  EXPECT_EQ(run.take_errors(), progress("a.box") + progress("b.box") + "Still no team for pitchers in " +
-                                   b + "!\n");
 }
 
 }  // namespace

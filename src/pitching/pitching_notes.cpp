@@ -6,7 +6,7 @@
 #include "registry/records.h"
 #include "registry/registry.h"
 #include "scan/note_entries.h"
-#include "scan/token_text.h"
+#include "text/token_text.h"
 
 namespace scorby {
 
@@ -57,7 +57,7 @@ void credit(ScanContext& ctx, const NameEntry& entry) {
     }
     return;
   }
-  Batter* batter = find_batter(*ctx.registry, first, last, ctx.league, false);
+  Batter* batter = find_batter(*ctx.registry, first, last, ctx.league, NameMatch::kExactOrLastName);
   if (batter == nullptr) {
     report_unfound(ctx, first, last);
   } else if (item != nullptr) {
@@ -116,8 +116,9 @@ void parse_pitching_notes(ScanContext& ctx, const TokenLine& line, int& section)
     if (ctx.ex_state == kBetweenItems) {
       start_item(ctx, line.token(at++));
     } else {
-      // One label before a name, such as "Home:", is passed over; the
-      // entry starts at the token after it, whatever that holds.
+      // A token ending with ':' before a name is passed over as a label; the
+      // entry starts at the token after it, whatever that holds. A colon
+      // splits tokens, so only an escaped one (as in "Home\:") gets here.
       if (ends_with_char(line.token(at), ':')) ++at;
       if (at <= line.count) at = read_name_entry(ctx, line, at);
     }

@@ -1,7 +1,8 @@
 // The pitching notes of a game (SO, BB, PB, WP, BALK), up to UMPIRES.
 #pragma once
 
-#include "scan/box_scan.h"
+#include "scan/scan_context.h"
+#include "text/token_line.h"
 
 namespace scorby {
 

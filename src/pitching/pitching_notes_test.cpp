@@ -7,24 +7,24 @@
 #include <string>
 #include <vector>
 
-#include "batting/batting_notes.h"
-#include "scan/handler_test_support.h"
+#include "testing/handler_run.h"
 
 namespace scorby {
 namespace {
 
+using scorby_test::HandlerRun;
+
 // The players a game knows before its notes, in list order.
 void add_cast(HandlerRun& run) {
   Registry& r = run.registry;
-  const ScanContext& ctx = run.ctx;
   for (const char* last : {"Smith", "Jones", "Green", "Brown"}) {
-    add_batter(r, ctx, "", last, "BOS", kAmericanLeague);
+    add_batter(r, "", last, "BOS", kAmericanLeague);
   }
-  add_batter(r, ctx, "Lee", "Jones", "TOR", kAmericanLeague);
-  add_pitcher(r, ctx, "", "Brown", "BOS", kAmericanLeague);
-  add_pitcher(r, ctx, "Tom", "White", "BOS", kAmericanLeague);
-  add_pitcher(r, ctx, "", "White", "MON", kNationalLeague);
-  add_pitcher(r, ctx, "", "Fitzgeraldsonovich", "TOR", kAmericanLeague);
+  add_batter(r, "Lee", "Jones", "TOR", kAmericanLeague);
+  add_pitcher(r, "", "Brown", "BOS", kAmericanLeague);
+  add_pitcher(r, "Tom", "White", "BOS", kAmericanLeague);
+  add_pitcher(r, "", "White", "MON", kNationalLeague);
+  add_pitcher(r, "", "Fitzgeraldsonovich", "TOR", kAmericanLeague);
 }
 
 template <class Record>
@@ -166,77 +166,6 @@ TEST(PitchingNotes, ByEndsAnEntryAndKeepsTheItemOpen) {
       {"an entry's first token is never BY's end", {"BB--BY Smith."}, "Smith: bb=1", ""},
       {"only upper-case BY", {"SO--Green by Jones."}, "Jones: so=1", ""},
   });
-}
-
-std::string make_dir() {
-  char pattern[] = "/tmp/scorby_notes_XXXXXX";
-  const char* dir = mkdtemp(pattern);
-  EXPECT_NE(dir, nullptr);
-  return dir != nullptr ? dir : "";
-}
-
-void write_text(const std::string& path, const std::string& text) {
-  std::FILE* f = std::fopen(path.c_str(), "w");
-  ASSERT_NE(f, nullptr);
-  std::fputs(text.c_str(), f);
-  std::fclose(f);
-}
-
-// Both notes states belong to the run: an item or a parenthesis left open
-// at the end of one game's notes goes on in the next game's, in the same
-// box file or the next.
-TEST(NotesStates, CarryAcrossGamesAndBoxFiles) {
-  const std::string dir = make_dir();
-  const std::string first = dir + "/a.box", second = dir + "/b.box";
-  write_text(first,
-             "AMERICAN LEAGUE\n"
-             "Toronto 3 at Boston 5\n"
-             "TOTALS 30 3 8 3 TOTALS 31 5 9 5\n"
-             "Boston 000 000 005 - 5\n"
-             "2B--Smith\n"          // line 5: item open, with a message
-             "IP\n"
-             "A--35,154. SO--Jones\n"  // line 7: item open, with a message
-             "UMPIRES--Home, X.\n"
-             "Toronto 1 at Boston 2\n"
-             "TOTALS\n"
-             "Boston 000 000 002 - 2\n"
-             "Jones. HR--Green (12\n"  // the double goes on; a parenthesis opens
-             "IP\n"
-             "BB--Lee Smith 1,\n"   // still the strikeouts: BB is a name word
-             "UMPIRES\n");
-  write_text(second,
-             "AMERICAN LEAGUE\n"
-             "Toronto 3 at Boston 5\n"
-             "TOTALS\n"
-             "Boston 000\n"
-             "off Brown). SB--Lee Jones.\n"
-             "IP\n"
-             "Brown.\n"
-             "UMPIRES\n");
-
-  HandlerRun run;
-  add_cast(run);
-  EXPECT_EQ(parse_data(run.ctx, first), 1);
-  EXPECT_EQ(run.ctx.sp_state, kInParenthesis);
-  EXPECT_EQ(run.ctx.ex_state, 'K');
-  EXPECT_EQ(parse_data(run.ctx, second), 1);
-
-  EXPECT_EQ(credits(run.registry),
-            "Smith: so=1; Smith: 2b=1; Jones: so=1; Jones: 2b=1; Green: hr=1; Brown: so=1; "
-            "Lee Jones: sb=1");
-  const std::string back(15, '\b');
-  EXPECT_EQ(run.take_errors(), "          a.box" + back +
-                                   "More than two names on line 5 in " + first +
-                                   ". sp_state = 2.\n"
-                                   "Name on more one line on line 7 in " + first +
-                                   ". ex_state = K.\n"
-                                   "          b.box" + back);
-  EXPECT_EQ(run.ctx.sp_state, -1);
-  EXPECT_EQ(run.ctx.ex_state, -1);
-
-  std::remove(first.c_str());
-  std::remove(second.c_str());
-  rmdir(dir.c_str());
 }
 
 }  // namespace

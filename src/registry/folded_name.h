@@ -2,6 +2,7 @@
 // the hashes of its indexes.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,10 @@
 #include "registry/records.h"
 
 namespace scorby {
+
+// The loads below read a name's bytes as a word whose lowest byte is the
+// name's first, as fold_field's shift relies on too.
+static_assert(std::endian::native == std::endian::little, "names are folded as little-endian words");
 
 namespace folded_detail {
 

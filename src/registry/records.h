@@ -6,8 +6,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "registry/counters.h"
 #include "registry/folded_word.h"
-#include "scan/token_text.h"
+#include "registry/league.h"
 
 namespace scorby {
 
@@ -37,7 +38,7 @@ struct Batter {
   char first[kNameWidth + 1] = {};
   char last[kNameWidth + 1] = {};
   char team[kTeamWidth + 1] = {};
-  std::uint8_t league = 0;
+  std::uint8_t league = kNoLeague;
   char pos[kPositionWidth + 1] = {};
   std::int32_t ab = 0;
   std::int32_t r = 0;
@@ -64,7 +65,7 @@ struct Pitcher {
   char first[kNameWidth + 1] = {};
   char last[kNameWidth + 1] = {};
   char team[kTeamWidth + 1] = {};
-  std::uint8_t league = 0;
+  std::uint8_t league = kNoLeague;
   std::int32_t w = 0;
   std::int32_t l = 0;
   std::int32_t sv = 0;

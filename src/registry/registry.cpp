@@ -1,10 +1,8 @@
 #include "registry/registry.h"
 
-#include <cstdio>
 #include <new>
 
 #include "registry/folded_name.h"
-#include "scan/box_scan.h"
 
 namespace scorby {
 
@@ -84,10 +82,10 @@ Record* add_record(Registry& registry, PlayerList<Record>& list, std::string_vie
 }  // namespace
 
 Batter* find_batter(const Registry& registry, std::string_view first, std::string_view last,
-                    std::uint8_t league, bool exact_only) {
+                    std::uint8_t league, NameMatch match) {
   const NameKey key = key_of(first, last, league);
   if (Batter* found = find_exact(registry.batters, key)) return found;
-  if (exact_only) return nullptr;
+  if (match == NameMatch::kExact) return nullptr;
   return find_by_last(registry.batters, key.last);
 }
 
@@ -96,33 +94,14 @@ Pitcher* find_pitcher(const Registry& registry, std::string_view first, std::str
   return find_exact(registry.pitchers, key_of(first, last, league));
 }
 
-namespace {
-
-// Appends a record, or says that memory ran out (the message names the
-// line being scanned).
-template <class Record>
-Record* add_or_report(Registry& registry, PlayerList<Record>& list, const ScanContext& ctx,
-                      const char* doing, std::string_view first, std::string_view last,
-                      std::string_view team, std::uint8_t league) {
-  Record* record = add_record(registry, list, first, last, team, league);
-  if (record == nullptr) {
-    std::fprintf(ctx.err, "%s on line %lld in %s.\n", doing, ctx.line_number, ctx.path.c_str());
-  }
-  return record;
+Batter* add_batter(Registry& registry, std::string_view first, std::string_view last,
+                   std::string_view team, std::uint8_t league) {
+  return add_record(registry, registry.batters, first, last, team, league);
 }
 
-}  // namespace
-
-Batter* add_batter(Registry& registry, const ScanContext& ctx, std::string_view first,
-                   std::string_view last, std::string_view team, std::uint8_t league) {
-  return add_or_report(registry, registry.batters, ctx, "No more memory! Doing batters", first,
-                       last, team, league);
-}
-
-Pitcher* add_pitcher(Registry& registry, const ScanContext& ctx, std::string_view first,
-                     std::string_view last, std::string_view team, std::uint8_t league) {
-  return add_or_report(registry, registry.pitchers, ctx, "No More memory! Doing pitchers", first,
-                       last, team, league);
+Pitcher* add_pitcher(Registry& registry, std::string_view first, std::string_view last,
+                     std::string_view team, std::uint8_t league) {
+  return add_record(registry, registry.pitchers, first, last, team, league);
 }
 
 }  // namespace scorby

@@ -12,8 +12,6 @@
 
 namespace scorby {
 
-struct ScanContext;
-
 template <class Record>
 struct PlayerList {
   std::deque<Record> storage;  // stable addresses; records are never freed
@@ -32,22 +30,28 @@ struct Registry {
   std::size_t record_limit = SIZE_MAX;
 };
 
+// How find_batter may match a name.
+enum class NameMatch {
+  kExact,             // first and last name and league
+  kExactOrLastName,   // failing that, the first batter with that last name
+};
+
 // The first batter in list order with these names (letter case ignored) and
-// league (any league when the code is 128 or more); failing that, unless
-// `exact_only`, the first batter with that last name. Names are compared
-// cut to 14 characters, as they are stored.
+// league (any league when the code is 128 or more); failing that, with
+// kExactOrLastName, the first batter with that last name. Names are
+// compared cut to 14 characters, as they are stored.
 Batter* find_batter(const Registry& registry, std::string_view first, std::string_view last,
-                    std::uint8_t league, bool exact_only);
+                    std::uint8_t league, NameMatch match);
 
 // The first pass of find_batter over the pitchers; no fallback.
 Pitcher* find_pitcher(const Registry& registry, std::string_view first, std::string_view last,
                       std::uint8_t league);
 
-// Append a new record; nullptr, with the message on the scan's error
-// stream naming its current line and file, when memory is exhausted.
-Batter* add_batter(Registry& registry, const ScanContext& ctx, std::string_view first,
-                   std::string_view last, std::string_view team, std::uint8_t league);
-Pitcher* add_pitcher(Registry& registry, const ScanContext& ctx, std::string_view first,
-                     std::string_view last, std::string_view team, std::uint8_t league);
+// Append a new record; nullptr when memory is exhausted (or the record
+// limit reached), which the caller reports.
+Batter* add_batter(Registry& registry, std::string_view first, std::string_view last,
+                   std::string_view team, std::uint8_t league);
+Pitcher* add_pitcher(Registry& registry, std::string_view first, std::string_view last,
+                     std::string_view team, std::uint8_t league);
 
 }  // namespace scorby

@@ -7,15 +7,14 @@
 #include <vector>
 
 #include "registry/folded_name.h"
-#include "scan/handler_test_support.h"
-#include "scan/token_text.h"
+#include "text/token_text.h"
 
 namespace scorby {
 namespace {
 
 // The lookups as a plain walk of the list in list order.
 Batter* walk_find_batter(const Registry& reg, std::string_view first, std::string_view last,
-                         std::uint8_t league, bool exact_only) {
+                         std::uint8_t league, NameMatch match) {
   first = cut_name(first);
   last = cut_name(last);
   for (Batter* b = reg.batters.head; b; b = b->next) {
@@ -24,7 +23,7 @@ Batter* walk_find_batter(const Registry& reg, std::string_view first, std::strin
       return b;
     }
   }
-  if (exact_only) return nullptr;
+  if (match == NameMatch::kExact) return nullptr;
   for (Batter* b = reg.batters.head; b; b = b->next) {
     if (equals_folded(field_text(b->last), last)) return b;
   }
@@ -50,7 +49,7 @@ struct Name {
 };
 
 TEST(Registry, IndexedLookupsReturnWhatAWalkReturns) {
-  HandlerRun run;
+  Registry registry;
   // Awkward records: the same name in both leagues, empty first names,
   // case differences, many sharing a last name, names past 14 characters.
   const std::vector<Name> records = {
@@ -60,11 +59,11 @@ TEST(Registry, IndexedLookupsReturnWhatAWalkReturns) {
       {"x", "Lee", 1},      {"y", "Lee", 1},       {"z", "Lee", 2},      {"", "Lee", 2},
   };
   for (const Name& n : records) {
-    add_batter(run.registry, run.ctx, n.first, n.last, "BOS", n.league);
-    add_pitcher(run.registry, run.ctx, n.first, n.last, "BOS", n.league);
+    add_batter(registry, n.first, n.last, "BOS", n.league);
+    add_pitcher(registry, n.first, n.last, "BOS", n.league);
   }
   for (int i = 0; i < 300; ++i) {  // enough to make the indexes grow
-    add_batter(run.registry, run.ctx, "P" + std::to_string(i), "Many", "SEA", static_cast<std::uint8_t>(1 + i % 2));
+    add_batter(registry, "P" + std::to_string(i), "Many", "SEA", static_cast<std::uint8_t>(1 + i % 2));
   }
   const std::vector<Name> queries = {
       {"Bob", "Smith", 2},   {"bob", "SMITH", 1},   {"Bob", "Smith", 255}, {"B", "Smith", 1},
@@ -76,13 +75,13 @@ TEST(Registry, IndexedLookupsReturnWhatAWalkReturns) {
       {"q", "Lee", 2},       {"", "lee", 1},        {"Nobody", "Here", 255}, {"", "", 1},
   };
   for (const Name& q : queries) {
-    for (bool exact : {true, false}) {
-      EXPECT_EQ(find_batter(run.registry, q.first, q.last, q.league, exact),
-                walk_find_batter(run.registry, q.first, q.last, q.league, exact))
-          << q.first << " " << q.last << " " << int(q.league) << " exact " << exact;
+    for (NameMatch match : {NameMatch::kExact, NameMatch::kExactOrLastName}) {
+      EXPECT_EQ(find_batter(registry, q.first, q.last, q.league, match),
+                walk_find_batter(registry, q.first, q.last, q.league, match))
+          << q.first << " " << q.last << " " << int(q.league) << " match " << static_cast<int>(match);
     }
-    EXPECT_EQ(find_pitcher(run.registry, q.first, q.last, q.league),
-              walk_find_pitcher(run.registry, q.first, q.last, q.league))
+    EXPECT_EQ(find_pitcher(registry, q.first, q.last, q.league),
+              walk_find_pitcher(registry, q.first, q.last, q.league))
         << q.first << " " << q.last << " " << int(q.league);
   }
 }
@@ -99,60 +98,55 @@ TEST(Registry, FoldsEveryByteLikeTheLetterFold) {
 }
 
 TEST(Registry, FindsByTheRules) {
-  HandlerRun run;
-  Registry& reg = run.registry;
-  Batter* smith1 = add_batter(reg, run.ctx, "Bob", "SMITH", "BOS", 1);
-  Batter* smith2 = add_batter(reg, run.ctx, "Bob", "Smith", "NYM", 2);
-  Batter* jones = add_batter(reg, run.ctx, "", "Jones", "BOS", 1);
+  Registry registry;
+  Registry& reg = registry;
+  Batter* smith1 = add_batter(reg, "Bob", "SMITH", "BOS", 1);
+  Batter* smith2 = add_batter(reg, "Bob", "Smith", "NYM", 2);
+  Batter* jones = add_batter(reg, "", "Jones", "BOS", 1);
 
-  EXPECT_EQ(find_batter(reg, "Bob", "smith", 1, true), smith1);
+  EXPECT_EQ(find_batter(reg, "Bob", "smith", 1, NameMatch::kExact), smith1);
   EXPECT_STREQ(smith1->last, "SMITH");  // stored as first written
-  EXPECT_EQ(find_batter(reg, "Bob", "Smith", 2, true), smith2);
-  EXPECT_EQ(find_batter(reg, "Bob", "Smith", 255, true), smith1);  // earlier in the list
-  EXPECT_EQ(find_batter(reg, "B", "Smith", 1, true), nullptr);
-  EXPECT_EQ(find_batter(reg, "B", "Smith", 2, false), smith1);  // fallback: first created
-  EXPECT_EQ(find_batter(reg, "", "Jones", 1, true), jones);
-  EXPECT_EQ(find_batter(reg, "Al", "Jones", 1, true), nullptr);
+  EXPECT_EQ(find_batter(reg, "Bob", "Smith", 2, NameMatch::kExact), smith2);
+  EXPECT_EQ(find_batter(reg, "Bob", "Smith", 255, NameMatch::kExact), smith1);  // earlier in the list
+  EXPECT_EQ(find_batter(reg, "B", "Smith", 1, NameMatch::kExact), nullptr);
+  EXPECT_EQ(find_batter(reg, "B", "Smith", 2, NameMatch::kExactOrLastName), smith1);  // fallback: first created
+  EXPECT_EQ(find_batter(reg, "", "Jones", 1, NameMatch::kExact), jones);
+  EXPECT_EQ(find_batter(reg, "Al", "Jones", 1, NameMatch::kExact), nullptr);
 
-  Pitcher* brown = add_pitcher(reg, run.ctx, "Tom", "Brown", "BOS", 1);
+  Pitcher* brown = add_pitcher(reg, "Tom", "Brown", "BOS", 1);
   EXPECT_EQ(find_pitcher(reg, "Tom", "BROWN", 1), brown);
   EXPECT_EQ(find_pitcher(reg, "", "Brown", 1), nullptr);  // no fallback for pitchers
   EXPECT_EQ(find_pitcher(reg, "Tom", "Brown", 2), nullptr);
-  EXPECT_EQ(run.take_errors(), "");
 }
 
 TEST(Registry, ListsKeepOrderOfCreation) {
-  HandlerRun run;
+  Registry registry;
   std::vector<Batter*> made;
-  for (const char* last : {"C", "A", "B"}) made.push_back(add_batter(run.registry, run.ctx, "", last, "BOS", 1));
+  for (const char* last : {"C", "A", "B"}) made.push_back(add_batter(registry, "", last, "BOS", 1));
   std::vector<Batter*> walked;
-  for (Batter* b = run.registry.batters.head; b; b = b->next) walked.push_back(b);
+  for (Batter* b = registry.batters.head; b; b = b->next) walked.push_back(b);
   EXPECT_EQ(walked, made);
-  EXPECT_EQ(run.registry.batters.tail, made.back());
+  EXPECT_EQ(registry.batters.tail, made.back());
 }
 
 TEST(Registry, CutsLongNamesAndFieldsToTheirWidth) {
-  HandlerRun run;
-  Batter* b = add_batter(run.registry, run.ctx, "Maximiliannnnnnnn", "Vanderbiltingtonshire", "BOS", 1);
+  Registry registry;
+  Batter* b = add_batter(registry, "Maximiliannnnnnnn", "Vanderbiltingtonshire", "BOS", 1);
   EXPECT_STREQ(b->first, "Maximiliannnnn");
   EXPECT_STREQ(b->last, "Vanderbiltingt");
-  EXPECT_EQ(find_batter(run.registry, "Maximiliannnnnnnnzz", "Vanderbiltingtonsh", 1, true), b);
+  EXPECT_EQ(find_batter(registry, "Maximiliannnnnnnnzz", "Vanderbiltingtonsh", 1, NameMatch::kExact), b);
 }
 
-TEST(Registry, ExhaustedMemoryIsReportedAndLeavesTheListsAlone) {
-  HandlerRun run;
-  run.registry.record_limit = 1;
-  run.ctx.line_number = 12;
-  ASSERT_NE(add_batter(run.registry, run.ctx, "", "One", "BOS", 1), nullptr);
-  EXPECT_EQ(add_batter(run.registry, run.ctx, "", "Two", "BOS", 1), nullptr);
-  EXPECT_EQ(add_pitcher(run.registry, run.ctx, "", "Three", "BOS", 1), nullptr);
-  EXPECT_EQ(run.take_errors(),
-            "No more memory! Doing batters on line 12 in test.box.\n"
-            "No More memory! Doing pitchers on line 12 in test.box.\n");
-  EXPECT_EQ(run.registry.batters.size, 1u);
-  EXPECT_EQ(run.registry.batters.head, run.registry.batters.tail);
-  EXPECT_EQ(run.registry.pitchers.head, nullptr);
-  EXPECT_EQ(find_batter(run.registry, "", "Two", 1, false), nullptr);
+TEST(Registry, ExhaustedMemoryLeavesTheListsAlone) {
+  Registry registry;
+  registry.record_limit = 1;
+  ASSERT_NE(add_batter(registry, "", "One", "BOS", 1), nullptr);
+  EXPECT_EQ(add_batter(registry, "", "Two", "BOS", 1), nullptr);
+  EXPECT_EQ(add_pitcher(registry, "", "Three", "BOS", 1), nullptr);
+  EXPECT_EQ(registry.batters.size, 1u);
+  EXPECT_EQ(registry.batters.head, registry.batters.tail);
+  EXPECT_EQ(registry.pitchers.head, nullptr);
+  EXPECT_EQ(find_batter(registry, "", "Two", 1, NameMatch::kExactOrLastName), nullptr);
 }
 
 }  // namespace

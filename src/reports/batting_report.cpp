@@ -4,7 +4,7 @@
 
 #include "reports/roster.h"
 #include "reports/rule_line.h"
-#include "scan/token_text.h"
+#include "registry/counters.h"
 
 namespace scorby {
 
@@ -89,7 +89,7 @@ void print_batting_report(const Registry& registry, const std::string& roster_pa
     while (read_roster_entry(reader, line, entry)) {
       // No last-name-only second pass: the roster names players exactly.
       const Batter* b = find_batter(registry, field_text(entry.first), field_text(entry.last),
-                                    entry.league, true);
+                                    entry.league, NameMatch::kExact);
       if (b == nullptr) {
         print_not_found(out, entry);
         continue;

@@ -6,10 +6,14 @@
 
 #include <string>
 
-#include "reports/report_test_support.h"
+#include "testing/report_fixture.h"
 
 namespace scorby {
 namespace {
+
+using scorby_test::Printed;
+using scorby_test::ReportTest;
+using scorby_test::read_back;
 
 std::string average_text(std::int32_t hits, std::int32_t at_bats) {
   char text[32];

@@ -4,10 +4,14 @@
 
 #include <string>
 
-#include "reports/report_test_support.h"
+#include "testing/report_fixture.h"
 
 namespace scorby {
 namespace {
+
+using scorby_test::Printed;
+using scorby_test::ReportTest;
+using scorby_test::read_back;
 
 using FullListing = ReportTest;
 
@@ -17,7 +21,7 @@ std::string listing(const Registry& registry) {
   return read_back(out);
 }
 
-TEST_F(FullListing, NoRecordsPrintNothing) { EXPECT_EQ(listing(run_.registry), ""); }
+TEST_F(FullListing, NoRecordsPrintNothing) { EXPECT_EQ(listing(registry_), ""); }
 
 TEST_F(FullListing, PrintsEveryBatterThenEveryPitcherInListOrder) {
   Batter& winfield = batter("Dave", "Winfield", "NYY");
@@ -47,7 +51,7 @@ TEST_F(FullListing, PrintsEveryBatterThenEveryPitcherInListOrder) {
   workhorse.ip_thirds = 2, workhorse.r = 45, workhorse.er = 40, workhorse.h = 130;
   workhorse.bb = 50, workhorse.so = 99, workhorse.hr = 12;
 
-  EXPECT_EQ(listing(run_.registry),
+  EXPECT_EQ(listing(registry_),
             "        Dave Winfield      NYY    RF   4   1   2   3\n"
             "             Oliver        TEX    1B   3   0   0   0\n"
             "Maximilianooo Abcdefghijklmn  CAL  PHCF 1000  10 300   4\n"

@@ -4,7 +4,7 @@
 
 #include "reports/roster.h"
 #include "reports/rule_line.h"
-#include "scan/token_text.h"
+#include "registry/counters.h"
 
 namespace scorby {
 

@@ -1,8 +1,8 @@
 #include "reports/roster.h"
 
-#include "scan/team_tables.h"
-#include "scan/text_file.h"
-#include "scan/token_text.h"
+#include "registry/league.h"
+#include "text/text_file.h"
+#include "text/token_text.h"
 
 namespace scorby {
 

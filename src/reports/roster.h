@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "registry/records.h"
-#include "scan/line_reader.h"
-#include "scan/token_line.h"
+#include "text/line_reader.h"
+#include "text/token_line.h"
 
 namespace scorby {
 

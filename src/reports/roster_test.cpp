@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scan/team_tables.h"
+#include "registry/league.h"
 
 namespace scorby {
 namespace {

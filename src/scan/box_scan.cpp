@@ -2,27 +2,12 @@
 
 #include <cstring>
 
-#include "batting/batting_lines.h"
-#include "batting/batting_notes.h"
-#include "pitching/pitching_lines.h"
-#include "pitching/pitching_notes.h"
-#include "scan/game_header.h"
-#include "scan/text_file.h"
+#include "text/line_reader.h"
+#include "text/text_file.h"
 
 namespace scorby {
 
 namespace {
-
-// Handlers by section state.
-constexpr SectionHandler kHandlers[] = {
-    parse_league_heading,  // 0
-    parse_batting_line,    // 1
-    parse_batting_notes,   // 2
-    parse_pitching_line,   // 3
-    parse_pitching_notes,  // 4
-    parse_line_score,      // 5
-    parse_team_line,       // 6
-};
 
 void report_file_error(const ScanContext& ctx, const char* what, const std::string& path, int error) {
   std::fprintf(ctx.err, "\n!ERROR! Unable to %s file %s because\n", what, path.c_str());
@@ -39,11 +24,11 @@ std::string_view progress_name(std::string_view path) {
   return cut == std::string_view::npos ? path : path.substr(cut + 1);
 }
 
-int parse_data(ScanContext& ctx, const std::string& path, bool known_regular) {
+int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::string& path,
+               FileOrigin origin) {
   int error = 0;
-  bool regular = known_regular;
-  std::FILE* file =
-      known_regular ? open_listed_file(path, error) : open_text_file(path, error, regular);
+  bool regular = origin == FileOrigin::kListedRegular;
+  std::FILE* file = regular ? open_listed_file(path, error) : open_text_file(path, error, regular);
   if (file == nullptr) {
     report_file_error(ctx, "open", path, error);
     return 0;
@@ -58,12 +43,14 @@ int parse_data(ScanContext& ctx, const std::string& path, bool known_regular) {
   int section = kLeagueHeading;
   if (!ctx.read_buffer) ctx.read_buffer.reset(new char[kReaderBlockBytes]);
   LineReader reader(file, ctx.read_block, ctx.read_buffer.get());
-  reader.short_read_ends_data = regular;
+  reader.short_read = regular ? ShortRead::kEndsData : ShortRead::kMaybeMore;
   TokenLine line;
   while (read_token_line(reader, line) >= 0) {
     ++ctx.line_number;
     if (line.count == 0) continue;
-    if (section >= 0 && section <= kTeamLine) kHandlers[section](ctx, line, section);
+    if (section >= 0 && section < kSectionCount) {
+      handlers.by_section[static_cast<std::size_t>(section)](ctx, line, section);
+    }
   }
   if (reader.read_error != 0) report_file_error(ctx, "read", path, reader.read_error);
   std::fclose(file);

@@ -1,6 +1,6 @@
 #include "scan/game_header.h"
 
-#include "scan/token_text.h"
+#include "text/token_text.h"
 
 namespace scorby {
 

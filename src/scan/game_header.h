@@ -2,7 +2,7 @@
 // the home team's line of the line score.
 #pragma once
 
-#include "scan/box_scan.h"
+#include "scan/scan_context.h"
 
 namespace scorby {
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "scan/handler_test_support.h"
+#include "testing/handler_run.h"
 
 namespace scorby {
 namespace {
+
+using scorby_test::HandlerRun;
 
 TEST(GameHeader, LeagueHeadingsSelectTheTable) {
   struct Case {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scan/box_scan.h"
-#include "scan/token_line.h"
-#include "scan/token_text.h"
+#include "scan/scan_context.h"
+#include "text/token_line.h"
+#include "text/token_text.h"
 
 namespace scorby {
 

@@ -1,15 +1,9 @@
 // The clubs of the two leagues as box scores name them.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace scorby {
-
-inline constexpr std::uint8_t kNoLeague = 0;
-inline constexpr std::uint8_t kAmericanLeague = 1;
-inline constexpr std::uint8_t kNationalLeague = 2;
-inline constexpr std::uint8_t kAnyLeague = 255;  // a lookup key only
 
 struct TeamEntry {
   std::string_view abbreviation;

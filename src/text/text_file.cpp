@@ -1,4 +1,4 @@
-#include "scan/text_file.h"
+#include "text/text_file.h"
 
 #include <sys/stat.h>
 

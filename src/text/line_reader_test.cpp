@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "scan/line_reader.h"
-#include "scan/token_text.h"
+#include "text/line_reader.h"
+#include "text/line_reader_internal.h"
 
 namespace scorby {
 namespace {
@@ -151,104 +151,6 @@ TEST(TokenLine, FetchLineKeepsCapacityMinusOne) {
   EXPECT_STREQ(dest, "xy");
   EXPECT_EQ(fetch_line(reader, dest, 5), -1);
   std::fclose(f);
-}
-
-TEST(TokenText, Helpers) {
-  EXPECT_TRUE(equals_folded("Smith", "SMITH"));
-  EXPECT_TRUE(equals_folded("o'neill", "O'NEILL"));
-  EXPECT_FALSE(equals_folded("caf\xe9", "CAF\xc9"));  // only a-z fold
-  EXPECT_FALSE(equals_folded("Smith", "Smit"));
-  EXPECT_TRUE(digit_led("2b"));
-  EXPECT_FALSE(digit_led("b2"));
-  EXPECT_FALSE(digit_led(""));
-
-  struct NumberCase {
-    const char* token;
-    std::int32_t value;
-  };
-  for (const NumberCase& c : std::vector<NumberCase>{{"12)", 12},
-                                                     {"(12)", 0},
-                                                     {"", 0},
-                                                     {"+7", 7},
-                                                     {"-7x", -7},
-                                                     {"-", 0},
-                                                     {"007", 7},
-                                                     {"2147483647", 2147483647},
-                                                     {"999999999999999999999999999999", 2147483647},
-                                                     {"-999999999999", -2147483647}}) {
-    EXPECT_EQ(number_value(c.token), c.value) << c.token;
-  }
-  EXPECT_EQ(saturating_add(INT32_MAX, 1), INT32_MAX);
-  EXPECT_EQ(saturating_add(INT32_MIN, -5), INT32_MIN);
-  EXPECT_EQ(saturating_add(2, -5), -3);
-}
-
-}  // namespace
-}  // namespace scorby
-
-namespace scorby {
-namespace {
-
-// The full tokenizer on a line as text mode reads it: carriage returns
-// dropped, 98 characters kept.
-std::vector<std::string> classic_tokens(std::string line) {
-  std::erase(line, '\r');
-  char storage[kLineStorage] = {};
-  const std::size_t n = std::min<std::size_t>(line.size(), kLineStorage - 2);
-  std::memcpy(storage + 1, line.data(), n);
-  std::string_view slots[kMaxTokens];
-  const int count = split_tokens(storage + 1, storage, slots, kMaxTokens, kBoxClasses);
-  return std::vector<std::string>(slots, slots + count);
-}
-
-std::vector<std::string> tokens_of(const TokenLine& line) {
-  std::vector<std::string> tokens;
-  for (int i = 1; i <= line.count; ++i) tokens.emplace_back(line.token(i));
-  return tokens;
-}
-
-// The plain splitter, with either classifier, gives what the full
-// tokenizer gives for every line it takes, and takes every plain line.
-TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
-  const std::string alphabet = "ab Z9-: \t\"'\\\r\0\n\x80\xff,.()";
-  std::uint32_t seed = 12345;
-  const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
-  for (int round = 0; round < 20000; ++round) {
-    const std::size_t length = next() % 130;
-    const bool plain_only = round % 2 == 0;
-    std::string line;
-    for (std::size_t i = 0; i < length; ++i) {
-      const std::size_t pick = next() % (plain_only ? 8 : alphabet.size());
-      line += alphabet[pick];
-    }
-    const bool plain = line.size() <= 98 && line.find_first_of(std::string("\"'\\\r\0", 5)) == std::string::npos;
-    for (bool avx2 : {false, true}) {
-      std::string padded = line + std::string(kPlainReadAhead, 'x');
-      TokenLine got;
-      const bool taken = split_plain(std::string_view(padded.data(), line.size()), got, avx2);
-      EXPECT_EQ(taken, plain) << line;
-      if (taken) {
-        EXPECT_EQ(tokens_of(got), classic_tokens(line)) << line;
-      }
-
-      // As the next line of a block, ended by a line feed (CR LF too).
-      const std::string ending = round % 3 == 0 ? "\r\n" : "\n";
-      const std::size_t feed = line.find('\n');
-      const std::string first_line = feed == std::string::npos ? line : line.substr(0, feed);
-      std::string block = first_line + ending + "next" + std::string(kPlainReadAhead, 'y');
-      std::size_t raw = 0;
-      TokenLine from_block;
-      const std::size_t available = first_line.size() + ending.size() + 4;
-      if (split_plain_line(block.data(), available, from_block, raw, avx2)) {
-        EXPECT_EQ(raw, first_line.size() + ending.size() - 1) << first_line;
-        EXPECT_EQ(tokens_of(from_block), classic_tokens(first_line)) << first_line;
-      } else {
-        const bool first_plain = first_line.size() <= 98 &&
-            first_line.find_first_of(std::string("\"'\\\r\0", 5)) == std::string::npos;
-        EXPECT_FALSE(first_plain) << first_line;
-      }
-    }
-  }
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
-#include "scan/line_reader.h"
+#include "text/line_reader.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "text/byte_classes.h"
+#include "text/full_tokenizer.h"
+#include "text/line_reader_internal.h"
+#include "text/plain_splitter.h"
 
 namespace scorby {
 
@@ -51,7 +56,7 @@ bool refill(LineReader& r) {
   if (error != 0) {
     r.data_ended = true;
     r.read_error = error;
-  } else if (r.short_read_ends_data && got < wanted) {
+  } else if (r.short_read == ShortRead::kEndsData && got < wanted) {
     r.data_ended = true;  // a regular file gives less only at its end
   }
   return true;
@@ -104,7 +109,7 @@ LineReader::LineReader(std::FILE* f, ReadBlockFunction reader, char* lent_block)
   }
   block = lent_block;
   // Lines are split straight from the block, reading a little past them.
-  std::memset(block + kBlockSize, 0, kPlainReadAhead);
+  std::memset(block + kBlockSize, 0, kReaderBlockBytes - kBlockSize);
 }
 
 bool next_raw_line(LineReader& r, std::string_view& raw, long long& long_length) {
@@ -150,26 +155,28 @@ long long fetch_line(LineReader& reader, char* dest, int capacity) {
 
 namespace {
 
-// `readable_ahead`: the raw bytes lie in a block that can be read
-// kPlainReadAhead bytes past the line's start.
+// Whether the bytes of a raw line may be read kPlainReadAhead bytes past
+// its start, as the plain splitter reads them.
+enum class BytesAhead { kReadable, kNotReadable };
+
 long long split_line(std::string_view raw, long long long_length, TokenLine& line,
-                     bool readable_ahead) {
-  if (long_length < 0) {
+                     BytesAhead ahead) {
+  if (long_length < 0 && avx2_available()) {
     std::string_view body = raw;
     if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
-    if (body.size() <= kLineStorage - 2) {
-      if (!readable_ahead) {
+    if (body.size() <= static_cast<std::size_t>(kLineKeep)) {
+      if (ahead == BytesAhead::kNotReadable) {
         // Split a copy held in the line's own storage instead.
         std::memcpy(line.text, body.data(), body.size());
         body = std::string_view(line.text, body.size());
       }
-      if (split_plain(body, line)) return static_cast<long long>(body.size());
+      if (split_plain(body, line, Classifier::kAvx2)) return static_cast<long long>(body.size());
     }
   }
   // The full tokenizer, on the line's first 98 characters held in storage
   // from its second character on; tokens are written from the first.
   std::size_t kept = 0;
-  long long length = store_text(raw, line.text + 1, kLineStorage - 2, kept);
+  long long length = store_text(raw, line.text + 1, kLineKeep, kept);
   line.text[1 + kept] = '\0';
   if (long_length >= 0) length = long_length;
   line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses);
@@ -179,15 +186,16 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
 }  // namespace
 
 long long tokenize_line(std::string_view raw, long long long_length, TokenLine& line) {
-  return split_line(raw, long_length, line, false);
+  return split_line(raw, long_length, line, BytesAhead::kNotReadable);
 }
 
 long long read_token_line(LineReader& reader, TokenLine& line) {
-  // Most lines: found and split in one look at the block.
-  if (reader.end > reader.begin) {
+  // Most lines: found and split in one look at the block. Without AVX2 the
+  // plain splitter would be no faster than the full tokenizer.
+  if (reader.end > reader.begin && avx2_available()) {
     const char* p = reader.block + reader.begin;
     std::size_t raw_length = 0;
-    if (split_plain_line(p, reader.end - reader.begin, line, raw_length)) {
+    if (split_plain_line(p, reader.end - reader.begin, line, raw_length, Classifier::kAvx2)) {
       reader.begin += raw_length + 1;
       const bool carriage_return = raw_length > 0 && p[raw_length - 1] == '\r';
       return static_cast<long long>(raw_length - (carriage_return ? 1 : 0));
@@ -200,7 +208,10 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
     line.text[0] = '\0';
     return -1;
   }
-  return split_line(raw, long_length, line, long_length < 0);
+    // A line from the block is readable ahead; the start of an over-long
+  // line, kept in the reader, is not.
+  return split_line(raw, long_length, line,
+                    long_length < 0 ? BytesAhead::kReadable : BytesAhead::kNotReadable);
 }
 
 }  // namespace scorby

@@ -7,6 +7,8 @@
 
 namespace scorby_test {
 
+std::string scorby_binary();  // the built scorby
+
 struct RunResult {
   std::string out;
   std::string err;
@@ -14,6 +16,7 @@ struct RunResult {
 };
 
 struct RunSpec {
+  std::string program = scorby_binary();  // the built program to run
   std::string cwd;                       // empty: the test's own directory
   std::string word0 = "scorby";          // argument word 0 as passed
   bool omit_word0 = false;               // run with no argument words at all
@@ -36,8 +39,5 @@ inline std::string progress(const std::string& name) {
 std::string source_path(const std::string& relative);  // inside the source tree
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
-
-// A fresh empty directory under the system's temporary directory.
-std::string make_temp_dir();
 
 }  // namespace scorby_test

@@ -1,4 +1,4 @@
-#include "run_program.h"
+#include "testing/run_program.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -10,7 +10,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "testing/temp_dir.h"
+
 namespace scorby_test {
+
+std::string scorby_binary() { return SCORBY_BINARY; }
 
 std::string source_path(const std::string& relative) {
   return std::string(SCORBY_SOURCE_DIR) + "/" + relative;
@@ -29,17 +33,10 @@ void write_file(const std::string& path, const std::string& bytes) {
   if (!out) throw std::runtime_error("cannot write " + path);
 }
 
-std::string make_temp_dir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string templ = std::string(base && *base ? base : "/tmp") + "/scorby-test-XXXXXX";
-  if (mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  return templ;
-}
-
 RunResult run_scorby(const RunSpec& spec) {
-  const std::string dir = make_temp_dir();
-  const std::string out_path = spec.stdout_path.empty() ? dir + "/stdout" : spec.stdout_path;
-  const std::string err_path = dir + "/stderr";
+  const TempDir dir;
+  const std::string out_path = spec.stdout_path.empty() ? dir / "stdout" : spec.stdout_path;
+  const std::string err_path = dir / "stderr";
 
   std::vector<std::string> words;
   if (!spec.omit_word0) words.push_back(spec.word0);
@@ -61,7 +58,7 @@ RunResult run_scorby(const RunSpec& spec) {
     dup2(out, 1);
     dup2(err, 2);
     if (!spec.cwd.empty() && chdir(spec.cwd.c_str()) != 0) _exit(126);
-    execv(SCORBY_BINARY, argv.data());
+    execv(spec.program.c_str(), argv.data());
     _exit(127);
   }
   int wstatus = 0;
@@ -70,9 +67,6 @@ RunResult run_scorby(const RunSpec& spec) {
   result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   if (spec.stdout_path.empty()) result.out = read_file(out_path);
   result.err = read_file(err_path);
-  if (spec.stdout_path.empty()) std::remove(out_path.c_str());
-  std::remove(err_path.c_str());
-  rmdir(dir.c_str());
   return result;
 }
 

@@ -1,4 +1,4 @@
-#include "driver/wildcard.h"
+#include "command_line/wildcard.h"
 
 #include <fnmatch.h>
 

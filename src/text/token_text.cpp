@@ -1,4 +1,4 @@
-#include "scan/token_text.h"
+#include "text/token_text.h"
 
 namespace scorby {
 

@@ -37,16 +37,4 @@ inline std::int32_t number_value(std::string_view token) {
   return number_value_in_full(token);
 }
 
-// Adds without wrapping: the sum sticks at the int32 bounds.
-constexpr std::int32_t saturating_add(std::int32_t a, std::int32_t b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  if (sum > INT32_MAX) return INT32_MAX;
-  if (sum < INT32_MIN) return INT32_MIN;
-  return static_cast<std::int32_t>(sum);
-}
-
-inline void add_to(std::int32_t& counter, std::int32_t value) {
-  counter = saturating_add(counter, value);
-}
-
 }  // namespace scorby

@@ -1,4 +1,4 @@
-#include "driver/option_scanner.h"
+#include "command_line/option_scanner.h"
 
 namespace scorby {
 

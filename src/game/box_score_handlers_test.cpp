@@ -1,0 +1,270 @@
+#include "game/box_score_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "batting/batting_notes.h"
+#include "scan/box_scan.h"
+#include "testing/handler_run.h"
+#include "testing/temp_dir.h"
+
+namespace scorby {
+namespace {
+
+using scorby_test::HandlerRun;
+using scorby_test::TempDir;
+
+// Whole box files through the section machine with the box score handlers.
+class BoxScan : public ::testing::Test {
+ protected:
+  std::string temp_file(const std::string& bytes) { return dir_.write("test.box", bytes); }
+  TempDir dir_;
+};
+
+TEST_F(BoxScan, CountsEveryLineAndDispatchesBySection) {
+  HandlerRun run;
+  const std::string path = temp_file(
+      "\n\n\nAMERICAN LEAGUE\n\nToronto 1 at Boston 2\n"
+      "Toronto AB R H BI Boston AB R H BI\n"
+      "Smith 2b 4 0 1 0 Jones ss 4 1 1 0\n"
+      "nobody knows this form at all\n");
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
+  const std::string errors = run.take_errors();
+  const std::string expected_tail = "Unknown lineup name on line 9 in " + path + ": nobody knows this.\n";
+  ASSERT_GE(errors.size(), expected_tail.size());
+  EXPECT_EQ(errors.substr(errors.size() - expected_tail.size()), expected_tail);
+  EXPECT_EQ(run.ctx.line_number, 9);
+  ASSERT_NE(run.registry.batters.head, nullptr);
+  EXPECT_STREQ(run.registry.batters.head->team, "TOR");
+  EXPECT_STREQ(run.registry.batters.tail->team, "BOS");
+}
+
+TEST_F(BoxScan, StaysWithTheFirstLeagueOfAFile) {
+  HandlerRun run;
+  const std::string path = temp_file(
+      "AMERICAN LEAGUE\nToronto 1 at Boston 2\nTOTALS\nBoston 000\nIP\nUMPIRES\n"
+      "NATIONAL LEAGUE\nMontreal 1 at Atlanta 2\nLee c 3 0 1 0\n");
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
+  EXPECT_EQ(run.ctx.league, kAmericanLeague);
+  EXPECT_EQ(run.registry.batters.head, nullptr);  // the lineup line waits for a team line
+}
+
+TEST_F(BoxScan, AFileWithoutAHeadingGivesNothing) {
+  HandlerRun run;
+  const std::string path = temp_file("Toronto 1 at Boston 2\nSmith 2b 4 0 1 0\n");
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
+  char progress[64];
+  std::snprintf(progress, sizeof progress, "%15s", std::string(progress_name(path)).c_str());
+  EXPECT_EQ(run.take_errors(), progress + std::string(15, '\b'));
+  EXPECT_EQ(run.registry.batters.head, nullptr);
+}
+
+// Hands out the file's first bytes and fails there, as a bad disk would.
+std::size_t read_then_fail(std::FILE* file, char* dst, std::size_t n, int& error) {
+  static_cast<void>(n);
+  const std::size_t got = std::fread(dst, 1, 48, file);
+  error = EIO;
+  return got;
+}
+
+TEST_F(BoxScan, AReadErrorIsReportedAndKeepsTheLinesBeforeIt) {
+  HandlerRun run;
+  run.ctx.read_block = &read_then_fail;
+  const std::string path = temp_file(
+      "AMERICAN\nToronto 1 at Boston 2\nSmith 2b 4 0 1 0\nJones ss 4 1 1 0\n");
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
+  const std::string errors = run.take_errors();
+  EXPECT_NE(errors.find(std::string(15, '\b') + "\n!ERROR! Unable to read file " + path +
+                        " because\n!ERROR! parse_data: " + std::strerror(EIO) + "\n"),
+            std::string::npos)
+      << errors;
+  ASSERT_NE(run.registry.batters.head, nullptr);
+  EXPECT_STREQ(run.registry.batters.head->last, "Smith");
+  EXPECT_EQ(run.registry.batters.head->next, nullptr);
+}
+
+TEST_F(BoxScan, OpenFailureLeavesTheContextAlone) {
+  HandlerRun run;
+  run.ctx.line_number = 7;
+  run.ctx.path = "before.box";
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, "/nonexistent/x.box"), 0);
+  EXPECT_EQ(run.take_errors(),
+            "\n!ERROR! Unable to open file /nonexistent/x.box because\n"
+            "!ERROR! parse_data: No such file or directory\n");
+  EXPECT_EQ(run.ctx.line_number, 7);
+  EXPECT_EQ(run.ctx.path, "before.box");
+}
+
+// A record in one line: "first last team league: w l sv ip_whole+ip_thirds
+// h r er bb so hr".
+std::string describe(const Pitcher& p) {
+  char text[200];
+  std::snprintf(text, sizeof text, "%s %s %s %d: %d %d %d %d+%d %d %d %d %d %d %d", p.first,
+                p.last, p.team, p.league, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.h, p.r, p.er,
+                p.bb, p.so, p.hr);
+  return text;
+}
+
+std::vector<std::string> describe_all(const Registry& registry) {
+  std::vector<std::string> records;
+  for (const Pitcher* p = registry.pitchers.head; p != nullptr; p = p->next) {
+    records.push_back(describe(*p));
+  }
+  return records;
+}
+
+// The players a game knows before its notes, in list order.
+void add_cast(HandlerRun& run) {
+  Registry& r = run.registry;
+  for (const char* last : {"Smith", "Jones", "Green", "Brown"}) {
+    add_batter(r, "", last, "BOS", kAmericanLeague);
+  }
+  add_batter(r, "Lee", "Jones", "TOR", kAmericanLeague);
+  add_pitcher(r, "", "Brown", "BOS", kAmericanLeague);
+  add_pitcher(r, "Tom", "White", "BOS", kAmericanLeague);
+  add_pitcher(r, "", "White", "MON", kNationalLeague);
+  add_pitcher(r, "", "Fitzgeraldsonovich", "TOR", kAmericanLeague);
+}
+
+template <class Record>
+std::string record_name(const Record& p) {
+  return (p.first[0] != '\0' ? std::string(p.first) + " " : "") + p.last;
+}
+
+// Every counter that notes credit, for each player that has one.
+std::string credits(const Registry& registry) {
+  std::string text;
+  const auto add = [&text](const std::string& who, const char* name, std::int32_t value) {
+    if (value == 0) return;
+    if (!text.empty()) text += "; ";
+    text += who + ": " + name + "=" + std::to_string(value);
+  };
+  for (const Batter* b = registry.batters.head; b != nullptr; b = b->next) {
+    add(record_name(*b), "so", b->so);
+    add(record_name(*b), "bb", b->bb);
+    add(record_name(*b), "pb", b->pb);
+    // The batting notes' counters, for the runs that go through both handlers.
+    add(record_name(*b), "2b", b->doubles);
+    add(record_name(*b), "hr", b->hr);
+    add(record_name(*b), "sb", b->sb);
+  }
+  for (const Pitcher* p = registry.pitchers.head; p != nullptr; p = p->next) {
+    add("pitcher " + record_name(*p), "wp", p->wp);
+    add("pitcher " + record_name(*p), "bk", p->bk);
+  }
+  return text;
+}
+
+// Two box files scanned with one context: the pitching team outlives the
+// file whose pitching lines it was set in.
+class PitchingTeamAcrossFiles : public ::testing::Test {
+ protected:
+  std::string write(const std::string& name, const std::string& bytes) {
+    return dir_.write(name, bytes);
+  }
+
+  static std::string progress(const std::string& name) {
+    return std::string(15 - name.size(), ' ') + name + std::string(15, '\b');
+  }
+
+  // A game's opening, up to the pitching section.
+  static std::string opening(const std::string& league, const std::string& team_line,
+                             const std::string& home_city) {
+    return league + "\n\n" + team_line + "\n\nTOTALS 30 1 5 1   TOTALS 31 2 6 2\n\n" + home_city +
+           " 000 000 002 - 2\n\nIP H R ER BB SO HR\n";
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(PitchingTeamAcrossFiles, ARowFromTheSameTableCarriesOver) {
+  HandlerRun run;
+  const std::string a = write("a.box", opening("AMERICAN LEAGUE", "Chicago 1 at Boston 2", "Boston") +
+                                           "Chicago\nBurns 8 6 2 2 3 8 0\nBoston\n");
+  const std::string b = write("b.box", opening("AMERICAN LEAGUE", "Texas 3 at Toronto 4", "Toronto") +
+                                           "Stieb 9 5 3 3 2 6 1\nT--2:05.\nLate 8 7 1 1 1 1 1\n");
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, a), 1);
+  EXPECT_EQ(run.ctx.pitching_team, 1);
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, b), 1);
+  EXPECT_EQ(describe_all(run.registry),
+            (std::vector<std::string>{" Burns CHW 1: 0 0 0 8+0 6 2 2 3 8 0",
+                                      " Stieb BOS 1: 0 0 0 9+0 5 3 3 2 6 1"}));
+  EXPECT_EQ(run.ctx.pitching_team, -1);
+  EXPECT_EQ(run.take_errors(), progress("a.box") + progress("b.box"));
+}
+
+TEST_F(PitchingTeamAcrossFiles, ARowBeyondTheNextTableNamesNoClub) {
+  HandlerRun run;
+  const std::string a = write("a.box", opening("American", "Boston 1 at Toronto 2", "Toronto") +
+                                           "Toronto\n");
+  const std::string b = write("b.box",
+                              opening("NATIONAL LEAGUE", "San Diego 1 at San Francisco 2", "San") +
+                                  "Lucas 9 5 1 1 2 3 0\nSan Diego\nLucas 9 5 1 1 2 3 0\n");
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, a), 1);
+  EXPECT_EQ(run.ctx.pitching_team, 13);
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, b), 1);
+  EXPECT_EQ(describe_all(run.registry),
+            (std::vector<std::string>{" Lucas SD 2: 0 0 0 9+0 5 1 1 2 3 0"}));
+  EXPECT_EQ(run.take_errors(), progress("a.box") + progress("b.box") + "Still no team for pitchers in " +
+                                   b + "!\n");
+}
+
+// Both notes states belong to the run: an item or a parenthesis left open
+// at the end of one game's notes goes on in the next game's, in the same
+// box file or the next.
+TEST(NotesStates, CarryAcrossGamesAndBoxFiles) {
+  const TempDir dir;
+  const std::string first = dir / "a.box", second = dir / "b.box";
+  dir.write("a.box",
+             "AMERICAN LEAGUE\n"
+             "Toronto 3 at Boston 5\n"
+             "TOTALS 30 3 8 3 TOTALS 31 5 9 5\n"
+             "Boston 000 000 005 - 5\n"
+             "2B--Smith\n"          // line 5: item open, with a message
+             "IP\n"
+             "A--35,154. SO--Jones\n"  // line 7: item open, with a message
+             "UMPIRES--Home, X.\n"
+             "Toronto 1 at Boston 2\n"
+             "TOTALS\n"
+             "Boston 000 000 002 - 2\n"
+             "Jones. HR--Green (12\n"  // the double goes on; a parenthesis opens
+             "IP\n"
+             "BB--Lee Smith 1,\n"   // still the strikeouts: BB is a name word
+             "UMPIRES\n");
+  dir.write("b.box",
+             "AMERICAN LEAGUE\n"
+             "Toronto 3 at Boston 5\n"
+             "TOTALS\n"
+             "Boston 000\n"
+             "off Brown). SB--Lee Jones.\n"
+             "IP\n"
+             "Brown.\n"
+             "UMPIRES\n");
+
+  HandlerRun run;
+  add_cast(run);
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, first), 1);
+  EXPECT_EQ(run.ctx.sp_state, kInParenthesis);
+  EXPECT_EQ(run.ctx.ex_state, 'K');
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, second), 1);
+
+  EXPECT_EQ(credits(run.registry),
+            "Smith: so=1; Smith: 2b=1; Jones: so=1; Jones: 2b=1; Green: hr=1; Brown: so=1; "
+            "Lee Jones: sb=1");
+  const std::string back(15, '\b');
+  EXPECT_EQ(run.take_errors(), "          a.box" + back +
+                                   "More than two names on line 5 in " + first +
+                                   ". sp_state = 2.\n"
+                                   "Name on more one line on line 7 in " + first +
+                                   ". ex_state = K.\n"
+                                   "          b.box" + back);
+  EXPECT_EQ(run.ctx.sp_state, -1);
+  EXPECT_EQ(run.ctx.ex_state, -1);
+
+}
+
+}  // namespace
+}  // namespace scorby

@@ -1,0 +1,79 @@
+// The context that the scan of box files and its section handlers share,
+// and the table of handlers by section state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "registry/league.h"
+#include "registry/records.h"
+#include "scan/team_tables.h"
+#include "text/line_reader.h"
+#include "text/token_line.h"
+
+namespace scorby {
+
+struct Registry;
+
+// Section states of a box file. The numbers are the states' own, not the
+// order of a game: a game passes them as 0, 6, 1, 5, 2, 3, 4, and the
+// pitching notes' UMPIRES line leads to 6, the next game's team line.
+enum Section : int {
+  kLeagueHeading = 0,
+  kBattingLines = 1,
+  kBattingNotes = 2,
+  kPitchingLines = 3,
+  kPitchingNotes = 4,
+  kLineScore = 5,
+  kTeamLine = 6,
+};
+inline constexpr int kSectionCount = 7;
+
+// Run-wide values shared by the scan and its handlers. Only the path and
+// the line number are reset for each box file; the rest carries on from
+// file to file.
+struct ScanContext {
+  Registry* registry = nullptr;
+  std::FILE* err = stderr;  // progress and diagnostics
+  // How box files are read: a seam that tests replace.
+  ReadBlockFunction read_block = &read_block_from_file;
+  std::unique_ptr<char[]> read_buffer;  // one block for every box file
+
+  std::string path;           // the box file being read, as it was named
+  long long line_number = 0;  // of the current line, counted from 1
+  std::uint8_t league = kNoLeague;  // of the file's first league heading
+  const TeamTable* teams = nullptr;  // that league's table; none before a heading
+  int visiting = 0;  // row of the visiting club in `teams`
+  int home = 0;      // row of the home club
+  // Row of the club whose pitchers are being read; -1 before a team
+  // heading of the pitching lines, and once they have ended.
+  int pitching_team = -1;
+  // Item of the batting notes being read (the keyword's state letter), -1
+  // between items, '(' while a parenthesis runs over a line end.
+  int sp_state = -1;
+  int saved_sp_state = 0;  // the item to go back to when that parenthesis closes
+  int ex_state = -1;       // item of the pitching notes; -1 between items
+};
+
+// A section's handler: reads one line that has tokens and moves `section`
+// on when the line ends the section.
+using SectionHandler = void (*)(ScanContext& ctx, const TokenLine& line, int& section);
+
+// The handler of each section state.
+struct SectionHandlers {
+  std::array<SectionHandler, kSectionCount> by_section{};
+};
+
+// Appends a record for the current line's player; when memory is exhausted
+// says so with the line and file ("No more memory! Doing batters ...") and
+// returns nullptr.
+Batter* add_batter_for_line(const ScanContext& ctx, std::string_view first, std::string_view last,
+                            std::string_view team);
+Pitcher* add_pitcher_for_line(const ScanContext& ctx, std::string_view first,
+                              std::string_view last, std::string_view team);
+
+}  // namespace scorby

@@ -1,0 +1,63 @@
+// Text-mode line reading in large blocks, and read_token_line: the one way
+// that box files and roster files are read, line by line, into tokens.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+
+#include "text/read_ahead.h"
+#include "text/token_line.h"
+
+namespace scorby {
+
+// Reads up to n bytes into dst; 0 at the end of the file. On failure
+// returns what it got and sets `error` to the platform's error number. A
+// seam: tests pass a failing one, or one that hands out a few bytes a call.
+using ReadBlockFunction = std::size_t (*)(std::FILE* file, char* dst, std::size_t n, int& error);
+
+std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int& error);
+
+inline constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+// A reader's block: the data, then the read-ahead of the last line in it.
+inline constexpr std::size_t kReaderBlockBytes = kBlockSize + kPlainReadAhead;
+// How many characters of an over-long line (longer than a block) are kept.
+inline constexpr std::size_t kLongLineKeep = 256;
+
+// Whether a read that gives less than asked is the end of the file.
+enum class ShortRead {
+  kMaybeMore,  // a pipe or a terminal: read again until a read gives 0
+  kEndsData,   // a regular file gives less only at its end
+};
+
+// Reads a file opened in binary mode as a text file: every carriage return
+// is dropped, a byte 26 ends the data, lines end at a line feed.
+struct LineReader {
+  std::FILE* file = nullptr;
+  ReadBlockFunction read_block = &read_block_from_file;
+  std::unique_ptr<char[]> own_block;  // when no block was lent
+  char* block = nullptr;              // kReaderBlockBytes bytes
+  std::size_t begin = 0;              // first unread byte in `block`
+  std::size_t end = 0;                // one past the last valid byte
+  bool data_ended = false;            // end of file, a byte 26 or a read error
+  ShortRead short_read = ShortRead::kMaybeMore;
+  int read_error = 0;  // errno of a failed read, 0 when none
+
+  // A line longer than a block: its first characters without carriage
+  // returns, and its length in characters.
+  char long_line[kLongLineKeep] = {};
+  std::size_t long_kept = 0;
+
+  // `lent_block`, when given, is a buffer of kReaderBlockBytes that the
+  // reader uses instead of allocating its own (one for a whole run).
+  explicit LineReader(std::FILE* f, ReadBlockFunction reader = &read_block_from_file,
+                      char* lent_block = nullptr);
+};
+
+// Reads the next line into `line` and splits it into at most 20 tokens.
+// At most 98 characters of a line are kept. Returns the line's length in
+// characters (carriage returns not counted, characters past the 98th
+// counted) or -1 at the end of the data (the token count is then 0).
+long long read_token_line(LineReader& reader, TokenLine& line);
+
+}  // namespace scorby

@@ -1,0 +1,35 @@
+// One input line split into tokens.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "text/read_ahead.h"
+
+namespace scorby {
+
+inline constexpr int kLineStorage = 100;  // a line's text storage, terminator included
+inline constexpr int kLineKeep = kLineStorage - 2;  // characters of a line that are split
+inline constexpr int kMaxTokens = 20;     // token slots of a line
+
+static_assert(kPlainReadAhead >= kLineStorage, "a line's storage holds the kept characters");
+
+// The current line: a text storage, the token count and the token slots.
+// A slot refers either into `text` or into the reader's block, and stays
+// valid until the next line is read.
+struct TokenLine {
+  // The line's storage: kLineStorage characters, sized to the read-ahead
+  // so that the plain splitter may split a line held here.
+  char text[kPlainReadAhead] = {};
+  int count = 0;
+  std::array<std::string_view, kMaxTokens> tokens{};
+
+  // Token i, counted from 1. A position beyond the count is an absent
+  // token: empty text, equal to no keyword and no name.
+  std::string_view token(int i) const {
+    return (i >= 1 && i <= count) ? tokens[static_cast<std::size_t>(i - 1)] : std::string_view();
+  }
+  bool has(int i) const { return i >= 1 && i <= count; }
+};
+
+}  // namespace scorby
