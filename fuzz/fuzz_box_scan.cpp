@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "game/box_score_handlers.h"
 #include "registry/registry.h"
 #include "reports/batting_report.h"
 #include "reports/full_listing.h"
 #include "reports/pitching_report.h"
-#include "game/box_score_handlers.h"
 #include "scan/box_scan.h"
 
 namespace {
@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string path = dir + "/game" + std::to_string(i) + ".box";
     scorby_fuzz::write_bytes(path, boxes[i]);
-    if (scorby::parse_data(ctx, scorby::kBoxScoreHandlers, path) != 1) scorby_fuzz::fail("a written box file did not open");
+    if (scorby::parse_data(ctx, scorby::kBoxScoreHandlers, path) != 1)
+      scorby_fuzz::fail("a written box file did not open");
   }
 
   scorby::print_full_listing(registry, sink);

@@ -6,8 +6,8 @@ namespace scorby_fuzz {
 
 std::string make_scratch_dir() {
   const char* base = std::getenv("TMPDIR");
-  std::string templ = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                      "/scorby-fuzz-XXXXXX";
+  std::string templ =
+      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/scorby-fuzz-XXXXXX";
   if (mkdtemp(templ.data()) == nullptr) fail("cannot make a scratch directory");
   return templ;
 }

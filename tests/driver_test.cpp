@@ -1,7 +1,6 @@
 // The command line end to end: options, usage, progress, box file
 // arguments and wildcards, output and exit status.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +33,8 @@ class Driver : public ::testing::Test {
 };
 
 TEST_F(Driver, UsageWhenNoBoxFileIsNamed) {
-  for (const auto& args : std::vector<std::vector<std::string>>{{}, {"-a"}, {"-b", "x", "-t", "NYY"}}) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{}, {"-a"}, {"-b", "x", "-t", "NYY"}}) {
     const RunResult r = run(args);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, kUsage);
@@ -49,7 +49,8 @@ TEST_F(Driver, OptionErrorsWriteTheMessageThenTheUsage) {
 
   r = run({"a.box", "-b"});  // options end at the first box file
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Reading " + progress("a.box") + open_failure("-b", "No such file or directory"));
+  EXPECT_EQ(r.err,
+            "Reading " + progress("a.box") + open_failure("-b", "No such file or directory"));
 
   RunSpec spec;
   spec.cwd = dir_;
@@ -80,7 +81,8 @@ TEST_F(Driver, UnopenablePlainFileEndsTheRunAtOnce) {
   RunResult r = run({"a.box", "missing.box", "b.box"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "Reading " + progress("a.box") + open_failure("missing.box", "No such file or directory"));
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") +
+                       open_failure("missing.box", "No such file or directory"));
 
   r = run({"-a", "sub"});
   EXPECT_EQ(r.status, 1);
@@ -111,7 +113,8 @@ TEST_F(Driver, WildcardsExpandInNameOrder) {
 TEST_F(Driver, ProgressShowsTheNameAfterTheLastSeparator) {
   write_file(dir_ + "/C:\\BOX\\JUNE01.TXT", "");
   write_file(dir_ + "/a-very-long-box-file-name.box", "");
-  const RunResult r = run({"-a", "C:\\BOX\\JUNE01.TXT", "./sub/june01", "a-very-long-box-file-name.box"});
+  const RunResult r =
+      run({"-a", "C:\\BOX\\JUNE01.TXT", "./sub/june01", "a-very-long-box-file-name.box"});
   EXPECT_EQ(r.err, "Reading " + progress("JUNE01.TXT") + progress("june01") +
                        "a-very-long-box-file-name.box" + kBack + "\n\n");
 }
@@ -146,7 +149,8 @@ TEST_F(Driver, OutputThatCannotBeWrittenFailsTheRun) {
   spec.stdout_path = "/dev/full";
   const RunResult r = run_scorby(spec);
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "Reading " + progress("a.box") + "\n\nscorby: cannot write the output: No space left on device\n");
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") +
+                       "\n\nscorby: cannot write the output: No space left on device\n");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // on, the bad lines are reported or passed over, and the figures of the
 // good lines, in the bad file and in the good file beside it, are intact.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +14,6 @@
 
 namespace scorby_test {
 namespace {
-
 
 std::string batter(const char* first, const char* last, const char* team, const char* pos,
                    long long ab, long long r, long long h, long long bi) {
@@ -93,17 +91,14 @@ std::string probe_message(int line) {
   return "Unknown lineup name on line " + std::to_string(line) + " in bad.box: Probe Name Here.\n";
 }
 
-const std::string kBadBatters = batter("", "Murray", "BAL", "1b", 4, 1, 2, 1) +
-                                batter("", "Trammell", "DET", "ss", 4, 1, 1, 0);
-const std::string kBadPitchers =
-    pitcher("", "Flanagan", "BAL", {0, 1, 0, 8, 0, 2, 2, 1, 1, 3, 1}) +
-    pitcher("", "Morris", "DET", {1, 0, 0, 9, 0, 1, 1, 2, 0, 5, 0});
+const std::string kBadBatters =
+    batter("", "Murray", "BAL", "1b", 4, 1, 2, 1) + batter("", "Trammell", "DET", "ss", 4, 1, 1, 0);
+const std::string kBadPitchers = pitcher("", "Flanagan", "BAL", {0, 1, 0, 8, 0, 2, 2, 1, 1, 3, 1}) +
+                                 pitcher("", "Morris", "DET", {1, 0, 0, 9, 0, 1, 1, 2, 0, 5, 0});
 
 class HostileInput : public ::testing::Test {
  protected:
-  void SetUp() override {
-    write_file(dir_ + "/good.box", kGoodGame);
-  }
+  void SetUp() override { write_file(dir_ + "/good.box", kGoodGame); }
   RunResult run(const std::vector<std::string>& args) { return run_in(dir_, args); }
   TempDir temp_;
   std::string dir_ = temp_.path();
@@ -221,8 +216,8 @@ TEST_F(HostileInput, BadFileAfterAGoodOne) {
     SCOPED_TRACE(bad.what);
     write_file(dir_ + "/bad.box", bad.bytes);
     const RunResult r = run({"-a", "good.box", "bad.box"});
-    EXPECT_EQ(r.err, "Reading " + progress("good.box") + progress("bad.box") + bad.diagnostics +
-                         "\n\n");
+    EXPECT_EQ(r.err,
+              "Reading " + progress("good.box") + progress("bad.box") + bad.diagnostics + "\n\n");
     EXPECT_EQ(r.out, kGoodBatters + bad.batters + kGoodPitchers + bad.pitchers + "\f");
     EXPECT_EQ(r.status, 0);
   }
@@ -233,17 +228,17 @@ TEST_F(HostileInput, BadFileAfterAGoodOne) {
 // notes) goes on into the good file without harm.
 TEST_F(HostileInput, BoxFileThatEndsInsideEachSection) {
   const std::vector<std::string> lines = {
-      "AMERICAN LEAGUE",                                                    // 1: to 6
-      "Baltimore 1 at Detroit 2",                                           // 2: to 1
-      "Murray          1b  4  1  2  1   Trammell        ss  4  1  1  0",   // 3
-      "TOTALS              4  1  2  1   TOTALS              4  1  1  0",   // 4: to 5
-      "Baltimore     000 000 001 - 1",                                     // 5
-      "Detroit       000 100 01x - 2",                                     // 6: to 2
-      "2B--Murray",                                                         // 7
-      "                    IP  H  R ER BB SO HR",                           // 8: to 3
-      "Baltimore",                                                          // 9
-      "Flanagan (L,0-1)      8  1  2  2  1  3  1",                         // 10
-      "SO--Murray 2, Trammell",                                             // 11: to 4
+      "AMERICAN LEAGUE",                                                  // 1: to 6
+      "Baltimore 1 at Detroit 2",                                         // 2: to 1
+      "Murray          1b  4  1  2  1   Trammell        ss  4  1  1  0",  // 3
+      "TOTALS              4  1  2  1   TOTALS              4  1  1  0",  // 4: to 5
+      "Baltimore     000 000 001 - 1",                                    // 5
+      "Detroit       000 100 01x - 2",                                    // 6: to 2
+      "2B--Murray",                                                       // 7
+      "                    IP  H  R ER BB SO HR",                         // 8: to 3
+      "Baltimore",                                                        // 9
+      "Flanagan (L,0-1)      8  1  2  2  1  3  1",                        // 10
+      "SO--Murray 2, Trammell",                                           // 11: to 4
   };
   const std::string batters = kBadBatters;
   const std::string flanagan = pitcher("", "Flanagan", "BAL", {0, 1, 0, 8, 0, 2, 2, 1, 1, 3, 1});
@@ -352,20 +347,19 @@ TEST_F(HostileInput, NotesWhoseItemsNeverEnd) {
   // notes, and the good game's notes in full both times.
   write_file(dir_ + "/batters", "Murray AL\nTrammell\nGarcia\nRice\n");
   const RunResult report = run({"-p", "none", "good.box", "bad.box", "good.box"});
-  EXPECT_EQ(report.out,
-            batting_header("Name", "Team", "POS") + std::string(79, '-') + "\n" +
-                batting_line("%-11.11s", "", "Murray", "BAL", "1b",
-                             {4, 2, 0, 1, 0, 0, 3, 0, 1, 0, 4, 0}) +
-                batting_line("%-11.11s", "", "Trammell", "DET", "ss",
-                             {4, 1, 0, 0, 0, 0, 2, 0, 1, 0, 4, 0}) +
-                batting_line("%-11.11s", "", "Garcia", "TOR", "2b",
-                             {8, 4, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0}) +
-                batting_line("%-11.11s", "", "Rice", "BOS", "lf",
-                             {6, 2, 2, 4, 0, 0, 0, 0, 2, 0, 4, 0}) +
-                std::string(79, '=') + "\n" + batting_header("", "", "") +
-                batting_line("%11.11s", "", "TOTALS:", "", "",
-                             {22, 9, 2, 5, 0, 0, 5, 0, 6, 2, 14, 0}) +
-                "\f");
+  EXPECT_EQ(
+      report.out,
+      batting_header("Name", "Team", "POS") + std::string(79, '-') + "\n" +
+          batting_line("%-11.11s", "", "Murray", "BAL", "1b",
+                       {4, 2, 0, 1, 0, 0, 3, 0, 1, 0, 4, 0}) +
+          batting_line("%-11.11s", "", "Trammell", "DET", "ss",
+                       {4, 1, 0, 0, 0, 0, 2, 0, 1, 0, 4, 0}) +
+          batting_line("%-11.11s", "", "Garcia", "TOR", "2b",
+                       {8, 4, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0}) +
+          batting_line("%-11.11s", "", "Rice", "BOS", "lf", {6, 2, 2, 4, 0, 0, 0, 0, 2, 0, 4, 0}) +
+          std::string(79, '=') + "\n" + batting_header("", "", "") +
+          batting_line("%11.11s", "", "TOTALS:", "", "", {22, 9, 2, 5, 0, 0, 5, 0, 6, 2, 14, 0}) +
+          "\f");
   EXPECT_EQ(report.err, "Reading " + progress("good.box") + progress("bad.box") +
                             "Multi line '()' on line 9 in bad.box!" +
                             "Name on more one line on line 16 in bad.box. ex_state = K.\n" +
@@ -383,8 +377,8 @@ TEST_F(HostileInput, DirectoryAndDanglingLink) {
     const char* name;
     const char* reason;
   };
-  for (const Plain& plain : {Plain{"dir.box", "Is a directory"},
-                             Plain{"dangling.box", "No such file or directory"}}) {
+  for (const Plain& plain :
+       {Plain{"dir.box", "Is a directory"}, Plain{"dangling.box", "No such file or directory"}}) {
     SCOPED_TRACE(plain.name);
     const RunResult r = run({"-a", "good.box", plain.name, "good.box"});
     EXPECT_EQ(r.err, "Reading " + progress("good.box") + "\n!ERROR! Unable to open file " +

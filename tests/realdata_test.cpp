@@ -49,7 +49,8 @@ struct Expected {
   int count(const std::string& column) const { return std::stoi(field.at(column)); }
   std::string who() const {
     const std::string& first = field.at("first");
-    return (first.empty() ? "" : first + " ") + field.at("last") + " (" + field.at("retro_id") + ")";
+    return (first.empty() ? "" : first + " ") + field.at("last") + " (" + field.at("retro_id") +
+           ")";
   }
 };
 
@@ -62,7 +63,8 @@ std::vector<Expected> read_expected(const std::string& name) {
     if (lines[i].empty()) continue;
     const std::vector<std::string> cells = split(lines[i], ',');
     Expected player;
-    for (std::size_t c = 0; c < header.size(); ++c) player.field[header[c]] = c < cells.size() ? cells[c] : "";
+    for (std::size_t c = 0; c < header.size(); ++c)
+      player.field[header[c]] = c < cells.size() ? cells[c] : "";
     players.push_back(player);
   }
   return players;
@@ -103,7 +105,8 @@ struct Rates {
 Rates rates(int whole, int thirds, int earned, int hits_and_walks) {
   const float outs = static_cast<float>(whole * 3.0 + thirds);
   if (outs < 0.1f) return {earned != 0 ? 99.0f : 0.0f, hits_and_walks != 0 ? 99.0f : 0.0f};
-  return {static_cast<float>(earned * 27.0 / outs), static_cast<float>(hits_and_walks * 3.0 / outs)};
+  return {static_cast<float>(earned * 27.0 / outs),
+          static_cast<float>(hits_and_walks * 3.0 / outs)};
 }
 
 constexpr std::size_t kNameWidth = 4 + 1 + 11 + 1;  // first name, last name and their blanks
@@ -119,7 +122,8 @@ void expect_row(const std::string& who, const std::vector<std::string>& columns,
   got.insert(got.begin(), actual.substr(0, kNameWidth));
   if (got.size() != want.size()) {
     ADD_FAILURE() << who << ": the report line has " << got.size() << " columns, " << want.size()
-                  << " expected\n  report:   \"" << actual << "\"\n  expected: \"" << expected << "\"";
+                  << " expected\n  report:   \"" << actual << "\"\n  expected: \"" << expected
+                  << "\"";
     return;
   }
   bool agree = true;
@@ -145,17 +149,19 @@ struct Cursor {
 const std::string kHyphens(79, '-');
 const std::string kEquals(79, '=');
 
-const std::vector<std::string> kBattingColumns = {"Name", "Team", "POS", "AB", "H",  "AVG", "HR", "BI",
-                                                  "SB",   "CS",   "2B",  "3B", "R",  "E",   "SO", "BB"};
+const std::vector<std::string> kBattingColumns = {"Name", "Team", "POS", "AB", "H",  "AVG",
+                                                  "HR",   "BI",   "SB",  "CS", "2B", "3B",
+                                                  "R",    "E",    "SO",  "BB"};
 const std::vector<std::string> kBattingTotalsColumns = [] {
   std::vector<std::string> columns = kBattingColumns;
-  columns.erase(columns.begin() + 1, columns.begin() + 3);  // the totals line's team and POS are blank
+  columns.erase(columns.begin() + 1,
+                columns.begin() + 3);  // the totals line's team and POS are blank
   return columns;
 }();
 
 std::string batting_header(const char* name, const char* team, const char* pos) {
-  return format("%4.4s %-11.11s %4s %3s %3s %3s %5s %3s %3s ", "", name, team, pos, "AB", "H", "AVG ",
-                "HR", "BI") +
+  return format("%4.4s %-11.11s %4s %3s %3s %3s %5s %3s %3s ", "", name, team, pos, "AB", "H",
+                "AVG ", "HR", "BI") +
          format("%3s %3s %3s %3s %3s %3s %3s %3s", "SB", "CS", "2B", "3B", "R", "E", "SO", "BB");
 }
 
@@ -170,8 +176,9 @@ struct BattingCounts {
 };
 
 BattingCounts batting_counts(const Expected& p) {
-  return {p.count("AB"), p.count("H"),  p.count("HR"), p.count("RBI"), p.count("SB"), p.count("CS"),
-          p.count("2B"), p.count("3B"), p.count("R"),  p.count("E"),   p.count("SO"), p.count("BB")};
+  return {p.count("AB"), p.count("H"),  p.count("HR"), p.count("RBI"),
+          p.count("SB"), p.count("CS"), p.count("2B"), p.count("3B"),
+          p.count("R"),  p.count("E"),  p.count("SO"), p.count("BB")};
 }
 
 void add(BattingCounts& sum, const BattingCounts& c) {
@@ -189,14 +196,15 @@ const std::vector<std::string> kPitchingTotalsColumns = [] {
 }();
 
 std::string pitching_header(const char* name, const char* team) {
-  return format("%4.4s %-11.11s %4s %2s %2s %2s %5s %3s %3s %5s %3s %3s %6s %3s %2s", "", name, team, "W",
-                "L", "Sv", "IP", "R", "ER", "ERA", "H", "BB", "Ratio", "SO", "HR");
+  return format("%4.4s %-11.11s %4s %2s %2s %2s %5s %3s %3s %5s %3s %3s %6s %3s %2s", "", name,
+                team, "W", "L", "Sv", "IP", "R", "ER", "ERA", "H", "BB", "Ratio", "SO", "HR");
 }
 
 // Pitching counts of one player, or their sums (thirds not yet carried).
 struct PitchingCounts {
   int w = 0, l = 0, sv = 0, whole = 0, thirds = 0, r = 0, er = 0, h = 0, bb = 0, so = 0, hr = 0;
-  std::string line(const std::string& first, const std::string& last, const std::string& team) const {
+  std::string line(const std::string& first, const std::string& last,
+                   const std::string& team) const {
     const Rates rate = rates(whole, thirds, er, h + bb);
     return format("%4.4s %-11.11s %4s %2d %2d %2d %3d.%1d %3d %3d %5.2f %3d %3d %6.3f %3d %2d",
                   first.c_str(), last.c_str(), team.c_str(), w, l, sv, whole, thirds, r, er,
@@ -206,7 +214,7 @@ struct PitchingCounts {
 
 PitchingCounts pitching_counts(const Expected& p) {
   const int outs = p.count("OUTS");
-  return {p.count("W"), p.count("L"),  p.count("SV"), outs / 3,      outs % 3,     p.count("R"),
+  return {p.count("W"),  p.count("L"), p.count("SV"), outs / 3,      outs % 3,     p.count("R"),
           p.count("ER"), p.count("H"), p.count("BB"), p.count("SO"), p.count("HR")};
 }
 
@@ -215,7 +223,8 @@ void add(PitchingCounts& sum, const PitchingCounts& c) {
   sum.r += c.r, sum.er += c.er, sum.h += c.h, sum.bb += c.bb, sum.so += c.so, sum.hr += c.hr;
 }
 
-std::string team_of(const Expected& player, const std::map<std::string, std::string>& single_entry) {
+std::string team_of(const Expected& player,
+                    const std::map<std::string, std::string>& single_entry) {
   const auto kept = single_entry.find(player.field.at("retro_id"));
   return kept != single_entry.end() ? kept->second : player.field.at("team");
 }
@@ -227,7 +236,8 @@ std::string progress_line() {
   }
   std::sort(names.begin(), names.end());
   std::string line = "Reading ";
-  for (const std::string& name : names) line += format("%15s", name.c_str()) + std::string(15, '\b');
+  for (const std::string& name : names)
+    line += format("%15s", name.c_str()) + std::string(15, '\b');
   return line + "\n\n";
 }
 
@@ -244,7 +254,8 @@ class RealGames1981 : public ::testing::Test {
   // Standard output as lines, the closing form feed checked and taken off.
   static std::vector<std::string> report_lines() {
     std::string out = run_->out;
-    EXPECT_TRUE(!out.empty() && out.back() == '\f') << "standard output does not end in a form feed";
+    EXPECT_TRUE(!out.empty() && out.back() == '\f')
+        << "standard output does not end in a form feed";
     if (!out.empty() && out.back() == '\f') out.pop_back();
     return split_lines(out);
   }
@@ -259,7 +270,8 @@ constexpr std::size_t kBattingReportLines = 5;  // header, hyphens, equals, tota
 TEST_F(RealGames1981, RunsCleanlyWithOnlyTheProgressLineOnStandardError) {
   EXPECT_EQ(run_->status, 0);
   EXPECT_EQ(run_->err, progress_line());
-  ASSERT_EQ(single_entry_teams().size(), 2u) << "layout-notes.txt should name the two single-entry players";
+  ASSERT_EQ(single_entry_teams().size(), 2u)
+      << "layout-notes.txt should name the two single-entry players";
 }
 
 TEST_F(RealGames1981, BattingReportHoldsEveryExpectedFigure) {
@@ -267,7 +279,8 @@ TEST_F(RealGames1981, BattingReportHoldsEveryExpectedFigure) {
   ASSERT_EQ(players.size(), 203u);
   const std::vector<std::string> lines = report_lines();
   ASSERT_GE(lines.size(), players.size() + kBattingReportLines)
-      << "standard output is too short for the batting report:\n" << run_->out;
+      << "standard output is too short for the batting report:\n"
+      << run_->out;
 
   const std::map<std::string, std::string> single_entry = single_entry_teams();
   Cursor report{lines};
@@ -276,7 +289,8 @@ TEST_F(RealGames1981, BattingReportHoldsEveryExpectedFigure) {
   BattingCounts totals;
   for (const Expected& player : players) {
     const std::string actual = report.next();
-    const std::vector<std::string> columns = words(actual.substr(std::min(kNameWidth, actual.size())));
+    const std::vector<std::string> columns =
+        words(actual.substr(std::min(kNameWidth, actual.size())));
     const std::string pos = columns.size() > 1 ? columns[1] : "";  // positions are not in the CSV
     const BattingCounts counts = batting_counts(player);
     const std::string expected = format("%4.4s %-11.11s %4s %3s ", player.field.at("first").c_str(),
@@ -289,16 +303,19 @@ TEST_F(RealGames1981, BattingReportHoldsEveryExpectedFigure) {
   report.expect(kEquals, "line under the last batter");
   report.expect(batting_header("", "", ""), "batting totals header");
   expect_row("batting totals", kBattingTotalsColumns,
-             format("%4.4s %11.11s %4s %3s ", "", "TOTALS:", "", "") + totals.figures(), report.next());
+             format("%4.4s %11.11s %4s %3s ", "", "TOTALS:", "", "") + totals.figures(),
+             report.next());
 }
 
 TEST_F(RealGames1981, PitchingReportHoldsEveryExpectedFigure) {
   const std::vector<Expected> pitchers = read_expected("expected_pitching.csv");
   ASSERT_EQ(pitchers.size(), 107u);
   const std::vector<std::string> lines = report_lines();
-  const std::size_t batting_lines = read_expected("expected_batting.csv").size() + kBattingReportLines;
+  const std::size_t batting_lines =
+      read_expected("expected_batting.csv").size() + kBattingReportLines;
   ASSERT_EQ(lines.size(), batting_lines + 1 + pitchers.size() + 5)
-      << "standard output does not have the lines of both reports:\n" << run_->out;
+      << "standard output does not have the lines of both reports:\n"
+      << run_->out;
 
   const std::map<std::string, std::string> single_entry = single_entry_teams();
   Cursor report{lines, batting_lines};
@@ -309,7 +326,8 @@ TEST_F(RealGames1981, PitchingReportHoldsEveryExpectedFigure) {
   for (const Expected& pitcher : pitchers) {
     const PitchingCounts counts = pitching_counts(pitcher);
     expect_row(pitcher.who(), kPitchingColumns,
-               counts.line(pitcher.field.at("first"), pitcher.field.at("last"), team_of(pitcher, single_entry)),
+               counts.line(pitcher.field.at("first"), pitcher.field.at("last"),
+                           team_of(pitcher, single_entry)),
                report.next());
     add(totals, counts);
   }
@@ -317,7 +335,8 @@ TEST_F(RealGames1981, PitchingReportHoldsEveryExpectedFigure) {
   totals.thirds %= 3;
   report.expect(kEquals, "line under the last pitcher");
   report.expect(pitching_header("", ""), "pitching totals header");
-  expect_row("pitching totals", kPitchingTotalsColumns, totals.line("", "TOTALS:", " "), report.next());
+  expect_row("pitching totals", kPitchingTotalsColumns, totals.line("", "TOTALS:", " "),
+             report.next());
 }
 
 }  // namespace

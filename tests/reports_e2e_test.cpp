@@ -1,7 +1,6 @@
 // The two reports through the built program: which roster files a run
 // reads, and what an unopenable roster leaves on both streams.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "testing/run_program.h"
@@ -23,9 +22,9 @@ std::string batting_report(const std::string& first, const std::string& last) {
 }
 
 std::string pitching_report(const std::string& first, const std::string& last) {
-  return "\n     Name        Team  W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n" +
-         kDashes + first + " " + last +
-         "  ---  -  -  -     -   -   -   --    -   -    --    -  -\n" + kEquals +
+  return "\n     Name        Team  W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n" + kDashes +
+         first + " " + last + "  ---  -  -  -     -   -   -   --    -   -    --    -  -\n" +
+         kEquals +
          "                       W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n"
          "     TOTALS:           0  0  0   0.0   0   0  0.00   0   0  0.000   0  0\n";
 }
@@ -51,17 +50,17 @@ class Reports : public ::testing::Test {
 TEST_F(Reports, RosterFilesByDefaultByTeamAndByName) {
   RunResult r = run({"g.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, batting_report("WADE", "BOGGS      ") +
-                       pitching_report("NOLA", "RYAN       ") + "\f");
+  EXPECT_EQ(r.out,
+            batting_report("WADE", "BOGGS      ") + pitching_report("NOLA", "RYAN       ") + "\f");
   EXPECT_EQ(r.err, kProgress);
 
   r = run({"-tBOS", "g.box"});
-  EXPECT_EQ(r.out, batting_report(" JIM", "RICE       ") +
-                       pitching_report(" BOB", "STANLEY    ") + "\f");
+  EXPECT_EQ(r.out,
+            batting_report(" JIM", "RICE       ") + pitching_report(" BOB", "STANLEY    ") + "\f");
 
   r = run({"-t", "BOS", "-b", "rosters/b", "g.box"});  // the later option wins
-  EXPECT_EQ(r.out, batting_report("FRED", "LYNN       ") +
-                       pitching_report(" BOB", "STANLEY    ") + "\f");
+  EXPECT_EQ(r.out,
+            batting_report("FRED", "LYNN       ") + pitching_report(" BOB", "STANLEY    ") + "\f");
   EXPECT_EQ(r.err, kProgress);
 }
 
@@ -79,8 +78,9 @@ TEST_F(Reports, UnopenableRosterSaysSoAndTheRunGoesOn) {
   r = run({"-t", "NYY", "g.box"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "\f");
-  EXPECT_EQ(r.err, kProgress + "Unable to open batter file batters.NYY.\n"
-                               "Unable to open pitcher file pitchers.NYY.\n");
+  EXPECT_EQ(r.err, kProgress +
+                       "Unable to open batter file batters.NYY.\n"
+                       "Unable to open pitcher file pitchers.NYY.\n");
 }
 
 }  // namespace

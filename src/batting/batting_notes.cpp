@@ -19,11 +19,10 @@ struct BattingItem {
 };
 
 constexpr BattingItem kItems[] = {
-    {"E", 'E', &Batter::e},          {"DP", 'D', nullptr},
-    {"LOB", 'L', nullptr},           {"2B", '2', &Batter::doubles},
-    {"3B", '3', &Batter::triples},   {"HR", 'H', &Batter::hr},
-    {"S", 'S', &Batter::sac},        {"SB", 'B', &Batter::sb},
-    {"CS", 'C', &Batter::cs},        {"SF", 'F', &Batter::sf},
+    {"E", 'E', &Batter::e},        {"DP", 'D', nullptr},          {"LOB", 'L', nullptr},
+    {"2B", '2', &Batter::doubles}, {"3B", '3', &Batter::triples}, {"HR", 'H', &Batter::hr},
+    {"S", 'S', &Batter::sac},      {"SB", 'B', &Batter::sb},      {"CS", 'C', &Batter::cs},
+    {"SF", 'F', &Batter::sf},
 };
 
 std::int32_t Batter::*counter_of(int state) {
@@ -57,14 +56,14 @@ int finish_parenthesis(ScanContext& ctx, const TokenLine& line, int at) {
       return i + 1;
     }
   }
-  std::fprintf(ctx.err, "Multi line '()' on line %lld in %s!", ctx.line_number,
-               ctx.path.c_str());
+  std::fprintf(ctx.err, "Multi line '()' on line %lld in %s!", ctx.line_number, ctx.path.c_str());
   ctx.sp_state = kBetweenItems;
   return line.count + 1;
 }
 
 void credit(ScanContext& ctx, const NameEntry& entry) {
-  Batter* batter = find_batter(*ctx.registry, entry.first, entry.last, ctx.league, NameMatch::kExactOrLastName);
+  Batter* batter =
+      find_batter(*ctx.registry, entry.first, entry.last, ctx.league, NameMatch::kExactOrLastName);
   if (batter == nullptr) {
     // Errors name fielders who may never bat, such as pitchers.
     if (ctx.sp_state != 'E') report_unfound(ctx, entry.first, entry.last);

@@ -40,8 +40,8 @@ std::string credits(const Registry& registry) {
     }
     if (line.empty()) continue;
     if (!text.empty()) text += "; ";
-    text += (b->first[0] != '\0' ? std::string(b->first) + " " : "") + b->last +
-            " (" + std::to_string(b->league) + "):" + line;
+    text += (b->first[0] != '\0' ? std::string(b->first) + " " : "") + b->last + " (" +
+            std::to_string(b->league) + "):" + line;
   }
   return text;
 }

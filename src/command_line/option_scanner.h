@@ -7,9 +7,9 @@
 namespace scorby {
 
 struct OptionScanner {
-  int index = 1;                     // next argument word to examine
-  const char* argument = nullptr;    // argument of the option just returned
-  bool messages = true;              // report option errors on the stream
+  int index = 1;                   // next argument word to examine
+  const char* argument = nullptr;  // argument of the option just returned
+  bool messages = true;            // report option errors on the stream
 };
 
 inline constexpr int kNoMoreOptions = -1;

@@ -26,7 +26,8 @@ std::string scan(const std::vector<const char*>& words, std::vector<Step>& got) 
   std::FILE* err = std::tmpfile();
   OptionScanner scanner;
   for (;;) {
-    const int r = next_option(scanner, static_cast<int>(words.size()), words.data(), "ab:p:t:", err);
+    const int r =
+        next_option(scanner, static_cast<int>(words.size()), words.data(), "ab:p:t:", err);
     got.push_back({r, scanner.index, scanner.argument});
     if (r == kNoMoreOptions || r == kOptionError) break;
   }
@@ -42,23 +43,47 @@ std::string scan(const std::vector<const char*>& words, std::vector<Step>& got) 
 TEST(OptionScanner, FollowsTheOptionTable) {
   const std::vector<ScanCase> cases = {
       {"letter then box file", {"scorby", "-a", "box1"}, {{'a', 2, nullptr}, {-1, 2, nullptr}}, ""},
-      {"slash form", {"scorby", "/a", "/b", "x"}, {{'a', 2, nullptr}, {'b', 4, "x"}, {-1, 4, "x"}}, ""},
+      {"slash form",
+       {"scorby", "/a", "/b", "x"},
+       {{'a', 2, nullptr}, {'b', 4, "x"}, {-1, 4, "x"}},
+       ""},
       {"attached argument", {"scorby", "-bmine"}, {{'b', 2, "mine"}, {-1, 2, "mine"}}, ""},
       {"separate argument", {"scorby", "-b", "mine", "f"}, {{'b', 3, "mine"}, {-1, 3, "mine"}}, ""},
       {"letters do not group", {"scorby", "-ab", "f"}, {{'a', 2, nullptr}, {-1, 2, nullptr}}, ""},
       {"-ta", {"scorby", "-ta"}, {{'t', 2, "a"}, {-1, 2, "a"}}, ""},
-      {"argument that looks like an option", {"scorby", "-b", "-a"}, {{'b', 3, "-a"}, {-1, 3, "-a"}}, ""},
-      {"missing argument", {"scorby", "-b"}, {{'?', 1, nullptr}},
+      {"argument that looks like an option",
+       {"scorby", "-b", "-a"},
+       {{'b', 3, "-a"}, {-1, 3, "-a"}},
+       ""},
+      {"missing argument",
+       {"scorby", "-b"},
+       {{'?', 1, nullptr}},
        "scorby: option requires an argument -- b\n"},
-      {"upper case differs", {"scorby", "-A"}, {{'?', 1, nullptr}}, "scorby: illegal option -- A\n"},
-      {"unknown letter", {"scorby", "-x", "box1"}, {{'?', 1, nullptr}}, "scorby: illegal option -- x\n"},
+      {"upper case differs",
+       {"scorby", "-A"},
+       {{'?', 1, nullptr}},
+       "scorby: illegal option -- A\n"},
+      {"unknown letter",
+       {"scorby", "-x", "box1"},
+       {{'?', 1, nullptr}},
+       "scorby: illegal option -- x\n"},
       {"double hyphen", {"scorby", "--"}, {{'?', 1, nullptr}}, "scorby: illegal option -- -\n"},
-      {"colon is no letter", {"scorby", "-:"}, {{'?', 1, nullptr}}, "scorby: illegal option -- :\n"},
-      {"lone hyphen", {"scorby", "-"}, {{'?', 1, nullptr}},
+      {"colon is no letter",
+       {"scorby", "-:"},
+       {{'?', 1, nullptr}},
+       "scorby: illegal option -- :\n"},
+      {"lone hyphen",
+       {"scorby", "-"},
+       {{'?', 1, nullptr}},
        std::string("scorby: illegal option -- \0\n", 28)},
-      {"slash path is taken for an option", {"scorby", "/tmp/x"}, {{'t', 2, "mp/x"}, {-1, 2, "mp/x"}}, ""},
+      {"slash path is taken for an option",
+       {"scorby", "/tmp/x"},
+       {{'t', 2, "mp/x"}, {-1, 2, "mp/x"}},
+       ""},
       {"empty word 0, illegal", {"", "-x"}, {{'?', 1, nullptr}}, "TWINE: illegal option -- x\n"},
-      {"empty word 0, missing argument", {"", "-b"}, {{'?', 1, nullptr}},
+      {"empty word 0, missing argument",
+       {"", "-b"},
+       {{'?', 1, nullptr}},
        "<progname>: option requires an argument -- b\n"},
       {"no words", {}, {{-1, 1, nullptr}}, ""},
   };

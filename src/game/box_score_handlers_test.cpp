@@ -33,7 +33,8 @@ TEST_F(BoxScan, CountsEveryLineAndDispatchesBySection) {
       "nobody knows this form at all\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
   const std::string errors = run.take_errors();
-  const std::string expected_tail = "Unknown lineup name on line 9 in " + path + ": nobody knows this.\n";
+  const std::string expected_tail =
+      "Unknown lineup name on line 9 in " + path + ": nobody knows this.\n";
   ASSERT_GE(errors.size(), expected_tail.size());
   EXPECT_EQ(errors.substr(errors.size() - expected_tail.size()), expected_tail);
   EXPECT_EQ(run.ctx.line_number, 9);
@@ -73,8 +74,8 @@ std::size_t read_then_fail(std::FILE* file, char* dst, std::size_t n, int& error
 TEST_F(BoxScan, AReadErrorIsReportedAndKeepsTheLinesBeforeIt) {
   HandlerRun run;
   run.ctx.read_block = &read_then_fail;
-  const std::string path = temp_file(
-      "AMERICAN\nToronto 1 at Boston 2\nSmith 2b 4 0 1 0\nJones ss 4 1 1 0\n");
+  const std::string path =
+      temp_file("AMERICAN\nToronto 1 at Boston 2\nSmith 2b 4 0 1 0\nJones ss 4 1 1 0\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
   const std::string errors = run.take_errors();
   EXPECT_NE(errors.find(std::string(15, '\b') + "\n!ERROR! Unable to read file " + path +
@@ -102,9 +103,9 @@ TEST_F(BoxScan, OpenFailureLeavesTheContextAlone) {
 // h r er bb so hr".
 std::string describe(const Pitcher& p) {
   char text[200];
-  std::snprintf(text, sizeof text, "%s %s %s %d: %d %d %d %d+%d %d %d %d %d %d %d", p.first,
-                p.last, p.team, p.league, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.h, p.r, p.er,
-                p.bb, p.so, p.hr);
+  std::snprintf(text, sizeof text, "%s %s %s %d: %d %d %d %d+%d %d %d %d %d %d %d", p.first, p.last,
+                p.team, p.league, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.h, p.r, p.er, p.bb,
+                p.so, p.hr);
   return text;
 }
 
@@ -182,10 +183,12 @@ class PitchingTeamAcrossFiles : public ::testing::Test {
 
 TEST_F(PitchingTeamAcrossFiles, ARowFromTheSameTableCarriesOver) {
   HandlerRun run;
-  const std::string a = write("a.box", opening("AMERICAN LEAGUE", "Chicago 1 at Boston 2", "Boston") +
-                                           "Chicago\nBurns 8 6 2 2 3 8 0\nBoston\n");
-  const std::string b = write("b.box", opening("AMERICAN LEAGUE", "Texas 3 at Toronto 4", "Toronto") +
-                                           "Stieb 9 5 3 3 2 6 1\nT--2:05.\nLate 8 7 1 1 1 1 1\n");
+  const std::string a =
+      write("a.box", opening("AMERICAN LEAGUE", "Chicago 1 at Boston 2", "Boston") +
+                         "Chicago\nBurns 8 6 2 2 3 8 0\nBoston\n");
+  const std::string b =
+      write("b.box", opening("AMERICAN LEAGUE", "Texas 3 at Toronto 4", "Toronto") +
+                         "Stieb 9 5 3 3 2 6 1\nT--2:05.\nLate 8 7 1 1 1 1 1\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, a), 1);
   EXPECT_EQ(run.ctx.pitching_team, 1);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, b), 1);
@@ -198,18 +201,18 @@ TEST_F(PitchingTeamAcrossFiles, ARowFromTheSameTableCarriesOver) {
 
 TEST_F(PitchingTeamAcrossFiles, ARowBeyondTheNextTableNamesNoClub) {
   HandlerRun run;
-  const std::string a = write("a.box", opening("American", "Boston 1 at Toronto 2", "Toronto") +
-                                           "Toronto\n");
-  const std::string b = write("b.box",
-                              opening("NATIONAL LEAGUE", "San Diego 1 at San Francisco 2", "San") +
-                                  "Lucas 9 5 1 1 2 3 0\nSan Diego\nLucas 9 5 1 1 2 3 0\n");
+  const std::string a =
+      write("a.box", opening("American", "Boston 1 at Toronto 2", "Toronto") + "Toronto\n");
+  const std::string b =
+      write("b.box", opening("NATIONAL LEAGUE", "San Diego 1 at San Francisco 2", "San") +
+                         "Lucas 9 5 1 1 2 3 0\nSan Diego\nLucas 9 5 1 1 2 3 0\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, a), 1);
   EXPECT_EQ(run.ctx.pitching_team, 13);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, b), 1);
   EXPECT_EQ(describe_all(run.registry),
             (std::vector<std::string>{" Lucas SD 2: 0 0 0 9+0 5 1 1 2 3 0"}));
-  EXPECT_EQ(run.take_errors(), progress("a.box") + progress("b.box") + "Still no team for pitchers in " +
-                                   b + "!\n");
+  EXPECT_EQ(run.take_errors(),
+            progress("a.box") + progress("b.box") + "Still no team for pitchers in " + b + "!\n");
 }
 
 // Both notes states belong to the run: an item or a parenthesis left open
@@ -219,30 +222,30 @@ TEST(NotesStates, CarryAcrossGamesAndBoxFiles) {
   const TempDir dir;
   const std::string first = dir / "a.box", second = dir / "b.box";
   dir.write("a.box",
-             "AMERICAN LEAGUE\n"
-             "Toronto 3 at Boston 5\n"
-             "TOTALS 30 3 8 3 TOTALS 31 5 9 5\n"
-             "Boston 000 000 005 - 5\n"
-             "2B--Smith\n"          // line 5: item open, with a message
-             "IP\n"
-             "A--35,154. SO--Jones\n"  // line 7: item open, with a message
-             "UMPIRES--Home, X.\n"
-             "Toronto 1 at Boston 2\n"
-             "TOTALS\n"
-             "Boston 000 000 002 - 2\n"
-             "Jones. HR--Green (12\n"  // the double goes on; a parenthesis opens
-             "IP\n"
-             "BB--Lee Smith 1,\n"   // still the strikeouts: BB is a name word
-             "UMPIRES\n");
+            "AMERICAN LEAGUE\n"
+            "Toronto 3 at Boston 5\n"
+            "TOTALS 30 3 8 3 TOTALS 31 5 9 5\n"
+            "Boston 000 000 005 - 5\n"
+            "2B--Smith\n"  // line 5: item open, with a message
+            "IP\n"
+            "A--35,154. SO--Jones\n"  // line 7: item open, with a message
+            "UMPIRES--Home, X.\n"
+            "Toronto 1 at Boston 2\n"
+            "TOTALS\n"
+            "Boston 000 000 002 - 2\n"
+            "Jones. HR--Green (12\n"  // the double goes on; a parenthesis opens
+            "IP\n"
+            "BB--Lee Smith 1,\n"  // still the strikeouts: BB is a name word
+            "UMPIRES\n");
   dir.write("b.box",
-             "AMERICAN LEAGUE\n"
-             "Toronto 3 at Boston 5\n"
-             "TOTALS\n"
-             "Boston 000\n"
-             "off Brown). SB--Lee Jones.\n"
-             "IP\n"
-             "Brown.\n"
-             "UMPIRES\n");
+            "AMERICAN LEAGUE\n"
+            "Toronto 3 at Boston 5\n"
+            "TOTALS\n"
+            "Boston 000\n"
+            "off Brown). SB--Lee Jones.\n"
+            "IP\n"
+            "Brown.\n"
+            "UMPIRES\n");
 
   HandlerRun run;
   add_cast(run);
@@ -255,15 +258,16 @@ TEST(NotesStates, CarryAcrossGamesAndBoxFiles) {
             "Smith: so=1; Smith: 2b=1; Jones: so=1; Jones: 2b=1; Green: hr=1; Brown: so=1; "
             "Lee Jones: sb=1");
   const std::string back(15, '\b');
-  EXPECT_EQ(run.take_errors(), "          a.box" + back +
-                                   "More than two names on line 5 in " + first +
+  EXPECT_EQ(run.take_errors(), "          a.box" + back + "More than two names on line 5 in " +
+                                   first +
                                    ". sp_state = 2.\n"
-                                   "Name on more one line on line 7 in " + first +
+                                   "Name on more one line on line 7 in " +
+                                   first +
                                    ". ex_state = K.\n"
-                                   "          b.box" + back);
+                                   "          b.box" +
+                                   back);
   EXPECT_EQ(run.ctx.sp_state, -1);
   EXPECT_EQ(run.ctx.ex_state, -1);
-
 }
 
 }  // namespace

@@ -64,12 +64,18 @@ void count_decision(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, i
   if (digit_led(token)) return;
   const char letter = decision_letter(token);
   switch (letter) {
-    case 'W': add_to(pitcher.w, 1); break;
-    case 'L': add_to(pitcher.l, 1); break;
-    case 'S': add_to(pitcher.sv, 1); break;
+    case 'W':
+      add_to(pitcher.w, 1);
+      break;
+    case 'L':
+      add_to(pitcher.l, 1);
+      break;
+    case 'S':
+      add_to(pitcher.sv, 1);
+      break;
     default:
-      std::fprintf(ctx.err, "Unknown decision %c on line %lld in %s.\n", letter,
-                   ctx.line_number, ctx.path.c_str());
+      std::fprintf(ctx.err, "Unknown decision %c on line %lld in %s.\n", letter, ctx.line_number,
+                   ctx.path.c_str());
   }
 }
 
@@ -131,7 +137,8 @@ void parse_pitching_line(ScanContext& ctx, const TokenLine& line, int& section) 
   const std::string_view first = p >= 3 ? line.token(p - 2) : std::string_view();
   Pitcher* pitcher = find_pitcher(*ctx.registry, first, last, ctx.league);
   if (pitcher == nullptr) {
-    pitcher = add_pitcher_for_line(ctx, first, last, ctx.teams->rows[ctx.pitching_team].abbreviation);
+    pitcher =
+        add_pitcher_for_line(ctx, first, last, ctx.teams->rows[ctx.pitching_team].abbreviation);
     if (pitcher == nullptr) return;
   }
   add_pitching_figures(ctx, line, *pitcher, p);

@@ -1,6 +1,7 @@
 #include "pitching/pitching_lines.h"
 
 #include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -17,9 +18,9 @@ using scorby_test::HandlerRun;
 // h r er bb so hr".
 std::string describe(const Pitcher& p) {
   char text[200];
-  std::snprintf(text, sizeof text, "%s %s %s %d: %d %d %d %d+%d %d %d %d %d %d %d", p.first,
-                p.last, p.team, p.league, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.h, p.r, p.er,
-                p.bb, p.so, p.hr);
+  std::snprintf(text, sizeof text, "%s %s %s %d: %d %d %d %d+%d %d %d %d %d %d %d", p.first, p.last,
+                p.team, p.league, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.h, p.r, p.er, p.bb,
+                p.so, p.hr);
   return text;
 }
 
@@ -167,8 +168,8 @@ TEST(PitchingLines, ReportsAndDropsLinesItCannotUse) {
        {" Smith BAL 1: 0 0 0 0+0 7 4 4 2 3 1"},
        "Unknown decision w on line 2 in test.box.\n"},
       {"six figures after a decision are too few: nothing is created or counted",
-       {"Baltimore", "Smith (W,1-0) 9 5 1 1 2 3", "Jones (X) 9 5 1 1 2 3",
-        "Brown 9 5 1 1 2 3", "Lee (S,3) 9 5 1 1 2 3"},
+       {"Baltimore", "Smith (W,1-0) 9 5 1 1 2 3", "Jones (X) 9 5 1 1 2 3", "Brown 9 5 1 1 2 3",
+        "Lee (S,3) 9 5 1 1 2 3"},
        {},
        "Too few pitching figures on line 2 in test.box.\n"
        "Too few pitching figures on line 3 in test.box.\n"

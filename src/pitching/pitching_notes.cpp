@@ -21,8 +21,8 @@ struct PitchingItem {
 };
 
 constexpr PitchingItem kItems[] = {
-    {"SO", 'K', &Batter::so, nullptr},  {"BB", 'B', &Batter::bb, nullptr},
-    {"PB", 'P', &Batter::pb, nullptr},  {"WP", 'W', nullptr, &Pitcher::wp},
+    {"SO", 'K', &Batter::so, nullptr},    {"BB", 'B', &Batter::bb, nullptr},
+    {"PB", 'P', &Batter::pb, nullptr},    {"WP", 'W', nullptr, &Pitcher::wp},
     {"BALK", 'A', nullptr, &Pitcher::bk},
 };
 

@@ -15,7 +15,8 @@ namespace scorby {
 
 // The loads below read a name's bytes as a word whose lowest byte is the
 // name's first, as fold_field's shift relies on too.
-static_assert(std::endian::native == std::endian::little, "names are folded as little-endian words");
+static_assert(std::endian::native == std::endian::little,
+              "names are folded as little-endian words");
 
 namespace folded_detail {
 
@@ -37,7 +38,8 @@ inline std::uint64_t load_upto8(const char* p, std::size_t n) {
   if (n >= 8) return load8(p);
   if (n >= 4) return load4(p) | (load4(p + n - 4) << (8 * (n - 4)));
   std::uint64_t w = 0;
-  for (std::size_t i = 0; i < n; ++i) w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+  for (std::size_t i = 0; i < n; ++i)
+    w |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
   return w;
 }
 

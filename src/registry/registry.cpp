@@ -37,8 +37,7 @@ Record* find_exact(const PlayerList<Record>& list, const NameKey& key) {
 
 template <class Record>
 Record* find_by_last(const PlayerList<Record>& list, const FoldedName& last) {
-  return list.by_last.find(hash_name(last),
-                           [&](const Record& r) { return r.folded_last == last; });
+  return list.by_last.find(hash_name(last), [&](const Record& r) { return r.folded_last == last; });
 }
 
 template <class Record>

@@ -32,8 +32,8 @@ struct Registry {
 
 // How find_batter may match a name.
 enum class NameMatch {
-  kExact,             // first and last name and league
-  kExactOrLastName,   // failing that, the first batter with that last name
+  kExact,            // first and last name and league
+  kExactOrLastName,  // failing that, the first batter with that last name
 };
 
 // The first batter in list order with these names (letter case ignored) and

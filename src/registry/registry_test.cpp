@@ -53,32 +53,64 @@ TEST(Registry, IndexedLookupsReturnWhatAWalkReturns) {
   // Awkward records: the same name in both leagues, empty first names,
   // case differences, many sharing a last name, names past 14 characters.
   const std::vector<Name> records = {
-      {"Bob", "Smith", 2},  {"Bob", "Smith", 1},   {"", "Smith", 1},     {"Al", "SMITH", 2},
-      {"", "smith", 2},     {"Tom", "Brown", 1},   {"tom", "Brown", 2},  {"B", "Jones", 1},
-      {"AB", "C", 1},       {"A", "BC", 1},        {"Christopherson", "Fitzgeraldsons", 1},
-      {"x", "Lee", 1},      {"y", "Lee", 1},       {"z", "Lee", 2},      {"", "Lee", 2},
+      {"Bob", "Smith", 2},
+      {"Bob", "Smith", 1},
+      {"", "Smith", 1},
+      {"Al", "SMITH", 2},
+      {"", "smith", 2},
+      {"Tom", "Brown", 1},
+      {"tom", "Brown", 2},
+      {"B", "Jones", 1},
+      {"AB", "C", 1},
+      {"A", "BC", 1},
+      {"Christopherson", "Fitzgeraldsons", 1},
+      {"x", "Lee", 1},
+      {"y", "Lee", 1},
+      {"z", "Lee", 2},
+      {"", "Lee", 2},
   };
   for (const Name& n : records) {
     add_batter(registry, n.first, n.last, "BOS", n.league);
     add_pitcher(registry, n.first, n.last, "BOS", n.league);
   }
   for (int i = 0; i < 300; ++i) {  // enough to make the indexes grow
-    add_batter(registry, "P" + std::to_string(i), "Many", "SEA", static_cast<std::uint8_t>(1 + i % 2));
+    add_batter(registry, "P" + std::to_string(i), "Many", "SEA",
+               static_cast<std::uint8_t>(1 + i % 2));
   }
   const std::vector<Name> queries = {
-      {"Bob", "Smith", 2},   {"bob", "SMITH", 1},   {"Bob", "Smith", 255}, {"B", "Smith", 1},
-      {"", "Smith", 1},      {"", "Smith", 2},      {"", "SMITH", 255},    {"Al", "Smith", 1},
-      {"Tom", "Brown", 255}, {"TOM", "brown", 2},   {"", "Brown", 1},      {"B", "Jones", 2},
-      {"A", "BC", 1},        {"AB", "C", 1},        {"ABC", "", 1},        {"", "ABC", 1},
-      {"Christophersonx", "Fitzgeraldsonsy", 1},    {"Christopherson", "Fitzgeraldsons", 255},
-      {"P7", "Many", 2},     {"P7", "Many", 1},     {"P299", "many", 255}, {"", "Many", 2},
-      {"q", "Lee", 2},       {"", "lee", 1},        {"Nobody", "Here", 255}, {"", "", 1},
+      {"Bob", "Smith", 2},
+      {"bob", "SMITH", 1},
+      {"Bob", "Smith", 255},
+      {"B", "Smith", 1},
+      {"", "Smith", 1},
+      {"", "Smith", 2},
+      {"", "SMITH", 255},
+      {"Al", "Smith", 1},
+      {"Tom", "Brown", 255},
+      {"TOM", "brown", 2},
+      {"", "Brown", 1},
+      {"B", "Jones", 2},
+      {"A", "BC", 1},
+      {"AB", "C", 1},
+      {"ABC", "", 1},
+      {"", "ABC", 1},
+      {"Christophersonx", "Fitzgeraldsonsy", 1},
+      {"Christopherson", "Fitzgeraldsons", 255},
+      {"P7", "Many", 2},
+      {"P7", "Many", 1},
+      {"P299", "many", 255},
+      {"", "Many", 2},
+      {"q", "Lee", 2},
+      {"", "lee", 1},
+      {"Nobody", "Here", 255},
+      {"", "", 1},
   };
   for (const Name& q : queries) {
     for (NameMatch match : {NameMatch::kExact, NameMatch::kExactOrLastName}) {
       EXPECT_EQ(find_batter(registry, q.first, q.last, q.league, match),
                 walk_find_batter(registry, q.first, q.last, q.league, match))
-          << q.first << " " << q.last << " " << int(q.league) << " match " << static_cast<int>(match);
+          << q.first << " " << q.last << " " << int(q.league) << " match "
+          << static_cast<int>(match);
     }
     EXPECT_EQ(find_pitcher(registry, q.first, q.last, q.league),
               walk_find_pitcher(registry, q.first, q.last, q.league))
@@ -107,9 +139,11 @@ TEST(Registry, FindsByTheRules) {
   EXPECT_EQ(find_batter(reg, "Bob", "smith", 1, NameMatch::kExact), smith1);
   EXPECT_STREQ(smith1->last, "SMITH");  // stored as first written
   EXPECT_EQ(find_batter(reg, "Bob", "Smith", 2, NameMatch::kExact), smith2);
-  EXPECT_EQ(find_batter(reg, "Bob", "Smith", 255, NameMatch::kExact), smith1);  // earlier in the list
+  EXPECT_EQ(find_batter(reg, "Bob", "Smith", 255, NameMatch::kExact),
+            smith1);  // earlier in the list
   EXPECT_EQ(find_batter(reg, "B", "Smith", 1, NameMatch::kExact), nullptr);
-  EXPECT_EQ(find_batter(reg, "B", "Smith", 2, NameMatch::kExactOrLastName), smith1);  // fallback: first created
+  EXPECT_EQ(find_batter(reg, "B", "Smith", 2, NameMatch::kExactOrLastName),
+            smith1);  // fallback: first created
   EXPECT_EQ(find_batter(reg, "", "Jones", 1, NameMatch::kExact), jones);
   EXPECT_EQ(find_batter(reg, "Al", "Jones", 1, NameMatch::kExact), nullptr);
 
@@ -134,7 +168,8 @@ TEST(Registry, CutsLongNamesAndFieldsToTheirWidth) {
   Batter* b = add_batter(registry, "Maximiliannnnnnnn", "Vanderbiltingtonshire", "BOS", 1);
   EXPECT_STREQ(b->first, "Maximiliannnnn");
   EXPECT_STREQ(b->last, "Vanderbiltingt");
-  EXPECT_EQ(find_batter(registry, "Maximiliannnnnnnnzz", "Vanderbiltingtonsh", 1, NameMatch::kExact), b);
+  EXPECT_EQ(
+      find_batter(registry, "Maximiliannnnnnnnzz", "Vanderbiltingtonsh", 1, NameMatch::kExact), b);
 }
 
 TEST(Registry, ExhaustedMemoryLeavesTheListsAlone) {

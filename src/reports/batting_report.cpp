@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
+#include "registry/counters.h"
 #include "reports/roster.h"
 #include "reports/rule_line.h"
-#include "registry/counters.h"
 
 namespace scorby {
 
@@ -27,8 +27,8 @@ void print_labels(std::FILE* out, const char* const (&t)[N]) {
 
 // The last eight columns of a data or totals line.
 void print_trailing_figures(std::FILE* out, const Batter& b) {
-  std::fprintf(out, "%3d %3d %3d %3d %3d %3d %3d %3d\n", b.sb, b.cs, b.doubles, b.triples, b.r,
-               b.e, b.so, b.bb);
+  std::fprintf(out, "%3d %3d %3d %3d %3d %3d %3d %3d\n", b.sb, b.cs, b.doubles, b.triples, b.r, b.e,
+               b.so, b.bb);
 }
 
 void print_not_found(std::FILE* out, const RosterEntry& entry) {
@@ -39,16 +39,15 @@ void print_not_found(std::FILE* out, const RosterEntry& entry) {
 }
 
 void print_batter(std::FILE* out, const Batter& b) {
-  std::fprintf(out, "%4.4s %-11.11s %4s %3s %3d %3d %4.3f %3d %3d ", b.first, b.last, b.team,
-               b.pos, b.ab, b.h, static_cast<double>(batting_average(b.h, b.ab)), b.hr, b.bi);
+  std::fprintf(out, "%4.4s %-11.11s %4s %3s %3d %3d %4.3f %3d %3d ", b.first, b.last, b.team, b.pos,
+               b.ab, b.h, static_cast<double>(batting_average(b.h, b.ab)), b.hr, b.bi);
   print_trailing_figures(out, b);
 }
 
 // The totals line stands "TOTALS:" right-aligned where the names go.
 void print_totals(std::FILE* out, const Batter& sums) {
-  std::fprintf(out, "%4.4s %11.11s %4s %3s %3d %3d %4.3f %3d %3d ", "", "TOTALS:", "", "",
-               sums.ab, sums.h, static_cast<double>(batting_average(sums.h, sums.ab)), sums.hr,
-               sums.bi);
+  std::fprintf(out, "%4.4s %11.11s %4s %3s %3d %3d %4.3f %3d %3d ", "", "TOTALS:", "", "", sums.ab,
+               sums.h, static_cast<double>(batting_average(sums.h, sums.ab)), sums.hr, sums.bi);
   print_trailing_figures(out, sums);
 }
 
@@ -73,8 +72,8 @@ float batting_average(std::int32_t hits, std::int32_t at_bats) {
   return at_bats > 0 ? static_cast<float>(hits) / static_cast<float>(at_bats) : 0.0f;
 }
 
-void print_batting_report(const Registry& registry, const std::string& roster_path,
-                          std::FILE* out, std::FILE* err) {
+void print_batting_report(const Registry& registry, const std::string& roster_path, std::FILE* out,
+                          std::FILE* err) {
   std::FILE* roster = open_roster_file(roster_path, "batter", err);
   if (roster == nullptr) return;
   Batter sums;

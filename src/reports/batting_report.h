@@ -12,7 +12,7 @@ namespace scorby {
 // Hits over at bats in single precision; 0 when there are no at bats.
 float batting_average(std::int32_t hits, std::int32_t at_bats);
 
-void print_batting_report(const Registry& registry, const std::string& roster_path,
-                          std::FILE* out, std::FILE* err);
+void print_batting_report(const Registry& registry, const std::string& roster_path, std::FILE* out,
+                          std::FILE* err);
 
 }  // namespace scorby

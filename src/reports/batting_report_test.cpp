@@ -1,7 +1,6 @@
 #include "reports/batting_report.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <string>
@@ -12,8 +11,8 @@ namespace scorby {
 namespace {
 
 using scorby_test::Printed;
-using scorby_test::ReportTest;
 using scorby_test::read_back;
+using scorby_test::ReportTest;
 
 std::string average_text(std::int32_t hits, std::int32_t at_bats) {
   char text[32];
@@ -27,8 +26,13 @@ TEST(BattingAverage, IsTheSinglePrecisionQuotient) {
     const char* printed;
   };
   const Case cases[] = {
-      {0, 0, "0.000"},   {3, 0, "0.000"},   {1, 4, "0.250"},      {4, 4, "1.000"},
-      {1, 3, "0.333"},   {2, 3, "0.667"},   {0, 5, "0.000"},
+      {0, 0, "0.000"},
+      {3, 0, "0.000"},
+      {1, 4, "0.250"},
+      {4, 4, "1.000"},
+      {1, 3, "0.333"},
+      {2, 3, "0.667"},
+      {0, 5, "0.000"},
       {21, 80, "0.262"},  // the double quotient would print 0.263
       {3, 80, "0.038"},   // and this one 0.037
       {INT32_MAX, INT32_MAX, "1.000"},
@@ -74,30 +78,31 @@ TEST_F(BattingReport, PrintsRosterOrderWithNotFoundLinesAndTotals) {
   rose.ab = 1000, rose.h = 333, rose.hr = 1, rose.bi = 40, rose.sb = 5, rose.cs = 4;
   rose.doubles = 30, rose.triples = 3, rose.r = 70, rose.e = 6, rose.so = 20, rose.bb = 50;
 
-  const Printed p = print(print_batting_report, roster(
-                                                    "wade boggs\n"
-                                                    "Christopher Abcdefghijklmnopq\n"
-                                                    "Johnny Bench AL\n"  // only in the other league
-                                                    "nobody here\n"
-                                                    "\n"
-                                                    "Boggs\n"  // no last-name-only match
-                                                    "x ray NL\n"
-                                                    "Oliver al\n"
-                                                    "Pete Rose nl\n"
-                                                    "Wade Boggs AL\n"));
-  EXPECT_EQ(p.out,
-            kHeader + kDashes +
-                "Wade Boggs        BOS  3B   4   1 0.250   0   1   0   1   1   0   2   1   0   1\n"
-                "Chri Abcdefghijk  NYY PHCF  80  21 0.262  12  30   3   2   4   1  11   0  15   9\n"
-                "JOHN BENCH        --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
-                "NOBO HERE         --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
-                "     BOGGS        --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
-                "   X RAY          --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
-                "     Oliver       TEX  1B   3   0 0.000   0   0   0   0   0   0   0   0   2   0\n"
-                "Pete Rose         PHI  1B 1000 333 0.333   1  40   5   4  30   3  70   6  20  50\n"
-                "Wade Boggs        BOS  3B   4   1 0.250   0   1   0   1   1   0   2   1   0   1\n" +
-                kEquals + kTotalsHeader +
-                "         TOTALS:          1091 356 0.326  13  72   8   8  36   4  85   8  37  61\n");
+  const Printed p =
+      print(print_batting_report, roster("wade boggs\n"
+                                         "Christopher Abcdefghijklmnopq\n"
+                                         "Johnny Bench AL\n"  // only in the other league
+                                         "nobody here\n"
+                                         "\n"
+                                         "Boggs\n"  // no last-name-only match
+                                         "x ray NL\n"
+                                         "Oliver al\n"
+                                         "Pete Rose nl\n"
+                                         "Wade Boggs AL\n"));
+  EXPECT_EQ(
+      p.out,
+      kHeader + kDashes +
+          "Wade Boggs        BOS  3B   4   1 0.250   0   1   0   1   1   0   2   1   0   1\n"
+          "Chri Abcdefghijk  NYY PHCF  80  21 0.262  12  30   3   2   4   1  11   0  15   9\n"
+          "JOHN BENCH        --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
+          "NOBO HERE         --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
+          "     BOGGS        --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
+          "   X RAY          --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
+          "     Oliver       TEX  1B   3   0 0.000   0   0   0   0   0   0   0   0   2   0\n"
+          "Pete Rose         PHI  1B 1000 333 0.333   1  40   5   4  30   3  70   6  20  50\n"
+          "Wade Boggs        BOS  3B   4   1 0.250   0   1   0   1   1   0   2   1   0   1\n" +
+          kEquals + kTotalsHeader +
+          "         TOTALS:          1091 356 0.326  13  72   8   8  36   4  85   8  37  61\n");
   EXPECT_EQ(p.err, "");
 }
 
@@ -107,12 +112,13 @@ TEST_F(BattingReport, TotalsAverageIsSummedHitsOverSummedAtBats) {
   Batter& b = batter("Bo", "Three", "BOS");
   b.ab = 3;
   const Printed p = print(print_batting_report, roster("Al One\nBo Three\n"));
-  EXPECT_EQ(p.out,
-            kHeader + kDashes +
-                "  Al One          BOS       1   1 1.000   0   0   0   0   0   0   0   0   0   0\n"
-                "  Bo Three        BOS       3   0 0.000   0   0   0   0   0   0   0   0   0   0\n" +
-                kEquals + kTotalsHeader +
-                "         TOTALS:            4   1 0.250   0   0   0   0   0   0   0   0   0   0\n");
+  EXPECT_EQ(
+      p.out,
+      kHeader + kDashes +
+          "  Al One          BOS       1   1 1.000   0   0   0   0   0   0   0   0   0   0\n"
+          "  Bo Three        BOS       3   0 0.000   0   0   0   0   0   0   0   0   0   0\n" +
+          kEquals + kTotalsHeader +
+          "         TOTALS:            4   1 0.250   0   0   0   0   0   0   0   0   0   0\n");
 }
 
 TEST_F(BattingReport, TotalsStickAtTheCounterBounds) {

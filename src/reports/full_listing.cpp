@@ -9,8 +9,8 @@ void print_full_listing(const Registry& registry, std::FILE* out) {
   }
   for (const Pitcher* p = registry.pitchers.head; p != nullptr; p = p->next) {
     std::fprintf(out, "%4.4s %-11.11s %4s %2d %2d %2d %2d.%1d %3d %3d %3d %3d %3d %2d\n", p->first,
-                 p->last, p->team, p->w, p->l, p->sv, p->ip_whole, p->ip_thirds, p->r, p->er,
-                 p->h, p->bb, p->so, p->hr);
+                 p->last, p->team, p->w, p->l, p->sv, p->ip_whole, p->ip_thirds, p->r, p->er, p->h,
+                 p->bb, p->so, p->hr);
   }
 }
 

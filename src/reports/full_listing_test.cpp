@@ -10,8 +10,8 @@ namespace scorby {
 namespace {
 
 using scorby_test::Printed;
-using scorby_test::ReportTest;
 using scorby_test::read_back;
+using scorby_test::ReportTest;
 
 using FullListing = ReportTest;
 

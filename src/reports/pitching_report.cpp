@@ -2,9 +2,9 @@
 
 #include <cstddef>
 
+#include "registry/counters.h"
 #include "reports/roster.h"
 #include "reports/rule_line.h"
-#include "registry/counters.h"
 
 namespace scorby {
 
@@ -32,8 +32,8 @@ void print_not_found(std::FILE* out, const RosterEntry& entry) {
 // A pitcher's line, or the totals line under the names given.
 void print_figures(std::FILE* out, const char* first, const char* last, const char* team,
                    const Pitcher& p) {
-  const PitchingRates rates = pitching_rates(p.ip_whole, p.ip_thirds, p.er,
-                                             static_cast<std::int64_t>(p.h) + p.bb);
+  const PitchingRates rates =
+      pitching_rates(p.ip_whole, p.ip_thirds, p.er, static_cast<std::int64_t>(p.h) + p.bb);
   std::fprintf(out, "%4.4s %-11.11s %4s %2d %2d %2d %3d.%1d %3d %3d %5.2f %3d %3d %6.3f %3d %2d\n",
                first, last, team, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.r, p.er,
                static_cast<double>(rates.era), p.h, p.bb, static_cast<double>(rates.ratio), p.so,
@@ -66,8 +66,8 @@ PitchingRates pitching_rates(std::int32_t ip_whole, std::int32_t ip_thirds,
           static_cast<float>(static_cast<double>(hits_plus_walks) * 3.0 / outs)};
 }
 
-void print_pitching_report(const Registry& registry, const std::string& roster_path,
-                           std::FILE* out, std::FILE* err) {
+void print_pitching_report(const Registry& registry, const std::string& roster_path, std::FILE* out,
+                           std::FILE* err) {
   std::FILE* roster = open_roster_file(roster_path, "pitcher", err);
   if (roster == nullptr) return;
   Pitcher sums;
@@ -93,8 +93,8 @@ void print_pitching_report(const Registry& registry, const std::string& roster_p
   }
   carry_thirds(sums);  // the summed thirds, once, after the last pitcher
   print_rule(out, '=');
-  print_labels(out, {"", "", "", "W", "L", "Sv", "IP", "R", "ER", "ERA", "H", "BB", "Ratio", "SO",
-                     "HR"});
+  print_labels(
+      out, {"", "", "", "W", "L", "Sv", "IP", "R", "ER", "ERA", "H", "BB", "Ratio", "SO", "HR"});
   print_figures(out, "", "TOTALS:", " ", sums);
   std::fclose(roster);
 }

@@ -1,7 +1,6 @@
 #include "reports/pitching_report.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <string>
@@ -12,8 +11,8 @@ namespace scorby {
 namespace {
 
 using scorby_test::Printed;
-using scorby_test::ReportTest;
 using scorby_test::read_back;
+using scorby_test::ReportTest;
 
 TEST(PitchingRates, AreSinglePrecisionWithTheNoOutRule) {
   struct Case {
@@ -43,8 +42,8 @@ TEST(PitchingRates, AreSinglePrecisionWithTheNoOutRule) {
     std::snprintf(era, sizeof era, "%5.2f", static_cast<double>(rates.era));
     std::snprintf(ratio, sizeof ratio, "%6.3f", static_cast<double>(rates.ratio));
     EXPECT_EQ(era, std::string(c.era)) << c.whole << "." << c.thirds << " er " << c.earned_runs;
-    EXPECT_EQ(ratio, std::string(c.ratio)) << c.whole << "." << c.thirds << " h+bb "
-                                           << c.hits_plus_walks;
+    EXPECT_EQ(ratio, std::string(c.ratio))
+        << c.whole << "." << c.thirds << " h+bb " << c.hits_plus_walks;
   }
 }
 
@@ -76,17 +75,17 @@ TEST_F(PitchingReport, PrintsRosterOrderWithNotFoundLinesAndCarriedTotals) {
   set(pitcher("Steve", "Carlton", "PHI", kNationalLeague),
       {100, 50, 0, 1234, 0, 150, 137, 1000, 300, 900, 80});
 
-  const Printed p = print(print_pitching_report, roster(
-                                                     "dennis eckersley\n"
-                                                     "Bob Stanley AL\n"
-                                                     "Zahn\n"
-                                                     "Nolan Ryan AL\n"  // only in the other league
-                                                     "unknown guy\n"
-                                                     "Christopher Abcdefghijklmnopq\n"
-                                                     "\n"
-                                                     "Steve Carlton NL\n"
-                                                     "j doe\n"
-                                                     "Dennis Eckersley\n"));
+  const Printed p =
+      print(print_pitching_report, roster("dennis eckersley\n"
+                                          "Bob Stanley AL\n"
+                                          "Zahn\n"
+                                          "Nolan Ryan AL\n"  // only in the other league
+                                          "unknown guy\n"
+                                          "Christopher Abcdefghijklmnopq\n"
+                                          "\n"
+                                          "Steve Carlton NL\n"
+                                          "j doe\n"
+                                          "Dennis Eckersley\n"));
   EXPECT_EQ(p.out,
             kHeader + kDashes +
                 "Denn Eckersley    BOS  1  0  0   5.2   3   2  3.18   6   1  1.235   4  1\n"
@@ -123,8 +122,9 @@ TEST_F(PitchingReport, EmptyRosterPrintsTheFrameAndZeroTotals) {
   pitcher("Dennis", "Eckersley", "BOS").er = 3;
   for (const char* bytes : {"", "\n \t\n\r\nnl\n"}) {
     const Printed p = print(print_pitching_report, roster(bytes));
-    EXPECT_EQ(p.out, kHeader + kDashes + kEquals + kTotalsHeader +
-                         "     TOTALS:           0  0  0   0.0   0   0  0.00   0   0  0.000   0  0\n");
+    EXPECT_EQ(p.out,
+              kHeader + kDashes + kEquals + kTotalsHeader +
+                  "     TOTALS:           0  0  0   0.0   0   0  0.00   0   0  0.000   0  0\n");
     EXPECT_EQ(p.err, "");
   }
 }

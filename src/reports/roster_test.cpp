@@ -80,7 +80,10 @@ TEST(RosterEntry, ReadsEachLineAsOnePlayer) {
       {"carriage returns and a last line without a line end",
        "Jim Rice\r\n\r\nFred Lynn NL",
        {{"Jim", "Rice", ANY}, {"Fred", "Lynn", NL}}},
-      {"a byte 26 ends the data", "Jim Rice\n\x1a" "Fred Lynn\n", {{"Jim", "Rice", ANY}}},
+      {"a byte 26 ends the data",
+       "Jim Rice\n\x1a"
+       "Fred Lynn\n",
+       {{"Jim", "Rice", ANY}}},
       {"beyond 20 tokens the tag test takes the twentieth",
        tokens_with_last(20, "AL") + tokens_with_last(20, "AL NL") + tokens_with_last(20, "x NL"),
        {{"t1", "t2", AL}, {"t1", "t2", AL}, {"t1", "t2", ANY}}},

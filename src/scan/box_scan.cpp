@@ -9,7 +9,8 @@ namespace scorby {
 
 namespace {
 
-void report_file_error(const ScanContext& ctx, const char* what, const std::string& path, int error) {
+void report_file_error(const ScanContext& ctx, const char* what, const std::string& path,
+                       int error) {
   std::fprintf(ctx.err, "\n!ERROR! Unable to %s file %s because\n", what, path.c_str());
   std::fprintf(ctx.err, "!ERROR! parse_data: %s\n", std::strerror(error));
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-
 namespace scorby {
 
 void NameEntry::start(const TokenLine& line, int at) {

@@ -40,8 +40,7 @@ void report_unfound(const ScanContext& ctx, std::string_view first, std::string_
 
 // An entry that ran to the end of its line: `lead` with the line and file,
 // then the item's state as a character, in two writes that make one line.
-void report_open_entry(const ScanContext& ctx, const char* lead, const char* state_name,
-                       int state);
+void report_open_entry(const ScanContext& ctx, const char* lead, const char* state_name, int state);
 
 // An item state that has no counter to credit.
 void report_unknown_state(const ScanContext& ctx, const char* state_name, int state);

@@ -19,8 +19,8 @@ Batter* add_batter_for_line(const ScanContext& ctx, std::string_view first, std:
   return batter;
 }
 
-Pitcher* add_pitcher_for_line(const ScanContext& ctx, std::string_view first,
-                              std::string_view last, std::string_view team) {
+Pitcher* add_pitcher_for_line(const ScanContext& ctx, std::string_view first, std::string_view last,
+                              std::string_view team) {
   Pitcher* pitcher = add_pitcher(*ctx.registry, first, last, team, ctx.league);
   if (pitcher == nullptr) report_no_memory(ctx, "No More memory! Doing pitchers");
   return pitcher;

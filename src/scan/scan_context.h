@@ -43,12 +43,12 @@ struct ScanContext {
   ReadBlockFunction read_block = &read_block_from_file;
   std::unique_ptr<char[]> read_buffer;  // one block for every box file
 
-  std::string path;           // the box file being read, as it was named
-  long long line_number = 0;  // of the current line, counted from 1
-  std::uint8_t league = kNoLeague;  // of the file's first league heading
+  std::string path;                  // the box file being read, as it was named
+  long long line_number = 0;         // of the current line, counted from 1
+  std::uint8_t league = kNoLeague;   // of the file's first league heading
   const TeamTable* teams = nullptr;  // that league's table; none before a heading
-  int visiting = 0;  // row of the visiting club in `teams`
-  int home = 0;      // row of the home club
+  int visiting = 0;                  // row of the visiting club in `teams`
+  int home = 0;                      // row of the home club
   // Row of the club whose pitchers are being read; -1 before a team
   // heading of the pitching lines, and once they have ended.
   int pitching_team = -1;
@@ -73,7 +73,7 @@ struct SectionHandlers {
 // returns nullptr.
 Batter* add_batter_for_line(const ScanContext& ctx, std::string_view first, std::string_view last,
                             std::string_view team);
-Pitcher* add_pitcher_for_line(const ScanContext& ctx, std::string_view first,
-                              std::string_view last, std::string_view team);
+Pitcher* add_pitcher_for_line(const ScanContext& ctx, std::string_view first, std::string_view last,
+                              std::string_view team);
 
 }  // namespace scorby

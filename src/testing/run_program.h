@@ -17,11 +17,11 @@ struct RunResult {
 
 struct RunSpec {
   std::string program = scorby_binary();  // the built program to run
-  std::string cwd;                       // empty: the test's own directory
-  std::string word0 = "scorby";          // argument word 0 as passed
-  bool omit_word0 = false;               // run with no argument words at all
-  std::vector<std::string> args;         // words after word 0
-  std::string stdout_path;               // empty: captured
+  std::string cwd;                        // empty: the test's own directory
+  std::string word0 = "scorby";           // argument word 0 as passed
+  bool omit_word0 = false;                // run with no argument words at all
+  std::vector<std::string> args;          // words after word 0
+  std::string stdout_path;                // empty: captured
 };
 
 RunResult run_scorby(const RunSpec& spec);

@@ -9,8 +9,8 @@ namespace scorby {
 
 // Bit i describes byte i.
 struct ByteMasks {
-  std::uint64_t token = 0;      // no delimiter
-  std::uint64_t special = 0;    // a byte only the full tokenizer handles
+  std::uint64_t token = 0;    // no delimiter
+  std::uint64_t special = 0;  // a byte only the full tokenizer handles
   std::uint64_t line_feed = 0;
 };
 

@@ -70,9 +70,11 @@ long long read_long_line(LineReader& r) {
     const char* data = r.block + r.begin;
     const std::size_t avail = r.end - r.begin;
     const void* nl = std::memchr(data, '\n', avail);
-    const std::size_t take = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - data) : avail;
+    const std::size_t take =
+        nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - data) : avail;
     std::size_t part_kept = 0;
-    length += store_text(std::string_view(data, take), r.long_line + kept, kLongLineKeep - kept, part_kept);
+    length += store_text(std::string_view(data, take), r.long_line + kept, kLongLineKeep - kept,
+                         part_kept);
     kept += part_kept;
     r.begin += take;
     if (nl) {
@@ -208,7 +210,7 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
     line.text[0] = '\0';
     return -1;
   }
-    // A line from the block is readable ahead; the start of an over-long
+  // A line from the block is readable ahead; the start of an over-long
   // line, kept in the reader, is not.
   return split_line(raw, long_length, line,
                     long_length < 0 ? BytesAhead::kReadable : BytesAhead::kNotReadable);

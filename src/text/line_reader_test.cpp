@@ -1,3 +1,5 @@
+#include "text/line_reader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "text/line_reader.h"
 #include "text/line_reader_internal.h"
 
 namespace scorby {
@@ -59,7 +60,8 @@ TEST(TokenLine, SplitsLikeTheWireLayoutNeeds) {
       {"high bytes are ordinary", "\x80\xff caf\xe9", {"\x80\xff", "caf\xe9"}},
       {"NUL ends the split text", std::string("ab cd\0ef gh", 11), {"ab", "cd"}},
       {"carriage return inside a line is dropped", "ab\rcd ef", {"abcd", "ef"}},
-      {"notes split at hyphens", "E--Smith, Jones 2. HR--Brown (12).",
+      {"notes split at hyphens",
+       "E--Smith, Jones 2. HR--Brown (12).",
        {"E", "Smith,", "Jones", "2.", "HR", "Brown", "(12)."}},
   };
   for (const TokenCase& c : cases) {
@@ -96,7 +98,9 @@ TEST(TokenLine, KeepsNinetyEightCharactersAndCountsTheRest) {
 TEST(TokenLine, ReadsTextModeFiles) {
   // CR LF ends like LF; a last line without LF is returned; no extra line
   // after a final LF; a byte 26 ends the data.
-  const std::vector<ReadLine> lines = read_all("a b\r\n\r\nc\r\x1a" "d\ne\n");
+  const std::vector<ReadLine> lines = read_all(
+      "a b\r\n\r\nc\r\x1a"
+      "d\ne\n");
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].tokens, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(lines[0].length, 3);
@@ -107,7 +111,9 @@ TEST(TokenLine, ReadsTextModeFiles) {
   EXPECT_EQ(read_all("last").size(), 1u);
   EXPECT_EQ(read_all("one\n").size(), 1u);
   EXPECT_TRUE(read_all("").empty());
-  EXPECT_TRUE(read_all("\x1a" "abc\n").empty());
+  EXPECT_TRUE(read_all("\x1a"
+                       "abc\n")
+                  .empty());
 }
 
 TEST(TokenLine, CountsCarriageReturnsOutOfTheLength) {

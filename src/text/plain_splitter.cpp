@@ -20,8 +20,7 @@ ByteMasks classify64(const char* p, Classifier classifier) {
 
 // The tokens of a plain line of n bytes at p (n < 128), from the token
 // masks of its two halves.
-void emit_tokens(const char* p, std::size_t n, std::uint64_t lo, std::uint64_t hi,
-                 TokenLine& out) {
+void emit_tokens(const char* p, std::size_t n, std::uint64_t lo, std::uint64_t hi, TokenLine& out) {
   lo &= low_bits(n);
   hi &= n > 64 ? low_bits(n - 64) : 0;
   int count = 0;
@@ -35,8 +34,7 @@ void emit_tokens(const char* p, std::size_t n, std::uint64_t lo, std::uint64_t h
       const auto last = static_cast<std::size_t>(std::countr_zero(lasts));
       starts &= starts - 1;
       lasts &= lasts - 1;
-      out.tokens[static_cast<std::size_t>(count++)] =
-          std::string_view(p + start, last + 1 - start);
+      out.tokens[static_cast<std::size_t>(count++)] = std::string_view(p + start, last + 1 - start);
     }
     out.count = count;
     return;
@@ -65,8 +63,7 @@ void emit_tokens(const char* p, std::size_t n, std::uint64_t lo, std::uint64_t h
 
 // A byte among the first n that only the full tokenizer handles.
 bool has_special(const ByteMasks& first, const ByteMasks& second, std::size_t n) {
-  return ((first.special & low_bits(n)) | (second.special & (n > 64 ? low_bits(n - 64) : 0))) !=
-         0;
+  return ((first.special & low_bits(n)) | (second.special & (n > 64 ? low_bits(n - 64) : 0))) != 0;
 }
 
 // Longest line body the plain splitter takes: what a line's storage keeps.
@@ -86,8 +83,8 @@ bool split_plain(std::string_view line, TokenLine& out, Classifier classifier) {
   return true;
 }
 
-bool split_plain_line(const char* p, std::size_t available, TokenLine& out,
-                      std::size_t& raw_length, Classifier classifier) {
+bool split_plain_line(const char* p, std::size_t available, TokenLine& out, std::size_t& raw_length,
+                      Classifier classifier) {
   const ByteMasks first = classify64(p, classifier);
   ByteMasks second;
   std::uint64_t feeds = first.line_feed & low_bits(available);

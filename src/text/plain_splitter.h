@@ -26,7 +26,7 @@ bool split_plain(std::string_view line, TokenLine& out, Classifier classifier);
 // success `raw_length` is the line's length up to its line feed (a
 // carriage return before it is dropped from the tokens). False when the
 // line feed is not within reach or the line is not plain.
-bool split_plain_line(const char* p, std::size_t available, TokenLine& out,
-                      std::size_t& raw_length, Classifier classifier);
+bool split_plain_line(const char* p, std::size_t available, TokenLine& out, std::size_t& raw_length,
+                      Classifier classifier);
 
 }  // namespace scorby

@@ -52,7 +52,8 @@ TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
       const std::size_t pick = next() % (plain_only ? 8 : alphabet.size());
       line += alphabet[pick];
     }
-    const bool plain = line.size() <= 98 && line.find_first_of(std::string("\"'\\\r\0", 5)) == std::string::npos;
+    const bool plain =
+        line.size() <= 98 && line.find_first_of(std::string("\"'\\\r\0", 5)) == std::string::npos;
     for (Classifier classifier : classifiers()) {
       std::string padded = line + std::string(kPlainReadAhead, 'x');
       TokenLine got;
@@ -74,7 +75,8 @@ TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
         EXPECT_EQ(raw, first_line.size() + ending.size() - 1) << first_line;
         EXPECT_EQ(tokens_of(from_block), classic_tokens(first_line)) << first_line;
       } else {
-        const bool first_plain = first_line.size() <= 98 &&
+        const bool first_plain =
+            first_line.size() <= 98 &&
             first_line.find_first_of(std::string("\"'\\\r\0", 5)) == std::string::npos;
         EXPECT_FALSE(first_plain) << first_line;
       }

@@ -8,9 +8,9 @@
 
 namespace scorby {
 
-inline constexpr int kLineStorage = 100;  // a line's text storage, terminator included
+inline constexpr int kLineStorage = 100;            // a line's text storage, terminator included
 inline constexpr int kLineKeep = kLineStorage - 2;  // characters of a line that are split
-inline constexpr int kMaxTokens = 20;     // token slots of a line
+inline constexpr int kMaxTokens = 20;               // token slots of a line
 
 static_assert(kPlainReadAhead >= kLineStorage, "a line's storage holds the kept characters");
 
