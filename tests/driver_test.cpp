@@ -19,6 +19,13 @@ std::string open_failure(const std::string& path, const std::string& reason) {
   return "\n!ERROR! Unable to open file " + path + " because\n!ERROR! parse_data: " + reason + "\n";
 }
 
+// One game with one batter, as few lines as a game takes.
+const std::string kOneGame =
+    "AMERICAN LEAGUE\n"
+    "Toronto 4 at Boston 2\n"
+    "Quarry          ss  3  1  1  0\n"
+    "TOTALS\n";
+
 class Driver : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -75,6 +82,37 @@ TEST_F(Driver, FullListingOfFilesWithoutGamesIsOnlyTheFormFeed) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "\f");
   EXPECT_EQ(r.err, "Reading " + progress("a.box") + progress("june01") + "\n\n");
+}
+
+// A word that begins with '/' and holds another '/' is an absolute path: the
+// first box file, not an option.
+TEST_F(Driver, AbsolutePathsAreBoxFiles) {
+  write_file(dir_ + "/sub/al.box", kOneGame);
+  write_file(dir_ + "/sub/b.box", kOneGame);
+  write_file(dir_ + "/mine", "Quarry\n");
+  const std::string listing = "             Quarry        TOR    ss   3   1   1   0\n\f";
+
+  RunResult r = run({"-a", dir_ + "/sub/al.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, listing);
+  EXPECT_EQ(r.err, "Reading " + progress("al.box") + "\n\n");
+
+  r = run({"/a", dir_ + "/sub/*.box"});  // a pattern, expanded in name order
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "Reading " + progress("al.box") + progress("b.box") + "\n\n");
+
+  // The argument of an option in the next word is taken whatever it is.
+  r = run({"-b", dir_ + "/mine", "/p", "mine", "sub/al.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\n     Quarry       TOR  ss   3   1 0.333   0"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.err, "Reading " + progress("al.box") + "\n\n");
+
+  // Attached, a path makes the word a box file that cannot be opened.
+  r = run({"/b/abs/batters", "sub/al.box"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Reading " + open_failure("/b/abs/batters", "No such file or directory"));
 }
 
 TEST_F(Driver, UnopenablePlainFileEndsTheRunAtOnce) {

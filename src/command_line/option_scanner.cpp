@@ -1,5 +1,7 @@
 #include "command_line/option_scanner.h"
 
+#include <cstring>
+
 namespace scorby {
 
 namespace {
@@ -25,6 +27,9 @@ int next_option(OptionScanner& scanner, int argc, const char* const* argv, const
   if (scanner.index >= argc) return kNoMoreOptions;
   const char* word = argv[scanner.index];
   if (word[0] != '-' && word[0] != '/') return kNoMoreOptions;
+  // An absolute path such as /home/me/al.box is the first box file: its
+  // second '/' tells it from an option like /a or /bmine.
+  if (word[0] == '/' && std::strchr(word + 1, '/') != nullptr) return kNoMoreOptions;
 
   const char letter = word[1];
   const char* found = find_letter(letters, letter);

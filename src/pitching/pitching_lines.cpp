@@ -48,11 +48,20 @@ int first_figure_at(const TokenLine& line) {
 // none; its terminator stands in.
 char decision_letter(std::string_view token) { return token.size() > 1 ? token[1] : '\0'; }
 
-// Where the innings start: a win or a loss fills two tokens with the
-// season record split at its hyphen; a save or an unknown letter fills one.
+// Tokens of a decision past its "(" token: it ends at the first token, the
+// "(" token itself or one of the two after it, that ends with ")".
+constexpr int kDecisionReach = 2;
+
+// Where the innings start, given the decision (or the innings) at token p:
+// right after the token that closes the decision. A decision that does not
+// close within reach fills the tokens its letter implies: two for a win or
+// a loss, whose season record the hyphen splits, one for any other letter.
 int innings_at(const TokenLine& line, int p) {
   const std::string_view token = line.token(p);
   if (digit_led(token)) return p;
+  for (int i = p; i <= p + kDecisionReach && line.has(i); ++i) {
+    if (ends_with_char(line.token(i), ')')) return i + 1;
+  }
   const char letter = decision_letter(token);
   return (letter == 'W' || letter == 'L') ? p + 2 : p + 1;
 }

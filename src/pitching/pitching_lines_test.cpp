@@ -165,8 +165,21 @@ TEST(PitchingLines, ReportsAndDropsLinesItCannotUse) {
        "Unknown decision X on line 2 in test.box.\n"},
       {"a lower-case letter is an unknown decision",
        {"Baltimore", "Smith (w,1-0) 6 7 4 4 2 3 1"},
-       {" Smith BAL 1: 0 0 0 0+0 7 4 4 2 3 1"},
+       {" Smith BAL 1: 0 0 0 6+0 7 4 4 2 3 1"},
        "Unknown decision w on line 2 in test.box.\n"},
+      // The figures start after the token that closes the decision, as far
+      // as two tokens on; without a closing token the letter tells.
+      {"decisions over several tokens",
+       {"Baltimore", "Abel (X,1-0) 8 5 2 2 1 6 0", "Bauer (W 1-0) 8 5 2 2 1 6 0",
+        "Cole (W, 4-3) 6 2-3 5 2 2 1 6 0", "Drew (S,12 1 1-3 0 0 0 1 2 0",
+        "Eck (L,0-1) 2-3 3 1 1 0 0 1", "Ford (S,12) 1 0 0 0 0 1 0", "Gant (H,1) 1 0 0 0 0 1 0",
+        "Hall (W,4-3) 9 5 1 1 2 3 0"},
+       {" Abel BAL 1: 0 0 0 8+0 5 2 2 1 6 0", " Bauer BAL 1: 1 0 0 8+0 5 2 2 1 6 0",
+        " Cole BAL 1: 1 0 0 6+2 5 2 2 1 6 0", " Drew BAL 1: 0 0 1 1+1 0 0 0 1 2 0",
+        " Eck BAL 1: 0 1 0 0+2 3 1 1 0 0 1", " Ford BAL 1: 0 0 1 1+0 0 0 0 0 1 0",
+        " Gant BAL 1: 0 0 0 1+0 0 0 0 0 1 0", " Hall BAL 1: 1 0 0 9+0 5 1 1 2 3 0"},
+       "Unknown decision X on line 2 in test.box.\n"
+       "Unknown decision H on line 8 in test.box.\n"},
       {"six figures after a decision are too few: nothing is created or counted",
        {"Baltimore", "Smith (W,1-0) 9 5 1 1 2 3", "Jones (X) 9 5 1 1 2 3", "Brown 9 5 1 1 2 3",
         "Lee (S,3) 9 5 1 1 2 3"},
