@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "registry/registry.h"
+#include "scan/scan_observer.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -28,6 +29,7 @@ int handle_entry(ScanContext& ctx, const TokenLine& line, int start, int row) {
     std::fprintf(ctx.err, "Unknown lineup name on line %lld in %s: %.*s %.*s %.*s.\n",
                  ctx.line_number, ctx.path.c_str(), static_cast<int>(e1.size()), e1.data(),
                  static_cast<int>(e2.size()), e2.data(), static_cast<int>(e3.size()), e3.data());
+    if (ctx.observer != nullptr) ctx.observer->lineup_dropped(ctx, line, start);
     return 0;
   }
   const int last_at = start + words - 1;
@@ -35,9 +37,14 @@ int handle_entry(ScanContext& ctx, const TokenLine& line, int start, int row) {
   const std::string_view last = line.token(last_at);
 
   Batter* batter = find_batter(*ctx.registry, first, last, ctx.league, NameMatch::kExact);
+  Creation creation = Creation::kFound;
   if (batter == nullptr) {
     batter = add_batter_for_line(ctx, first, last, ctx.teams->rows[row].abbreviation);
-    if (batter == nullptr) return 0;
+    if (batter == nullptr) {
+      if (ctx.observer != nullptr) ctx.observer->lineup_dropped(ctx, line, start);
+      return 0;
+    }
+    creation = Creation::kCreated;
   }
   const int figures = last_at + 2;
   set_field(batter->pos, line.token(last_at + 1));
@@ -45,6 +52,9 @@ int handle_entry(ScanContext& ctx, const TokenLine& line, int start, int row) {
   add_to(batter->r, number_value(line.token(figures + 1)));
   add_to(batter->h, number_value(line.token(figures + 2)));
   add_to(batter->bi, number_value(line.token(figures + 3)));
+  if (ctx.observer != nullptr) {
+    ctx.observer->lineup_entry(ctx, line, {start, figures, row, batter, creation});
+  }
   return figures + 4;
 }
 

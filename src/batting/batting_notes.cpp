@@ -6,6 +6,7 @@
 
 #include "registry/registry.h"
 #include "scan/note_entries.h"
+#include "scan/scan_observer.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -52,28 +53,36 @@ int finish_parenthesis(ScanContext& ctx, const TokenLine& line, int at) {
   for (int i = at; i <= line.count; ++i) {
     const std::string_view token = line.token(i);
     if (closes_parenthesis(token)) {
+      if (ctx.observer != nullptr) {
+        ctx.observer->parenthesis_ended(ctx, line, at, i, ParenthesisEnd::kClosed);
+      }
       ctx.sp_state = ends_with_char(token, '.') ? kBetweenItems : ctx.saved_sp_state;
       return i + 1;
     }
+  }
+  if (ctx.observer != nullptr) {
+    ctx.observer->parenthesis_ended(ctx, line, at, line.count, ParenthesisEnd::kUnclosed);
   }
   std::fprintf(ctx.err, "Multi line '()' on line %lld in %s!", ctx.line_number, ctx.path.c_str());
   ctx.sp_state = kBetweenItems;
   return line.count + 1;
 }
 
-void credit(ScanContext& ctx, const NameEntry& entry) {
+// Returns the batter credited, or nullptr.
+const Batter* credit(ScanContext& ctx, const NameEntry& entry) {
   Batter* batter =
       find_batter(*ctx.registry, entry.first, entry.last, ctx.league, NameMatch::kExactOrLastName);
   if (batter == nullptr) {
     // Errors name fielders who may never bat, such as pitchers.
     if (ctx.sp_state != 'E') report_unfound(ctx, entry.first, entry.last);
-    return;
+    return nullptr;
   }
   if (std::int32_t Batter::*counter = counter_of(ctx.sp_state)) {
     add_to(batter->*counter, entry.count);
-  } else {
-    report_unknown_state(ctx, "sp_state", ctx.sp_state);
+    return batter;
   }
+  report_unknown_state(ctx, "sp_state", ctx.sp_state);
+  return nullptr;
 }
 
 // Reads and credits the name entry that starts at token `at`. Returns the
@@ -102,7 +111,12 @@ int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
     terminator = line.token(end).back();
     entry.drop_terminator(end);
   }
-  credit(ctx, entry);
+  const Batter* credited = credit(ctx, entry);
+  if (ctx.observer != nullptr) {
+    ctx.observer->note_entry(
+        ctx, line,
+        {Notes::kBatting, ctx.sp_state, at, end, &entry, credited, nullptr, in_parenthesis});
+  }
 
   if (in_parenthesis) {
     ctx.saved_sp_state = ctx.sp_state;

@@ -8,6 +8,7 @@
 
 #include "batting/batting_notes.h"
 #include "scan/box_scan.h"
+#include "scan/scan_observer.h"
 #include "testing/handler_run.h"
 #include "testing/temp_dir.h"
 
@@ -97,6 +98,113 @@ TEST_F(BoxScan, OpenFailureLeavesTheContextAlone) {
             "!ERROR! parse_data: No such file or directory\n");
   EXPECT_EQ(run.ctx.line_number, 7);
   EXPECT_EQ(run.ctx.path, "before.box");
+}
+
+// Writes down each event of the scan, one a line, with its line number.
+struct RecordingObserver : ScanObserver {
+  std::string events;
+  void note(const ScanContext& ctx, const std::string& what) {
+    events += std::to_string(ctx.line_number) + " " + what + "\n";
+  }
+  static std::string span(const TokenLine& line, int from, int to) {
+    std::string text;
+    for (int i = from; i <= to; ++i) text += (i > from ? " " : "") + std::string(line.token(i));
+    return text;
+  }
+  static const char* made(Creation c) { return c == Creation::kCreated ? "new" : "found"; }
+
+  void file_begun(const ScanContext& ctx) override { note(ctx, "begin"); }
+  void file_ended(const ScanContext& ctx, int error) override {
+    note(ctx, "end " + std::to_string(error));
+  }
+  void file_unopened(const ScanContext& ctx, const std::string& path, int error) override {
+    note(ctx, "unopened " + path + " " + std::strerror(error));
+  }
+  void lineup_entry(const ScanContext& ctx, const TokenLine& line, const LineupEntry& e) override {
+    note(ctx, "entry " + span(line, e.start, e.figures + 3) + " -> " + e.batter->last + " row " +
+                  std::to_string(e.row) + " " + made(e.creation));
+  }
+  void lineup_dropped(const ScanContext& ctx, const TokenLine& line, int start) override {
+    note(ctx, "dropped from " + std::string(line.token(start)));
+  }
+  void note_entry(const ScanContext& ctx, const TokenLine& line, const NoteEntry& e) override {
+    std::string credited = e.batter    ? std::string("batter ") + e.batter->last
+                           : e.pitcher ? std::string("pitcher ") + e.pitcher->last
+                                       : std::string("nobody");
+    note(ctx, std::string(e.notes == Notes::kBatting ? "batting" : "pitching") + " note " +
+                  static_cast<char>(e.state) + " [" + span(line, e.from, e.to) + "] " +
+                  std::to_string(e.name->count) + " " + credited +
+                  (e.parenthesis_open ? " (open" : ""));
+  }
+  void parenthesis_ended(const ScanContext& ctx, const TokenLine& line, int from, int to,
+                         ParenthesisEnd end) override {
+    note(ctx, std::string(end == ParenthesisEnd::kClosed ? "closed" : "unclosed") + " [" +
+                  span(line, from, to) + "]");
+  }
+  void pitching_heading(const ScanContext& ctx, const TokenLine&, int row) override {
+    note(ctx, "heading row " + std::to_string(row));
+  }
+  void pitcher_line(const ScanContext& ctx, const TokenLine& line, int p, const Pitcher& pitcher,
+                    Creation creation) override {
+    note(ctx, "pitcher " + std::string(pitcher.last) + " from " + std::string(line.token(p)) + " " +
+                  made(creation));
+  }
+  void pitcher_line_dropped(const ScanContext& ctx, const TokenLine&,
+                            DroppedPitcherLine why) override {
+    static const char* const kWhy[] = {"no team", "no name", "too few figures", "no memory"};
+    note(ctx, std::string("pitcher dropped: ") + kWhy[static_cast<int>(why)]);
+  }
+};
+
+TEST_F(BoxScan, TellsTheObserverWhatEachHandlerDoes) {
+  HandlerRun run;
+  RecordingObserver seen;
+  run.ctx.observer = &seen;
+  const std::string path = temp_file(
+      "AMERICAN LEAGUE\n"
+      "Toronto 1 at Boston 2\n"
+      "Smith 2b 4 0 1 0 Jones ss 4 1 1 0\n"
+      "Al Green cf 3 0 0 0\n"
+      "Brown ss 10 1 1 1 nobody knows this form at all\n"
+      "TOTALS\n"
+      "Boston 000 000 002 - 2\n"
+      "E--Lopez. HR--Jones (4\n"
+      "of 5). 2B--Smith (1) Green (2.\n"
+      "IP\n"
+      "Bexley 8 6 2 2 3 8 0\n"
+      "Toronto\n"
+      "Halvorsen (L,1-2) 8 6 2 2 3 8 0\n"
+      "Okafor 1 1 0 0 0\n"
+      "Boston\n"
+      "Tamsin (W,4-3) 9 5 1 1 2 3 0\n"
+      "SO--Smith 2, Green. WP--Tamsin, Nobody.\n"
+      "UMPIRES\n");
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, dir_ / "missing.box"), 0);
+  EXPECT_EQ(seen.events,
+            "0 begin\n"
+            "3 entry Smith 2b 4 0 1 0 -> Smith row 13 new\n"
+            "3 entry Jones ss 4 1 1 0 -> Jones row 1 new\n"
+            "4 entry Al Green cf 3 0 0 0 -> Green row 13 new\n"
+            "5 entry Brown ss 10 1 1 1 nobody -> ss row 13 new\n"
+            "5 dropped from knows\n"
+            "8 batting note E [Lopez.] 1 nobody\n"
+            "8 batting note H [Jones (4] 1 batter Jones (open\n"
+            "9 closed [of 5).]\n"
+            "9 batting note 2 [Smith (1) Green (2.] 1 batter Smith (open\n"
+            "11 pitcher dropped: no team\n"
+            "12 heading row 13\n"
+            "13 pitcher Halvorsen from (L,1 new\n"
+            "14 pitcher dropped: too few figures\n"
+            "15 heading row 1\n"
+            "16 pitcher Tamsin from (W,4 new\n"
+            "17 pitching note K [Smith 2,] 2 batter Smith\n"
+            "17 pitching note K [Green.] 1 batter Green\n"
+            "17 pitching note W [Tamsin,] 1 pitcher Tamsin\n"
+            "17 pitching note W [Nobody.] 1 nobody\n"
+            "18 end 0\n"
+            "18 unopened " +
+                dir_ / "missing.box" + " No such file or directory\n");
 }
 
 // A record in one line: "first last team league: w l sv ip_whole+ip_thirds

@@ -5,6 +5,7 @@
 
 #include "pitching/pitching_notes.h"
 #include "registry/registry.h"
+#include "scan/scan_observer.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -68,11 +69,9 @@ int innings_at(const TokenLine& line, int p) {
 
 int figure_tokens_from(const TokenLine& line, int s) { return line.count - s + 1; }
 
-void count_decision(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, int p) {
-  const std::string_view token = line.token(p);
-  if (digit_led(token)) return;
-  const char letter = decision_letter(token);
-  switch (letter) {
+void count_decision(const ScanContext& ctx, const PitchingFigures& figures, Pitcher& pitcher) {
+  if (!figures.has_decision) return;
+  switch (figures.decision) {
     case 'W':
       add_to(pitcher.w, 1);
       break;
@@ -83,33 +82,59 @@ void count_decision(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, i
       add_to(pitcher.sv, 1);
       break;
     default:
-      std::fprintf(ctx.err, "Unknown decision %c on line %lld in %s.\n", letter, ctx.line_number,
-                   ctx.path.c_str());
+      std::fprintf(ctx.err, "Unknown decision %c on line %lld in %s.\n", figures.decision,
+                   ctx.line_number, ctx.path.c_str());
   }
+}
+
+void tell_dropped(const ScanContext& ctx, const TokenLine& line, DroppedPitcherLine why) {
+  if (ctx.observer != nullptr) ctx.observer->pitcher_line_dropped(ctx, line, why);
 }
 
 }  // namespace
 
-void add_pitching_figures(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, int p) {
+PitchingFigures read_pitching_figures(const TokenLine& line, int p) {
+  PitchingFigures f;
   const int s = innings_at(line, p);
   const int n = figure_tokens_from(line, s);
-  if (n < kFewestFigureTokens) return;
-  count_decision(ctx, line, pitcher, p);
-
+  f.innings_at = s;
+  if (n < kFewestFigureTokens) return f;
+  f.fits = true;
+  if (const std::string_view token = line.token(p); !digit_led(token)) {
+    f.has_decision = true;
+    f.decision = decision_letter(token);
+  }
   // The layout follows from n alone: 7 is whole innings only, 9 whole
   // innings and a fraction, 8 and more than 9 a fraction only. A fraction
   // is its numerator and the 3 after it.
   int at = s;
-  if (n == 7 || n == 9) add_to(pitcher.ip_whole, number_value(line.token(at++)));
+  if (n == 7 || n == 9) f.whole = number_value(line.token(at++));
   if (n != 7) {
-    add_to(pitcher.ip_thirds, number_value(line.token(at)));
+    f.thirds_read = true;
+    f.thirds = number_value(line.token(at));
     at += 2;
+  }
+  for (std::int32_t* figure : {&f.h, &f.r, &f.er, &f.bb, &f.so, &f.hr}) {
+    *figure = number_value(line.token(at++));
+  }
+  return f;
+}
+
+void add_pitching_figures(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, int p) {
+  const PitchingFigures f = read_pitching_figures(line, p);
+  if (!f.fits) return;
+  count_decision(ctx, f, pitcher);
+  add_to(pitcher.ip_whole, f.whole);
+  if (f.thirds_read) {
+    add_to(pitcher.ip_thirds, f.thirds);
     carry_thirds(pitcher);
   }
-  for (std::int32_t* counter :
-       {&pitcher.h, &pitcher.r, &pitcher.er, &pitcher.bb, &pitcher.so, &pitcher.hr}) {
-    add_to(*counter, number_value(line.token(at++)));
-  }
+  add_to(pitcher.h, f.h);
+  add_to(pitcher.r, f.r);
+  add_to(pitcher.er, f.er);
+  add_to(pitcher.bb, f.bb);
+  add_to(pitcher.so, f.so);
+  add_to(pitcher.hr, f.hr);
 }
 
 void parse_pitching_line(ScanContext& ctx, const TokenLine& line, int& section) {
@@ -121,36 +146,46 @@ void parse_pitching_line(ScanContext& ctx, const TokenLine& line, int& section) 
   }
   if (const int row = heading_row(ctx, line); row >= 0) {
     ctx.pitching_team = row;
+    if (ctx.observer != nullptr) ctx.observer->pitching_heading(ctx, line, row);
     return;
   }
   // A row left from another league's table may lie beyond this one: it
   // names no club here.
   if (ctx.teams == nullptr || !ctx.teams->holds(ctx.pitching_team)) {
     std::fprintf(ctx.err, "Still no team for pitchers in %s!\n", ctx.path.c_str());
+    tell_dropped(ctx, line, DroppedPitcherLine::kNoTeam);
     return;
   }
   const int p = first_figure_at(line);
   if (p <= 1) {
     std::fprintf(ctx.err, "Couldn't get pitcher's name on line %lld in %s.\n", ctx.line_number,
                  ctx.path.c_str());
+    tell_dropped(ctx, line, DroppedPitcherLine::kNoName);
     return;
   }
   // Checked before the lookup so that such a line creates no record.
   if (figure_tokens_from(line, innings_at(line, p)) < kFewestFigureTokens) {
     std::fprintf(ctx.err, "Too few pitching figures on line %lld in %s.\n", ctx.line_number,
                  ctx.path.c_str());
+    tell_dropped(ctx, line, DroppedPitcherLine::kTooFewFigures);
     return;
   }
   // Of a longer name only the last two words count.
   const std::string_view last = line.token(p - 1);
   const std::string_view first = p >= 3 ? line.token(p - 2) : std::string_view();
   Pitcher* pitcher = find_pitcher(*ctx.registry, first, last, ctx.league);
+  Creation creation = Creation::kFound;
   if (pitcher == nullptr) {
     pitcher =
         add_pitcher_for_line(ctx, first, last, ctx.teams->rows[ctx.pitching_team].abbreviation);
-    if (pitcher == nullptr) return;
+    if (pitcher == nullptr) {
+      tell_dropped(ctx, line, DroppedPitcherLine::kNoMemory);
+      return;
+    }
+    creation = Creation::kCreated;
   }
   add_pitching_figures(ctx, line, *pitcher, p);
+  if (ctx.observer != nullptr) ctx.observer->pitcher_line(ctx, line, p, *pitcher, creation);
 }
 
 }  // namespace scorby

@@ -291,5 +291,30 @@ TEST(PitchingLines, AddsNothingFromALineThatFitsNoLayout) {
   EXPECT_EQ(run.take_errors(), "");
 }
 
+TEST(PitchingLines, ReadsTheFiguresAsTheLayoutPlacesThem) {
+  HandlerRun run;
+  struct Case {
+    const char* line;
+    int p;
+    const char* read;  // fits decision innings_at whole+thirds h r er bb so hr
+  };
+  const Case cases[] = {
+      {"Smith (L,2-3) 6 7 4 4 2 3 1", 2, "fits L 4 6+- 7 4 4 2 3 1"},
+      {"Lee Jones (S,12) 1 1-3 0 0 0 1 2 0", 3, "fits S 4 1+1 0 0 0 1 2 0"},
+      {"Brown 2-3 1 0 0 0 1 0", 2, "fits - 2 0+2 1 0 0 0 1 0"},
+      {"Gura (W 1-0) 6 9 6 5 1 3 1", 2, "fits W 5 6+- 9 6 5 1 3 1"},
+      {"Short (W,1-0) 9 5 1 1 2 3", 2, "no - 4 0+- 0 0 0 0 0 0"},
+  };
+  for (const Case& c : cases) {
+    const PitchingFigures f = read_pitching_figures(run.line(c.line), c.p);
+    char text[120];
+    std::snprintf(text, sizeof text, "%s %c %d %d+%s %d %d %d %d %d %d", f.fits ? "fits" : "no",
+                  f.has_decision && f.fits ? f.decision : '-', f.innings_at, f.whole,
+                  f.thirds_read ? std::to_string(f.thirds).c_str() : "-", f.h, f.r, f.er, f.bb,
+                  f.so, f.hr);
+    EXPECT_EQ(std::string(text), c.read) << c.line;
+  }
+}
+
 }  // namespace
 }  // namespace scorby

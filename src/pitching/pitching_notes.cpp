@@ -6,6 +6,7 @@
 #include "registry/records.h"
 #include "registry/registry.h"
 #include "scan/note_entries.h"
+#include "scan/scan_observer.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -42,7 +43,8 @@ void start_item(ScanContext& ctx, std::string_view token) {
   }
 }
 
-void credit(ScanContext& ctx, const NameEntry& entry) {
+// Credits the entry; `credited` tells the record that got it, if any.
+void credit(ScanContext& ctx, const NameEntry& entry, NoteEntry& credited) {
   // Names are held to the width of the record fields, messages included.
   const std::string_view first = cut_name(entry.first);
   const std::string_view last = cut_name(entry.last);
@@ -54,6 +56,7 @@ void credit(ScanContext& ctx, const NameEntry& entry) {
       report_unfound(ctx, first, last);
     } else {
       add_to(pitcher->*item->pitcher_counter, entry.count);
+      credited.pitcher = pitcher;
     }
     return;
   }
@@ -62,6 +65,7 @@ void credit(ScanContext& ctx, const NameEntry& entry) {
     report_unfound(ctx, first, last);
   } else if (item != nullptr) {
     add_to(batter->*item->batter_counter, entry.count);
+    credited.batter = batter;
   } else {
     report_unknown_state(ctx, "ex_state", ctx.ex_state);
   }
@@ -95,7 +99,9 @@ int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
       }
     }
   }
-  credit(ctx, entry);
+  NoteEntry credited{Notes::kPitching, ctx.ex_state, at, next - 1, &entry};
+  credit(ctx, entry, credited);
+  if (ctx.observer != nullptr) ctx.observer->note_entry(ctx, line, credited);
 
   if (terminator == '.') {
     ctx.ex_state = kBetweenItems;

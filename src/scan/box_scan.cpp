@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "scan/scan_observer.h"
 #include "text/line_reader.h"
 #include "text/text_file.h"
 
@@ -32,10 +33,12 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
   std::FILE* file = regular ? open_listed_file(path, error) : open_text_file(path, error, regular);
   if (file == nullptr) {
     report_file_error(ctx, "open", path, error);
+    if (ctx.observer != nullptr) ctx.observer->file_unopened(ctx, path, error);
     return 0;
   }
   ctx.line_number = 0;
   ctx.path = path;
+  if (ctx.observer != nullptr) ctx.observer->file_begun(ctx);
 
   const std::string_view name = progress_name(path);
   // One write: the name in its 15 columns, then back to the field's start.
@@ -54,6 +57,7 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
     }
   }
   if (reader.read_error != 0) report_file_error(ctx, "read", path, reader.read_error);
+  if (ctx.observer != nullptr) ctx.observer->file_ended(ctx, reader.read_error);
   std::fclose(file);
   return 1;
 }

@@ -18,6 +18,7 @@
 namespace scorby {
 
 struct Registry;
+struct ScanObserver;
 
 // Section states of a box file. The numbers are the states' own, not the
 // order of a game: a game passes them as 0, 6, 1, 5, 2, 3, 4, and the
@@ -42,6 +43,9 @@ struct ScanContext {
   // How box files are read: a seam that tests replace.
   ReadBlockFunction read_block = &read_block_from_file;
   std::unique_ptr<char[]> read_buffer;  // one block for every box file
+  // Told what the handlers do with each line (scan/scan_observer.h); none
+  // for scorby.
+  ScanObserver* observer = nullptr;
 
   std::string path;                  // the box file being read, as it was named
   long long line_number = 0;         // of the current line, counted from 1

@@ -163,6 +163,7 @@ enum class BytesAhead { kReadable, kNotReadable };
 
 long long split_line(std::string_view raw, long long long_length, TokenLine& line,
                      BytesAhead ahead) {
+  line.raw = raw;
   if (long_length < 0 && avx2_available()) {
     std::string_view body = raw;
     if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
@@ -198,6 +199,7 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
     const char* p = reader.block + reader.begin;
     std::size_t raw_length = 0;
     if (split_plain_line(p, reader.end - reader.begin, line, raw_length, Classifier::kAvx2)) {
+      line.raw = std::string_view(p, raw_length);
       reader.begin += raw_length + 1;
       const bool carriage_return = raw_length > 0 && p[raw_length - 1] == '\r';
       return static_cast<long long>(raw_length - (carriage_return ? 1 : 0));
@@ -208,6 +210,7 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
   if (!next_raw_line(reader, raw, long_length)) {
     line.count = 0;
     line.text[0] = '\0';
+    line.raw = std::string_view();
     return -1;
   }
   // A line from the block is readable ahead; the start of an over-long

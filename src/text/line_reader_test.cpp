@@ -17,6 +17,7 @@ namespace {
 struct ReadLine {
   long long length;
   std::vector<std::string> tokens;
+  std::string raw;
 };
 
 std::vector<ReadLine> read_all(const std::string& bytes) {
@@ -27,7 +28,7 @@ std::vector<ReadLine> read_all(const std::string& bytes) {
   TokenLine line;
   std::vector<ReadLine> lines;
   for (long long n; (n = read_token_line(reader, line)) >= 0;) {
-    ReadLine read{n, {}};
+    ReadLine read{n, {}, std::string(line.raw)};
     for (int i = 1; i <= line.count; ++i) read.tokens.emplace_back(line.token(i));
     lines.push_back(read);
   }
@@ -127,6 +128,24 @@ TEST(TokenLine, CountsCarriageReturnsOutOfTheLength) {
   EXPECT_EQ(lines[0].tokens.size(), 20u);
 }
 
+TEST(TokenLine, KeepsTheRawBytesOfEveryLine) {
+  // Plain lines, lines for the full tokenizer (a quote, a carriage return
+  // inside, more than 98 characters) and a last line without a line feed.
+  const std::string long_line = "  x " + std::string(120, 'y');
+  const std::vector<std::string> raws = {
+      "   Gedman  c 1 0 0 0\r", "'Ray' \t ss", "a\rb", long_line, "", "end"};
+  std::string bytes;
+  for (const std::string& raw : raws) bytes += raw + "\n";
+  bytes.pop_back();
+  const std::vector<ReadLine> lines = read_all(bytes);
+  ASSERT_EQ(lines.size(), raws.size());
+  for (std::size_t i = 0; i < raws.size(); ++i) EXPECT_EQ(lines[i].raw, raws[i]) << i;
+
+  TokenLine line;
+  tokenize_line("  Gedman c", -1, line);
+  EXPECT_EQ(line.raw, "  Gedman c");
+}
+
 TEST(TokenLine, HandlesLinesLongerThanABlock) {
   std::string huge(kBlockSize * 2 + 17, 'z');
   huge[3] = ' ';
@@ -135,6 +154,7 @@ TEST(TokenLine, HandlesLinesLongerThanABlock) {
   EXPECT_EQ(lines[0].length, static_cast<long long>(huge.size()));
   EXPECT_EQ(lines[0].tokens, (std::vector<std::string>{"zzz", std::string(94, 'z')}));
   EXPECT_EQ(lines[1].tokens, (std::vector<std::string>{"after"}));
+  EXPECT_EQ(lines[0].raw, huge.substr(0, kLongLineKeep));  // its start, as kept
 
   // A block of carriage returns with no line feed is one empty line.
   const std::vector<ReadLine> crs = read_all(std::string(kBlockSize + 5, '\r') + "x");

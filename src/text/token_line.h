@@ -23,6 +23,10 @@ struct TokenLine {
   char text[kPlainReadAhead] = {};
   int count = 0;
   std::array<std::string_view, kMaxTokens> tokens{};
+  // The line's bytes as read, without the line feed (carriage returns and
+  // characters past the 98th still in them), valid as long as the tokens:
+  // where a word stands on the line, for tools that look at the layout.
+  std::string_view raw;
 
   // Token i, counted from 1. A position beyond the count is an absent
   // token: empty text, equal to no keyword and no name.
