@@ -34,17 +34,7 @@ std::int32_t Batter::*counter_of(int state) {
 }
 
 void start_item(ScanContext& ctx, std::string_view token) {
-  for (const BattingItem& item : kItems) {
-    if (token == item.keyword) {
-      ctx.sp_state = item.state;
-      return;
-    }
-  }
-}
-
-// A ")" closes only with one more character behind it, as in "(12)." or "10),".
-bool closes_parenthesis(std::string_view token) {
-  return token.size() >= 2 && token[token.size() - 2] == ')';
+  if (const int state = batting_item_of(token); state != kBetweenItems) ctx.sp_state = state;
 }
 
 // A parenthesis left open by a name: consumes up to the token that closes
@@ -130,6 +120,20 @@ int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
 }
 
 }  // namespace
+
+int batting_item_of(std::string_view token) {
+  for (const BattingItem& item : kItems) {
+    if (token == item.keyword) return item.state;
+  }
+  return kBetweenItems;
+}
+
+std::string_view batting_keyword(int state) {
+  for (const BattingItem& item : kItems) {
+    if (item.state == state) return item.keyword;
+  }
+  return {};
+}
 
 void parse_batting_notes(ScanContext& ctx, const TokenLine& line, int& section) {
   if (line.token(1) == "IP") {

@@ -36,15 +36,6 @@ int heading_row(const ScanContext& ctx, const TokenLine& line) {
   return -1;
 }
 
-// The first token that opens with "(" or a digit, or 0 when there is none.
-int first_figure_at(const TokenLine& line) {
-  for (int i = 1; i <= line.count; ++i) {
-    const std::string_view token = line.token(i);
-    if (digit_led(token) || token.starts_with('(')) return i;
-  }
-  return 0;
-}
-
 // The letter after the parenthesis of a decision token. A lone "(" has
 // none; its terminator stands in.
 char decision_letter(std::string_view token) { return token.size() > 1 ? token[1] : '\0'; }
@@ -92,6 +83,14 @@ void tell_dropped(const ScanContext& ctx, const TokenLine& line, DroppedPitcherL
 }
 
 }  // namespace
+
+int first_figure_at(const TokenLine& line) {
+  for (int i = 1; i <= line.count; ++i) {
+    const std::string_view token = line.token(i);
+    if (digit_led(token) || token.starts_with('(')) return i;
+  }
+  return 0;
+}
 
 PitchingFigures read_pitching_figures(const TokenLine& line, int p) {
   PitchingFigures f;

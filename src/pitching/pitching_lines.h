@@ -14,6 +14,10 @@ namespace scorby {
 // kPitchingNotes and goes on to parse_pitching_notes.
 void parse_pitching_line(ScanContext& ctx, const TokenLine& line, int& section);
 
+// The first token that opens with "(" or a digit: the end of a pitcher's
+// name. 0 when there is none.
+int first_figure_at(const TokenLine& line);
+
 // What a pitcher line holds from token p (its decision, or its innings) on.
 struct PitchingFigures {
   bool fits = false;          // seven or more tokens from the innings on: a layout fits

@@ -35,12 +35,7 @@ const PitchingItem* item_of(int state) {
 }
 
 void start_item(ScanContext& ctx, std::string_view token) {
-  for (const PitchingItem& item : kItems) {
-    if (token == item.keyword) {
-      ctx.ex_state = item.state;
-      return;
-    }
-  }
+  if (const int state = pitching_item_of(token); state != kBetweenItems) ctx.ex_state = state;
 }
 
 // Credits the entry; `credited` tells the record that got it, if any.
@@ -112,6 +107,18 @@ int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
 }
 
 }  // namespace
+
+int pitching_item_of(std::string_view token) {
+  for (const PitchingItem& item : kItems) {
+    if (token == item.keyword) return item.state;
+  }
+  return kBetweenItems;
+}
+
+std::string_view pitching_keyword(int state) {
+  const PitchingItem* item = item_of(state);
+  return item != nullptr ? item->keyword : std::string_view();
+}
 
 void parse_pitching_notes(ScanContext& ctx, const TokenLine& line, int& section) {
   if (line.token(1) == "UMPIRES") {

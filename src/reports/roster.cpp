@@ -17,18 +17,22 @@ std::uint8_t league_tag(std::string_view token) {
 
 }  // namespace
 
+bool roster_entry_of(const TokenLine& line, RosterEntry& entry) {
+  int names = line.count;
+  if (names == 0) return false;
+  // Only the last token can be a tag, and only once.
+  entry.league = league_tag(line.token(names));
+  if (entry.league != kAnyLeague) --names;
+  if (names == 0) return false;  // a tag alone names nobody
+  const bool one_name = names == 1;
+  set_field(entry.first, one_name ? std::string_view() : cut_name(line.token(1)));
+  set_field(entry.last, cut_name(line.token(one_name ? 1 : 2)));
+  return true;
+}
+
 bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry) {
   while (read_token_line(reader, line) >= 0) {
-    int names = line.count;
-    if (names == 0) continue;
-    // Only the last token can be a tag, and only once.
-    entry.league = league_tag(line.token(names));
-    if (entry.league != kAnyLeague) --names;
-    if (names == 0) continue;  // a tag alone names nobody
-    const bool one_name = names == 1;
-    set_field(entry.first, one_name ? std::string_view() : cut_name(line.token(1)));
-    set_field(entry.last, cut_name(line.token(one_name ? 1 : 2)));
-    return true;
+    if (roster_entry_of(line, entry)) return true;
   }
   return false;
 }

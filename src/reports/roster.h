@@ -21,9 +21,12 @@ struct RosterEntry {
   std::uint8_t league = 0;  // 1 after "AL", 2 after "NL", 255 without a tag
 };
 
+// Fills `entry` from one roster line; false when the line names nobody
+// (it has no tokens, or nothing but a league tag).
+bool roster_entry_of(const TokenLine& line, RosterEntry& entry);
+
 // Reads lines until one names a player and fills `entry` from it. Lines
-// without tokens, and lines holding nothing but a league tag, are passed
-// over. Returns false at the end of the file.
+// that name nobody are passed over. Returns false at the end of the file.
 bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry);
 
 // Opens a roster file; when that fails, says so on `err` ("Unable to open

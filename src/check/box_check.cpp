@@ -1,0 +1,626 @@
+#include "check/box_check.h"
+
+#include <cstring>
+
+#include "batting/batting_notes.h"
+#include "check/closest_names.h"
+#include "check/lineup_check.h"
+#include "check/note_items.h"
+#include "check/pitching_check.h"
+#include "check/raw_layout.h"
+#include "check/team_line_check.h"
+#include "game/box_score_handlers.h"
+#include "registry/league.h"
+#include "scan/game_header.h"
+#include "scan/note_entries.h"
+#include "text/token_text.h"
+
+namespace scorby {
+
+namespace {
+
+template <int kSection>
+void checked(ScanContext& ctx, const TokenLine& line, int& section) {
+  auto& check = static_cast<BoxCheck&>(*ctx.observer);
+  check.before_line();
+  kBoxScoreHandlers.by_section[kSection](ctx, line, section);
+  check.after_line(ctx, line, kSection, section);
+}
+
+constexpr SectionHandlers make_checked_handlers() {
+  SectionHandlers handlers;
+  handlers.by_section[kLeagueHeading] = checked<kLeagueHeading>;
+  handlers.by_section[kTeamLine] = checked<kTeamLine>;
+  handlers.by_section[kBattingLines] = checked<kBattingLines>;
+  handlers.by_section[kLineScore] = checked<kLineScore>;
+  handlers.by_section[kBattingNotes] = checked<kBattingNotes>;
+  handlers.by_section[kPitchingLines] = checked<kPitchingLines>;
+  handlers.by_section[kPitchingNotes] = checked<kPitchingNotes>;
+  return handlers;
+}
+
+bool is_lineup_heading(const TokenLine& line) {
+  return line.token(2) == "AB" || line.token(3) == "AB";
+}
+
+bool holds_at(const TokenLine& line) {
+  for (int i = 2; i <= line.count; ++i) {
+    if (equals_folded(line.token(i), "at")) return true;
+  }
+  return false;
+}
+
+// The league that a heading names, as scorby tells it; kNoLeague for none.
+std::uint8_t heading_league(const TokenLine& line) {
+  if (equals_folded(line.token(1), "NATIONAL")) return kNationalLeague;
+  if (equals_folded(line.token(1), "American")) return kAmericanLeague;
+  return kNoLeague;
+}
+
+std::string record_name(const Batter& b) { return full_name(b.first, b.last); }
+std::string record_name(const Pitcher& p) { return full_name(p.first, p.last); }
+
+// "Jones (TOR)", or "nobody".
+std::string credited_to(const NoteEntry& entry) {
+  if (entry.batter != nullptr) {
+    return format_text("%s (%s)", record_name(*entry.batter).c_str(), entry.batter->team);
+  }
+  if (entry.pitcher != nullptr) {
+    return format_text("%s (%s)", record_name(*entry.pitcher).c_str(), entry.pitcher->team);
+  }
+  return "nobody";
+}
+
+std::string open_item_message(Notes notes, int state, const char* where, const char* next) {
+  if (notes == Notes::kBatting && state == kInParenthesis) {
+    return format_text("a parenthesis of the batting notes is still open %s: scorby passes over %s "
+                       "up to a closing parenthesis",
+                       where, next);
+  }
+  const std::string keyword(item_keyword(notes, state));
+  return format_text("the %s item is still open %s (a period missing?): scorby reads %s as names "
+                     "of it",
+                     keyword.c_str(), where, next);
+}
+
+}  // namespace
+
+const SectionHandlers kCheckedHandlers = make_checked_handlers();
+
+void BoxCheck::finding(const ScanContext& ctx, std::string message) {
+  add_finding(log, ctx.line_number, std::move(message));
+}
+
+void BoxCheck::print_waiting() {
+  if (unopened_.empty()) return;
+  print_unlined(log, unopened_,
+                "cannot be opened (" + unopened_reason_ + "): scorby passes it over");
+  unopened_.clear();
+}
+
+std::string BoxCheck::take_waiting() {
+  std::string waiting = unopened_.empty() ? std::string() : unopened_ + ": " + unopened_reason_;
+  unopened_.clear();
+  return waiting;
+}
+
+void BoxCheck::file_begun(const ScanContext&) {
+  print_waiting();
+  ++files;
+  league_ = kNoLeague;
+  section_ = kLeagueHeading;
+  no_heading_reported_ = false;
+  in_game_ = false;
+  candidate_message_.clear();
+  candidate_line_ = 0;
+  fallback_message_.clear();
+  fallback_line_ = 0;
+  skip_reported_ = false;
+}
+
+void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
+  end_game();
+  if (section_ == kBattingNotes && ctx.sp_state != kBetweenItems) {
+    finding(ctx, open_item_message(Notes::kBatting, ctx.sp_state, "at the end of the file",
+                                   "the next file's batting notes"));
+  }
+  if (section_ == kPitchingNotes && ctx.ex_state != kBetweenItems) {
+    finding(ctx, open_item_message(Notes::kPitching, ctx.ex_state, "at the end of the file",
+                                   "the next file's pitching notes"));
+  }
+  if (read_error != 0) {
+    finding(ctx, format_text("reading stopped after this line (%s): scorby counts the lines "
+                             "before it and goes on with the next file",
+                             std::strerror(read_error)));
+  }
+  print_pending(log, ctx.path);
+}
+
+void BoxCheck::file_unopened(const ScanContext&, const std::string& path, int error) {
+  unopened_ = path;
+  unopened_reason_ = std::strerror(error);
+}
+
+void BoxCheck::before_line() {
+  entry_count_ = 0;
+  dropped_at_ = 0;
+  spans_.clear();
+}
+
+void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int before, int after) {
+  section_ = after;
+  if (before != kLeagueHeading) check_league_heading(ctx, line);
+  switch (before) {
+    case kLeagueHeading:
+      if (after == kTeamLine) {
+        league_ = ctx.league;
+      } else {
+        watch_for_skipped_game(ctx, line, before);
+      }
+      break;
+    case kTeamLine:
+      if (after == kBattingLines) {
+        start_game(ctx, line);
+      } else {
+        watch_for_skipped_game(ctx, line, before);
+      }
+      break;
+    case kBattingLines:
+      lineup_line(ctx, line, after);
+      break;
+    case kLineScore:
+      line_score_line(ctx, line);
+      if (after == kLineScore) watch_for_skipped_game(ctx, line, before);
+      break;
+    case kBattingNotes:
+      if (after == kPitchingLines) {
+        if (ctx.sp_state != kBetweenItems) {
+          finding(ctx, open_item_message(Notes::kBatting, ctx.sp_state,
+                                         "where the batting notes end",
+                                         "the next game's batting notes"));
+        }
+        if (in_game_) game_.ip_line = ctx.line_number;
+        break;
+      }
+      // San Diego's line of the line score, when San Francisco's ended it.
+      if (in_game_ && game_.line_score_lines[kHome] == 0 &&
+          headings_alike(*game_.teams, game_.rows[kVisiting], game_.rows[kHome])) {
+        line_score_line(ctx, line);
+      }
+      notes_line(line, Notes::kBatting, ctx.line_number);
+      watch_for_skipped_game(ctx, line, before);
+      break;
+    case kPitchingLines:
+      if (after == kPitchingLines) break;
+      resolve_errors();
+      if (std::string message = pitcher_line_ending_section(line); !message.empty()) {
+        finding(ctx, std::move(message));
+      }
+      if (in_game_) game_.pitching_notes = true;
+      if (after == kTeamLine) {
+        end_game();
+      } else {
+        notes_line(line, Notes::kPitching, ctx.line_number);
+      }
+      break;
+    case kPitchingNotes:
+      if (after == kTeamLine) {
+        if (ctx.ex_state != kBetweenItems) {
+          finding(ctx, open_item_message(Notes::kPitching, ctx.ex_state,
+                                         "where the pitching notes end",
+                                         "the next game's pitching notes"));
+        }
+        end_game();
+        break;
+      }
+      notes_line(line, Notes::kPitching, ctx.line_number);
+      watch_for_skipped_game(ctx, line, before);
+      break;
+    default:
+      break;
+  }
+}
+
+void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
+  end_game();
+  in_game_ = true;
+  ++games;
+  game_ = GameSums{};
+  game_.teams = ctx.teams;
+  game_.rows = {ctx.visiting, ctx.home};
+  game_.team_line = ctx.line_number;
+  game_.scores = read_scores(line, *ctx.teams);
+  batters_.clear();
+  pitchers_.clear();
+  unfound_errors_.clear();
+  home_column_ = -1;
+  pitching_side_ = kVisiting;
+  candidate_message_.clear();
+  candidate_line_ = 0;
+  fallback_message_.clear();
+  fallback_line_ = 0;
+  skip_reported_ = false;
+}
+
+void BoxCheck::end_game() {
+  if (!in_game_) return;
+  resolve_errors();
+  compare_game(game_, log);
+  in_game_ = false;
+  candidate_message_.clear();
+  candidate_line_ = 0;
+  fallback_message_.clear();
+  fallback_line_ = 0;
+  skip_reported_ = false;
+}
+
+void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& line) {
+  const std::uint8_t named = heading_league(line);
+  if (named == kNoLeague || league_ == kNoLeague || named == league_) return;
+  finding(ctx, format_text("a %s heading in a file of %s games: scorby goes on reading the file "
+                           "with the clubs of the %s (give each league a file of its own)",
+                           league_name(named), league_name(league_), league_name(league_)));
+}
+
+void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line,
+                                      int section) {
+  if (!is_lineup_heading(line) && line.token(1) != "TOTALS") {
+    if (section == kLeagueHeading) return;
+    if (holds_at(line)) {
+      candidate_line_ = ctx.line_number;
+      skip_reported_ = false;
+      if (section == kTeamLine) candidate_message_ = unread_team_line(line, league_);
+    } else if (section == kTeamLine && candidate_line_ == 0) {
+      fallback_line_ = ctx.line_number;
+      fallback_message_ = unread_team_line(line, league_);
+    }
+    return;
+  }
+  if (skip_reported_) return;
+  skip_reported_ = true;
+  long long at = candidate_line_ != 0 ? candidate_line_ : ctx.line_number;
+  std::string message;
+  switch (section) {
+    case kLeagueHeading:
+      if (no_heading_reported_) return;
+      no_heading_reported_ = true;
+      message =
+          "no league heading (a line beginning AMERICAN or NATIONAL) comes before this game: "
+          "scorby reads no game of the file";
+      break;
+    case kTeamLine:
+      if (candidate_line_ != 0) {
+        message = candidate_message_;
+      } else if (fallback_line_ != 0) {
+        at = fallback_line_;
+        message = fallback_message_;
+      } else {
+        message = "no team line comes before this lineup: scorby skips the game";
+      }
+      break;
+    case kLineScore:
+      message = format_text(
+          "the line score of the game before has no line of %s, the home club: scorby skips "
+          "this game while it waits for one",
+          city_name(game_.teams->rows[game_.rows[kHome]]).c_str());
+      break;
+    case kBattingNotes:
+      message =
+          "the batting notes of the game before end in no IP line: scorby reads this game as "
+          "more of them and skips it";
+      break;
+    default:
+      message =
+          "the game before ends in no UMPIRES line: scorby reads this game as its pitching "
+          "notes and skips it";
+      break;
+  }
+  add_finding(log, at, std::move(message));
+}
+
+void BoxCheck::lineup_line(const ScanContext& ctx, const TokenLine& line, int after) {
+  if (!in_game_) return;
+  if (after == kLineScore) {
+    game_.totals = read_totals(line);
+    game_.totals_line = ctx.line_number;
+    return;
+  }
+  if (is_lineup_heading(line)) {
+    if (home_column_ < 0) home_column_ = home_column_of_heading(line);
+    return;
+  }
+  if (entry_count_ == 0 && dropped_at_ == 0) {
+    if (line.count < 6 && holds_figures(line)) {
+      finding(ctx, format_text("\"%s\" is a lineup line of fewer than six words: scorby passes "
+                               "over its figures",
+                               written(line, 1, line.count).c_str()));
+    }
+    return;
+  }
+  if (dropped_at_ != 0) {
+    finding(ctx, format_text("scorby cannot tell the name in \"%s\", since none of its third to "
+                             "fifth words is a one-digit at bats figure: it drops the rest of "
+                             "the line",
+                             written(line, dropped_at_, line.count).c_str()));
+  }
+  const bool lone = entry_count_ == 1 && dropped_at_ == 0 && entries_[0].figures + 3 >= line.count;
+  if (entry_count_ == 1 && dropped_at_ == 0 && !lone) {
+    if (std::string lost = lost_words(line, entries_[0].figures + 4); !lost.empty()) {
+      finding(ctx, std::move(lost));
+    }
+  }
+  for (int i = 0; i < entry_count_; ++i) {
+    const LineupEntry& entry = entries_[i];
+    Side side = i == 0 ? kVisiting : kHome;
+    if (lone) {
+      const int home_from = home_column_ >= 0 ? home_column_ : kDefaultHomeColumn;
+      side = first_column(line) >= home_from ? kHome : kVisiting;
+    }
+    const LineupFigures figures = credited_figures(line, entry);
+    for (std::size_t f = 0; f < figures.size(); ++f) game_.entries[side][f] += figures[f];
+    batters_.add(entry.batter, side);
+    if (std::string fault = entry_fault(line, entry); !fault.empty()) {
+      finding(ctx, std::move(fault));
+    }
+    if (lone && side == kHome && entry.creation == Creation::kCreated) {
+      finding(ctx, format_text("%s stands alone on his line in the home column: scorby takes a "
+                               "lone entry for the visiting club's and stores %s as his club",
+                               record_name(*entry.batter).c_str(), entry.batter->team));
+    }
+  }
+}
+
+void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
+  if (!in_game_) return;
+  int last = 0;
+  const int row = find_city(*game_.teams, line, 1, last);
+  int side = -1;
+  if (row == game_.rows[kHome]) side = kHome;
+  if (row == game_.rows[kVisiting]) side = kVisiting;
+  if (side < 0 || game_.line_score_lines[side] != 0) return;
+  game_.line_scores[side] = read_line_score(line, last);
+  game_.line_score_lines[side] = ctx.line_number;
+}
+
+void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long line_number) {
+  for (int i = 1; i <= line.count; ++i) {
+    bool in_entry = false;
+    for (const auto& [from, to] : spans_) in_entry = in_entry || (i >= from && i <= to);
+    if (in_entry) continue;
+    const int state = lower_case_item(notes, line.token(i));
+    if (state == kBetweenItems) continue;
+    const std::string token(line.token(i));
+    const std::string keyword(item_keyword(notes, state));
+    add_finding(log, line_number,
+                format_text("\"%s\" is written in lower case, so scorby does not read it as "
+                            "%s: it passes over the item",
+                            token.c_str(), keyword.c_str()));
+  }
+}
+
+void BoxCheck::resolve_errors() {
+  for (const UnfoundError& error : unfound_errors_) {
+    bool pitched = false;
+    for (const GamePitcher& p : pitchers_) {
+      const bool same_last = equals_folded(cut_name(error.last), p.pitcher->last);
+      const bool same_first =
+          error.first.empty() || equals_folded(cut_name(error.first), p.pitcher->first);
+      pitched = pitched || (same_last && same_first);
+    }
+    if (pitched) continue;
+    add_finding(log, error.line,
+                format_text("\"%s\" of the E item is no player of this game: scorby credits the "
+                            "error to nobody",
+                            full_name(error.first, error.last).c_str()));
+  }
+  unfound_errors_.clear();
+}
+
+void BoxCheck::lineup_entry(const ScanContext&, const TokenLine&, const LineupEntry& entry) {
+  if (entry_count_ < 2) entries_[entry_count_++] = entry;
+}
+
+void BoxCheck::lineup_dropped(const ScanContext&, const TokenLine&, int start) {
+  dropped_at_ = start;
+}
+
+bool BoxCheck::entry_names_keyword(const ScanContext& ctx, const TokenLine& line,
+                                   const NoteEntry& entry) {
+  // A keyword can be a player's initial too (S Pennywhistle): a name read
+  // as a player of this game has it in its record.
+  const auto same = [&entry](const auto& record) {
+    return equals_folded(cut_name(entry.name->first), record.first) &&
+           equals_folded(cut_name(entry.name->last), record.last);
+  };
+  if (entry.batter != nullptr && same(*entry.batter) && batters_.side_of(entry.batter) >= 0) {
+    return false;
+  }
+  if (entry.pitcher != nullptr && same(*entry.pitcher)) return false;
+  bool in_parenthesis = false;
+  for (int i = entry.from; i <= entry.to; ++i) {
+    const std::string_view token = line.token(i);
+    if (entry.notes == Notes::kBatting && i > entry.from && !in_parenthesis &&
+        token.starts_with('(')) {
+      in_parenthesis = true;
+    }
+    if (in_parenthesis) {
+      in_parenthesis = !closes_parenthesis(token);
+      continue;
+    }
+    const std::string name = full_name(entry.name->first, entry.name->last);
+    const std::string item(item_keyword(entry.notes, entry.state));
+    const char* what = credit_word(entry.notes, entry.state);
+    const std::string word(token);
+    if (item_of(entry.notes, token) != kBetweenItems) {
+      finding(ctx, format_text("%s stands inside the %s item (a period missing before it?): "
+                               "scorby reads \"%s\" as a name and credits the %s to %s",
+                               word.c_str(), item.c_str(), name.c_str(), what,
+                               credited_to(entry).c_str()));
+      return true;
+    }
+    if (const int state = lower_case_item(entry.notes, token); state != kBetweenItems) {
+      const std::string keyword(item_keyword(entry.notes, state));
+      finding(ctx, format_text("\"%s\" is written in lower case, so scorby does not read it as %s: "
+                               "it reads \"%s\" as a name of the %s item and credits the %s to %s",
+                               word.c_str(), keyword.c_str(), name.c_str(), item.c_str(), what,
+                               credited_to(entry).c_str()));
+      return true;
+    }
+  }
+  return false;
+}
+
+void BoxCheck::credit_of_game(const ScanContext& ctx, const NoteEntry& entry) {
+  const std::string name = full_name(entry.name->first, entry.name->last);
+  const std::string item(item_keyword(entry.notes, entry.state));
+  const char* what = credit_word(entry.notes, entry.state);
+  if (entry.notes == Notes::kPitching && (entry.state == 'W' || entry.state == 'A')) {
+    bool pitched = false;
+    for (const GamePitcher& p : pitchers_) pitched = pitched || p.pitcher == entry.pitcher;
+    if (pitched) return;
+    finding(ctx, format_text("\"%s\" of the %s item pitched in no line of this game: scorby "
+                             "credits the %s to %s%s",
+                             name.c_str(), item.c_str(), what, credited_to(entry).c_str(),
+                             entry.pitcher != nullptr ? ", a pitcher of another game" : ""));
+    return;
+  }
+  if (entry.batter == nullptr) {
+    if (entry.notes == Notes::kBatting && entry.state == 'E') {
+      // Pitchers field without batting; their names are known at the end of the pitching lines.
+      unfound_errors_.push_back(
+          {ctx.line_number, std::string(entry.name->first), std::string(entry.name->last)});
+      return;
+    }
+    finding(ctx, format_text("\"%s\" of the %s item is no player of this game: scorby credits "
+                             "the %s to nobody",
+                             name.c_str(), item.c_str(), what));
+    return;
+  }
+  const int side = batters_.side_of(entry.batter);
+  if (side < 0) {
+    finding(ctx, format_text("\"%s\" of the %s item has no lineup entry in this game: scorby "
+                             "credits the %s to %s, a player of another game",
+                             name.c_str(), item.c_str(), what, credited_to(entry).c_str()));
+    return;
+  }
+  const long long count = entry.name->count;
+  if (entry.notes == Notes::kBatting) {
+    if (entry.state == 'H') game_.noted_hr[side] += count;
+  } else if (entry.state == 'K') {
+    game_.noted_so[side] += count;
+  } else if (entry.state == 'B') {
+    game_.noted_bb[side] += count;
+  }
+}
+
+void BoxCheck::note_entry(const ScanContext& ctx, const TokenLine& line, const NoteEntry& entry) {
+  spans_.emplace_back(entry.from, entry.to);
+  if (entry.parenthesis_open) {
+    for (int i = entry.from + 1; i <= entry.to; ++i) {
+      if (line.token(i).starts_with('(')) {
+        open_parenthesis_ = line.token(i);
+        open_parenthesis_line_ = ctx.line_number;
+        break;
+      }
+    }
+  }
+  if (!in_game_) return;
+  if (entry_names_keyword(ctx, line, entry)) return;
+  credit_of_game(ctx, entry);
+}
+
+void BoxCheck::parenthesis_ended(const ScanContext& ctx, const TokenLine& line, int from, int to,
+                                 ParenthesisEnd end) {
+  std::string opened = "a parenthesis";
+  if (!open_parenthesis_.empty()) {
+    opened = "the parenthesis at \"" + open_parenthesis_ + "\"";
+    if (open_parenthesis_line_ != ctx.line_number) {
+      opened += format_text(" on line %lld", open_parenthesis_line_);
+    }
+  }
+  const std::string passed = written(line, from, to);
+  const bool closed_in_name = ends_with_char(open_parenthesis_, ')');
+  open_parenthesis_.clear();
+  if (end == ParenthesisEnd::kUnclosed) {
+    finding(ctx, format_text("%s does not close on its line: scorby passes over \"%s\" and drops "
+                             "the rest of the item",
+                             opened.c_str(), passed.c_str()));
+    return;
+  }
+  // A new parenthesis or a keyword among the words passed over: the remark
+  // should have closed before them.
+  int stray = 0;
+  for (int i = from; i <= to && stray == 0; ++i) {
+    const std::string_view token = line.token(i);
+    if (token.starts_with('(') || (i < to && batting_item_of(token) != kBetweenItems)) stray = i;
+  }
+  if (stray == 0) return;
+  const std::string first(line.token(stray));
+  if (closed_in_name) {
+    finding(ctx, format_text("%s stays open, since a \")\" closes only with a comma or period "
+                             "after it: scorby passes over \"%s\"",
+                             opened.c_str(), passed.c_str()));
+  } else {
+    finding(ctx, format_text("%s is not closed before \"%s\": scorby passes over \"%s\"",
+                             opened.c_str(), first.c_str(), passed.c_str()));
+  }
+}
+
+void BoxCheck::pitching_heading(const ScanContext& ctx, const TokenLine& line, int row) {
+  if (!in_game_) return;
+  int side = row == game_.rows[kHome] && row != game_.rows[kVisiting] ? kHome : kVisiting;
+  // Clubs whose headings begin alike: the first heading is the visiting one's.
+  if (headings_alike(*game_.teams, game_.rows[kVisiting], game_.rows[kHome])) {
+    side = game_.headings == 0 ? kVisiting : kHome;
+  }
+  pitching_side_ = side;
+  ++game_.headings;
+  if (game_.heading_lines[side] == 0) game_.heading_lines[side] = ctx.line_number;
+  if (line.count >= 6) {
+    finding(ctx, format_text("\"%s\" is taken for the team heading of %s, since it begins with "
+                             "the club's first city word: scorby counts nothing of the line",
+                             written(line, 1, line.count).c_str(),
+                             city_name(game_.teams->rows[row]).c_str()));
+  }
+}
+
+void BoxCheck::pitcher_line(const ScanContext& ctx, const TokenLine& line, int p,
+                            const Pitcher& pitcher, Creation creation) {
+  if (!in_game_) return;
+  const PitchingFigures f = read_pitching_figures(line, p);
+  const auto side = static_cast<Side>(pitching_side_);
+  PitchedFigures& sums = game_.pitched[side];
+  sums.h += f.h;
+  sums.r += f.r;
+  sums.so += f.so;
+  sums.bb += f.bb;
+  sums.hr += f.hr;
+  pitchers_.push_back({&pitcher, side});
+  if (f.has_decision && f.decision == 'W') ++game_.wins;
+  if (f.has_decision && f.decision == 'L') ++game_.losses;
+  if (std::string fault = decision_fault(line, p, f, pitcher); !fault.empty()) {
+    finding(ctx, std::move(fault));
+  }
+  if (game_.headings == 0) {
+    finding(ctx, "a pitcher line before this game's team headings: scorby counts it for the club "
+                 "of an earlier heading");
+  }
+  const TeamTable& teams = *game_.teams;
+  if (creation == Creation::kCreated && side == kHome &&
+      headings_alike(teams, game_.rows[kVisiting], game_.rows[kHome])) {
+    const TeamEntry& visiting = teams.rows[game_.rows[kVisiting]];
+    finding(ctx, format_text("%s pitched for %s, but scorby stores %s as his club: both clubs' "
+                             "headings begin with \"%.*s\", and scorby gives each such heading to "
+                             "the visiting club",
+                             record_name(pitcher).c_str(),
+                             city_name(teams.rows[game_.rows[kHome]]).c_str(), pitcher.team,
+                             static_cast<int>(visiting.city1.size()), visiting.city1.data()));
+  }
+}
+
+void BoxCheck::pitcher_line_dropped(const ScanContext& ctx, const TokenLine& line,
+                                    DroppedPitcherLine why) {
+  finding(ctx, dropped_line_message(line, why));
+}
+
+}  // namespace scorby

@@ -1,0 +1,96 @@
+#include "check/box_figures.h"
+
+#include <vector>
+
+#include "check/raw_layout.h"
+#include "scan/game_header.h"
+#include "text/token_text.h"
+
+namespace scorby {
+
+namespace {
+
+// Four figures from token `at` on.
+std::optional<LineupFigures> four_figures(const TokenLine& line, int at) {
+  LineupFigures figures{};
+  for (int i = 0; i < 4; ++i) {
+    const std::optional<long long> figure = figure_of(line.token(at + i));
+    if (!figure) return std::nullopt;
+    figures[static_cast<std::size_t>(i)] = *figure;
+  }
+  return figures;
+}
+
+// The runs of the innings written in one token, such as "010", "01x" or "0(10)0".
+std::optional<long long> innings_runs(std::string_view token) {
+  long long runs = 0;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    const char c = token[i];
+    if (c >= '0' && c <= '9') {
+      runs += c - '0';
+    } else if (c == '(') {
+      const std::size_t close = token.find(')', i);
+      if (close == std::string_view::npos || close == i + 1) return std::nullopt;
+      const std::string_view inside = token.substr(i + 1, close - i - 1);
+      for (const char d : inside) {
+        if (d < '0' || d > '9') return std::nullopt;
+      }
+      runs += number_value(inside);
+      i = close;
+    } else if (c != 'x' && c != 'X') {
+      return std::nullopt;
+    }
+  }
+  return runs;
+}
+
+}  // namespace
+
+std::optional<long long> figure_of(std::string_view token) {
+  if (!digit_led(token)) return std::nullopt;
+  return number_value(token);
+}
+
+std::array<std::optional<LineupFigures>, 2> read_totals(const TokenLine& line) {
+  std::array<std::optional<LineupFigures>, 2> totals;
+  totals[0] = four_figures(line, 2);
+  const int home_at = equals_folded(line.token(6), "TOTALS") ? 7 : 6;
+  if (totals[0]) totals[1] = four_figures(line, home_at);
+  return totals;
+}
+
+std::array<std::optional<long long>, 2> read_scores(const TokenLine& line, const TeamTable& table) {
+  std::array<std::optional<long long>, 2> scores;
+  int last = 0;
+  if (find_city(table, line, 1, last) < 0) return scores;
+  scores[0] = figure_of(line.token(last + 1));
+  if (find_city(table, line, last + 3, last) >= 0) scores[1] = figure_of(line.token(last + 1));
+  return scores;
+}
+
+LineScore read_line_score(const TokenLine& line, int city_end) {
+  // The runs follow the dash; without one, they are the last figure.
+  int runs_at = line.count;
+  std::vector<RawWord> words;
+  if (raw_words(line, words)) {
+    for (int i = city_end + 1; i <= line.count; ++i) {
+      if (words[static_cast<std::size_t>(i - 1)].dash_before) {
+        runs_at = i;
+        break;
+      }
+    }
+  }
+  LineScore score;
+  if (runs_at <= city_end) return score;
+  score.runs = figure_of(line.token(runs_at));
+  long long innings = 0;
+  for (int i = city_end + 1; i < runs_at; ++i) {
+    const std::optional<long long> runs = innings_runs(line.token(i));
+    if (!runs) return score;
+    innings += *runs;
+  }
+  if (runs_at > city_end + 1) score.innings = innings;
+  return score;
+}
+
+}  // namespace scorby

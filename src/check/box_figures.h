@@ -1,0 +1,38 @@
+// The figures that a box score gives twice and scorby reads once: the team
+// line's scores, the TOTALS line and the line score, read for the check.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "scan/team_tables.h"
+#include "text/token_line.h"
+
+namespace scorby {
+
+// At bats, runs, hits and runs batted in.
+using LineupFigures = std::array<long long, 4>;
+
+// A figure as written: a token that begins with a digit, by its digits.
+std::optional<long long> figure_of(std::string_view token);
+
+// The TOTALS line: four figures after "TOTALS" for the visiting club, then
+// four after a second "TOTALS" (or straight after the first four) for the
+// home club. A side whose four figures are not all there is not read.
+std::array<std::optional<LineupFigures>, 2> read_totals(const TokenLine& line);
+
+// The two scores of a team line that scorby has read: the tokens after
+// the visiting and the home city.
+std::array<std::optional<long long>, 2> read_scores(const TokenLine& line, const TeamTable& table);
+
+// One club's line of the line score, its city read up to token `city_end`:
+// the innings (an "x" counts none; "(10)" is an inning of ten runs), then
+// the runs after the dash (the last figure when there is no dash).
+struct LineScore {
+  std::optional<long long> innings;  // their sum
+  std::optional<long long> runs;
+};
+LineScore read_line_score(const TokenLine& line, int city_end);
+
+}  // namespace scorby

@@ -1,0 +1,109 @@
+#include "check/check_run.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "check/box_check.h"
+#include "check/findings.h"
+#include "check/roster_check.h"
+#include "command_line/box_file_words.h"
+#include "command_line/option_scanner.h"
+#include "registry/registry.h"
+
+namespace scorby {
+
+namespace {
+
+// The rosters that the options name; none is checked without them.
+struct CheckOptions {
+  std::optional<std::string> batting_roster;
+  std::optional<std::string> pitching_roster;
+};
+
+const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
+
+// Flushes the findings; a write that failed anywhere must not pass.
+int finish_output(std::FILE* out, std::FILE* err, int status) {
+  errno = 0;
+  const bool flushed = std::fflush(out) == 0;
+  const int error = errno;
+  if (flushed && !std::ferror(out)) return status;
+  std::fprintf(err, "scorby-check: cannot write the findings: %s\n",
+               std::strerror(error != 0 ? error : EIO));
+  return kCouldNotRun;
+}
+
+}  // namespace
+
+void write_check_usage(std::FILE* err) {
+  std::fputs("Usage: scorby-check [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]\n", err);
+  std::fputs("Reports where scorby's reading of the box files loses or moves a figure.\n", err);
+}
+
+int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  CheckOptions options;
+  OptionScanner scanner;
+  for (int letter; (letter = next_option(scanner, argc, argv, "b:p:t:", err)) != kNoMoreOptions;) {
+    switch (letter) {
+      case 'b':
+        options.batting_roster = scanner.argument;
+        break;
+      case 'p':
+        options.pitching_roster = scanner.argument;
+        break;
+      case 't':
+        options.batting_roster = std::string("batters.") + scanner.argument;
+        options.pitching_roster = std::string("pitchers.") + scanner.argument;
+        break;
+      default:
+        write_check_usage(err);
+        return kCouldNotRun;
+    }
+  }
+  if (scanner.index >= argc) {
+    write_check_usage(err);
+    return kCouldNotRun;
+  }
+
+  FindingLog log;
+  log.out = out;
+  BoxCheck check(log);
+  Registry registry;
+  ScanContext ctx;
+  ctx.registry = &registry;
+  ctx.observer = &check;
+  // scorby's own messages: the findings say what they mean.
+  std::FILE* quiet = std::fopen("/dev/null", "w");
+  if (quiet == nullptr) {
+    std::fprintf(err, "scorby-check: cannot open /dev/null: %s\n", std::strerror(errno));
+    return kCouldNotRun;
+  }
+  ctx.err = quiet;
+  const bool read = read_box_files(
+      ctx, kCheckedHandlers, argc, argv, scanner.index, [&](const std::string& pattern) {
+        check.print_waiting();
+        print_unlined(log, pattern, "matches no file: scorby reads nothing for it");
+      });
+  std::fclose(quiet);
+  if (!read) {
+    std::fflush(out);
+    std::fprintf(err, "scorby-check: cannot open %s\n", check.take_waiting().c_str());
+    return kCouldNotRun;
+  }
+  check.print_waiting();
+
+  if (options.batting_roster) {
+    check_roster(registry, *options.batting_roster, RosterKind::kBatters, log);
+  }
+  if (options.pitching_roster) {
+    check_roster(registry, *options.pitching_roster, RosterKind::kPitchers, log);
+  }
+  std::fprintf(out, "%lld %s, %lld %s, %lld %s\n", check.files, plural(check.files, "file", "files"),
+               check.games, plural(check.games, "game", "games"), log.printed,
+               plural(log.printed, "finding", "findings"));
+  return finish_output(out, err, log.printed == 0 ? kNoFindings : kFindings);
+}
+
+}  // namespace scorby

@@ -1,0 +1,137 @@
+#include "check/game_sums.h"
+
+#include <string>
+#include <vector>
+
+#include "check/team_line_check.h"
+
+namespace scorby {
+
+namespace {
+
+std::string club(const GameSums& game, int side) {
+  return city_name(game.teams->rows[game.rows[static_cast<std::size_t>(side)]]);
+}
+
+// "AB 30, H 6" and "AB 31, H 7": the figures that differ, as each says them.
+struct Difference {
+  std::string ours;
+  std::string theirs;
+};
+
+void differ(Difference& d, const char* name, long long ours, long long theirs) {
+  if (ours == theirs) return;
+  const char* comma = d.ours.empty() ? "" : ", ";
+  d.ours += format_text("%s%s %lld", comma, name, ours);
+  d.theirs += format_text("%s%s %lld", comma, name, theirs);
+}
+
+void compare_totals(const GameSums& game, FindingLog& log) {
+  static const char* const kNames[] = {"AB", "R", "H", "BI"};
+  for (int side = 0; side < 2; ++side) {
+    const std::optional<LineupFigures>& totals = game.totals[static_cast<std::size_t>(side)];
+    if (!totals) continue;
+    const LineupFigures& entries = game.entries[static_cast<std::size_t>(side)];
+    Difference d;
+    for (std::size_t i = 0; i < 4; ++i) differ(d, kNames[i], entries[i], (*totals)[i]);
+    if (d.ours.empty()) continue;
+    add_finding(log, game.totals_line,
+                format_text("the entries of %s add up to %s, its TOTALS say %s: scorby counts "
+                            "the entries",
+                            club(game, side).c_str(), d.ours.c_str(), d.theirs.c_str()));
+  }
+}
+
+void compare_runs(const GameSums& game, FindingLog& log) {
+  for (int side = 0; side < 2; ++side) {
+    const auto s = static_cast<std::size_t>(side);
+    struct Source {
+      const char* name;
+      std::optional<long long> runs;
+    };
+    std::optional<long long> totals_runs;
+    if (game.totals[s]) totals_runs = (*game.totals[s])[1];
+    const Source sources[] = {{"on the team line", game.scores[s]},
+                              {"in the line score's innings", game.line_scores[s].innings},
+                              {"as the line score's total", game.line_scores[s].runs},
+                              {"in TOTALS", totals_runs}};
+    bool agree = true;
+    const std::optional<long long>* first = nullptr;
+    for (const Source& source : sources) {
+      if (!source.runs) continue;
+      if (first == nullptr) first = &source.runs;
+      agree = agree && *source.runs == **first;
+    }
+    if (agree) continue;
+    std::string said;
+    for (const Source& source : sources) {
+      if (!source.runs) continue;
+      said += format_text("%s%lld %s", said.empty() ? "" : ", ", *source.runs, source.name);
+    }
+    const long long line = game.line_score_lines[s]   ? game.line_score_lines[s]
+                           : game.totals_line != 0 ? game.totals_line
+                                                   : game.team_line;
+    add_finding(log, line,
+                format_text("the runs of %s disagree: %s; scorby reads none of these, it counts "
+                            "the runs of the entries and the pitcher lines",
+                            club(game, side).c_str(), said.c_str()));
+  }
+}
+
+void compare_decisions(const GameSums& game, FindingLog& log) {
+  if (game.wins == 1 && game.losses == 1) return;
+  const auto count = [](int n, const char* one, const char* many) {
+    return n == 0 ? std::string("no ") + one : format_text("%d %s", n, n == 1 ? one : many);
+  };
+  add_finding(log, game.ip_line,
+              format_text("the pitcher lines hold %s and %s, where a game has one of each: "
+                          "scorby counts them as written",
+                          count(game.wins, "win", "wins").c_str(),
+                          count(game.losses, "loss", "losses").c_str()));
+}
+
+void compare_pitching(const GameSums& game, FindingLog& log) {
+  for (int side = 0; side < 2; ++side) {
+    const auto s = static_cast<std::size_t>(side);
+    const auto o = static_cast<std::size_t>(1 - side);
+    const PitchedFigures& p = game.pitched[s];
+    const long long line = game.heading_lines[s] != 0 ? game.heading_lines[s] : game.ip_line;
+    if (game.totals[o]) {
+      Difference d;
+      differ(d, "H", p.h, (*game.totals[o])[2]);
+      differ(d, "R", p.r, (*game.totals[o])[1]);
+      if (!d.ours.empty()) {
+        add_finding(log, line,
+                    format_text("the pitchers of %s allowed %s, the TOTALS of %s say %s: scorby "
+                                "counts the pitcher lines",
+                                club(game, side).c_str(), d.ours.c_str(),
+                                club(game, 1 - side).c_str(), d.theirs.c_str()));
+      }
+    }
+    Difference d;
+    if (game.pitching_notes) {
+      differ(d, "SO", p.so, game.noted_so[o]);
+      differ(d, "BB", p.bb, game.noted_bb[o]);
+    }
+    differ(d, "HR", p.hr, game.noted_hr[o]);
+    if (!d.ours.empty()) {
+      add_finding(log, line,
+                  format_text("the pitchers of %s have %s, the notes credit the batters of %s "
+                              "with %s: scorby counts both as written",
+                              club(game, side).c_str(), d.ours.c_str(),
+                              club(game, 1 - side).c_str(), d.theirs.c_str()));
+    }
+  }
+}
+
+}  // namespace
+
+void compare_game(const GameSums& game, FindingLog& log) {
+  compare_totals(game, log);
+  compare_runs(game, log);
+  if (game.ip_line == 0) return;  // the game never reached its pitching lines
+  compare_decisions(game, log);
+  compare_pitching(game, log);
+}
+
+}  // namespace scorby

@@ -1,0 +1,57 @@
+// One game's figures as the check gathers them, each side's from the
+// lines it stands in, and the comparisons of what the box score says twice.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "check/box_figures.h"
+#include "check/findings.h"
+#include "check/player_sides.h"
+#include "scan/team_tables.h"
+
+namespace scorby {
+
+// What a side's pitchers were credited with, in the figures that the other
+// side's lineup and notes restate.
+struct PitchedFigures {
+  long long h = 0;
+  long long r = 0;
+  long long so = 0;
+  long long bb = 0;
+  long long hr = 0;
+};
+
+struct GameSums {
+  const TeamTable* teams = nullptr;
+  std::array<int, 2> rows{};  // the visiting and the home club
+  long long team_line = 0;    // line numbers; 0 where the line was not seen
+  std::array<std::optional<long long>, 2> scores;
+
+  std::array<LineupFigures, 2> entries{};  // the lineup entries of each column
+  std::array<std::optional<LineupFigures>, 2> totals;
+  long long totals_line = 0;
+  std::array<LineScore, 2> line_scores;
+  std::array<long long, 2> line_score_lines{};
+
+  // The batting notes, by the side of the batter they credit.
+  std::array<long long, 2> noted_hr{};
+
+  long long ip_line = 0;  // the pitching lines' heading
+  int headings = 0;
+  std::array<long long, 2> heading_lines{};
+  std::array<PitchedFigures, 2> pitched;
+  int wins = 0;
+  int losses = 0;
+
+  bool pitching_notes = false;  // reached
+  std::array<long long, 2> noted_so{};
+  std::array<long long, 2> noted_bb{};
+};
+
+// The lineups against their TOTALS; the runs of the team line, the line
+// score and TOTALS; the wins and losses; each side's pitchers against the
+// other side's TOTALS and notes. Each disagreement is one finding.
+void compare_game(const GameSums& game, FindingLog& log);
+
+}  // namespace scorby

@@ -1,0 +1,105 @@
+#include "check/lineup_check.h"
+
+#include <vector>
+
+#include "check/closest_names.h"
+#include "check/findings.h"
+#include "check/raw_layout.h"
+#include "registry/records.h"
+#include "text/token_text.h"
+
+namespace scorby {
+
+namespace {
+
+// The words of an entry: name, position, four figures.
+constexpr int kEntryTokens = 4;
+
+bool all_digits(std::string_view token) {
+  if (token.empty()) return false;
+  for (const char c : token) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int home_column_of_heading(const TokenLine& heading) {
+  std::vector<RawWord> words;
+  if (!raw_words(heading, words)) return -1;
+  for (int i = 1; i < heading.count; ++i) {
+    if (heading.token(i) == "BI") {
+      const int first = words.front().column;
+      return (first + words[static_cast<std::size_t>(i)].column + 1) / 2;
+    }
+  }
+  return -1;
+}
+
+bool holds_figures(const TokenLine& line) {
+  for (int i = 1; i <= line.count; ++i) {
+    if (digit_led(line.token(i))) return true;
+  }
+  return false;
+}
+
+LineupFigures credited_figures(const TokenLine& line, const LineupEntry& entry) {
+  LineupFigures figures{};
+  for (int i = 0; i < kEntryTokens; ++i) {
+    figures[static_cast<std::size_t>(i)] = number_value(line.token(entry.figures + i));
+  }
+  return figures;
+}
+
+std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
+  const int position_at = entry.figures - 1;
+  const int last = std::min(entry.figures + kEntryTokens - 1, line.count);
+  const std::string text = written(line, entry.start, last);
+  const std::string name = full_name(entry.batter->first, entry.batter->last);
+  // A name word that is a number, or a position of two digits: the name
+  // form was told by a later one-digit token. (A one-digit position, as in
+  // "Smith 6 4 0 1 0", is read as written.)
+  const std::string_view position = line.token(position_at);
+  const bool two_digits = all_digits(position) && position.size() >= 2;
+  bool misread = two_digits;
+  for (int i = entry.start; i < position_at; ++i) misread = misread || digit_led(line.token(i));
+  if (misread) {
+    const LineupFigures f = credited_figures(line, entry);
+    const char* why = two_digits ? "has at bats of two digits" : "has a number among its name words";
+    return format_text("\"%s\" %s: scorby makes it a player \"%s\" at position \"%.*s\" and "
+                       "credits him %lld AB, %lld R, %lld H, %lld BI",
+                       text.c_str(), why, name.c_str(), static_cast<int>(position.size()),
+                       position.data(), f[0], f[1], f[2], f[3]);
+  }
+  int absent = 0;
+  for (int i = 0; i < kEntryTokens; ++i) {
+    const int at = entry.figures + i;
+    if (!line.has(at)) {
+      ++absent;
+      continue;
+    }
+    const std::string_view figure = line.token(at);
+    if (!digit_led(figure)) {
+      const bool more = entry.start == 1 && line.count > entry.figures + kEntryTokens - 1;
+      return format_text("\"%s\" has \"%.*s\" where a figure of %s belongs (one missing?): "
+                         "scorby counts it as 0%s",
+                         text.c_str(), static_cast<int>(figure.size()), figure.data(),
+                         name.c_str(), more ? " and reads the rest of the line out of place" : "");
+    }
+  }
+  if (absent > 0) {
+    return format_text("\"%s\" lacks %d of the four figures: scorby counts %s as 0", text.c_str(),
+                       absent, absent == 1 ? "it" : "them");
+  }
+  return {};
+}
+
+std::string lost_words(const TokenLine& line, int next) {
+  const int left = line.count - next + 1;
+  if (left <= 0 || left >= kEntryTokens) return {};
+  return format_text("\"%s\" after the first entry is too short for an entry: scorby drops it",
+                     written(line, next, line.count).c_str());
+}
+
+}  // namespace scorby

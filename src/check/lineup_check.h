@@ -1,0 +1,33 @@
+// The lineup lines as scorby read them: each entry's reading, the words it
+// loses, and the column a lone entry stands in.
+#pragma once
+
+#include <string>
+
+#include "check/box_figures.h"
+#include "scan/scan_observer.h"
+#include "text/token_line.h"
+
+namespace scorby {
+
+// Where the home column begins when a game's lines do not tell.
+inline constexpr int kDefaultHomeColumn = 16;
+
+// Halfway between the first word of the lineup heading and the word after
+// its first "BI" (the home club's city); -1 when it has no such word.
+int home_column_of_heading(const TokenLine& heading);
+
+// Whether a line that is no heading, TOTALS or entry holds figures.
+bool holds_figures(const TokenLine& line);
+
+// The four figures that scorby added for an entry.
+LineupFigures credited_figures(const TokenLine& line, const LineupEntry& entry);
+
+// What is wrong with an entry as scorby read it; empty when nothing.
+std::string entry_fault(const TokenLine& line, const LineupEntry& entry);
+
+// The words after a line's first entry, from token `next`, when they are
+// too few for a second entry and scorby drops them; empty otherwise.
+std::string lost_words(const TokenLine& line, int next);
+
+}  // namespace scorby

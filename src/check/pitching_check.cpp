@@ -1,0 +1,110 @@
+#include "check/pitching_check.h"
+
+#include "check/closest_names.h"
+#include "check/findings.h"
+#include "check/raw_layout.h"
+#include "text/token_text.h"
+
+namespace scorby {
+
+namespace {
+
+// Six figures after the innings.
+constexpr int kPitchingFigures = 6;
+
+bool digits(std::string_view text) {
+  if (text.empty()) return false;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// "(W,12" and the like: "(", the letter, ",", a number.
+bool opens_record(std::string_view token, char letter) {
+  return token.size() >= 4 && token[0] == '(' && token[1] == letter && token[2] == ',' &&
+         digits(token.substr(3));
+}
+
+bool closes_record(std::string_view token) {
+  return token.size() >= 2 && token.back() == ')' && digits(token.substr(0, token.size() - 1));
+}
+
+bool written_as_meant(const TokenLine& line, int p, const PitchingFigures& f) {
+  const std::string_view token = line.token(p);
+  if (f.decision == 'S') {
+    return f.innings_at == p + 1 && token.size() >= 5 && token.back() == ')' &&
+           opens_record(token.substr(0, token.size() - 1), 'S');
+  }
+  return f.innings_at == p + 2 && opens_record(token, f.decision) &&
+         closes_record(line.token(p + 1));
+}
+
+}  // namespace
+
+std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& f,
+                           const Pitcher& pitcher) {
+  if (!f.has_decision) return {};
+  const bool known = f.decision == 'W' || f.decision == 'L' || f.decision == 'S';
+  if (known && written_as_meant(line, p, f)) return {};
+  const std::string decision = written(line, p, f.innings_at - 1);
+  const std::string name = full_name(pitcher.first, pitcher.last);
+  if (!known) {
+    const bool lower = f.decision == 'w' || f.decision == 'l' || f.decision == 's';
+    return format_text("unknown decision \"%s\" of %s%s: scorby counts no win, loss or save",
+                       decision.c_str(), name.c_str(), lower ? " (only capitals count)" : "");
+  }
+  const char* form = f.decision == 'S' ? "(S,n)" : f.decision == 'W' ? "(W,w-l)" : "(L,w-l)";
+  const char* what = f.decision == 'S' ? "save" : f.decision == 'W' ? "win" : "loss";
+  return format_text("the decision \"%s\" of %s is not written %s: scorby still counts the %s",
+                     decision.c_str(), name.c_str(), form, what);
+}
+
+std::string dropped_line_message(const TokenLine& line, DroppedPitcherLine why) {
+  // A short line without figures was meant for a team heading.
+  const bool heading_like = line.count <= 3 && first_figure_at(line) == 0;
+  switch (why) {
+    case DroppedPitcherLine::kNoTeam:
+      if (heading_like) {
+        return format_text("\"%s\" is no team heading of this game's clubs: scorby drops it and "
+                           "every pitcher line until one",
+                           written(line, 1, line.count).c_str());
+      }
+      return "a pitcher line before any team heading: scorby drops it";
+    case DroppedPitcherLine::kNoName:
+      if (heading_like) {
+        return format_text("\"%s\" is no team heading of this game's clubs: scorby drops it and "
+                           "counts the pitchers below it for the club above",
+                           written(line, 1, line.count).c_str());
+      }
+      return "a pitching line with no name before its figures: scorby drops it";
+    case DroppedPitcherLine::kTooFewFigures:
+      return "a pitcher line with too few figures (innings and six more): scorby drops it";
+    case DroppedPitcherLine::kNoMemory:
+      return "no memory is left for a new pitcher: scorby drops the line";
+  }
+  return {};
+}
+
+std::string pitcher_line_ending_section(const TokenLine& line) {
+  const int p = first_figure_at(line);
+  if (p < 2) return {};
+  const int s = read_pitching_figures(line, p).innings_at;
+  if (line.count - s + 1 < kPitchingFigures + 1) return {};
+  for (int i = s; i <= line.count; ++i) {
+    if (!digit_led(line.token(i))) return {};
+  }
+  const char* why = ends_with_char(line.token(line.count), '.')
+                        ? "it ends with a period"
+                        : "its fifth or sixth word is no figure";
+  return format_text("a pitcher line ends the pitching lines (%s): scorby reads it, and the lines "
+                     "after it, as notes and counts none of their figures",
+                     why);
+}
+
+bool headings_alike(const TeamTable& table, int visiting, int home) {
+  return table.holds(visiting) && table.holds(home) && visiting != home &&
+         equals_folded(table.rows[visiting].city1, table.rows[home].city1);
+}
+
+}  // namespace scorby

@@ -1,0 +1,44 @@
+#include "check/player_sides.h"
+
+namespace scorby {
+
+void PlayerSides::clear() {
+  used_ = 0;
+  if (++stamp_ == 0) {  // after 2^32 games the old stamps could come back
+    for (Slot& slot : slots_) slot.stamp = 0;
+    stamp_ = 1;
+  }
+}
+
+std::size_t PlayerSides::slot_of(const void* record) const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = (reinterpret_cast<std::uintptr_t>(record) >> 4) * 0x9E3779B97F4A7C15ULL >> 40;
+  for (i &= mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.stamp != stamp_ || slot.record == record) return i;
+  }
+}
+
+void PlayerSides::grow() {
+  std::vector<Slot> old(slots_.size() * 2);
+  old.swap(slots_);
+  used_ = 0;
+  for (const Slot& slot : old) {
+    if (slot.stamp == stamp_) add(slot.record, static_cast<Side>(slot.side));
+  }
+}
+
+void PlayerSides::add(const void* record, Side side) {
+  if ((used_ + 1) * 2 > slots_.size()) grow();
+  Slot& slot = slots_[slot_of(record)];
+  if (slot.stamp == stamp_) return;
+  slot = {record, stamp_, side};
+  ++used_;
+}
+
+int PlayerSides::side_of(const void* record) const {
+  const Slot& slot = slots_[slot_of(record)];
+  return slot.stamp == stamp_ ? slot.side : -1;
+}
+
+}  // namespace scorby

@@ -1,0 +1,35 @@
+// The players of one game and the side each played for, by record: looked
+// up for every name of the notes, cleared for every game at no cost.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace scorby {
+
+enum Side : int { kVisiting = 0, kHome = 1 };
+
+struct PlayerSides {
+  // Forgets every player.
+  void clear();
+  // Adds a record with its side; a record already held keeps its first side.
+  void add(const void* record, Side side);
+  // The side of a record, or -1 when it is no player of the game.
+  int side_of(const void* record) const;
+
+ private:
+  struct Slot {
+    const void* record = nullptr;
+    std::uint32_t stamp = 0;  // the slot is taken when it holds the current stamp
+    int side = 0;
+  };
+  std::size_t slot_of(const void* record) const;
+  void grow();
+
+  std::vector<Slot> slots_ = std::vector<Slot>(128);
+  std::uint32_t stamp_ = 1;
+  std::size_t used_ = 0;
+};
+
+}  // namespace scorby
