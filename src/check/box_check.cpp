@@ -1,5 +1,6 @@
 #include "check/box_check.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "batting/batting_notes.h"
@@ -73,14 +74,16 @@ std::string credited_to(const NoteEntry& entry) {
 
 std::string open_item_message(Notes notes, int state, const char* where, const char* next) {
   if (notes == Notes::kBatting && state == kInParenthesis) {
-    return format_text("a parenthesis of the batting notes is still open %s: scorby passes over %s "
-                       "up to a closing parenthesis",
-                       where, next);
+    return format_text(
+        "a parenthesis of the batting notes is still open %s: scorby passes over %s "
+        "up to a closing parenthesis",
+        where, next);
   }
   const std::string keyword(item_keyword(notes, state));
-  return format_text("the %s item is still open %s (a period missing?): scorby reads %s as names "
-                     "of it",
-                     keyword.c_str(), where, next);
+  return format_text(
+      "the %s item is still open %s (a period missing?): scorby reads %s as names "
+      "of it",
+      keyword.c_str(), where, next);
 }
 
 }  // namespace
@@ -170,14 +173,18 @@ void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int bef
       break;
     case kLineScore:
       line_score_line(ctx, line);
-      if (after == kLineScore) watch_for_skipped_game(ctx, line, before);
+      if (after == kLineScore) {
+        watch_for_skipped_game(ctx, line, before);
+      } else {
+        check_line_score_end(ctx, line);
+      }
       break;
     case kBattingNotes:
       if (after == kPitchingLines) {
         if (ctx.sp_state != kBetweenItems) {
-          finding(ctx, open_item_message(Notes::kBatting, ctx.sp_state,
-                                         "where the batting notes end",
-                                         "the next game's batting notes"));
+          finding(ctx,
+                  open_item_message(Notes::kBatting, ctx.sp_state, "where the batting notes end",
+                                    "the next game's batting notes"));
         }
         if (in_game_) game_.ip_line = ctx.line_number;
         break;
@@ -206,9 +213,9 @@ void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int bef
     case kPitchingNotes:
       if (after == kTeamLine) {
         if (ctx.ex_state != kBetweenItems) {
-          finding(ctx, open_item_message(Notes::kPitching, ctx.ex_state,
-                                         "where the pitching notes end",
-                                         "the next game's pitching notes"));
+          finding(ctx,
+                  open_item_message(Notes::kPitching, ctx.ex_state, "where the pitching notes end",
+                                    "the next game's pitching notes"));
         }
         end_game();
         break;
@@ -262,10 +269,18 @@ void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& lin
                            league_name(named), league_name(league_), league_name(league_)));
 }
 
-void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line,
-                                      int section) {
+void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line, int section) {
   if (!is_lineup_heading(line) && line.token(1) != "TOTALS") {
-    if (section == kLeagueHeading) return;
+    if (section == kLeagueHeading) {
+      if (equals_folded(line.token(line.count), "LEAGUE")) {
+        candidate_line_ = ctx.line_number;
+        candidate_message_ = format_text(
+            "\"%s\" is no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE): scorby reads no "
+            "game of the file",
+            written(line, 1, line.count).c_str());
+      }
+      return;
+    }
     if (holds_at(line)) {
       candidate_line_ = ctx.line_number;
       skip_reported_ = false;
@@ -278,15 +293,23 @@ void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& l
   }
   if (skip_reported_) return;
   skip_reported_ = true;
+  // This is a new game's lineup: the game before has ended, however scorby
+  // reads on.
+  const std::string home =
+      in_game_ ? city_name(game_.teams->rows[game_.rows[kHome]]) : std::string();
   long long at = candidate_line_ != 0 ? candidate_line_ : ctx.line_number;
+  if (in_game_) {
+    end_game();
+    skip_reported_ = true;
+  }
   std::string message;
   switch (section) {
     case kLeagueHeading:
       if (no_heading_reported_) return;
       no_heading_reported_ = true;
-      message =
-          "no league heading (a line beginning AMERICAN or NATIONAL) comes before this game: "
-          "scorby reads no game of the file";
+      message = candidate_line_ != 0 ? candidate_message_
+                                     : "no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE) "
+                                       "comes before this game: scorby reads no game of the file";
       break;
     case kTeamLine:
       if (candidate_line_ != 0) {
@@ -300,14 +323,14 @@ void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& l
       break;
     case kLineScore:
       message = format_text(
-          "the line score of the game before has no line of %s, the home club: scorby skips "
-          "this game while it waits for one",
-          city_name(game_.teams->rows[game_.rows[kHome]]).c_str());
+          "the line score of the game before has no line of %s, the home club: scorby reads "
+          "nothing more of that game and skips this one",
+          home.c_str());
       break;
     case kBattingNotes:
       message =
-          "the batting notes of the game before end in no IP line: scorby reads this game as "
-          "more of them and skips it";
+          "the game before has no IP line: scorby reads the rest of it, and this game, as its "
+          "batting notes";
       break;
     default:
       message =
@@ -349,6 +372,7 @@ void BoxCheck::lineup_line(const ScanContext& ctx, const TokenLine& line, int af
       finding(ctx, std::move(lost));
     }
   }
+  bool misread = false;  // a later entry of a misread line is misread with it
   for (int i = 0; i < entry_count_; ++i) {
     const LineupEntry& entry = entries_[i];
     Side side = i == 0 ? kVisiting : kHome;
@@ -359,12 +383,14 @@ void BoxCheck::lineup_line(const ScanContext& ctx, const TokenLine& line, int af
     const LineupFigures figures = credited_figures(line, entry);
     for (std::size_t f = 0; f < figures.size(); ++f) game_.entries[side][f] += figures[f];
     batters_.add(entry.batter, side);
-    if (std::string fault = entry_fault(line, entry); !fault.empty()) {
+    if (std::string fault = entry_fault(line, entry); !fault.empty() && !misread) {
       finding(ctx, std::move(fault));
+      misread = true;
     }
     if (lone && side == kHome && entry.creation == Creation::kCreated) {
-      finding(ctx, format_text("%s stands alone on his line in the home column: scorby takes a "
-                               "lone entry for the visiting club's and stores %s as his club",
+      finding(ctx, format_text("%s stands alone on his line in the home column: scorby counts "
+                               "every lone entry for the visiting club, so it stores %s as his "
+                               "club",
                                record_name(*entry.batter).c_str(), entry.batter->team));
     }
   }
@@ -382,7 +408,25 @@ void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
   game_.line_score_lines[side] = ctx.line_number;
 }
 
+void BoxCheck::check_line_score_end(const ScanContext& ctx, const TokenLine& line) {
+  if (!in_game_ || game_.line_scores[kHome].innings ||
+      game_.line_score_lines[kVisiting] == ctx.line_number) {
+    return;
+  }
+  const long long after = std::max(game_.line_score_lines[kVisiting], game_.totals_line);
+  const std::string word(line.token(1));
+  std::string passed =
+      after + 1 < ctx.line_number
+          ? format_text("passes over lines %lld to %lld and ", after + 1, ctx.line_number - 1)
+          : std::string();
+  finding(ctx, format_text("the line score has no line of %s that scorby can read: it %sends the "
+                           "line score here, at the first line that begins with \"%s\"",
+                           city_name(game_.teams->rows[game_.rows[kHome]]).c_str(), passed.c_str(),
+                           word.c_str()));
+}
+
 void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long line_number) {
+  if (!in_game_) return;
   for (int i = 1; i <= line.count; ++i) {
     bool in_entry = false;
     for (const auto& [from, to] : spans_) in_entry = in_entry || (i >= from && i <= to);
@@ -520,6 +564,7 @@ void BoxCheck::note_entry(const ScanContext& ctx, const TokenLine& line, const N
       if (line.token(i).starts_with('(')) {
         open_parenthesis_ = line.token(i);
         open_parenthesis_line_ = ctx.line_number;
+        open_parenthesis_at_ = i;
         break;
       }
     }
@@ -532,37 +577,37 @@ void BoxCheck::note_entry(const ScanContext& ctx, const TokenLine& line, const N
 void BoxCheck::parenthesis_ended(const ScanContext& ctx, const TokenLine& line, int from, int to,
                                  ParenthesisEnd end) {
   std::string opened = "a parenthesis";
+  const bool same_line = open_parenthesis_line_ == ctx.line_number;
   if (!open_parenthesis_.empty()) {
     opened = "the parenthesis at \"" + open_parenthesis_ + "\"";
-    if (open_parenthesis_line_ != ctx.line_number) {
-      opened += format_text(" on line %lld", open_parenthesis_line_);
-    }
+    if (!same_line) opened += format_text(" on line %lld", open_parenthesis_line_);
   }
-  const std::string passed = written(line, from, to);
   const bool closed_in_name = ends_with_char(open_parenthesis_, ')');
+  // The words passed over, from the one after the parenthesis's start.
+  const int passed_from = same_line && open_parenthesis_at_ > 0 ? open_parenthesis_at_ + 1 : from;
+  const std::string passed = written(line, passed_from, to);
   open_parenthesis_.clear();
   if (end == ParenthesisEnd::kUnclosed) {
-    finding(ctx, format_text("%s does not close on its line: scorby passes over \"%s\" and drops "
-                             "the rest of the item",
+    finding(ctx, format_text("%s does not close on its line: scorby passes over \"%s\" and ends "
+                             "the item there",
                              opened.c_str(), passed.c_str()));
     return;
   }
   // A new parenthesis or a keyword among the words passed over: the remark
   // should have closed before them.
-  int stray = 0;
-  for (int i = from; i <= to && stray == 0; ++i) {
+  bool stray = false;
+  for (int i = from; i <= to; ++i) {
     const std::string_view token = line.token(i);
-    if (token.starts_with('(') || (i < to && batting_item_of(token) != kBetweenItems)) stray = i;
+    stray = stray || token.starts_with('(') || (i < to && batting_item_of(token) != kBetweenItems);
   }
-  if (stray == 0) return;
-  const std::string first(line.token(stray));
+  if (!stray) return;
   if (closed_in_name) {
     finding(ctx, format_text("%s stays open, since a \")\" closes only with a comma or period "
                              "after it: scorby passes over \"%s\"",
                              opened.c_str(), passed.c_str()));
   } else {
-    finding(ctx, format_text("%s is not closed before \"%s\": scorby passes over \"%s\"",
-                             opened.c_str(), first.c_str(), passed.c_str()));
+    finding(ctx, format_text("%s is not closed: scorby passes over \"%s\" as part of it",
+                             opened.c_str(), passed.c_str()));
   }
 }
 
@@ -602,8 +647,9 @@ void BoxCheck::pitcher_line(const ScanContext& ctx, const TokenLine& line, int p
     finding(ctx, std::move(fault));
   }
   if (game_.headings == 0) {
-    finding(ctx, "a pitcher line before this game's team headings: scorby counts it for the club "
-                 "of an earlier heading");
+    finding(ctx,
+            "a pitcher line before this game's team headings: scorby counts it for the club "
+            "of an earlier heading");
   }
   const TeamTable& teams = *game_.teams;
   if (creation == Creation::kCreated && side == kHome &&

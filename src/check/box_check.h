@@ -72,6 +72,7 @@ struct BoxCheck final : ScanObserver {
   void check_league_heading(const ScanContext& ctx, const TokenLine& line);
   void lineup_line(const ScanContext& ctx, const TokenLine& line, int after);
   void line_score_line(const ScanContext& ctx, const TokenLine& line);
+  void check_line_score_end(const ScanContext& ctx, const TokenLine& line);
   void notes_line(const TokenLine& line, Notes notes, long long line_number);
   void open_item_at_end(const ScanContext& ctx, const char* where);
   void resolve_errors();
@@ -105,11 +106,12 @@ struct BoxCheck final : ScanObserver {
   // The parenthesis that a name entry of the batting notes left open.
   std::string open_parenthesis_;
   long long open_parenthesis_line_ = 0;
+  int open_parenthesis_at_ = 0;  // its token
 
   // The line being read.
   LineupEntry entries_[2];
   int entry_count_ = 0;
-  int dropped_at_ = 0;                        // token from which the rest was dropped; 0: none
+  int dropped_at_ = 0;                      // token from which the rest was dropped; 0: none
   std::vector<std::pair<int, int>> spans_;  // of the line's name entries in the notes
 };
 

@@ -100,8 +100,9 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   if (options.pitching_roster) {
     check_roster(registry, *options.pitching_roster, RosterKind::kPitchers, log);
   }
-  std::fprintf(out, "%lld %s, %lld %s, %lld %s\n", check.files, plural(check.files, "file", "files"),
-               check.games, plural(check.games, "game", "games"), log.printed,
+  std::fprintf(out, "%lld %s, %lld %s, %lld %s\n", check.files,
+               plural(check.files, "file", "files"), check.games,
+               plural(check.games, "game", "games"), log.printed,
                plural(log.printed, "finding", "findings"));
   return finish_output(out, err, log.printed == 0 ? kNoFindings : kFindings);
 }

@@ -48,30 +48,37 @@ void compare_runs(const GameSums& game, FindingLog& log) {
     struct Source {
       const char* name;
       std::optional<long long> runs;
+      long long line;
     };
     std::optional<long long> totals_runs;
     if (game.totals[s]) totals_runs = (*game.totals[s])[1];
-    const Source sources[] = {{"on the team line", game.scores[s]},
-                              {"in the line score's innings", game.line_scores[s].innings},
-                              {"as the line score's total", game.line_scores[s].runs},
-                              {"in TOTALS", totals_runs}};
-    bool agree = true;
-    const std::optional<long long>* first = nullptr;
+    const Source sources[] = {
+        {"on the team line", game.scores[s], game.team_line},
+        {"in the line score's innings", game.line_scores[s].innings, game.line_score_lines[s]},
+        {"as the line score's total", game.line_scores[s].runs, game.line_score_lines[s]},
+        {"in TOTALS", totals_runs, game.totals_line}};
+    // The figure that most sources give; the finding stands on the line of
+    // the first source that gives another.
+    const auto votes = [&sources](long long runs) {
+      int n = 0;
+      for (const Source& source : sources) n += source.runs && *source.runs == runs ? 1 : 0;
+      return n;
+    };
+    std::optional<long long> most;
     for (const Source& source : sources) {
-      if (!source.runs) continue;
-      if (first == nullptr) first = &source.runs;
-      agree = agree && *source.runs == **first;
+      if (source.runs && (!most || votes(*source.runs) > votes(*most))) most = source.runs;
     }
-    if (agree) continue;
+    const Source* odd = nullptr;
+    for (const Source& source : sources) {
+      if (odd == nullptr && source.runs && *source.runs != *most) odd = &source;
+    }
+    if (odd == nullptr) continue;
     std::string said;
     for (const Source& source : sources) {
       if (!source.runs) continue;
       said += format_text("%s%lld %s", said.empty() ? "" : ", ", *source.runs, source.name);
     }
-    const long long line = game.line_score_lines[s]   ? game.line_score_lines[s]
-                           : game.totals_line != 0 ? game.totals_line
-                                                   : game.team_line;
-    add_finding(log, line,
+    add_finding(log, odd->line,
                 format_text("the runs of %s disagree: %s; scorby reads none of these, it counts "
                             "the runs of the entries and the pitcher lines",
                             club(game, side).c_str(), said.c_str()));

@@ -66,11 +66,13 @@ std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
   for (int i = entry.start; i < position_at; ++i) misread = misread || digit_led(line.token(i));
   if (misread) {
     const LineupFigures f = credited_figures(line, entry);
-    const char* why = two_digits ? "has at bats of two digits" : "has a number among its name words";
-    return format_text("\"%s\" %s: scorby makes it a player \"%s\" at position \"%.*s\" and "
-                       "credits him %lld AB, %lld R, %lld H, %lld BI",
-                       text.c_str(), why, name.c_str(), static_cast<int>(position.size()),
-                       position.data(), f[0], f[1], f[2], f[3]);
+    const char* why =
+        two_digits ? "has at bats of two digits" : "has a number among its name words";
+    return format_text(
+        "\"%s\" %s: scorby makes it a player \"%s\" at position \"%.*s\" and "
+        "credits him %lld AB, %lld R, %lld H, %lld BI",
+        text.c_str(), why, name.c_str(), static_cast<int>(position.size()), position.data(), f[0],
+        f[1], f[2], f[3]);
   }
   int absent = 0;
   for (int i = 0; i < kEntryTokens; ++i) {
@@ -82,10 +84,11 @@ std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
     const std::string_view figure = line.token(at);
     if (!digit_led(figure)) {
       const bool more = entry.start == 1 && line.count > entry.figures + kEntryTokens - 1;
-      return format_text("\"%s\" has \"%.*s\" where a figure of %s belongs (one missing?): "
-                         "scorby counts it as 0%s",
-                         text.c_str(), static_cast<int>(figure.size()), figure.data(),
-                         name.c_str(), more ? " and reads the rest of the line out of place" : "");
+      return format_text(
+          "\"%s\" has \"%.*s\" where a figure of %s belongs (one missing?): "
+          "scorby counts it as 0%s",
+          text.c_str(), static_cast<int>(figure.size()), figure.data(), name.c_str(),
+          more ? " and reads the rest of the line out of place" : "");
     }
   }
   if (absent > 0) {

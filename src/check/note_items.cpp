@@ -27,24 +27,39 @@ std::string_view item_keyword(Notes notes, int state) {
 const char* credit_word(Notes notes, int state) {
   if (notes == Notes::kBatting) {
     switch (state) {
-      case 'E': return "error";
-      case '2': return "double";
-      case '3': return "triple";
-      case 'H': return "home run";
-      case 'S': return "sacrifice";
-      case 'B': return "stolen base";
-      case 'C': return "caught stealing";
-      case 'F': return "sacrifice fly";
-      default: return "figure";
+      case 'E':
+        return "error";
+      case '2':
+        return "double";
+      case '3':
+        return "triple";
+      case 'H':
+        return "home run";
+      case 'S':
+        return "sacrifice";
+      case 'B':
+        return "stolen base";
+      case 'C':
+        return "caught stealing";
+      case 'F':
+        return "sacrifice fly";
+      default:
+        return "figure";
     }
   }
   switch (state) {
-    case 'K': return "strikeout";
-    case 'B': return "walk";
-    case 'P': return "passed ball";
-    case 'W': return "wild pitch";
-    case 'A': return "balk";
-    default: return "figure";
+    case 'K':
+      return "strikeout";
+    case 'B':
+      return "walk";
+    case 'P':
+      return "passed ball";
+    case 'W':
+      return "wild pitch";
+    case 'A':
+      return "balk";
+    default:
+      return "figure";
   }
 }
 

@@ -66,16 +66,18 @@ std::string dropped_line_message(const TokenLine& line, DroppedPitcherLine why) 
   switch (why) {
     case DroppedPitcherLine::kNoTeam:
       if (heading_like) {
-        return format_text("\"%s\" is no team heading of this game's clubs: scorby drops it and "
-                           "every pitcher line until one",
-                           written(line, 1, line.count).c_str());
+        return format_text(
+            "\"%s\" is no team heading of this game's clubs: scorby drops it and "
+            "every pitcher line until one",
+            written(line, 1, line.count).c_str());
       }
       return "a pitcher line before any team heading: scorby drops it";
     case DroppedPitcherLine::kNoName:
       if (heading_like) {
-        return format_text("\"%s\" is no team heading of this game's clubs: scorby drops it and "
-                           "counts the pitchers below it for the club above",
-                           written(line, 1, line.count).c_str());
+        return format_text(
+            "\"%s\" is no team heading of this game's clubs: scorby drops it and "
+            "counts the pitchers below it for the club above",
+            written(line, 1, line.count).c_str());
       }
       return "a pitching line with no name before its figures: scorby drops it";
     case DroppedPitcherLine::kTooFewFigures:
@@ -97,9 +99,10 @@ std::string pitcher_line_ending_section(const TokenLine& line) {
   const char* why = ends_with_char(line.token(line.count), '.')
                         ? "it ends with a period"
                         : "its fifth or sixth word is no figure";
-  return format_text("a pitcher line ends the pitching lines (%s): scorby reads it, and the lines "
-                     "after it, as notes and counts none of their figures",
-                     why);
+  return format_text(
+      "a pitcher line ends the pitching lines (%s): scorby reads it, and the lines "
+      "after it, as notes and counts none of their figures",
+      why);
 }
 
 bool headings_alike(const TeamTable& table, int visiting, int home) {

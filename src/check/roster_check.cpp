@@ -81,11 +81,11 @@ void check_roster(const Registry& registry, const std::string& path, RosterKind 
                                                               : "";
     std::string hint = near.empty() ? "no name is near it" : "closest: " + near;
     if (in_other) hint = format_text("he plays in the %s", league_name(other));
-    add_finding(log, number,
-                format_text("\"%s\" matches no %s%s in the games: the report prints dashes for "
-                            "him; %s",
-                            wanted.c_str(), batters ? "batter" : "pitcher", of_league,
-                            hint.c_str()));
+    add_finding(
+        log, number,
+        format_text("\"%s\" matches no %s%s in the games: the report prints dashes for "
+                    "him; %s",
+                    wanted.c_str(), batters ? "batter" : "pitcher", of_league, hint.c_str()));
   }
   std::fclose(file);
   print_pending(log, path);

@@ -88,11 +88,15 @@ std::string unread_team_line(const TokenLine& line, std::uint8_t league) {
       break;
     }
   }
+  // A home city elsewhere on the line: the words between are wrong.
+  bool city_elsewhere = false;
+  for (int i = last + 1; i <= line.count; ++i)
+    city_elsewhere = city_elsewhere || names_city(table, line, i);
   const int home_from = at > 0 ? at + 1 : last + 3;
-  if (home_from > line.count) {
-    return std::string("the team line names no home club after the visiting one") + skips;
-  }
-  if (!names_city(table, line, home_from)) {
+  if (!city_elsewhere) {
+    if (home_from > line.count) {
+      return std::string("the team line names no home club after the visiting one") + skips;
+    }
     return no_city(line, home_from, city_words_end(line, home_from), league) + skips;
   }
   return std::string(

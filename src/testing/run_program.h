@@ -7,7 +7,8 @@
 
 namespace scorby_test {
 
-std::string scorby_binary();  // the built scorby
+std::string scorby_binary();        // the built scorby
+std::string scorby_check_binary();  // the built scorby-check
 
 struct RunResult {
   std::string out;
