@@ -3,12 +3,18 @@
 // 0xFF 0xFD pair and scanned in order into one registry with one scan
 // context; what follows is the batting roster, and after a further 0xFF
 // 0xFD the pitching roster (the batting roster's bytes when there is
-// none). Then the full listing and both reports are printed.
+// none). Then the full listing and both reports are printed. The same
+// files are then checked as scorby-check checks them, rosters included;
+// the check's reading must leave a registry that lists alike.
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "check/box_check.h"
+#include "check/roster_check.h"
 #include "fuzz_support.h"
 #include "game/box_score_handlers.h"
 #include "registry/registry.h"
@@ -24,6 +30,19 @@ constexpr std::string_view kFileMark = "\xFF\xFD";
 constexpr std::size_t kMaxBoxFiles = 4;
 // Small enough that a few games run the registry out of room.
 constexpr std::size_t kRecordLimit = 64;
+
+// The full listing of a registry, as text.
+std::string listing(const scorby::Registry& registry) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* stream = open_memstream(&text, &size);
+  if (stream == nullptr) scorby_fuzz::fail("cannot open a memory stream");
+  scorby::print_full_listing(registry, stream);
+  std::fclose(stream);
+  std::string copy(text, size);
+  std::free(text);
+  return copy;
+}
 
 const std::string& scratch_dir() {
   static const std::string dir = scorby_fuzz::make_scratch_dir();
@@ -65,5 +84,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scorby::print_full_listing(registry, sink);
   scorby::print_batting_report(registry, batting_roster, sink, sink);
   scorby::print_pitching_report(registry, pitching_roster, sink, sink);
+
+  scorby::FindingLog log;
+  log.out = sink;
+  scorby::BoxCheck check(log);
+  scorby::Registry checked_registry;
+  checked_registry.record_limit = kRecordLimit;
+  scorby::ScanContext checked;
+  checked.registry = &checked_registry;
+  checked.err = sink;
+  checked.observer = &check;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::string path = dir + "/game" + std::to_string(i) + ".box";
+    scorby::parse_data(checked, scorby::kCheckedHandlers, path);
+  }
+  scorby::check_roster(checked_registry, batting_roster, scorby::RosterKind::kBatters, log);
+  scorby::check_roster(checked_registry, pitching_roster, scorby::RosterKind::kPitchers, log);
+  if (listing(registry) != listing(checked_registry)) {
+    scorby_fuzz::fail("the check's reading left other records than scorby's");
+  }
   return 0;
 }

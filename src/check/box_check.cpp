@@ -46,15 +46,17 @@ bool is_lineup_heading(const TokenLine& line) {
 
 bool holds_at(const TokenLine& line) {
   for (int i = 2; i <= line.count; ++i) {
-    if (equals_folded(line.token(i), "at")) return true;
+    const std::string_view token = line.token(i);
+    if (token.size() == 2 && equals_folded(token, "at")) return true;
   }
   return false;
 }
 
 // The league that a heading names, as scorby tells it; kNoLeague for none.
 std::uint8_t heading_league(const TokenLine& line) {
-  if (equals_folded(line.token(1), "NATIONAL")) return kNationalLeague;
-  if (equals_folded(line.token(1), "American")) return kAmericanLeague;
+  const std::string_view first = line.token(1);
+  if (first.size() == 8 && equals_folded(first, "NATIONAL")) return kNationalLeague;
+  if (first.size() == 8 && equals_folded(first, "American")) return kAmericanLeague;
   return kNoLeague;
 }
 
@@ -147,7 +149,7 @@ void BoxCheck::file_unopened(const ScanContext&, const std::string& path, int er
 void BoxCheck::before_line() {
   entry_count_ = 0;
   dropped_at_ = 0;
-  spans_.clear();
+  in_entries_ = 0;
 }
 
 void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int before, int after) {
@@ -428,9 +430,7 @@ void BoxCheck::check_line_score_end(const ScanContext& ctx, const TokenLine& lin
 void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long line_number) {
   if (!in_game_) return;
   for (int i = 1; i <= line.count; ++i) {
-    bool in_entry = false;
-    for (const auto& [from, to] : spans_) in_entry = in_entry || (i >= from && i <= to);
-    if (in_entry) continue;
+    if ((in_entries_ >> i & 1) != 0) continue;
     const int state = lower_case_item(notes, line.token(i));
     if (state == kBetweenItems) continue;
     const std::string token(line.token(i));
@@ -476,10 +476,11 @@ bool BoxCheck::entry_names_keyword(const ScanContext& ctx, const TokenLine& line
     return equals_folded(cut_name(entry.name->first), record.first) &&
            equals_folded(cut_name(entry.name->last), record.last);
   };
-  if (entry.batter != nullptr && same(*entry.batter) && batters_.side_of(entry.batter) >= 0) {
-    return false;
-  }
-  if (entry.pitcher != nullptr && same(*entry.pitcher)) return false;
+  const auto a_player_of_the_game = [&] {
+    return (entry.batter != nullptr && same(*entry.batter) &&
+            batters_.side_of(entry.batter) >= 0) ||
+           (entry.pitcher != nullptr && same(*entry.pitcher));
+  };
   bool in_parenthesis = false;
   for (int i = entry.from; i <= entry.to; ++i) {
     const std::string_view token = line.token(i);
@@ -491,41 +492,46 @@ bool BoxCheck::entry_names_keyword(const ScanContext& ctx, const TokenLine& line
       in_parenthesis = !closes_parenthesis(token);
       continue;
     }
+    const bool keyword = item_of(entry.notes, token) != kBetweenItems;
+    const int lower = keyword ? kBetweenItems : lower_case_item(entry.notes, token);
+    if (!keyword && lower == kBetweenItems) continue;
+    if (a_player_of_the_game()) return false;
     const std::string name = full_name(entry.name->first, entry.name->last);
     const std::string item(item_keyword(entry.notes, entry.state));
     const char* what = credit_word(entry.notes, entry.state);
     const std::string word(token);
-    if (item_of(entry.notes, token) != kBetweenItems) {
+    if (keyword) {
       finding(ctx, format_text("%s stands inside the %s item (a period missing before it?): "
                                "scorby reads \"%s\" as a name and credits the %s to %s",
                                word.c_str(), item.c_str(), name.c_str(), what,
                                credited_to(entry).c_str()));
-      return true;
-    }
-    if (const int state = lower_case_item(entry.notes, token); state != kBetweenItems) {
-      const std::string keyword(item_keyword(entry.notes, state));
+    } else {
+      const std::string meant(item_keyword(entry.notes, lower));
       finding(ctx, format_text("\"%s\" is written in lower case, so scorby does not read it as %s: "
                                "it reads \"%s\" as a name of the %s item and credits the %s to %s",
-                               word.c_str(), keyword.c_str(), name.c_str(), item.c_str(), what,
+                               word.c_str(), meant.c_str(), name.c_str(), item.c_str(), what,
                                credited_to(entry).c_str()));
-      return true;
     }
+    return true;
   }
   return false;
 }
 
 void BoxCheck::credit_of_game(const ScanContext& ctx, const NoteEntry& entry) {
-  const std::string name = full_name(entry.name->first, entry.name->last);
-  const std::string item(item_keyword(entry.notes, entry.state));
-  const char* what = credit_word(entry.notes, entry.state);
+  // "\"Lopez\" of the E item ... the error": the start of each finding.
+  const auto report = [&](const char* fault, const char* credit_to, const char* rest) {
+    const std::string name = full_name(entry.name->first, entry.name->last);
+    const std::string item(item_keyword(entry.notes, entry.state));
+    finding(ctx, format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s",
+                             name.c_str(), item.c_str(), fault,
+                             credit_word(entry.notes, entry.state), credit_to, rest));
+  };
   if (entry.notes == Notes::kPitching && (entry.state == 'W' || entry.state == 'A')) {
     bool pitched = false;
     for (const GamePitcher& p : pitchers_) pitched = pitched || p.pitcher == entry.pitcher;
     if (pitched) return;
-    finding(ctx, format_text("\"%s\" of the %s item pitched in no line of this game: scorby "
-                             "credits the %s to %s%s",
-                             name.c_str(), item.c_str(), what, credited_to(entry).c_str(),
-                             entry.pitcher != nullptr ? ", a pitcher of another game" : ""));
+    report("pitched in no line of this game", credited_to(entry).c_str(),
+           entry.pitcher != nullptr ? ", a pitcher of another game" : "");
     return;
   }
   if (entry.batter == nullptr) {
@@ -535,16 +541,13 @@ void BoxCheck::credit_of_game(const ScanContext& ctx, const NoteEntry& entry) {
           {ctx.line_number, std::string(entry.name->first), std::string(entry.name->last)});
       return;
     }
-    finding(ctx, format_text("\"%s\" of the %s item is no player of this game: scorby credits "
-                             "the %s to nobody",
-                             name.c_str(), item.c_str(), what));
+    report("is no player of this game", "nobody", "");
     return;
   }
   const int side = batters_.side_of(entry.batter);
   if (side < 0) {
-    finding(ctx, format_text("\"%s\" of the %s item has no lineup entry in this game: scorby "
-                             "credits the %s to %s, a player of another game",
-                             name.c_str(), item.c_str(), what, credited_to(entry).c_str()));
+    report("has no lineup entry in this game", credited_to(entry).c_str(),
+           ", a player of another game");
     return;
   }
   const long long count = entry.name->count;
@@ -558,7 +561,7 @@ void BoxCheck::credit_of_game(const ScanContext& ctx, const NoteEntry& entry) {
 }
 
 void BoxCheck::note_entry(const ScanContext& ctx, const TokenLine& line, const NoteEntry& entry) {
-  spans_.emplace_back(entry.from, entry.to);
+  for (int i = entry.from; i <= entry.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
   if (entry.parenthesis_open) {
     for (int i = entry.from + 1; i <= entry.to; ++i) {
       if (line.token(i).starts_with('(')) {

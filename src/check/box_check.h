@@ -111,8 +111,8 @@ struct BoxCheck final : ScanObserver {
   // The line being read.
   LineupEntry entries_[2];
   int entry_count_ = 0;
-  int dropped_at_ = 0;                      // token from which the rest was dropped; 0: none
-  std::vector<std::pair<int, int>> spans_;  // of the line's name entries in the notes
+  int dropped_at_ = 0;            // token from which the rest was dropped; 0: none
+  std::uint32_t in_entries_ = 0;  // bit i: token i stands in a name entry of the notes
 };
 
 }  // namespace scorby

@@ -1,7 +1,5 @@
 #include "check/box_figures.h"
 
-#include <vector>
-
 #include "check/raw_layout.h"
 #include "scan/game_header.h"
 #include "text/token_text.h"
@@ -70,16 +68,8 @@ std::array<std::optional<long long>, 2> read_scores(const TokenLine& line, const
 
 LineScore read_line_score(const TokenLine& line, int city_end) {
   // The runs follow the dash; without one, they are the last figure.
-  int runs_at = line.count;
-  std::vector<RawWord> words;
-  if (raw_words(line, words)) {
-    for (int i = city_end + 1; i <= line.count; ++i) {
-      if (words[static_cast<std::size_t>(i - 1)].dash_before) {
-        runs_at = i;
-        break;
-      }
-    }
-  }
+  const int after_dash = first_after_dash(line, city_end + 1);
+  const int runs_at = after_dash > 0 ? after_dash : line.count;
   LineScore score;
   if (runs_at <= city_end) return score;
   score.runs = figure_of(line.token(runs_at));

@@ -55,8 +55,9 @@ LineupFigures credited_figures(const TokenLine& line, const LineupEntry& entry) 
 std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
   const int position_at = entry.figures - 1;
   const int last = std::min(entry.figures + kEntryTokens - 1, line.count);
-  const std::string text = written(line, entry.start, last);
-  const std::string name = full_name(entry.batter->first, entry.batter->last);
+  // The entry as written and the name scorby read, for the messages only.
+  const auto text = [&] { return written(line, entry.start, last); };
+  const auto name = [&] { return full_name(entry.batter->first, entry.batter->last); };
   // A name word that is a number, or a position of two digits: the name
   // form was told by a later one-digit token. (A one-digit position, as in
   // "Smith 6 4 0 1 0", is read as written.)
@@ -71,8 +72,8 @@ std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
     return format_text(
         "\"%s\" %s: scorby makes it a player \"%s\" at position \"%.*s\" and "
         "credits him %lld AB, %lld R, %lld H, %lld BI",
-        text.c_str(), why, name.c_str(), static_cast<int>(position.size()), position.data(), f[0],
-        f[1], f[2], f[3]);
+        text().c_str(), why, name().c_str(), static_cast<int>(position.size()), position.data(),
+        f[0], f[1], f[2], f[3]);
   }
   int absent = 0;
   for (int i = 0; i < kEntryTokens; ++i) {
@@ -87,12 +88,12 @@ std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
       return format_text(
           "\"%s\" has \"%.*s\" where a figure of %s belongs (one missing?): "
           "scorby counts it as 0%s",
-          text.c_str(), static_cast<int>(figure.size()), figure.data(), name.c_str(),
+          text().c_str(), static_cast<int>(figure.size()), figure.data(), name().c_str(),
           more ? " and reads the rest of the line out of place" : "");
     }
   }
   if (absent > 0) {
-    return format_text("\"%s\" lacks %d of the four figures: scorby counts %s as 0", text.c_str(),
+    return format_text("\"%s\" lacks %d of the four figures: scorby counts %s as 0", text().c_str(),
                        absent, absent == 1 ? "it" : "them");
   }
   return {};

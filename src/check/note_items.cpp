@@ -1,7 +1,5 @@
 #include "check/note_items.h"
 
-#include <string>
-
 #include "batting/batting_notes.h"
 #include "pitching/pitching_notes.h"
 #include "scan/note_entries.h"
@@ -65,10 +63,15 @@ const char* credit_word(Notes notes, int state) {
 
 int lower_case_item(Notes notes, std::string_view token) {
   if (token.empty() || token.size() > kLongestKeyword) return kBetweenItems;
-  if (item_of(notes, token) != kBetweenItems) return kBetweenItems;
-  std::string upper(token);
-  for (char& c : upper) c = fold_letter(c);
-  return item_of(notes, upper);
+  char upper[kLongestKeyword];
+  bool lower = false;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    upper[i] = fold_letter(token[i]);
+    lower = lower || upper[i] != token[i];
+  }
+  // Keywords are capitals: a token without a small letter is one as written, or none.
+  if (!lower) return kBetweenItems;
+  return item_of(notes, std::string_view(upper, token.size()));
 }
 
 }  // namespace scorby

@@ -41,6 +41,29 @@ bool raw_words(const TokenLine& line, std::vector<RawWord>& words) {
   return plain && static_cast<int>(words.size()) == line.count;
 }
 
+int first_after_dash(const TokenLine& line, int from) {
+  int word = 0;
+  int kept = 0;
+  bool dash = false;
+  bool in_word = false;
+  for (const char c : line.raw) {
+    if (c == '\r') continue;
+    if (c == '\0' || ++kept > kLineKeep) break;
+    if (kBoxClasses.is_delimiter(c)) {
+      dash = dash || c == '-';
+      in_word = false;
+      continue;
+    }
+    if (c == '\\' || (!in_word && (c == '"' || c == '\''))) return 0;
+    if (in_word) continue;
+    in_word = true;
+    if (++word > line.count) break;
+    if (word >= from && dash) return word;
+    dash = false;
+  }
+  return 0;
+}
+
 int first_column(const TokenLine& line) {
   int column = 0;
   for (const char c : line.raw) {

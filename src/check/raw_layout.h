@@ -24,6 +24,11 @@ struct RawWord {
 // keeps), so that no position can be told but the first token's column.
 bool raw_words(const TokenLine& line, std::vector<RawWord>& words);
 
+// The first token from `from` on that a dash ('-' among the separators)
+// stands before; 0 when there is none, or when the raw words need not be
+// the tokens.
+int first_after_dash(const TokenLine& line, int from);
+
 // The display column of the line's first token.
 int first_column(const TokenLine& line);
 

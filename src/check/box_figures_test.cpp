@@ -1,0 +1,55 @@
+#include "check/box_figures.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "testing/handler_run.h"
+
+namespace scorby {
+namespace {
+
+using scorby_test::HandlerRun;
+
+std::string shown(const std::optional<long long>& n) { return n ? std::to_string(*n) : "-"; }
+
+TEST(BoxFigures, ReadsLineScores) {
+  HandlerRun run;
+  struct Case {
+    const char* line;
+    int city_end;
+    const char* innings_and_runs;
+  };
+  const Case cases[] = {
+      {"Kansas City   010 000 100 - 2", 2, "2 2"},
+      {"Toronto       000 201 01x - 4", 1, "4 4"},
+      {"New York      000 021 010 2 - 6", 2, "6 6"},  // a tenth inning
+      {"Boston        0(10)0 000 001 - 11 12 0", 1, "11 11"},  // runs, hits, errors
+      {"Boston        000 000 001   1", 1, "1 1"},                // no dash: the last figure
+      {"Boston 5. 2B--Smith, Jones.", 1, "- -"},
+      {"Boston", 1, "- -"},
+  };
+  for (const Case& c : cases) {
+    const LineScore score = read_line_score(run.line(c.line), c.city_end);
+    EXPECT_EQ(shown(score.innings) + " " + shown(score.runs), c.innings_and_runs) << c.line;
+  }
+}
+
+TEST(BoxFigures, ReadsTotalsAndScores) {
+  HandlerRun run;
+  const auto totals = read_totals(run.line("TOTALS             31  2  7  2   TOTALS  29  4  7  4"));
+  ASSERT_TRUE(totals[0] && totals[1]);
+  EXPECT_EQ((*totals[0])[0], 31);
+  EXPECT_EQ((*totals[1])[3], 4);
+  EXPECT_TRUE(read_totals(run.line("TOTALS 31 2 7 2 29 4 7 4"))[1]);
+  const auto one_side = read_totals(run.line("TOTALS 31 2 7"));
+  EXPECT_FALSE(one_side[0] || one_side[1]);
+
+  const auto scores = read_scores(run.line("Kansas City 2 at New York 14"), kAmericanLeagueTable);
+  EXPECT_EQ(shown(scores[0]) + " " + shown(scores[1]), "2 14");
+  const auto unread = read_scores(run.line("Kansas City x at Boston y"), kAmericanLeagueTable);
+  EXPECT_EQ(shown(unread[0]) + " " + shown(unread[1]), "- -");
+}
+
+}  // namespace
+}  // namespace scorby

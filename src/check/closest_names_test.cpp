@@ -1,0 +1,37 @@
+#include "check/closest_names.h"
+
+#include <gtest/gtest.h>
+
+namespace scorby {
+namespace {
+
+TEST(EditDistance, CountsInsertionsDeletionsAndReplacementsWithoutCase) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int distance;
+  };
+  const Case cases[] = {
+      {"", "", 0},
+      {"Seattle", "Seattle", 0},
+      {"Seatle", "Seattle", 1},
+      {"St. Louis", "St Louis", 1},
+      {"SEATTLE", "seattle", 0},
+      {"Torotno", "Toronto", 2},
+      {"", "Boston", 6},
+      {"Kansas Cty", "Kansas City", 1},
+      {"Oakland", "Detroit", 7},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(edit_distance(c.a, c.b), c.distance) << c.a << " / " << c.b;
+    EXPECT_EQ(edit_distance(c.b, c.a), c.distance) << c.b << " / " << c.a;
+  }
+}
+
+TEST(FullName, LeavesOutAnEmptyFirstName) {
+  EXPECT_EQ(full_name("", "Pellham"), "Pellham");
+  EXPECT_EQ(full_name("R", "Dunmore"), "R Dunmore");
+}
+
+}  // namespace
+}  // namespace scorby
