@@ -124,9 +124,9 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
         "game.box:23: \"Pellham\" of the CS item is no player of this game: scorby credits the "
         "caught stealing to nobody",
         "game.box:26: the pitchers of Kansas City have SO 7, the notes credit the batters of "
-        "Toronto with SO 6: scorby counts both as written",
+        "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree",
         "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-        "City with SO 7: scorby counts both as written",
+        "City with SO 7: scorby counts both, so its batting and pitching reports disagree",
         "game.box:34: \"Pellham\" of the SO item is no player of this game: scorby credits the "
         "strikeout to nobody",
         "game.box:34: \"Quarry\" of the SO item is no player of this game: scorby credits the "
@@ -144,9 +144,9 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
         "game.box:23: \"Pruett\" of the SF item is no player of this game: scorby credits the "
         "sacrifice fly to nobody",
         "game.box:26: the pitchers of Kansas City have SO 7, the notes credit the batters of "
-        "Toronto with SO 6: scorby counts both as written",
+        "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree",
         "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-        "City with SO 7: scorby counts both as written",
+        "City with SO 7: scorby counts both, so its batting and pitching reports disagree",
         "game.box:34: \"Cole\" of the SO item is no player of this game: scorby credits the "
         "strikeout to nobody",
         "game.box:35: \"Pruett\" of the SO item is no player of this game: scorby credits the "
@@ -173,7 +173,7 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
         "game.box:16: the entries of Toronto add up to AB 26, its TOTALS say AB 29: scorby counts "
         "the entries",
         "game.box:26: the pitchers of Kansas City have SO 7, BB 2, the notes credit the batters of "
-        "Toronto with SO 5, BB 1: scorby counts both as written",
+        "Toronto with SO 5, BB 1: scorby counts both, so its batting and pitching reports disagree",
         "game.box:35: \"Ibarra\" of the SO item is no player of this game: scorby credits the "
         "strikeout to nobody",
         "game.box:35: \"Ibarra\" of the BB item is no player of this game: scorby credits the walk "
@@ -200,29 +200,29 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {"game.box:22: HR stands inside the 3B item (a period missing before it?): scorby reads "
         "\"HR Vintner\" as a name and credits the triple to Vintner (KC)",
         "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both as written",
+        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree",
         "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
-        "City with HR 0: scorby counts both as written"}},
+        "City with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
       {"a keyword in lower case",
        {{"HR--Vintner", "hr--Vintner"}},
        {"game.box:22: \"hr\" is written in lower case, so scorby does not read it as HR: it passes "
         "over the item",
         "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both as written",
+        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree",
         "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
-        "City with HR 0: scorby counts both as written"}},
+        "City with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
       {"a parenthesis left open at a line end",
        {{"HR--Vintner (4),", "HR--Vintner (4"}},
        {"game.box:23: the parenthesis at \"(4\" on line 22 is not closed: scorby passes over "
         "\"Sutcliffe (11).\" as part of it",
         "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both as written"}},
+        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
       {"a parenthesis closed without a comma",
        {{"HR--Vintner (4),", "HR--Vintner (4)"}},
        {"game.box:23: the parenthesis at \"(4)\" on line 22 stays open, since a \")\" closes only "
         "with a comma or period after it: scorby passes over \"Sutcliffe (11).\"",
         "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both as written"}},
+        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
       {"a parenthesis that does not close on its line",
        {{"CS--Pellham (2). S--Lind.", "CS--Pellham (2 S--Lind."}},
        {"game.box:23: the parenthesis at \"(2\" does not close on its line: scorby passes over "
@@ -246,9 +246,9 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
         "lines 19 to 21 and ends the line score here, at the first line that begins with "
         "\"Toronto\"",
         "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both as written",
+        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree",
         "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
-        "City with HR 0: scorby counts both as written"}},
+        "City with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
       {"pitchers' hits against TOTALS",
        {{"Okafor              1 1-3  1", "Okafor              1 1-3  2"}},
        {"game.box:26: the pitchers of Kansas City allowed H 8, the TOTALS of Toronto say H 7: "
@@ -256,7 +256,7 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
       {"pitchers' strikeouts against the notes",
        {{"SO--Pellham, Keane 2", "SO--Pellham, Keane"}},
        {"game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-        "City with SO 7: scorby counts both as written"}},
+        "City with SO 7: scorby counts both, so its batting and pitching reports disagree"}},
       {"a decision written (W 2-0)",
        {{"(W,2-0)", "(W 2-0)"}},
        {"game.box:31: the decision \"(W 2-0)\" of R Bexley is not written (W,w-l): scorby still "
@@ -281,7 +281,7 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {"game.box:26: the pitchers of Kansas City allowed H 6, R 3, the TOTALS of Toronto say H 7, "
         "R 4: scorby counts the pitcher lines",
         "game.box:26: the pitchers of Kansas City have SO 5, the notes credit the batters of "
-        "Toronto with SO 7: scorby counts both as written",
+        "Toronto with SO 7: scorby counts both, so its batting and pitching reports disagree",
         "game.box:29: a pitcher line with too few figures (innings and six more): scorby drops "
         "it"}},
       {"pitcher lines without a team heading",
@@ -291,7 +291,8 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
         "game.box:25: the pitchers of Kansas City allowed H 0, R 0, the TOTALS of Toronto say H 7, "
         "R 4: scorby counts the pitcher lines",
         "game.box:25: the pitchers of Kansas City have SO 0, BB 0, HR 0, the notes credit the "
-        "batters of Toronto with SO 7, BB 2, HR 1: scorby counts both as written",
+        "batters of Toronto with SO 7, BB 2, HR 1: scorby counts both, so its batting and pitching "
+        "reports disagree",
         "game.box:26: a pitcher line before any team heading: scorby drops it",
         "game.box:27: a pitcher line before any team heading: scorby drops it",
         "game.box:28: a pitcher line before any team heading: scorby drops it",
@@ -305,11 +306,12 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
         "game.box:25: the pitchers of Toronto allowed H 0, R 0, the TOTALS of Kansas City say H 7, "
         "R 2: scorby counts the pitcher lines",
         "game.box:25: the pitchers of Toronto have SO 0, BB 0, HR 0, the notes credit the batters "
-        "of Kansas City with SO 8, BB 1, HR 1: scorby counts both as written",
+        "of Kansas City with SO 8, BB 1, HR 1: scorby counts both, so its batting and pitching "
+        "reports disagree",
         "game.box:26: the pitchers of Kansas City allowed H 5, R 3, the TOTALS of Toronto say H 7, "
         "R 4: scorby counts the pitcher lines",
         "game.box:26: the pitchers of Kansas City have SO 4, BB 1, the notes credit the batters of "
-        "Toronto with SO 7, BB 2: scorby counts both as written",
+        "Toronto with SO 7, BB 2: scorby counts both, so its batting and pitching reports disagree",
         "game.box:28: a pitcher line ends the pitching lines (it ends with a period): scorby reads "
         "it, and the lines after it, as notes and counts none of their figures"}},
       {kSanFranciscoAtSanDiego,
@@ -333,6 +335,21 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
     EXPECT_EQ(r.err, "") << fault.name;
     EXPECT_EQ(r.status, fault.findings.empty() ? 0 : 1) << fault.name;
   }
+}
+
+// The README shows a run on the sample game with two faults planted.
+TEST_F(Check, TheReadmeExampleShowsWhatTheRunPrints) {
+  const std::string readme = read_file(source_path("README.md"));
+  const std::string command = "$ scorby-check kc-tor.box\n";
+  const std::size_t start = readme.find(command);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t from = start + command.size();
+  const std::string shown = readme.substr(from, readme.find("```", from) - from);
+  write("kc-tor.box",
+        edit(edit(clean_game(), "3B--Ostrander. HR", "3B--Ostrander HR"), "(W,2-0)", "(W 2-0)"));
+  const RunResult r = run({"kc-tor.box"});
+  EXPECT_EQ(r.out, shown);
+  EXPECT_EQ(r.status, 1);
 }
 
 // A second game of the same clubs, to follow the first in a file.
@@ -380,7 +397,7 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        {{"day.box",
          game + "\n" + second_game(edit(game, "Farrow          ph", "Farrer          ph"))}},
        {"day.box:67: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-        "City with SO 7: scorby counts both as written",
+        "City with SO 7: scorby counts both, so its batting and pitching reports disagree",
         "day.box:71: \"Farrow\" of the SO item has no lineup entry in this game: scorby credits "
         "the strikeout to Farrow (KC), a player of another game"},
        2},

@@ -5,13 +5,15 @@
 # renders cleanly writes nothing there.
 add_test(NAME man_page_renders
   COMMAND sh -c [=[
-    status=0
-    errors=$(groff -man -Tutf8 -ww -z "$1" 2>&1 >/dev/null) || status=$?
-    if [ -n "$errors" ] || [ "$status" -ne 0 ]; then
-      printf '%s\n' "$errors" >&2
-      exit 1
-    fi
-  ]=] sh ${CMAKE_CURRENT_SOURCE_DIR}/scorby.1)
+    for page in "$@"; do
+      status=0
+      errors=$(groff -man -Tutf8 -ww -z "$page" 2>&1 >/dev/null) || status=$?
+      if [ -n "$errors" ] || [ "$status" -ne 0 ]; then
+        printf '%s: %s\n' "$page" "$errors" >&2
+        exit 1
+      fi
+    done
+  ]=] sh ${CMAKE_CURRENT_SOURCE_DIR}/scorby.1 ${CMAKE_CURRENT_SOURCE_DIR}/scorby-check.1)
 
 add_test(NAME install_and_run
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install_test.sh

@@ -18,16 +18,18 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix/usr" >/dev/null
 
 fail=0
-for installed in bin/scorby share/man/man1/scorby.1; do
+for installed in bin/scorby bin/scorby-check share/man/man1/scorby.1 share/man/man1/scorby-check.1; do
   if [[ ! -f $prefix/usr/$installed ]]; then
     echo "not installed: $installed"
     fail=1
   fi
 done
-if [[ -f $prefix/usr/bin/scorby && ! -x $prefix/usr/bin/scorby ]]; then
-  echo "installed bin/scorby is not executable"
-  fail=1
-fi
+for program in scorby scorby-check; do
+  if [[ -f $prefix/usr/bin/$program && ! -x $prefix/usr/bin/$program ]]; then
+    echo "installed bin/$program is not executable"
+    fail=1
+  fi
+done
 ((fail == 0)) || exit 1
 
 # The pattern is quoted so that scorby expands it itself.
@@ -46,3 +48,14 @@ if [[ $last_byte != 0c ]]; then
   exit 1
 fi
 echo "installed scorby ran on $(cd "$source_dir/examples" && ls -- *.box | wc -l) box files"
+
+# The sample season checks clean.
+status=0
+(cd "$source_dir/examples" && "$prefix/usr/bin/scorby-check" '*.box') \
+  >"$prefix/check" 2>&1 || status=$?
+if ((status != 0)); then
+  echo "installed scorby-check exited with status $status:"
+  cat "$prefix/check"
+  exit 1
+fi
+echo "installed scorby-check: $(tail -n 1 "$prefix/check")"

@@ -23,9 +23,9 @@ TEST(BoxFigures, ReadsLineScores) {
   const Case cases[] = {
       {"Kansas City   010 000 100 - 2", 2, "2 2"},
       {"Toronto       000 201 01x - 4", 1, "4 4"},
-      {"New York      000 021 010 2 - 6", 2, "6 6"},  // a tenth inning
+      {"New York      000 021 010 2 - 6", 2, "6 6"},           // a tenth inning
       {"Boston        0(10)0 000 001 - 11 12 0", 1, "11 11"},  // runs, hits, errors
-      {"Boston        000 000 001   1", 1, "1 1"},                // no dash: the last figure
+      {"Boston        000 000 001   1", 1, "1 1"},             // no dash: the last figure
       {"Boston 5. 2B--Smith, Jones.", 1, "- -"},
       {"Boston", 1, "- -"},
   };

@@ -122,11 +122,12 @@ void compare_pitching(const GameSums& game, FindingLog& log) {
     }
     differ(d, "HR", p.hr, game.noted_hr[o]);
     if (!d.ours.empty()) {
-      add_finding(log, line,
-                  format_text("the pitchers of %s have %s, the notes credit the batters of %s "
-                              "with %s: scorby counts both as written",
-                              club(game, side).c_str(), d.ours.c_str(),
-                              club(game, 1 - side).c_str(), d.theirs.c_str()));
+      add_finding(
+          log, line,
+          format_text("the pitchers of %s have %s, the notes credit the batters of %s "
+                      "with %s: scorby counts both, so its batting and pitching reports disagree",
+                      club(game, side).c_str(), d.ours.c_str(), club(game, 1 - side).c_str(),
+                      d.theirs.c_str()));
     }
   }
 }
