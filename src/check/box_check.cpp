@@ -74,26 +74,29 @@ std::string credited_to(const NoteEntry& entry) {
   return "nobody";
 }
 
-std::string open_item_message(Notes notes, int state, const char* where, const char* next) {
-  if (notes == Notes::kBatting && state == kInParenthesis) {
-    return format_text(
-        "a parenthesis of the batting notes is still open %s: scorby passes over %s "
-        "up to a closing parenthesis",
-        where, next);
-  }
-  const std::string keyword(item_keyword(notes, state));
-  return format_text(
-      "the %s item is still open %s (a period missing?): scorby reads %s as names "
-      "of it",
-      keyword.c_str(), where, next);
-}
-
 }  // namespace
 
 const SectionHandlers kCheckedHandlers = make_checked_handlers();
 
 void BoxCheck::finding(const ScanContext& ctx, std::string message) {
   add_finding(log, ctx.line_number, std::move(message));
+}
+
+void BoxCheck::open_item(const ScanContext& ctx, Notes notes, const char* where,
+                         const char* whose) {
+  const int state = notes == Notes::kBatting ? ctx.sp_state : ctx.ex_state;
+  if (state == kBetweenItems) return;
+  const char* kind = notes == Notes::kBatting ? "batting" : "pitching";
+  if (notes == Notes::kBatting && state == kInParenthesis) {
+    finding(ctx, format_text("a parenthesis of the batting notes is still open %s: scorby passes "
+                             "over %s batting notes up to a closing parenthesis",
+                             where, whose));
+    return;
+  }
+  const std::string keyword(item_keyword(notes, state));
+  finding(ctx, format_text("the %s item is still open %s (a period missing?): scorby reads %s %s "
+                           "notes as names of it",
+                           keyword.c_str(), where, whose, kind));
 }
 
 void BoxCheck::print_waiting() {
@@ -109,13 +112,7 @@ std::string BoxCheck::take_waiting() {
   return waiting;
 }
 
-void BoxCheck::file_begun(const ScanContext&) {
-  print_waiting();
-  ++files;
-  league_ = kNoLeague;
-  section_ = kLeagueHeading;
-  no_heading_reported_ = false;
-  in_game_ = false;
+void BoxCheck::forget_team_line() {
   candidate_message_.clear();
   candidate_line_ = 0;
   fallback_message_.clear();
@@ -123,15 +120,23 @@ void BoxCheck::file_begun(const ScanContext&) {
   skip_reported_ = false;
 }
 
+void BoxCheck::file_begun(const ScanContext&) {
+  print_waiting();
+  ++files;
+  league_ = kNoLeague;
+  section_ = kLeagueHeading;
+  no_heading_reported_ = false;
+  in_game_ = false;
+  forget_team_line();
+}
+
 void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
   end_game();
-  if (section_ == kBattingNotes && ctx.sp_state != kBetweenItems) {
-    finding(ctx, open_item_message(Notes::kBatting, ctx.sp_state, "at the end of the file",
-                                   "the next file's batting notes"));
+  if (section_ == kBattingNotes) {
+    open_item(ctx, Notes::kBatting, "at the end of the file", "the next file's");
   }
-  if (section_ == kPitchingNotes && ctx.ex_state != kBetweenItems) {
-    finding(ctx, open_item_message(Notes::kPitching, ctx.ex_state, "at the end of the file",
-                                   "the next file's pitching notes"));
+  if (section_ == kPitchingNotes) {
+    open_item(ctx, Notes::kPitching, "at the end of the file", "the next file's");
   }
   if (read_error != 0) {
     finding(ctx, format_text("reading stopped after this line (%s): scorby counts the lines "
@@ -183,11 +188,7 @@ void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int bef
       break;
     case kBattingNotes:
       if (after == kPitchingLines) {
-        if (ctx.sp_state != kBetweenItems) {
-          finding(ctx,
-                  open_item_message(Notes::kBatting, ctx.sp_state, "where the batting notes end",
-                                    "the next game's batting notes"));
-        }
+        open_item(ctx, Notes::kBatting, "where the batting notes end", "the next game's");
         if (in_game_) game_.ip_line = ctx.line_number;
         break;
       }
@@ -214,11 +215,7 @@ void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int bef
       break;
     case kPitchingNotes:
       if (after == kTeamLine) {
-        if (ctx.ex_state != kBetweenItems) {
-          finding(ctx,
-                  open_item_message(Notes::kPitching, ctx.ex_state, "where the pitching notes end",
-                                    "the next game's pitching notes"));
-        }
+        open_item(ctx, Notes::kPitching, "where the pitching notes end", "the next game's");
         end_game();
         break;
       }
@@ -244,11 +241,7 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
   unfound_errors_.clear();
   home_column_ = -1;
   pitching_side_ = kVisiting;
-  candidate_message_.clear();
-  candidate_line_ = 0;
-  fallback_message_.clear();
-  fallback_line_ = 0;
-  skip_reported_ = false;
+  forget_team_line();
 }
 
 void BoxCheck::end_game() {
@@ -256,11 +249,7 @@ void BoxCheck::end_game() {
   resolve_errors();
   compare_game(game_, log);
   in_game_ = false;
-  candidate_message_.clear();
-  candidate_line_ = 0;
-  fallback_message_.clear();
-  fallback_line_ = 0;
-  skip_reported_ = false;
+  forget_team_line();
 }
 
 void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& line) {

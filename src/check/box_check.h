@@ -66,6 +66,7 @@ struct BoxCheck final : ScanObserver {
   };
 
   void finding(const ScanContext& ctx, std::string message);
+  void forget_team_line();  // the candidates below, for a new wait
   void start_game(const ScanContext& ctx, const TokenLine& line);
   void end_game();
   void watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line, int section);
@@ -74,7 +75,9 @@ struct BoxCheck final : ScanObserver {
   void line_score_line(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_end(const ScanContext& ctx, const TokenLine& line);
   void notes_line(const TokenLine& line, Notes notes, long long line_number);
-  void open_item_at_end(const ScanContext& ctx, const char* where);
+  // An item of these notes still open at `where`: the notes of `whose`
+  // ("the next game's") are read as its names.
+  void open_item(const ScanContext& ctx, Notes notes, const char* where, const char* whose);
   void resolve_errors();
   bool entry_names_keyword(const ScanContext& ctx, const TokenLine& line, const NoteEntry& entry);
   void credit_of_game(const ScanContext& ctx, const NoteEntry& entry);

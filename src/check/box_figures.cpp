@@ -28,11 +28,9 @@ std::optional<long long> innings_runs(std::string_view token) {
       runs += c - '0';
     } else if (c == '(') {
       const std::size_t close = token.find(')', i);
-      if (close == std::string_view::npos || close == i + 1) return std::nullopt;
+      if (close == std::string_view::npos) return std::nullopt;
       const std::string_view inside = token.substr(i + 1, close - i - 1);
-      for (const char d : inside) {
-        if (d < '0' || d > '9') return std::nullopt;
-      }
+      if (!all_digits(inside)) return std::nullopt;
       runs += number_value(inside);
       i = close;
     } else if (c != 'x' && c != 'X') {
@@ -43,6 +41,14 @@ std::optional<long long> innings_runs(std::string_view token) {
 }
 
 }  // namespace
+
+bool all_digits(std::string_view token) {
+  if (token.empty()) return false;
+  for (const char c : token) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
 
 std::optional<long long> figure_of(std::string_view token) {
   if (!digit_led(token)) return std::nullopt;

@@ -14,6 +14,9 @@ namespace scorby {
 // At bats, runs, hits and runs batted in.
 using LineupFigures = std::array<long long, 4>;
 
+// A token of digits only, at least one.
+bool all_digits(std::string_view token);
+
 // A figure as written: a token that begins with a digit, by its digits.
 std::optional<long long> figure_of(std::string_view token);
 

@@ -15,14 +15,6 @@ namespace {
 // The words of an entry: name, position, four figures.
 constexpr int kEntryTokens = 4;
 
-bool all_digits(std::string_view token) {
-  if (token.empty()) return false;
-  for (const char c : token) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int home_column_of_heading(const TokenLine& heading) {

@@ -1,5 +1,6 @@
 #include "check/pitching_check.h"
 
+#include "check/box_figures.h"
 #include "check/closest_names.h"
 #include "check/findings.h"
 #include "check/raw_layout.h"
@@ -12,22 +13,14 @@ namespace {
 // Six figures after the innings.
 constexpr int kPitchingFigures = 6;
 
-bool digits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 // "(W,12" and the like: "(", the letter, ",", a number.
 bool opens_record(std::string_view token, char letter) {
   return token.size() >= 4 && token[0] == '(' && token[1] == letter && token[2] == ',' &&
-         digits(token.substr(3));
+         all_digits(token.substr(3));
 }
 
 bool closes_record(std::string_view token) {
-  return token.size() >= 2 && token.back() == ')' && digits(token.substr(0, token.size() - 1));
+  return token.size() >= 2 && token.back() == ')' && all_digits(token.substr(0, token.size() - 1));
 }
 
 bool written_as_meant(const TokenLine& line, int p, const PitchingFigures& f) {
@@ -63,23 +56,17 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
 std::string dropped_line_message(const TokenLine& line, DroppedPitcherLine why) {
   // A short line without figures was meant for a team heading.
   const bool heading_like = line.count <= 3 && first_figure_at(line) == 0;
+  const auto no_heading = [&line](const char* then) {
+    return format_text("\"%s\" is no team heading of this game's clubs: scorby drops it and %s",
+                       written(line, 1, line.count).c_str(), then);
+  };
   switch (why) {
     case DroppedPitcherLine::kNoTeam:
-      if (heading_like) {
-        return format_text(
-            "\"%s\" is no team heading of this game's clubs: scorby drops it and "
-            "every pitcher line until one",
-            written(line, 1, line.count).c_str());
-      }
-      return "a pitcher line before any team heading: scorby drops it";
+      return heading_like ? no_heading("every pitcher line until one")
+                          : "a pitcher line before any team heading: scorby drops it";
     case DroppedPitcherLine::kNoName:
-      if (heading_like) {
-        return format_text(
-            "\"%s\" is no team heading of this game's clubs: scorby drops it and "
-            "counts the pitchers below it for the club above",
-            written(line, 1, line.count).c_str());
-      }
-      return "a pitching line with no name before its figures: scorby drops it";
+      return heading_like ? no_heading("counts the pitchers below it for the club above")
+                          : "a pitching line with no name before its figures: scorby drops it";
     case DroppedPitcherLine::kTooFewFigures:
       return "a pitcher line with too few figures (innings and six more): scorby drops it";
     case DroppedPitcherLine::kNoMemory:
