@@ -22,7 +22,7 @@ std::vector<Classifier> classifiers() {
 
 // The full tokenizer on a line as text mode reads it: carriage returns
 // dropped, 98 characters kept.
-std::vector<std::string> classic_tokens(std::string line) {
+std::vector<std::string> full_tokenizer_tokens(std::string line) {
   std::erase(line, '\r');
   char storage[kLineStorage] = {};
   const std::size_t n = std::min<std::size_t>(line.size(), kLineStorage - 2);
@@ -60,7 +60,7 @@ TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
       const bool taken = split_plain(std::string_view(padded.data(), line.size()), got, classifier);
       EXPECT_EQ(taken, plain) << line;
       if (taken) {
-        EXPECT_EQ(tokens_of(got), classic_tokens(line)) << line;
+        EXPECT_EQ(tokens_of(got), full_tokenizer_tokens(line)) << line;
       }
 
       // As the next line of a block, ended by a line feed (CR LF too).
@@ -73,7 +73,7 @@ TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
       const std::size_t available = first_line.size() + ending.size() + 4;
       if (split_plain_line(block.data(), available, from_block, raw, classifier)) {
         EXPECT_EQ(raw, first_line.size() + ending.size() - 1) << first_line;
-        EXPECT_EQ(tokens_of(from_block), classic_tokens(first_line)) << first_line;
+        EXPECT_EQ(tokens_of(from_block), full_tokenizer_tokens(first_line)) << first_line;
       } else {
         const bool first_plain =
             first_line.size() <= 98 &&
