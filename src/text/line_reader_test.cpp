@@ -209,7 +209,7 @@ std::size_t read_a_few_bytes(std::FILE* file, char* dst, std::size_t n, int& err
   return got;
 }
 
-TEST(TokenLine, ShortReadsGiveTheLinesOfWholeBlocks) {
+TEST(TokenLine, ShortReadsGiveTheLinesThatWholeReadsGive) {
   std::vector<std::string> paths;
   for (const char* folder : {"examples", "tests/realdata-1981"}) {
     for (const auto& entry :
