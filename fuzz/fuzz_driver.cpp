@@ -17,28 +17,11 @@
 
 #include "driver/run.h"
 #include "fuzz_support.h"
+#include "testing/good_game.h"
 
 namespace {
 
 constexpr std::size_t kMaxWords = 32;
-
-constexpr std::string_view kGame =
-    "AMERICAN LEAGUE\n"
-    "Toronto 3 at Boston 5\n"
-    "Toronto            AB  R  H BI   Boston             AB  R  H BI\n"
-    "Garcia          2b  4  1  2  0   Remy            2b  4  2  2  1\n"
-    "Moseby          cf  4  0  1  2   Rice            lf  3  1  1  2\n"
-    "TOTALS             8  1  3  2   TOTALS              7  3  3  3\n"
-    "Toronto       000 100 020 - 3\n"
-    "Boston        200 010 20x - 5\n"
-    "E--Garcia. 2B--Remy, Moseby. HR--Rice (4).\n"
-    "                    IP  H  R ER BB SO HR\n"
-    "Toronto\n"
-    "Stieb (L,3-4)         8  3  5  4  2  6  1\n"
-    "Boston\n"
-    "Torrez (W,5-2)        9  3  3  3  1  4  0\n"
-    "SO--Garcia, Rice 2. BB--Moseby. WP--Stieb.\n"
-    "UMPIRES--Home, Kaiser; First, Palermo.\n";
 
 bool stays_in_scratch_dir(std::string_view word) {
   if (word.find("..") != std::string_view::npos) return false;
@@ -50,11 +33,11 @@ bool stays_in_scratch_dir(std::string_view word) {
 void enter_scratch_dir() {
   static const bool entered = [] {
     const std::string dir = scorby_fuzz::make_scratch_dir();
-    scorby_fuzz::write_bytes(dir + "/good.box", kGame);
+    scorby_fuzz::write_bytes(dir + "/good.box", scorby_test::kGoodGame);
     scorby_fuzz::write_bytes(dir + "/other.box", "no game here\n");
     scorby_fuzz::write_bytes(dir + "/batters", "Remy\nGarcia AL\nNobody NL\n");
     scorby_fuzz::write_bytes(dir + "/pitchers", "Stieb\nTorrez AL\n");
-    scorby_fuzz::write_bytes(dir + "/batters.NYY", "Rice\nMoseby\n");
+    scorby_fuzz::write_bytes(dir + "/batters.NYY", "Rice\nLloyd Moseby\n");
     if (chdir(dir.c_str()) != 0) scorby_fuzz::fail("cannot enter the scratch directory");
     return true;
   }();

@@ -151,10 +151,16 @@ TEST_F(Driver, WildcardsExpandInNameOrder) {
 TEST_F(Driver, ProgressShowsTheNameAfterTheLastSeparator) {
   write_file(dir_ + "/C:\\BOX\\JUNE01.TXT", "");
   write_file(dir_ + "/a-very-long-box-file-name.box", "");
-  const RunResult r =
-      run({"-a", "C:\\BOX\\JUNE01.TXT", "./sub/june01", "a-very-long-box-file-name.box"});
+  // With both separators in a path, a '\\' counts wherever it stands.
+  mkdir((dir_ + "/sub/x\\y").c_str(), 0755);
+  write_file(dir_ + "/sub/x\\y/z.box", "");
+  write_file(dir_ + "/sub/w\\v.box", "");
+  const RunResult r = run({"-a", "C:\\BOX\\JUNE01.TXT", "./sub/june01",
+                           "a-very-long-box-file-name.box", "sub/x\\y/z.box", "./sub/w\\v.box"});
   EXPECT_EQ(r.err, "Reading " + progress("JUNE01.TXT") + progress("june01") +
-                       "a-very-long-box-file-name.box" + kBack + "\n\n");
+                       "a-very-long-box-file-name.box" + kBack + progress("y/z.box") +
+                       progress("v.box") + "\n\n");
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(Driver, RosterNamesHaveNoLengthLimit) {
@@ -173,9 +179,13 @@ TEST_F(Driver, RosterNamesHaveNoLengthLimit) {
 }
 
 TEST_F(Driver, FormFeedEndsANormalRun) {
-  const RunResult r = run({"a.box"});
+  write_file(dir_ + "/one.box", kOneGame);
+  write_file(dir_ + "/batters", "Quarry\n");
+  const RunResult r = run({"one.box"});
   EXPECT_EQ(r.status, 0);
+  ASSERT_GT(r.out.size(), 1u);
   EXPECT_EQ(r.out.back(), '\f');
+  EXPECT_EQ(r.out.find('\f'), r.out.size() - 1);
 }
 
 TEST_F(Driver, OutputThatCannotBeWrittenFailsTheRun) {

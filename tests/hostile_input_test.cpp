@@ -5,63 +5,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "testing/good_game.h"
 #include "testing/run_program.h"
 #include "testing/temp_dir.h"
 
 namespace scorby_test {
 namespace {
 
-std::string batter(const char* first, const char* last, const char* team, const char* pos,
-                   long long ab, long long r, long long h, long long bi) {
-  char text[200];
-  std::snprintf(text, sizeof text, "%12s %-12s %4s %5s %3lld %3lld %3lld %3lld\n", first, last,
-                team, pos, ab, r, h, bi);
-  return text;
-}
-
-struct Pitching {
-  long long w, l, sv, ip_whole, ip_thirds, r, er, h, bb, so, hr;
-};
-
-std::string pitcher(const char* first, const char* last, const char* team, const Pitching& p) {
-  char text[200];
-  std::snprintf(text, sizeof text,
-                "%4.4s %-11.11s %4s %2lld %2lld %2lld %2lld.%1lld %3lld %3lld %3lld %3lld %3lld "
-                "%2lld\n",
-                first, last, team, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.r, p.er, p.h, p.bb,
-                p.so, p.hr);
-  return text;
-}
-
-// The good game: every section, no diagnostic.
-const std::string kGoodGame =
-    "AMERICAN LEAGUE\n"
-    "Toronto 3 at Boston 5\n"
-    "Toronto            AB  R  H BI   Boston             AB  R  H BI\n"
-    "Garcia          2b  4  1  2  0   Remy            2b  4  2  2  1\n"
-    "Lloyd Moseby    cf  4  0  1  2   Rice            lf  3  1  1  2\n"
-    "TOTALS              8  1  3  2   TOTALS              7  3  3  3\n"
-    "Toronto       000 100 020 - 3\n"
-    "Boston        200 010 20x - 5\n"
-    "E--Garcia. 2B--Remy, Moseby. HR--Rice (4).\n"
-    "                    IP  H  R ER BB SO HR\n"
-    "Toronto\n"
-    "Stieb (L,3-4)         8  3  5  4  2  6  1\n"
-    "Boston\n"
-    "Torrez (W,5-2)        9  3  3  3  1  4  0\n"
-    "SO--Garcia, Rice 2. BB--Moseby. WP--Stieb.\n"
-    "UMPIRES--Home, Kaiser; First, Palermo.\n";
-
-const std::string kGoodBatters = batter("", "Garcia", "TOR", "2b", 4, 1, 2, 0) +
-                                 batter("", "Remy", "BOS", "2b", 4, 2, 2, 1) +
-                                 batter("Lloyd", "Moseby", "TOR", "cf", 4, 0, 1, 2) +
-                                 batter("", "Rice", "BOS", "lf", 3, 1, 1, 2);
-const std::string kGoodPitchers = pitcher("", "Stieb", "TOR", {0, 1, 0, 8, 0, 5, 4, 3, 2, 6, 1}) +
-                                  pitcher("", "Torrez", "BOS", {1, 0, 0, 9, 0, 3, 3, 3, 1, 4, 0});
+// Lines of the full listing, as it prints them.
+const std::string kGoodBatters = kGoodGameBatters;
+const std::string kGoodPitchers = kGoodGamePitchers;
+const std::string kSingleton = "             Singleton     BAL    dh   4   0   1   1\n";
+const std::string kParrish = "             Parrish       DET     c   4   1   1   2\n";
+const std::string kFlanagan = "     Flanagan     BAL  0  1  0  8.0   2   2   1   1   3  1\n";
 
 // A second game, Baltimore at Detroit, with room for bad lines after the
 // first lineup line (line 3) and after the last pitcher line. The lineup
@@ -91,10 +50,12 @@ std::string probe_message(int line) {
   return "Unknown lineup name on line " + std::to_string(line) + " in bad.box: Probe Name Here.\n";
 }
 
+// The records of the bad game's lines that stay good.
 const std::string kBadBatters =
-    batter("", "Murray", "BAL", "1b", 4, 1, 2, 1) + batter("", "Trammell", "DET", "ss", 4, 1, 1, 0);
-const std::string kBadPitchers = pitcher("", "Flanagan", "BAL", {0, 1, 0, 8, 0, 2, 2, 1, 1, 3, 1}) +
-                                 pitcher("", "Morris", "DET", {1, 0, 0, 9, 0, 1, 1, 2, 0, 5, 0});
+    "             Murray        BAL    1b   4   1   2   1\n"
+    "             Trammell      DET    ss   4   1   1   0\n";
+const std::string kBadPitchers =
+    kFlanagan + "     Morris       DET  1  0  0  9.0   1   1   2   0   5  0\n";
 
 class HostileInput : public ::testing::Test {
  protected:
@@ -107,14 +68,7 @@ class HostileInput : public ::testing::Test {
 TEST_F(HostileInput, TheGoodGameAloneIsReadWithoutADiagnostic) {
   const RunResult r = run({"-a", "good.box"});
   EXPECT_EQ(r.err, "Reading " + progress("good.box") + "\n\n");
-  EXPECT_EQ(r.out,
-            "             Garcia        TOR    2b   4   1   2   0\n"
-            "             Remy          BOS    2b   4   2   2   1\n"
-            "       Lloyd Moseby        TOR    cf   4   0   1   2\n"
-            "             Rice          BOS    lf   3   1   1   2\n"
-            "     Stieb        TOR  0  1  0  8.0   5   4   3   2   6  1\n"
-            "     Torrez       BOS  1  0  0  9.0   3   3   3   1   4  0\n"
-            "\f");
+  EXPECT_EQ(r.out, kGoodBatters + kGoodPitchers + "\f");
   EXPECT_EQ(r.status, 0);
 }
 
@@ -150,17 +104,13 @@ std::vector<BadFile> bad_files() {
     line += std::string(97 - line.size(), ' ') + "2";
     line += std::string(1100000, '5') + "\n";
     files.push_back({"a line of more than 1 MiB", bad_game(line), probe_message(5),
-                     kBadBatters + batter("", "Singleton", "BAL", "dh", 4, 0, 1, 1) +
-                         batter("", "Parrish", "DET", "c", 4, 1, 1, 2),
-                     kBadPitchers});
+                     kBadBatters + kSingleton + kParrish, kBadPitchers});
   }
   {
     std::string line = "Singleton dh 4 0 1 1 Parrish c 4 1 1 2";
     for (int i = 0; i < 100000; ++i) line += " 9";
     files.push_back({"a line of 100,000 tokens", bad_game(line + "\n"), probe_message(5),
-                     kBadBatters + batter("", "Singleton", "BAL", "dh", 4, 0, 1, 1) +
-                         batter("", "Parrish", "DET", "c", 4, 1, 1, 2),
-                     kBadPitchers});
+                     kBadBatters + kSingleton + kParrish, kBadPitchers});
   }
   {
     // High bytes are ordinary characters: two names of 16 of them, kept to
@@ -170,25 +120,25 @@ std::vector<BadFile> bad_files() {
     const std::string insert = name1 + " 1b 4 0 1 0 " + name2 + " ss 3 0 0 0\n" + all + "\n";
     files.push_back({"bytes 0x80 to 0xFF", bad_game(insert), probe_message(6),
                      kBadBatters +
-                         batter("", name1.substr(0, 14).c_str(), "BAL", "1b", 4, 0, 1, 0) +
-                         batter("", name2.substr(0, 14).c_str(), "DET", "ss", 3, 0, 0, 0),
+                         "             \x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8a\x8b\x8c\x8d"
+                         "  BAL    1b   4   0   1   0\n"
+                         "             \xf0\xf1\xf2\xf3\xf4\xf5\xf6\xf7\xf8\xf9\xfa\xfb\xfc\xfd"
+                         "  DET    ss   3   0   0   0\n",
                      kBadPitchers});
   }
   // A carriage return is dropped wherever it stands, so two lines joined
   // by one alone become one line: "1Parrish" is the first entry's last
   // figure, and the second entry is a batter named c at position 4.
-  files.push_back({"carriage returns without line feeds",
-                   bad_game("Singleton dh 4 0 1 1\rParrish c 4 1 1 2\n\r\r\r\n"), probe_message(6),
-                   kBadBatters + batter("", "Singleton", "BAL", "dh", 4, 0, 1, 1) +
-                       batter("", "c", "DET", "4", 1, 1, 2, 0),
-                   kBadPitchers});
+  files.push_back(
+      {"carriage returns without line feeds",
+       bad_game("Singleton dh 4 0 1 1\rParrish c 4 1 1 2\n\r\r\r\n"), probe_message(6),
+       kBadBatters + kSingleton + "             c             DET     4   1   1   2   0\n",
+       kBadPitchers});
   files.push_back({"a file of carriage returns only", std::string(3000, '\r'), "", "", ""});
   // A byte 26 ends the data in the middle of a line.
-  files.push_back({"a byte 26 in the middle",
-                   bad_game("Singleton dh 4 0 1 1 Parrish c 4 1\x1a 1 2\n"), "",
-                   kBadBatters + batter("", "Singleton", "BAL", "dh", 4, 0, 1, 1) +
-                       batter("", "Parrish", "DET", "c", 4, 1, 0, 0),
-                   ""});
+  files.push_back(
+      {"a byte 26 in the middle", bad_game("Singleton dh 4 0 1 1 Parrish c 4 1\x1a 1 2\n"), "",
+       kBadBatters + kSingleton + "             Parrish       DET     c   4   1   0   0\n", ""});
   // Figures of 30 digits stick at the counters' limit and stay there.
   files.push_back({"numbers of 30 digits",
                    bad_game("Singleton dh 4 0 1 999999999999999999999999999999\n"
@@ -197,16 +147,16 @@ std::vector<BadFile> bad_files() {
                             "Underwood 1 0 0 0 0 0 0\n"
                             "Lopez 123456789012345678901234567890-3 0 0 0 0 1 0\n"),
                    probe_message(6),
-                   kBadBatters + batter("", "Singleton", "BAL", "dh", 8, 0, 2, 2147483647) +
-                       batter("", "Parrish", "DET", "c", 4, 2147483647, 1, 2),
+                   kBadBatters + "             Singleton     BAL    dh   8   0   2 2147483647\n" +
+                       "             Parrish       DET     c   4 2147483647   1   2\n",
                    kBadPitchers +
-                       pitcher("", "Underwood", "DET", {0, 0, 0, 2147483647, 0, 0, 0, 0, 0, 0, 0}) +
-                       pitcher("", "Lopez", "DET", {0, 0, 0, 715827882, 1, 0, 0, 0, 0, 1, 0})});
+                       "     Underwood    DET  0  0  0 2147483647.0   0   0   0   0   0  0\n" +
+                       "     Lopez        DET  0  0  0 715827882.1   0   0   0   0   1  0\n"});
   // The first entry of a line of one-digit tokens has a one-word name.
   files.push_back({"a lineup line of 20 one-digit tokens",
                    bad_game("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0\n"), probe_message(5),
-                   kBadBatters + batter("", "1", "BAL", "2", 3, 4, 5, 6) +
-                       batter("", "7", "DET", "8", 9, 0, 1, 2),
+                   kBadBatters + "             1             BAL     2   3   4   5   6\n" +
+                       "             7             DET     8   9   0   1   2\n",
                    kBadPitchers});
   return files;
 }
@@ -241,7 +191,7 @@ TEST_F(HostileInput, BoxFileThatEndsInsideEachSection) {
       "SO--Murray 2, Trammell",                                           // 11: to 4
   };
   const std::string batters = kBadBatters;
-  const std::string flanagan = pitcher("", "Flanagan", "BAL", {0, 1, 0, 8, 0, 2, 2, 1, 1, 3, 1});
+  const std::string flanagan = kFlanagan;
   const std::string open_double = "More than two names on line 7 in bad.box. sp_state = 2.\n";
   struct Cut {
     std::size_t lines;
@@ -278,34 +228,6 @@ TEST_F(HostileInput, BoxFileThatEndsInsideEachSection) {
   }
 }
 
-// A batting report line: the two pieces of its format, the first nine
-// columns with the `name` conversion given.
-struct Hitting {
-  long long ab, h, hr, bi, sb, cs, doubles, triples, r, e, so, bb;
-};
-
-std::string batting_line(const char* name_format, const char* first, const char* last,
-                         const char* team, const char* pos, const Hitting& b) {
-  char text[300];
-  const float average = b.ab > 0 ? static_cast<float>(b.h) / static_cast<float>(b.ab) : 0.0f;
-  const std::string format = std::string("%4.4s ") + name_format +
-                             " %4s %3s %3lld %3lld %4.3f %3lld %3lld "
-                             "%3lld %3lld %3lld %3lld %3lld %3lld %3lld %3lld\n";
-  std::snprintf(text, sizeof text, format.c_str(), first, last, team, pos, b.ab, b.h,
-                static_cast<double>(average), b.hr, b.bi, b.sb, b.cs, b.doubles, b.triples, b.r,
-                b.e, b.so, b.bb);
-  return text;
-}
-
-std::string batting_header(const char* name, const char* team, const char* pos) {
-  char text[300];
-  std::snprintf(text, sizeof text,
-                "%4.4s %-11.11s %4s %3s %3s %3s %5s %3s %3s %3s %3s %3s %3s %3s %3s %3s %3s\n", "",
-                name, team, pos, "AB", "H", "AVG ", "HR", "BI", "SB", "CS", "2B", "3B", "R", "E",
-                "SO", "BB");
-  return text;
-}
-
 // Items that run on over many lines, a parenthesis that never closes, and
 // pitching notes without an umpires line; the good game read after it
 // still counts in full.
@@ -332,15 +254,15 @@ TEST_F(HostileInput, NotesWhoseItemsNeverEnd) {
                        "Multi line '()' on line 9 in bad.box!" +
                        "Name on more one line on line 16 in bad.box. ex_state = K.\n" +
                        progress("good.box") + "\n\n");
-  const std::string twice_batters = batter("", "Garcia", "TOR", "2b", 8, 2, 4, 0) +
-                                    batter("", "Remy", "BOS", "2b", 8, 4, 4, 2) +
-                                    batter("Lloyd", "Moseby", "TOR", "cf", 8, 0, 2, 4) +
-                                    batter("", "Rice", "BOS", "lf", 6, 2, 2, 4);
+  const std::string twice_batters =
+      "             Garcia        TOR    2b   8   2   4   0\n"
+      "             Remy          BOS    2b   8   4   4   2\n"
+      "       Lloyd Moseby        TOR    cf   8   0   2   4\n"
+      "             Rice          BOS    lf   6   2   2   4\n";
   const std::string twice_pitchers =
-      pitcher("", "Stieb", "TOR", {0, 2, 0, 16, 0, 10, 8, 6, 4, 12, 2}) +
-      pitcher("", "Torrez", "BOS", {2, 0, 0, 18, 0, 6, 6, 6, 2, 8, 0});
-  EXPECT_EQ(r.out, twice_batters + kBadBatters + twice_pitchers +
-                       pitcher("", "Flanagan", "BAL", {0, 1, 0, 8, 0, 2, 2, 1, 1, 3, 1}) + "\f");
+      "     Stieb        TOR  0  2  0 16.0  10   8   6   4  12  2\n"
+      "     Torrez       BOS  2  0  0 18.0   6   6   6   2   8  0\n";
+  EXPECT_EQ(r.out, twice_batters + kBadBatters + twice_pitchers + kFlanagan + "\f");
   EXPECT_EQ(r.status, 0);
 
   // What the notes credited: every name of the endless items, in either
@@ -349,16 +271,15 @@ TEST_F(HostileInput, NotesWhoseItemsNeverEnd) {
   const RunResult report = run({"-p", "none", "good.box", "bad.box", "good.box"});
   EXPECT_EQ(
       report.out,
-      batting_header("Name", "Team", "POS") + std::string(79, '-') + "\n" +
-          batting_line("%-11.11s", "", "Murray", "BAL", "1b",
-                       {4, 2, 0, 1, 0, 0, 3, 0, 1, 0, 4, 0}) +
-          batting_line("%-11.11s", "", "Trammell", "DET", "ss",
-                       {4, 1, 0, 0, 0, 0, 2, 0, 1, 0, 4, 0}) +
-          batting_line("%-11.11s", "", "Garcia", "TOR", "2b",
-                       {8, 4, 0, 0, 0, 0, 0, 0, 2, 2, 2, 0}) +
-          batting_line("%-11.11s", "", "Rice", "BOS", "lf", {6, 2, 2, 4, 0, 0, 0, 0, 2, 0, 4, 0}) +
-          std::string(79, '=') + "\n" + batting_header("", "", "") +
-          batting_line("%11.11s", "", "TOTALS:", "", "", {22, 9, 2, 5, 0, 0, 5, 0, 6, 2, 14, 0}) +
+      "     Name        Team POS  AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n" +
+          std::string(79, '-') + "\n" +
+          "     Murray       BAL  1b   4   2 0.500   0   1   0   0   3   0   1   0   4   0\n"
+          "     Trammell     DET  ss   4   1 0.250   0   0   0   0   2   0   1   0   4   0\n"
+          "     Garcia       TOR  2b   8   4 0.500   0   0   0   0   0   0   2   2   2   0\n"
+          "     Rice         BOS  lf   6   2 0.333   2   4   0   0   0   0   2   0   4   0\n" +
+          std::string(79, '=') + "\n" +
+          "                           AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n"
+          "         TOTALS:           22   9 0.409   2   5   0   0   5   0   6   2  14   0\n"
           "\f");
   EXPECT_EQ(report.err, "Reading " + progress("good.box") + progress("bad.box") +
                             "Multi line '()' on line 9 in bad.box!" +

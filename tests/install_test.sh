@@ -12,7 +12,7 @@ if [[ ! -d $source_dir/examples ]]; then
   exit 77
 fi
 
-prefix=$(mktemp -d)
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/scorby-install-XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build_dir" --prefix "$prefix/usr" >/dev/null
@@ -47,6 +47,15 @@ if [[ $last_byte != 0c ]]; then
   echo "standard output does not end with a form feed (last byte: '${last_byte:-none}')"
   exit 1
 fi
+# Every byte of both streams, as the sample season's end-to-end test
+# expects them from the built program.
+for stream in stdout stderr; do
+  if ! cmp -s "$prefix/$stream" "$source_dir/tests/expected/default.$stream"; then
+    echo "installed scorby's $stream differs from tests/expected/default.$stream:"
+    cmp "$prefix/$stream" "$source_dir/tests/expected/default.$stream" || true
+    exit 1
+  fi
+done
 echo "installed scorby ran on $(cd "$source_dir/examples" && ls -- *.box | wc -l) box files"
 
 # The sample season checks clean.

@@ -39,7 +39,7 @@ std::vector<std::string> expand_pattern(const std::string& pattern) {
     names.push_back(name);
   }
   std::sort(names.begin(), names.end());
-  for (std::string& name : names) name = directory + name;
+  for (std::string& name : names) name.insert(0, directory);
   return names;
 }
 

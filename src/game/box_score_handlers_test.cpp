@@ -323,6 +323,32 @@ TEST_F(PitchingTeamAcrossFiles, ARowBeyondTheNextTableNamesNoClub) {
             progress("a.box") + progress("b.box") + "Still no team for pitchers in " + b + "!\n");
 }
 
+// One read block serves every box file of a scan: a shorter second file
+// whose last line has no line feed, where the first file had one, ends at
+// its own last byte.
+TEST(OneReadBlock, TheNextFileEndsAtItsOwnLastByte) {
+  const TempDir dir;
+  const std::string first_text =
+      "AMERICAN LEAGUE\n"
+      "Toronto 1 at Boston 2\n"
+      "Smith 2b 4 0 1 0 Jones ss 4 1 1 0\n"
+      "TOTALS\n"
+      "Boston 000\n"
+      "2B--Smith, Jones.\n"
+      "DP--Boston 1.\n";
+  const std::string second_text = first_text.substr(0, first_text.find("\nDP"));
+  const std::string first = dir.write("a.box", first_text);
+  const std::string second = dir.write("b.box", second_text);
+
+  HandlerRun run;
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, first), 1);
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, second), 1);
+  EXPECT_EQ(run.ctx.line_number, 6);
+  EXPECT_EQ(credits(run.registry), "Smith: 2b=2; Jones: 2b=2");
+  EXPECT_EQ(run.take_errors(),
+            "          a.box" + std::string(15, '\b') + "          b.box" + std::string(15, '\b'));
+}
+
 // Both notes states belong to the run: an item or a parenthesis left open
 // at the end of one game's notes goes on in the next game's, in the same
 // box file or the next.

@@ -226,13 +226,23 @@ TEST(PitchingLines, LeavesTheSectionOnANonPitchingLine) {
     const char* name;
     std::string line;
     int section;
+    std::string notes_errors = "";  // what the pitching notes say of the line
   };
   const std::vector<Leaving> cases = {
-      {"four tokens", "SO Smith 2, Jones", kPitchingNotes},
+      {"four tokens", "SO Smith 2, Jones", kPitchingNotes,
+       "Unable to find:  Smith on line 2 in test.box.\n"
+       "Unable to find:  Jones on line 2 in test.box.\n"
+       "Name on more one line on line 2 in test.box. ex_state = K.\n"},
       {"five tokens", "Smith 6 7 4 4", kPitchingNotes},
       {"five tokens of a pitcher line cut short", "Smith (S,1) 1 0 0", kPitchingNotes},
-      {"a heading with the column titles", "Baltimore IP H R ER BB SO HR", kPitchingNotes},
-      {"a note whose token 5 is a word", "BB Smith 2, Jones Lee, Brown 3", kPitchingNotes},
+      {"a heading with the column titles", "Baltimore IP H R ER BB SO HR", kPitchingNotes,
+       "Unable to find: SO HR on line 2 in test.box.\n"
+       "Name on more one line on line 2 in test.box. ex_state = B.\n"},
+      {"a note whose token 5 is a word", "BB Smith 2, Jones Lee, Brown 3", kPitchingNotes,
+       "Unable to find:  Smith on line 2 in test.box.\n"
+       "Unable to find: Jones Lee on line 2 in test.box.\n"
+       "Unable to find:  Brown on line 2 in test.box.\n"
+       "Name on more one line on line 2 in test.box. ex_state = B.\n"},
       {"token 5 not digit-led", "Smith 6 7 4 x 4 3 1", kPitchingNotes},
       {"token 6 not digit-led", "Smith 6 7 4 4 x 3 1", kPitchingNotes},
       {"a pitcher line ending with a period", "Smith 6 7 4 4 2 3 1.", kPitchingNotes},
@@ -250,8 +260,9 @@ TEST(PitchingLines, LeavesTheSectionOnANonPitchingLine) {
     EXPECT_EQ(section, c.section) << c.name;
     EXPECT_EQ(run.ctx.pitching_team, -1) << c.name;
     EXPECT_EQ(run.registry.pitchers.head, nullptr) << c.name;
-    // The notes may speak of the line; the pitching lines do not.
-    EXPECT_EQ(run.take_errors().find("pitch"), std::string::npos) << c.name;
+    // The line goes to the pitching notes, which may speak of it; the
+    // pitching lines say nothing.
+    EXPECT_EQ(run.take_errors(), c.notes_errors) << c.name;
   }
 }
 

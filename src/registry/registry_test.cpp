@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "registry/folded_name.h"
+#include "registry/league.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -126,6 +127,49 @@ TEST(Registry, FoldsEveryByteLikeTheLetterFold) {
     const std::uint64_t folded = fold_word(word);
     EXPECT_EQ(static_cast<char>(folded & 0xFF), fold_letter(c)) << b;
     EXPECT_EQ(static_cast<char>(folded >> 56), fold_letter(c)) << b;
+  }
+}
+
+// A name folded plainly: its first 14 bytes, a to z made A to Z, in two
+// zero-padded words whose lowest byte is the name's first.
+FoldedName plain_fold(std::string_view name) {
+  FoldedName folded;
+  name = cut_name(name);
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(fold_letter(name[i]));
+    folded.word[i / 8] |= std::uint64_t{byte} << (8 * (i % 8));
+  }
+  return folded;
+}
+
+// The folded fields of a record, which every lookup compares, are the
+// folded tokens it was made from, for names of any length and any bytes
+// but NUL (which no token holds).
+TEST(Registry, RecordsHoldTheFoldedNamesOfTheirTokens) {
+  const std::string edges = "aAzZ@[`{";  // the letters' ends and their neighbours
+  std::uint32_t seed = 2024;
+  const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  const auto random_name = [&](std::size_t max_length) {
+    std::string name(next() % (max_length + 1), ' ');
+    for (char& c : name) {
+      c = next() % 2 == 0 ? edges[next() % edges.size()] : static_cast<char>(1 + next() % 255);
+    }
+    return name;
+  };
+  Registry registry;
+  for (int round = 0; round < 2000; ++round) {
+    const std::string first = random_name(20), last = random_name(20);
+    SCOPED_TRACE(first + " " + last);
+    const Batter* batter = add_batter(registry, first, last, "BOS", kAmericanLeague);
+    const Pitcher* pitcher = add_pitcher(registry, first, last, "BOS", kAmericanLeague);
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(pitcher, nullptr);
+    EXPECT_EQ(batter->folded_first, plain_fold(first));
+    EXPECT_EQ(batter->folded_last, plain_fold(last));
+    EXPECT_EQ(batter->folded_first, fold_name(first));
+    EXPECT_EQ(batter->folded_last, fold_name(last));
+    EXPECT_EQ(pitcher->folded_first, fold_name(first));
+    EXPECT_EQ(pitcher->folded_last, fold_name(last));
   }
 }
 

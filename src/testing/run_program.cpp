@@ -43,6 +43,7 @@ RunResult run_scorby(const RunSpec& spec) {
   if (!spec.omit_word0) words.push_back(spec.word0);
   words.insert(words.end(), spec.args.begin(), spec.args.end());
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& w : words) argv.push_back(w.data());
   argv.push_back(nullptr);
 

@@ -5,6 +5,8 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
 
+#include <cstddef>
+
 namespace scorby {
 
 // A byte's class comes from two 16-entry tables, one indexed by its high
@@ -24,7 +26,7 @@ __attribute__((target("avx2"))) ByteMasks classify64_avx2(const char* p) {
   const __m256i specials = _mm256_set1_epi8(0x2A);
   const __m256i feeds = _mm256_set1_epi8(0x40);
   ByteMasks masks;
-  for (int half = 0; half < 2; ++half) {
+  for (std::size_t half = 0; half < 2; ++half) {
     const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32 * half));
     const __m256i high = _mm256_and_si256(_mm256_srli_epi16(v, 4), nibble);
     const __m256i cls =
@@ -37,7 +39,7 @@ __attribute__((target("avx2"))) ByteMasks classify64_avx2(const char* p) {
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(cls, specials), zero)));
     const auto no_feed = static_cast<std::uint32_t>(
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(cls, feeds), zero)));
-    const int shift = 32 * half;
+    const std::size_t shift = 32 * half;
     masks.token |= std::uint64_t{none} << shift;
     masks.special |= std::uint64_t{~plain} << shift;
     masks.line_feed |= std::uint64_t{~no_feed} << shift;

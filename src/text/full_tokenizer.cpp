@@ -18,12 +18,8 @@ char* next_token(char* pos, char* out, int max_length, const CharClasses& classe
     if (*pos == '\\' && pos[1] != '\0') {
       c = pos[1];
       pos += 2;
-    } else if (quote != '\0' && *pos == quote) {
-      ++pos;
-      stopped_inside = true;
-      break;
-    } else if (classes.is_delimiter(*pos)) {
-      ++pos;
+    } else if ((quote != '\0' && *pos == quote) || classes.is_delimiter(*pos)) {
+      ++pos;  // the closing quote or the delimiter goes with the token
       stopped_inside = true;
       break;
     } else {

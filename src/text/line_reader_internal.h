@@ -1,5 +1,5 @@
-// The steps of read_token_line, for the reader's own tests and the
-// tokenizer fuzz target, which check each step against the others. The
+// The steps of read_token_line, for the reader's own tests and the line
+// reader's fuzz target, which check each step against the others. The
 // program reads lines only through read_token_line.
 #pragma once
 

@@ -3,28 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "testing/run_program.h"
 #include "text/line_reader_internal.h"
 
 namespace scorby {
 namespace {
 
-// Reads every line of `bytes` through the token line reader.
+// Every line of a file as read_token_line reads it.
 struct ReadLine {
   long long length;
   std::vector<std::string> tokens;
   std::string raw;
+  friend bool operator==(const ReadLine&, const ReadLine&) = default;
 };
 
-std::vector<ReadLine> read_all(const std::string& bytes) {
-  std::FILE* f = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::rewind(f);
-  LineReader reader(f);
+std::vector<ReadLine> read_lines(std::FILE* f, ReadBlockFunction read_block) {
+  LineReader reader(f, read_block);
   TokenLine line;
   std::vector<ReadLine> lines;
   for (long long n; (n = read_token_line(reader, line)) >= 0;) {
@@ -33,43 +34,61 @@ std::vector<ReadLine> read_all(const std::string& bytes) {
     lines.push_back(read);
   }
   EXPECT_EQ(line.count, 0);
+  return lines;
+}
+
+// Every line of these bytes, read from a file.
+std::vector<ReadLine> read_all(const std::string& bytes,
+                               ReadBlockFunction read_block = &read_block_from_file) {
+  std::FILE* f = std::tmpfile();
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::rewind(f);
+  std::vector<ReadLine> lines = read_lines(f, read_block);
   std::fclose(f);
   return lines;
 }
+
+// A file's first line is split as it is read into the block; every later
+// line straight from the block.
+const std::vector<std::string> kLinesBefore = {"", "before\n"};
 
 struct TokenCase {
   const char* name;
   std::string line;
   std::vector<std::string> tokens;
+  long long length;  // in characters, carriage returns not counted
 };
 
 TEST(TokenLine, SplitsLikeTheWireLayoutNeeds) {
   const std::vector<TokenCase> cases = {
-      {"empty line", "", {}},
-      {"delimiters only", " \t:-  --::", {}},
-      {"runs of delimiters", "  Smith 2b:-4  3 ", {"Smith", "2b", "4", "3"}},
-      {"apostrophe inside a word", "O'Neill", {"O'Neill"}},
-      {"quoted word", "'Ray'", {"Ray"}},
-      {"quote does not protect a blank", "\"New York\"", {"New", "York\""}},
-      {"two double quotes", "\"\"", {""}},
-      {"quote blank quote", "\" \"", {""}},
-      {"lone double quote", "\"", {}},
-      {"closing quote ends the token", "'abc'def", {"abc", "def"}},
-      {"escaped blank", "Van\\ Slyke", {"Van Slyke"}},
-      {"backslash at the end stays", "abc\\", {"abc\\"}},
-      {"escaped hyphen and backslash", "a\\-b c\\\\d", {"a-b", "c\\d"}},
-      {"high bytes are ordinary", "\x80\xff caf\xe9", {"\x80\xff", "caf\xe9"}},
-      {"NUL ends the split text", std::string("ab cd\0ef gh", 11), {"ab", "cd"}},
-      {"carriage return inside a line is dropped", "ab\rcd ef", {"abcd", "ef"}},
+      {"empty line", "", {}, 0},
+      {"delimiters only", " \t:-  --::", {}, 10},
+      {"runs of delimiters", "  Smith 2b:-4  3 ", {"Smith", "2b", "4", "3"}, 17},
+      {"apostrophe inside a word", "O'Neill", {"O'Neill"}, 7},
+      {"quoted word", "'Ray'", {"Ray"}, 5},
+      {"quote does not protect a blank", "\"New York\"", {"New", "York\""}, 10},
+      {"two double quotes", "\"\"", {""}, 2},
+      {"quote blank quote", "\" \"", {""}, 3},
+      {"lone double quote", "\"", {}, 1},
+      {"closing quote ends the token", "'abc'def", {"abc", "def"}, 8},
+      {"escaped blank", "Van\\ Slyke", {"Van Slyke"}, 10},
+      {"backslash at the end stays", "abc\\", {"abc\\"}, 4},
+      {"escaped hyphen and backslash", "a\\-b c\\\\d", {"a-b", "c\\d"}, 9},
+      {"high bytes are ordinary", "\x80\xff caf\xe9", {"\x80\xff", "caf\xe9"}, 7},
+      {"NUL ends the split text", std::string("ab cd\0ef gh", 11), {"ab", "cd"}, 11},
+      {"carriage return inside a line is dropped", "ab\rcd ef", {"abcd", "ef"}, 7},
       {"notes split at hyphens",
        "E--Smith, Jones 2. HR--Brown (12).",
-       {"E", "Smith,", "Jones", "2.", "HR", "Brown", "(12)."}},
+       {"E", "Smith,", "Jones", "2.", "HR", "Brown", "(12)."},
+       34},
   };
   for (const TokenCase& c : cases) {
-    const std::vector<ReadLine> lines = read_all(c.line + "\n");
-    ASSERT_EQ(lines.size(), 1u) << c.name;
-    EXPECT_EQ(lines[0].tokens, c.tokens) << c.name;
-    EXPECT_GE(lines[0].length, 0) << c.name;
+    for (const std::string& before : kLinesBefore) {
+      const std::vector<ReadLine> lines = read_all(before + c.line + "\n");
+      ASSERT_FALSE(lines.empty()) << c.name;
+      EXPECT_EQ(lines.back().tokens, c.tokens) << c.name;
+      EXPECT_EQ(lines.back().length, c.length) << c.name;
+    }
   }
 }
 
@@ -80,6 +99,43 @@ TEST(TokenLine, KeepsTwentyTokensAndLosesTheRest) {
   ASSERT_EQ(lines.size(), 1u);
   ASSERT_EQ(lines[0].tokens.size(), 20u);
   EXPECT_EQ(lines[0].tokens.back(), "t20");
+}
+
+// Twenty tokens fill the slots and a twenty-first is lost, on each of the
+// three ways a line is split: within one 64-byte word of the plain
+// splitter, across two of its words, and by the full tokenizer (a quote).
+TEST(TokenLine, FillsTheTwentySlotsOnEveryPath) {
+  struct PathCase {
+    const char* name;
+    std::string stem;   // each token is the stem and a letter
+    std::string quote;  // written around the first token
+    std::size_t min_length, max_length;
+  };
+  const std::vector<PathCase> paths = {
+      {"shorter than 64 bytes", "", "", 1, 63},
+      {"64 to 98 bytes", "xy", "", 64, 98},
+      {"with a quote", "", "'", 1, 98},
+  };
+  for (const PathCase& path : paths) {
+    for (int count : {20, 21}) {
+      SCOPED_TRACE(std::string(path.name) + ", " + std::to_string(count) + " tokens");
+      std::vector<std::string> tokens;
+      std::string line;
+      for (int i = 0; i < count; ++i) {
+        tokens.push_back(path.stem + static_cast<char>('a' + i));
+        line += i == 0 ? path.quote + tokens[0] + path.quote : " " + tokens.back();
+      }
+      ASSERT_GE(line.size(), path.min_length);
+      ASSERT_LE(line.size(), path.max_length);
+      tokens.resize(20);
+      for (const std::string& before : kLinesBefore) {
+        const std::vector<ReadLine> lines = read_all(before + line + "\n");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().tokens, tokens);
+        EXPECT_EQ(lines.back().length, static_cast<long long>(line.size()));
+      }
+    }
+  }
 }
 
 TEST(TokenLine, KeepsNinetyEightCharactersAndCountsTheRest) {
@@ -161,6 +217,49 @@ TEST(TokenLine, HandlesLinesLongerThanABlock) {
   ASSERT_EQ(crs.size(), 1u);
   EXPECT_EQ(crs[0].length, 1);
   EXPECT_EQ(crs[0].tokens, (std::vector<std::string>{"x"}));
+}
+
+// A read that hands out 1 to 7 bytes a call, as a slow pipe might: lines
+// straddle the end of what the block holds and are carried to its front.
+std::size_t read_a_few_bytes(std::FILE* file, char* dst, std::size_t n, int& error) {
+  const auto at = static_cast<std::size_t>(std::ftell(file));
+  const std::size_t few = 1 + (at * 2654435761u >> 7) % 7;
+  const std::size_t got = std::fread(dst, 1, std::min(n, few), file);
+  if (std::ferror(file)) error = EIO;
+  return got;
+}
+
+TEST(TokenLine, ShortReadsGiveTheLinesThatWholeReadsGive) {
+  std::vector<std::string> paths;
+  for (const char* folder : {"examples", "tests/realdata-1981"}) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(scorby_test::source_path(folder))) {
+      if (entry.is_regular_file()) paths.push_back(entry.path().string());
+    }
+  }
+  ASSERT_GT(paths.size(), 60u);
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    std::FILE* whole = std::fopen(path.c_str(), "rb");
+    std::FILE* few = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(few, nullptr);
+    const std::vector<ReadLine> expected = read_lines(whole, &read_block_from_file);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(read_lines(few, &read_a_few_bytes), expected);
+    std::fclose(whole);
+    std::fclose(few);
+  }
+
+  // A line longer than a block is carried on in pieces; text mode holds.
+  std::string huge(kBlockSize + 300, 'w');
+  huge[5] = ' ';
+  huge[kBlockSize - 2] = '\r';
+  const std::string bytes = "a b\r\n" + huge + "\nafter 'it'\n\nlast \x1a gone";
+  const std::vector<ReadLine> expected = read_all(bytes);
+  ASSERT_EQ(expected.size(), 5u);
+  EXPECT_EQ(expected[1].length, static_cast<long long>(huge.size() - 1));
+  EXPECT_EQ(read_all(bytes, &read_a_few_bytes), expected);
 }
 
 TEST(TokenLine, FetchLineKeepsCapacityMinusOne) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/byte_classes.h"
@@ -22,11 +22,11 @@ std::vector<Classifier> classifiers() {
 
 // The full tokenizer on a line as text mode reads it: carriage returns
 // dropped, 98 characters kept.
-std::vector<std::string> classic_tokens(std::string line) {
+std::vector<std::string> full_tokenizer_tokens(std::string line) {
   std::erase(line, '\r');
   char storage[kLineStorage] = {};
   const std::size_t n = std::min<std::size_t>(line.size(), kLineStorage - 2);
-  std::memcpy(storage + 1, line.data(), n);
+  line.copy(storage + 1, n);
   std::string_view slots[kMaxTokens];
   const int count = split_tokens(storage + 1, storage, slots, kMaxTokens, kBoxClasses);
   return std::vector<std::string>(slots, slots + count);
@@ -41,7 +41,8 @@ std::vector<std::string> tokens_of(const TokenLine& line) {
 // The plain splitter, with either classifier, gives what the full
 // tokenizer gives for every line it takes, and takes every plain line.
 TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
-  const std::string alphabet = "ab Z9-: \t\"'\\\r\0\n\x80\xff,.()";
+  using namespace std::string_view_literals;  // the alphabet holds a NUL byte
+  const std::string_view alphabet = "ab Z9-: \t\"'\\\r\0\n\x80\xff,.()"sv;
   std::uint32_t seed = 12345;
   const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
   for (int round = 0; round < 20000; ++round) {
@@ -60,7 +61,7 @@ TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
       const bool taken = split_plain(std::string_view(padded.data(), line.size()), got, classifier);
       EXPECT_EQ(taken, plain) << line;
       if (taken) {
-        EXPECT_EQ(tokens_of(got), classic_tokens(line)) << line;
+        EXPECT_EQ(tokens_of(got), full_tokenizer_tokens(line)) << line;
       }
 
       // As the next line of a block, ended by a line feed (CR LF too).
@@ -73,7 +74,7 @@ TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
       const std::size_t available = first_line.size() + ending.size() + 4;
       if (split_plain_line(block.data(), available, from_block, raw, classifier)) {
         EXPECT_EQ(raw, first_line.size() + ending.size() - 1) << first_line;
-        EXPECT_EQ(tokens_of(from_block), classic_tokens(first_line)) << first_line;
+        EXPECT_EQ(tokens_of(from_block), full_tokenizer_tokens(first_line)) << first_line;
       } else {
         const bool first_plain =
             first_line.size() <= 98 &&

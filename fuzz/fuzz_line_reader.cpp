@@ -1,7 +1,8 @@
-// Arbitrary bytes as one file's lines. Every line is split twice, by the
-// tokenizer's fast path and by the classic storage-and-split path, and
-// the two must agree token for token; read_token_line and fetch_line must
-// agree with them as well.
+// Arbitrary bytes as one file's lines, read by each step of the line
+// reader. Every line is split twice, by tokenize_line (the plain splitter
+// where it takes the line, else the full tokenizer) and by the full
+// tokenizer alone on the line's stored text, and the two must agree token
+// for token; read_token_line and fetch_line must agree with them as well.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -20,10 +21,10 @@ using scorby::kLineStorage;
 using scorby::kMaxTokens;
 using scorby::TokenLine;
 
-// The classic reading of one line: its first 98 characters (carriage
-// returns dropped) stored from the storage's second character, then split
-// in place with the tokens written from the first.
-struct ClassicLine {
+// The full tokenizer's reading of one line: its first 98 characters
+// (carriage returns dropped) stored from the storage's second character,
+// then split in place with the tokens written from the first.
+struct FullTokenizerLine {
   char storage[kLineStorage] = {};
   std::string_view slots[kMaxTokens];
   int count = 0;
@@ -31,7 +32,8 @@ struct ClassicLine {
   std::string kept_text;  // the stored characters, before the split
 };
 
-void split_classic(std::string_view raw, long long long_length, ClassicLine& line) {
+void split_with_full_tokenizer(std::string_view raw, long long long_length,
+                               FullTokenizerLine& line) {
   std::size_t kept = 0;
   long long length = 0;
   for (char c : raw) {
@@ -46,10 +48,10 @@ void split_classic(std::string_view raw, long long long_length, ClassicLine& lin
                                     scorby::kBoxClasses);
 }
 
-void expect_same_tokens(const TokenLine& tokens, const ClassicLine& classic, const char* what) {
-  if (tokens.count != classic.count) scorby_fuzz::fail(what);
-  for (int i = 0; i < classic.count; ++i) {
-    if (tokens.token(i + 1) != classic.slots[i]) scorby_fuzz::fail(what);
+void expect_same_tokens(const TokenLine& tokens, const FullTokenizerLine& full, const char* what) {
+  if (tokens.count != full.count) scorby_fuzz::fail(what);
+  for (int i = 0; i < full.count; ++i) {
+    if (tokens.token(i + 1) != full.slots[i]) scorby_fuzz::fail(what);
   }
 }
 
@@ -99,20 +101,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     seen_a_line = true;
-    ClassicLine classic;
-    split_classic(raw, long_length, classic);
+    FullTokenizerLine full;
+    split_with_full_tokenizer(raw, long_length, full);
 
-    TokenLine fast;
-    const long long fast_length = scorby::tokenize_line(raw, long_length, fast);
-    if (fast_length != classic.length) scorby_fuzz::fail("tokenize_line length");
-    expect_same_tokens(fast, classic, "tokenize_line tokens differ from split_tokens");
+    TokenLine tokenized;
+    const long long tokenized_length = scorby::tokenize_line(raw, long_length, tokenized);
+    if (tokenized_length != full.length) scorby_fuzz::fail("tokenize_line length");
+    expect_same_tokens(tokenized, full, "tokenize_line tokens differ from split_tokens");
 
-    if (read_length != classic.length) scorby_fuzz::fail("read_token_line length");
-    expect_same_tokens(read, classic, "read_token_line tokens differ from split_tokens");
+    if (read_length != full.length) scorby_fuzz::fail("read_token_line length");
+    expect_same_tokens(read, full, "read_token_line tokens differ from split_tokens");
 
-    if (fetch_length != classic.length) scorby_fuzz::fail("fetch_line length");
-    // fetch_line keeps the same 98 characters that the classic path split.
-    const std::string& kept = classic.kept_text;
+    if (fetch_length != full.length) scorby_fuzz::fail("fetch_line length");
+    // fetch_line keeps the same 98 characters that the full tokenizer split.
+    const std::string& kept = full.kept_text;
     if (std::memcmp(fetched, kept.data(), kept.size()) != 0 || fetched[kept.size()] != '\0') {
       scorby_fuzz::fail("fetch_line text");
     }
