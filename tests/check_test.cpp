@@ -1,6 +1,7 @@
 // scorby-check end to end: a clean game with one fault planted at a time,
 // games and files together, rosters, patterns, options and exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <random>
@@ -501,6 +502,18 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
     EXPECT_EQ(r.err, err);
     EXPECT_EQ(r.status, 2);
   }
+  // Findings that cannot be written (where the machine has a full device).
+  if (struct stat info; stat("/dev/full", &info) == 0 && S_ISCHR(info.st_mode)) {
+    RunSpec full;
+    full.program = scorby_check_binary();
+    full.cwd = temp_.path();
+    full.args = {"game.box"};
+    full.stdout_path = "/dev/full";
+    const RunResult unwritten = run_scorby(full);
+    EXPECT_EQ(unwritten.err, "scorby-check: cannot write the findings: No space left on device\n");
+    EXPECT_EQ(unwritten.status, 2);
+  }
+
   // The files read before the one that cannot be opened keep their findings.
   write("bad.box", edit(clean_game(), "(S,4)", "(S 4)"));
   const RunResult r = run({"bad.box", "missing.box", "game.box"});

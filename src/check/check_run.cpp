@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
 #include <string>
 
 #include "check/box_check.h"
@@ -10,28 +9,21 @@
 #include "check/roster_check.h"
 #include "command_line/box_file_words.h"
 #include "command_line/option_scanner.h"
+#include "command_line/program_output.h"
+#include "command_line/roster_options.h"
 #include "registry/registry.h"
 
 namespace scorby {
 
 namespace {
 
-// The rosters that the options name; none is checked without them.
-struct CheckOptions {
-  std::optional<std::string> batting_roster;
-  std::optional<std::string> pitching_roster;
-};
-
 const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
 
 // Flushes the findings; a write that failed anywhere must not pass.
 int finish_output(std::FILE* out, std::FILE* err, int status) {
-  errno = 0;
-  const bool flushed = std::fflush(out) == 0;
-  const int error = errno;
-  if (flushed && !std::ferror(out)) return status;
-  std::fprintf(err, "scorby-check: cannot write the findings: %s\n",
-               std::strerror(error != 0 ? error : EIO));
+  int error = 0;
+  if (flush_output(out, error)) return status;
+  std::fprintf(err, "scorby-check: cannot write the findings: %s\n", std::strerror(error));
   return kCouldNotRun;
 }
 
@@ -43,23 +35,13 @@ void write_check_usage(std::FILE* err) {
 }
 
 int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  CheckOptions options;
+  // Only the rosters that an option names are checked.
+  RosterOptions rosters;
   OptionScanner scanner;
   for (int letter; (letter = next_option(scanner, argc, argv, "b:p:t:", err)) != kNoMoreOptions;) {
-    switch (letter) {
-      case 'b':
-        options.batting_roster = scanner.argument;
-        break;
-      case 'p':
-        options.pitching_roster = scanner.argument;
-        break;
-      case 't':
-        options.batting_roster = std::string("batters.") + scanner.argument;
-        options.pitching_roster = std::string("pitchers.") + scanner.argument;
-        break;
-      default:
-        write_check_usage(err);
-        return kCouldNotRun;
+    if (!take_roster_option(letter, scanner.argument, rosters)) {
+      write_check_usage(err);
+      return kCouldNotRun;
     }
   }
   if (scanner.index >= argc) {
@@ -94,12 +76,8 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   }
   check.print_waiting();
 
-  if (options.batting_roster) {
-    check_roster(registry, *options.batting_roster, RosterKind::kBatters, log);
-  }
-  if (options.pitching_roster) {
-    check_roster(registry, *options.pitching_roster, RosterKind::kPitchers, log);
-  }
+  if (rosters.batting) check_roster(registry, *rosters.batting, RosterKind::kBatters, log);
+  if (rosters.pitching) check_roster(registry, *rosters.pitching, RosterKind::kPitchers, log);
   std::fprintf(out, "%lld %s, %lld %s, %lld %s\n", check.files,
                plural(check.files, "file", "files"), check.games,
                plural(check.games, "game", "games"), log.printed,

@@ -1,10 +1,11 @@
 #include "driver/run.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "command_line/box_file_words.h"
 #include "command_line/option_scanner.h"
+#include "command_line/program_output.h"
+#include "command_line/roster_options.h"
 #include "game/box_score_handlers.h"
 #include "registry/registry.h"
 #include "reports/batting_report.h"
@@ -24,12 +25,9 @@ namespace {
 // Flushes the reports; a write that failed anywhere must not pass for
 // success.
 int finish_output(std::FILE* out, std::FILE* err) {
-  errno = 0;
-  const bool flushed = std::fflush(out) == 0;
-  const int error = errno;
-  if (flushed && !std::ferror(out)) return kExitSuccess;
-  std::fprintf(err, "scorby: cannot write the output: %s\n",
-               std::strerror(error != 0 ? error : EIO));
+  int error = 0;
+  if (flush_output(out, error)) return kExitSuccess;
+  std::fprintf(err, "scorby: cannot write the output: %s\n", std::strerror(error));
   return kExitFailure;
 }
 
@@ -37,26 +35,17 @@ int finish_output(std::FILE* out, std::FILE* err) {
 int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   Options options;
   OptionScanner scanner;
+  RosterOptions rosters;
   for (int letter; (letter = next_option(scanner, argc, argv, "ab:p:t:", err)) != kNoMoreOptions;) {
-    switch (letter) {
-      case 'a':
-        options.full_listing = true;
-        break;
-      case 'b':
-        options.batting_roster = scanner.argument;
-        break;
-      case 'p':
-        options.pitching_roster = scanner.argument;
-        break;
-      case 't':
-        options.batting_roster = std::string("batters.") + scanner.argument;
-        options.pitching_roster = std::string("pitchers.") + scanner.argument;
-        break;
-      default:
-        write_usage(err);
-        return kExitFailure;
+    if (letter == 'a') {
+      options.full_listing = true;
+    } else if (!take_roster_option(letter, scanner.argument, rosters)) {
+      write_usage(err);
+      return kExitFailure;
     }
   }
+  options.batting_roster = rosters.batting.value_or(options.batting_roster);
+  options.pitching_roster = rosters.pitching.value_or(options.pitching_roster);
   if (scanner.index >= argc) {
     write_usage(err);
     return kExitFailure;

@@ -1,0 +1,22 @@
+#include "command_line/roster_options.h"
+
+#include <gtest/gtest.h>
+
+namespace scorby {
+namespace {
+
+TEST(RosterOptions, ALaterOptionOverwritesAnEarlierOne) {
+  RosterOptions rosters;
+  EXPECT_TRUE(take_roster_option('t', "NYY", rosters));
+  EXPECT_TRUE(take_roster_option('b', "mine", rosters));
+  EXPECT_EQ(rosters.batting, "mine");
+  EXPECT_EQ(rosters.pitching, "pitchers.NYY");
+  EXPECT_TRUE(take_roster_option('p', "arms", rosters));
+  EXPECT_TRUE(take_roster_option('t', "KC", rosters));
+  EXPECT_EQ(rosters.batting, "batters.KC");
+  EXPECT_EQ(rosters.pitching, "pitchers.KC");
+  EXPECT_FALSE(take_roster_option('a', nullptr, rosters));
+}
+
+}  // namespace
+}  // namespace scorby
