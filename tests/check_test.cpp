@@ -43,15 +43,14 @@ RunResult run_check(const std::string& cwd, const std::vector<std::string>& args
   return run_scorby(spec);
 }
 
-// The findings, then the closing sum of a run over one file of `games`.
-std::string output(const std::vector<std::string>& findings, int files = 1, int games = 1) {
-  std::string text;
-  for (const std::string& f : findings) text += f + "\n";
+// The findings' lines, then the closing sum of a run.
+std::string output(const std::string& findings, int files = 1, int games = 1) {
   const auto n = [](long long count, const char* one, const char* many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
   };
-  return text + n(files, "file", "files") + ", " + n(games, "game", "games") + ", " +
-         n(static_cast<long long>(findings.size()), "finding", "findings") + "\n";
+  const long long count = std::count(findings.begin(), findings.end(), '\n');
+  return findings + n(files, "file", "files") + ", " + n(games, "game", "games") + ", " +
+         n(count, "finding", "findings") + "\n";
 }
 
 class Check : public ::testing::Test {
@@ -68,14 +67,14 @@ const std::string kSanFranciscoAtSanDiego = "San Francisco at San Diego";
 struct PlantedFault {
   std::string name;
   std::vector<std::pair<std::string, std::string>> edits;  // first "old" to "new"
-  std::vector<std::string> findings;
-  int games = 1;  // that scorby reads
+  std::string findings;  // the lines printed, each with its line end
+  int games = 1;         // that scorby reads
 };
 
 TEST_F(Check, ACleanGameHasNoFinding) {
   write("game.box", clean_game());
   const RunResult r = run({"game.box"});
-  EXPECT_EQ(r.out, output({}));
+  EXPECT_EQ(r.out, output(""));
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
 }
@@ -84,244 +83,241 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
   const std::vector<PlantedFault> faults = {
       {"misspelt visiting city",
        {{"Kansas City 2 at", "Kansas Cty 2 at"}},
-       {"game.box:3: \"Kansas Cty\" is no American League city (closest: Kansas City): scorby "
-        "skips this game"},
+       "game.box:3: \"Kansas Cty\" is no American League city (closest: Kansas City): scorby skips "
+       "this game\n",
        0},
       {"misspelt home city",
        {{"2 at Toronto 4", "2 at Torotno 4"}},
-       {"game.box:3: \"Torotno\" is no American League city (closest: Toronto): scorby skips this "
-        "game"},
+       "game.box:3: \"Torotno\" is no American League city (closest: Toronto): scorby skips this "
+       "game\n",
        0},
       {"a team line without \"at\"",
        {{"Kansas City 2 at Toronto 4", "Kansas City 2 Toronto 4"}},
-       {"game.box:3: the team line needs a score after each city and \"at\" between them, as in "
-        "\"Toronto 3 at Boston 5\": scorby skips this game"},
+       "game.box:3: the team line needs a score after each city and \"at\" between them, as in "
+       "\"Toronto 3 at Boston 5\": scorby skips this game\n",
        0},
       {"a misspelt league heading",
        {{"AMERICAN LEAGUE", "AMERCIAN LEAGUE"}},
-       {"game.box:1: \"AMERCIAN LEAGUE\" is no league heading (AMERICAN LEAGUE or NATIONAL "
-        "LEAGUE): scorby reads no game of the file"},
+       "game.box:1: \"AMERCIAN LEAGUE\" is no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE): "
+       "scorby reads no game of the file\n",
        0},
       {"TOTALS against the entries",
        {{"TOTALS             31  2  7  2", "TOTALS             31  2  8  2"}},
-       {"game.box:16: the entries of Kansas City add up to H 7, its TOTALS say H 8: scorby counts "
-        "the entries",
-        "game.box:30: the pitchers of Toronto allowed H 7, the TOTALS of Kansas City say H 8: "
-        "scorby counts the pitcher lines"}},
+       "game.box:16: the entries of Kansas City add up to H 7, its TOTALS say H 8: scorby counts "
+       "the entries\n"
+       "game.box:30: the pitchers of Toronto allowed H 7, the TOTALS of Kansas City say H 8: "
+       "scorby counts the pitcher lines\n"},
       {"at bats of two digits",
        {{"Pellham         cf  4", "Pellham         cf 10"}},
-       {"game.box:6: \"Pellham         cf 10  1  2  0   Quarry\" has at bats of two digits: scorby "
-        "makes it a player \"Pellham cf\" at position \"10\" and credits him 1 AB, 2 R, 0 H, 0 BI",
-        "game.box:16: the entries of Kansas City add up to AB 28, R 3, H 5, its TOTALS say AB 31, "
-        "R 2, H 7: scorby counts the entries",
-        "game.box:16: the entries of Toronto add up to AB 27, H 6, its TOTALS say AB 29, H 7: "
-        "scorby counts the entries",
-        "game.box:21: \"Quarry\" of the E item is no player of this game: scorby credits the error "
-        "to nobody",
-        "game.box:22: \"Pellham\" of the 2B item is no player of this game: scorby credits the "
-        "double to nobody",
-        "game.box:23: \"Quarry\" of the SB item is no player of this game: scorby credits the "
-        "stolen base to nobody",
-        "game.box:23: \"Pellham\" of the CS item is no player of this game: scorby credits the "
-        "caught stealing to nobody",
-        "game.box:26: the pitchers of Kansas City have SO 7, the notes credit the batters of "
-        "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-        "City with SO 7: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:34: \"Pellham\" of the SO item is no player of this game: scorby credits the "
-        "strikeout to nobody",
-        "game.box:34: \"Quarry\" of the SO item is no player of this game: scorby credits the "
-        "strikeout to nobody"}},
+       "game.box:6: \"Pellham         cf 10  1  2  0   Quarry\" has at bats of two digits: scorby "
+       "makes it a player \"Pellham cf\" at position \"10\" and credits him 1 AB, 2 R, 0 H, 0 BI\n"
+       "game.box:16: the entries of Kansas City add up to AB 28, R 3, H 5, its TOTALS say AB 31, R "
+       "2, H 7: scorby counts the entries\n"
+       "game.box:16: the entries of Toronto add up to AB 27, H 6, its TOTALS say AB 29, H 7: "
+       "scorby counts the entries\n"
+       "game.box:21: \"Quarry\" of the E item is no player of this game: scorby credits the error "
+       "to nobody\n"
+       "game.box:22: \"Pellham\" of the 2B item is no player of this game: scorby credits the "
+       "double to nobody\n"
+       "game.box:23: \"Quarry\" of the SB item is no player of this game: scorby credits the "
+       "stolen base to nobody\n"
+       "game.box:23: \"Pellham\" of the CS item is no player of this game: scorby credits the "
+       "caught stealing to nobody\n"
+       "game.box:26: the pitchers of Kansas City have SO 7, the notes credit the batters of "
+       "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
+       "City with SO 7: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:34: \"Pellham\" of the SO item is no player of this game: scorby credits the "
+       "strikeout to nobody\n"
+       "game.box:34: \"Quarry\" of the SO item is no player of this game: scorby credits the "
+       "strikeout to nobody\n"},
       {"a lineup line too short to read",
        {{"Cole            3b  1  0  0  0   Pruett          3b  2  0  0  1", "Cole 3b 1 0"}},
-       {"game.box:14: \"Cole 3b 1 0\" is a lineup line of fewer than six words: scorby passes over "
-        "its figures",
-        "game.box:16: the entries of Kansas City add up to AB 30, its TOTALS say AB 31: scorby "
-        "counts the entries",
-        "game.box:16: the entries of Toronto add up to AB 27, BI 3, its TOTALS say AB 29, BI 4: "
-        "scorby counts the entries",
-        "game.box:21: \"Cole\" of the E item is no player of this game: scorby credits the error "
-        "to nobody",
-        "game.box:23: \"Pruett\" of the SF item is no player of this game: scorby credits the "
-        "sacrifice fly to nobody",
-        "game.box:26: the pitchers of Kansas City have SO 7, the notes credit the batters of "
-        "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-        "City with SO 7: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:34: \"Cole\" of the SO item is no player of this game: scorby credits the "
-        "strikeout to nobody",
-        "game.box:35: \"Pruett\" of the SO item is no player of this game: scorby credits the "
-        "strikeout to nobody"}},
+       "game.box:14: \"Cole 3b 1 0\" is a lineup line of fewer than six words: scorby passes over "
+       "its figures\n"
+       "game.box:16: the entries of Kansas City add up to AB 30, its TOTALS say AB 31: scorby "
+       "counts the entries\n"
+       "game.box:16: the entries of Toronto add up to AB 27, BI 3, its TOTALS say AB 29, BI 4: "
+       "scorby counts the entries\n"
+       "game.box:21: \"Cole\" of the E item is no player of this game: scorby credits the error to "
+       "nobody\n"
+       "game.box:23: \"Pruett\" of the SF item is no player of this game: scorby credits the "
+       "sacrifice fly to nobody\n"
+       "game.box:26: the pitchers of Kansas City have SO 7, the notes credit the batters of "
+       "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
+       "City with SO 7: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:34: \"Cole\" of the SO item is no player of this game: scorby credits the "
+       "strikeout to nobody\n"
+       "game.box:35: \"Pruett\" of the SO item is no player of this game: scorby credits the "
+       "strikeout to nobody\n"},
       {"a second entry too short",
        {{"Wexler          lf  4  0  1  0", "Wexler lf 4"}},
-       {"game.box:11: \"Wexler lf 4\" after the first entry is too short for an entry: scorby "
-        "drops it",
-        "game.box:16: the entries of Toronto add up to AB 25, H 6, its TOTALS say AB 29, H 7: "
-        "scorby counts the entries"}},
+       "game.box:11: \"Wexler lf 4\" after the first entry is too short for an entry: scorby drops "
+       "it\n"
+       "game.box:16: the entries of Toronto add up to AB 25, H 6, its TOTALS say AB 29, H 7: "
+       "scorby counts the entries\n"},
       {"a figure missing in the first entry",
        {{"Lind            2b  3  0  1  0   Tolland", "Lind 2b 3 0 1 Tolland"}},
-       {"game.box:12: \"Lind 2b 3 0 1 Tolland\" has \"Tolland\" where a figure of Lind belongs "
-        "(one missing?): scorby counts it as 0 and reads the rest of the line out of place",
-        "game.box:16: the entries of Toronto add up to AB 27, H 6, its TOTALS say AB 29, H 7: "
-        "scorby counts the entries",
-        "game.box:22: \"Tolland\" of the 2B item is no player of this game: scorby credits the "
-        "double to nobody"}},
+       "game.box:12: \"Lind 2b 3 0 1 Tolland\" has \"Tolland\" where a figure of Lind belongs (one "
+       "missing?): scorby counts it as 0 and reads the rest of the line out of place\n"
+       "game.box:16: the entries of Toronto add up to AB 27, H 6, its TOTALS say AB 29, H 7: "
+       "scorby counts the entries\n"
+       "game.box:22: \"Tolland\" of the 2B item is no player of this game: scorby credits the "
+       "double to nobody\n"},
       {"a name form scorby cannot tell",
        {{"Ibarra          dh  3", "Ibarra Van Der Berg dh 3"}},
-       {"game.box:10: scorby cannot tell the name in \"Ibarra Van Der Berg dh 3  0  0  0\", since "
-        "none of its third to fifth words is a one-digit at bats figure: it drops the rest of the "
-        "line",
-        "game.box:16: the entries of Toronto add up to AB 26, its TOTALS say AB 29: scorby counts "
-        "the entries",
-        "game.box:26: the pitchers of Kansas City have SO 7, BB 2, the notes credit the batters of "
-        "Toronto with SO 5, BB 1: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:35: \"Ibarra\" of the SO item is no player of this game: scorby credits the "
-        "strikeout to nobody",
-        "game.box:35: \"Ibarra\" of the BB item is no player of this game: scorby credits the walk "
-        "to nobody"}},
+       "game.box:10: scorby cannot tell the name in \"Ibarra Van Der Berg dh 3  0  0  0\", since "
+       "none of its third to fifth words is a one-digit at bats figure: it drops the rest of the "
+       "line\n"
+       "game.box:16: the entries of Toronto add up to AB 26, its TOTALS say AB 29: scorby counts "
+       "the entries\n"
+       "game.box:26: the pitchers of Kansas City have SO 7, BB 2, the notes credit the batters of "
+       "Toronto with SO 5, BB 1: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:35: \"Ibarra\" of the SO item is no player of this game: scorby credits the "
+       "strikeout to nobody\n"
+       "game.box:35: \"Ibarra\" of the BB item is no player of this game: scorby credits the walk "
+       "to nobody\n"},
       {"a lone entry in the home column",
-       {{"Cole            3b  1  0  0  0   Pruett          3b  2  0  0  1\nFarrow          ph  1  "
-         "0  0  0",
-         "Cole            3b  1  0  0  0\nFarrow          ph  1  0  0  0\n                         "
-         "        Pruett          3b  2  0  0  1"}},
-       {"game.box:16: Pruett stands alone on his line in the home column: scorby counts every lone "
-        "entry for the visiting club, so it stores KC as his club"}},
+       {{"0   Pruett          3b  2  0  0  1",
+         "0\n" + std::string(33, ' ') + "Pruett  3b  2  0  0  1"}},
+       "game.box:15: Pruett stands alone on his line in the home column: scorby counts every lone "
+       "entry for the visiting club, so it stores KC as his club\n"},
       {"runs of the line score's innings",
        {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 200 - 2"}},
-       {"game.box:18: the runs of Kansas City disagree: 2 on the team line, 3 in the line score's "
-        "innings, 2 as the line score's total, 2 in TOTALS; scorby reads none of these, it counts "
-        "the runs of the entries and the pitcher lines"}},
+       "game.box:18: the runs of Kansas City disagree: 2 on the team line, 3 in the line score's "
+       "innings, 2 as the line score's total, 2 in TOTALS; scorby reads none of these, it counts "
+       "the runs of the entries and the pitcher lines\n"},
       {"runs of the team line",
        {{"Kansas City 2 at", "Kansas City 3 at"}},
-       {"game.box:3: the runs of Kansas City disagree: 3 on the team line, 2 in the line score's "
-        "innings, 2 as the line score's total, 2 in TOTALS; scorby reads none of these, it counts "
-        "the runs of the entries and the pitcher lines"}},
+       "game.box:3: the runs of Kansas City disagree: 3 on the team line, 2 in the line score's "
+       "innings, 2 as the line score's total, 2 in TOTALS; scorby reads none of these, it counts "
+       "the runs of the entries and the pitcher lines\n"},
       {"a keyword inside an item",
        {{"3B--Ostrander. HR", "3B--Ostrander HR"}},
-       {"game.box:22: HR stands inside the 3B item (a period missing before it?): scorby reads "
-        "\"HR Vintner\" as a name and credits the triple to Vintner (KC)",
-        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
-        "City with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
+       "game.box:22: HR stands inside the 3B item (a period missing before it?): scorby reads \"HR "
+       "Vintner\" as a name and credits the triple to Vintner (KC)\n"
+       "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
+       "City with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
       {"a keyword in lower case",
        {{"HR--Vintner", "hr--Vintner"}},
-       {"game.box:22: \"hr\" is written in lower case, so scorby does not read it as HR: it passes "
-        "over the item",
-        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
-        "City with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
+       "game.box:22: \"hr\" is written in lower case, so scorby does not read it as HR: it passes "
+       "over the item\n"
+       "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
+       "City with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
       {"a parenthesis left open at a line end",
        {{"HR--Vintner (4),", "HR--Vintner (4"}},
-       {"game.box:23: the parenthesis at \"(4\" on line 22 is not closed: scorby passes over "
-        "\"Sutcliffe (11).\" as part of it",
-        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
+       "game.box:23: the parenthesis at \"(4\" on line 22 is not closed: scorby passes over "
+       "\"Sutcliffe (11).\" as part of it\n"
+       "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
       {"a parenthesis closed without a comma",
        {{"HR--Vintner (4),", "HR--Vintner (4)"}},
-       {"game.box:23: the parenthesis at \"(4)\" on line 22 stays open, since a \")\" closes only "
-        "with a comma or period after it: scorby passes over \"Sutcliffe (11).\"",
-        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
+       "game.box:23: the parenthesis at \"(4)\" on line 22 stays open, since a \")\" closes only "
+       "with a comma or period after it: scorby passes over \"Sutcliffe (11).\"\n"
+       "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
       {"a parenthesis that does not close on its line",
        {{"CS--Pellham (2). S--Lind.", "CS--Pellham (2 S--Lind."}},
-       {"game.box:23: the parenthesis at \"(2\" does not close on its line: scorby passes over "
-        "\"S--Lind. SF--Pruett.\" and ends the item there"}},
+       "game.box:23: the parenthesis at \"(2\" does not close on its line: scorby passes over "
+       "\"S--Lind. SF--Pruett.\" and ends the item there\n"},
       {"a name of no player",
        {{"E--Cole, Quarry", "E--Cole, Quary"}},
-       {"game.box:21: \"Quary\" of the E item is no player of this game: scorby credits the error "
-        "to nobody"}},
+       "game.box:21: \"Quary\" of the E item is no player of this game: scorby credits the error "
+       "to nobody\n"},
       {"an error of a pitcher who does not bat", {{"E--Cole, Quarry", "E--Cole, Okafor"}}, {}},
       {"a batting notes item left open",
        {{"SF--Pruett.", "SF--Pruett"}},
-       {"game.box:25: the SF item is still open where the batting notes end (a period missing?): "
-        "scorby reads the next game's batting notes as names of it"}},
+       "game.box:25: the SF item is still open where the batting notes end (a period missing?): "
+       "scorby reads the next game's batting notes as names of it\n"},
       {"a pitching notes item left open",
        {{"\nUMPIRES", "\nBALK--Halvorsen\nUMPIRES"}},
-       {"game.box:39: the BALK item is still open where the pitching notes end (a period "
-        "missing?): scorby reads the next game's pitching notes as names of it"}},
+       "game.box:39: the BALK item is still open where the pitching notes end (a period missing?): "
+       "scorby reads the next game's pitching notes as names of it\n"},
       {"the line score without the home club's line",
        {{"Toronto       000", "Toront       000"}},
-       {"game.box:22: the line score has no line of Toronto that scorby can read: it passes over "
-        "lines 19 to 21 and ends the line score here, at the first line that begins with "
-        "\"Toronto\"",
-        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
-        "City with HR 0: scorby counts both, so its batting and pitching reports disagree"}},
+       "game.box:22: the line score has no line of Toronto that scorby can read: it passes over "
+       "lines 19 to 21 and ends the line score here, at the first line that begins with "
+       "\"Toronto\"\n"
+       "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
+       "City with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
       {"pitchers' hits against TOTALS",
        {{"Okafor              1 1-3  1", "Okafor              1 1-3  2"}},
-       {"game.box:26: the pitchers of Kansas City allowed H 8, the TOTALS of Toronto say H 7: "
-        "scorby counts the pitcher lines"}},
+       "game.box:26: the pitchers of Kansas City allowed H 8, the TOTALS of Toronto say H 7: "
+       "scorby counts the pitcher lines\n"},
       {"pitchers' strikeouts against the notes",
        {{"SO--Pellham, Keane 2", "SO--Pellham, Keane"}},
-       {"game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-        "City with SO 7: scorby counts both, so its batting and pitching reports disagree"}},
+       "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
+       "City with SO 7: scorby counts both, so its batting and pitching reports disagree\n"},
       {"a decision written (W 2-0)",
        {{"(W,2-0)", "(W 2-0)"}},
-       {"game.box:31: the decision \"(W 2-0)\" of R Bexley is not written (W,w-l): scorby still "
-        "counts the win"}},
+       "game.box:31: the decision \"(W 2-0)\" of R Bexley is not written (W,w-l): scorby still "
+       "counts the win\n"},
       {"a decision in lower case",
        {{"(W,2-0)", "(w,2-0)"}},
-       {"game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
-        "scorby counts them as written",
-        "game.box:31: unknown decision \"(w,2-0)\" of R Bexley (only capitals count): scorby "
-        "counts no win, loss or save"}},
+       "game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
+       "scorby counts them as written\n"
+       "game.box:31: unknown decision \"(w,2-0)\" of R Bexley (only capitals count): scorby counts "
+       "no win, loss or save\n"},
       {"two wins",
        {{"(S,4)", "(W,4-1)"}},
-       {"game.box:25: the pitcher lines hold 2 wins and 1 loss, where a game has one of each: "
-        "scorby counts them as written"}},
+       "game.box:25: the pitcher lines hold 2 wins and 1 loss, where a game has one of each: "
+       "scorby counts them as written\n"},
       {"a save written (S 4)",
        {{"(S,4)", "(S 4)"}},
-       {"game.box:32: the decision \"(S 4)\" of Tamsin is not written (S,n): scorby still counts "
-        "the save"}},
+       "game.box:32: the decision \"(S 4)\" of Tamsin is not written (S,n): scorby still counts "
+       "the save\n"},
       {"a pitcher line with too few figures",
        {{"Nilsen                1    1  1  1  0  2  0",
          "Nilsen                1    1  1  1  0  2"}},
-       {"game.box:26: the pitchers of Kansas City allowed H 6, R 3, the TOTALS of Toronto say H 7, "
-        "R 4: scorby counts the pitcher lines",
-        "game.box:26: the pitchers of Kansas City have SO 5, the notes credit the batters of "
-        "Toronto with SO 7: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:29: a pitcher line with too few figures (innings and six more): scorby drops "
-        "it"}},
+       "game.box:26: the pitchers of Kansas City allowed H 6, R 3, the TOTALS of Toronto say H 7, "
+       "R 4: scorby counts the pitcher lines\n"
+       "game.box:26: the pitchers of Kansas City have SO 5, the notes credit the batters of "
+       "Toronto with SO 7: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:29: a pitcher line with too few figures (innings and six more): scorby drops "
+       "it\n"},
       {"pitcher lines without a team heading",
        {{"Kansas City\nHalvorsen", "Halvorsen"}},
-       {"game.box:25: the pitcher lines hold 1 win and no loss, where a game has one of each: "
-        "scorby counts them as written",
-        "game.box:25: the pitchers of Kansas City allowed H 0, R 0, the TOTALS of Toronto say H 7, "
-        "R 4: scorby counts the pitcher lines",
-        "game.box:25: the pitchers of Kansas City have SO 0, BB 0, HR 0, the notes credit the "
-        "batters of Toronto with SO 7, BB 2, HR 1: scorby counts both, so its batting and pitching "
-        "reports disagree",
-        "game.box:26: a pitcher line before any team heading: scorby drops it",
-        "game.box:27: a pitcher line before any team heading: scorby drops it",
-        "game.box:28: a pitcher line before any team heading: scorby drops it",
-        "game.box:35: \"Halvorsen\" of the WP item pitched in no line of this game: scorby credits "
-        "the wild pitch to nobody"}},
+       "game.box:25: the pitcher lines hold 1 win and no loss, where a game has one of each: "
+       "scorby counts them as written\n"
+       "game.box:25: the pitchers of Kansas City allowed H 0, R 0, the TOTALS of Toronto say H 7, "
+       "R 4: scorby counts the pitcher lines\n"
+       "game.box:25: the pitchers of Kansas City have SO 0, BB 0, HR 0, the notes credit the "
+       "batters of Toronto with SO 7, BB 2, HR 1: scorby counts both, so its batting and pitching "
+       "reports disagree\n"
+       "game.box:26: a pitcher line before any team heading: scorby drops it\n"
+       "game.box:27: a pitcher line before any team heading: scorby drops it\n"
+       "game.box:28: a pitcher line before any team heading: scorby drops it\n"
+       "game.box:35: \"Halvorsen\" of the WP item pitched in no line of this game: scorby credits "
+       "the wild pitch to nobody\n"},
       {"a pitcher line that ends the pitching lines",
        {{"Okafor              1 1-3  1  0  0  1  1  0",
          "Okafor              1 1-3  1  0  0  1  1  0."}},
-       {"game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
-        "scorby counts them as written",
-        "game.box:25: the pitchers of Toronto allowed H 0, R 0, the TOTALS of Kansas City say H 7, "
-        "R 2: scorby counts the pitcher lines",
-        "game.box:25: the pitchers of Toronto have SO 0, BB 0, HR 0, the notes credit the batters "
-        "of Kansas City with SO 8, BB 1, HR 1: scorby counts both, so its batting and pitching "
-        "reports disagree",
-        "game.box:26: the pitchers of Kansas City allowed H 5, R 3, the TOTALS of Toronto say H 7, "
-        "R 4: scorby counts the pitcher lines",
-        "game.box:26: the pitchers of Kansas City have SO 4, BB 1, the notes credit the batters of "
-        "Toronto with SO 7, BB 2: scorby counts both, so its batting and pitching reports disagree",
-        "game.box:28: a pitcher line ends the pitching lines (it ends with a period): scorby reads "
-        "it, and the lines after it, as notes and counts none of their figures"}},
+       "game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
+       "scorby counts them as written\n"
+       "game.box:25: the pitchers of Toronto allowed H 0, R 0, the TOTALS of Kansas City say H 7, "
+       "R 2: scorby counts the pitcher lines\n"
+       "game.box:25: the pitchers of Toronto have SO 0, BB 0, HR 0, the notes credit the batters "
+       "of Kansas City with SO 8, BB 1, HR 1: scorby counts both, so its batting and pitching "
+       "reports disagree\n"
+       "game.box:26: the pitchers of Kansas City allowed H 5, R 3, the TOTALS of Toronto say H 7, "
+       "R 4: scorby counts the pitcher lines\n"
+       "game.box:26: the pitchers of Kansas City have SO 4, BB 1, the notes credit the batters of "
+       "Toronto with SO 7, BB 2: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:28: a pitcher line ends the pitching lines (it ends with a period): scorby reads "
+       "it, and the lines after it, as notes and counts none of their figures\n"},
       {kSanFranciscoAtSanDiego,
        {},
-       {"game.box:31: R Bexley pitched for San Diego, but scorby stores SF as his club: both "
-        "clubs' headings begin with \"San\", and scorby gives each such heading to the visiting "
-        "club",
-        "game.box:32: Tamsin pitched for San Diego, but scorby stores SF as his club: both clubs' "
-        "headings begin with \"San\", and scorby gives each such heading to the visiting club"}},
+       "game.box:31: R Bexley pitched for San Diego, but scorby stores SF as his club: both clubs' "
+       "headings begin with \"San\", and scorby gives each such heading to the visiting club\n"
+       "game.box:32: Tamsin pitched for San Diego, but scorby stores SF as his club: both clubs' "
+       "headings begin with \"San\", and scorby gives each such heading to the visiting club\n"},
   };
   for (const PlantedFault& fault : faults) {
     std::string game = clean_game();
@@ -363,51 +359,51 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
   struct Case {
     std::string name;
     std::vector<std::pair<std::string, std::string>> files;
-    std::vector<std::string> findings;
+    std::string findings;
     int games;
   };
   const std::string national =
       edit_all(edit_all(edit(game, "AMERICAN", "NATIONAL"), "Kansas City", "St Louis"), "Toronto",
                "Montreal");
   // Pruett first named alone in the home column: his record is made then.
+  const std::string cole = "Cole            3b  1  0  0  0";
+  const std::string farrow = "Farrow          ph  1  0  0  0";
+  const std::string pruett = std::string(33, ' ') + "Pruett          3b  2  0  0  1";
   const std::string lone_pruett =
-      edit(edit(game, "Cole            3b  1  0  0  0   Pruett          3b  2  0  0  1\n",
-                "Cole            3b  1  0  0  0\n"),
-           "Farrow          ph  1  0  0  0\n",
-           "Farrow          ph  1  0  0  0\n                                 Pruett          3b  2 "
-           " 0  0  1\n");
+      edit(edit(game, cole + "   Pruett          3b  2  0  0  1\n", cole + "\n"), farrow + "\n",
+           farrow + "\n" + pruett + "\n");
   const std::vector<Case> cases = {
       {"the other league's games pasted after the first",
        {{"day.box", game + "\n" + national}},
-       {"day.box:40: a National League heading in a file of American League games: scorby goes "
-        "on reading the file with the clubs of the American League (give each league a file of "
-        "its own)",
-        "day.box:42: \"St Louis\" is a National League city, not one of the American League: "
-        "scorby skips this game"},
+       "day.box:40: a National League heading in a file of American League games: scorby goes on "
+       "reading the file with the clubs of the American League (give each league a file of its "
+       "own)\n"
+       "day.box:42: \"St Louis\" is a National League city, not one of the American League: scorby "
+       "skips this game\n",
        1},
       {"a game without its UMPIRES line",
        {{"day.box", edit(game, "UMPIRES", "Umpires") + "\n" + second_game(game)}},
-       {"day.box:40: the game before ends in no UMPIRES line: scorby reads this game as its "
-        "pitching notes and skips it"},
+       "day.box:40: the game before ends in no UMPIRES line: scorby reads this game as its "
+       "pitching notes and skips it\n",
        1},
       {"a lone home-column entry of a player on record loses nothing",
        {{"day.box", game + "\n" + second_game(lone_pruett)}},
-       {},
+       "",
        2},
       {"a name of the notes found in another game",
        {{"day.box",
          game + "\n" + second_game(edit(game, "Farrow          ph", "Farrer          ph"))}},
-       {"day.box:67: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-        "City with SO 7: scorby counts both, so its batting and pitching reports disagree",
-        "day.box:71: \"Farrow\" of the SO item has no lineup entry in this game: scorby credits "
-        "the strikeout to Farrow (KC), a player of another game"},
+       "day.box:67: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas City "
+       "with SO 7: scorby counts both, so its batting and pitching reports disagree\n"
+       "day.box:71: \"Farrow\" of the SO item has no lineup entry in this game: scorby credits the "
+       "strikeout to Farrow (KC), a player of another game\n",
        2},
       {"an item left open at the end of a file",
        {{"a.box", game.substr(0, game.find("SF--Pruett.")) + "SF--Pruett\n"}, {"b.box", game}},
-       {"a.box:23: the SF item is still open at the end of the file (a period missing?): scorby "
-        "reads the next file's batting notes as names of it",
-        "b.box:21: E stands inside the SF item (a period missing before it?): scorby reads \"E "
-        "Cole\" as a name and credits the sacrifice fly to Cole (KC)"},
+       "a.box:23: the SF item is still open at the end of the file (a period missing?): scorby "
+       "reads the next file's batting notes as names of it\n"
+       "b.box:21: E stands inside the SF item (a period missing before it?): scorby reads \"E "
+       "Cole\" as a name and credits the sacrifice fly to Cole (KC)\n",
        2},
   };
   for (const Case& c : cases) {
@@ -529,7 +525,8 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
 // its memory.
 TEST_F(Check, RandomDamageIsCheckedToTheEnd) {
   const std::string game = clean_game() + "\n" + second_game(clean_game());
-  const std::string junk = " \t-:,.()'\"\\0123456789xWLSEHRBKOTALSUMPIRESIPab\r\x1a\x00\xff";
+  std::string junk = " \t-:,.()'\"\\0123456789xWLSEHRBKOTALSUMPIRESIPab\r\x1a\xff";
+  junk += '\0';
   std::mt19937 random(1981);
   for (int round = 0; round < 60; ++round) {
     std::string damaged = game;

@@ -162,18 +162,8 @@ void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int bef
   if (before != kLeagueHeading) check_league_heading(ctx, line);
   switch (before) {
     case kLeagueHeading:
-      if (after == kTeamLine) {
-        league_ = ctx.league;
-      } else {
-        watch_for_skipped_game(ctx, line, before);
-      }
-      break;
     case kTeamLine:
-      if (after == kBattingLines) {
-        start_game(ctx, line);
-      } else {
-        watch_for_skipped_game(ctx, line, before);
-      }
+      after_waiting_line(ctx, line, before, after);
       break;
     case kBattingLines:
       lineup_line(ctx, line, after);
@@ -187,44 +177,61 @@ void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int bef
       }
       break;
     case kBattingNotes:
-      if (after == kPitchingLines) {
-        open_item(ctx, Notes::kBatting, "where the batting notes end", "the next game's");
-        if (in_game_) game_.ip_line = ctx.line_number;
-        break;
-      }
-      // San Diego's line of the line score, when San Francisco's ended it.
-      if (in_game_ && game_.line_score_lines[kHome] == 0 &&
-          headings_alike(*game_.teams, game_.rows[kVisiting], game_.rows[kHome])) {
-        line_score_line(ctx, line);
-      }
-      notes_line(line, Notes::kBatting, ctx.line_number);
-      watch_for_skipped_game(ctx, line, before);
+      after_batting_notes(ctx, line, after);
       break;
     case kPitchingLines:
-      if (after == kPitchingLines) break;
-      resolve_errors();
-      if (std::string message = pitcher_line_ending_section(line); !message.empty()) {
-        finding(ctx, std::move(message));
-      }
-      if (in_game_) game_.pitching_notes = true;
-      if (after == kTeamLine) {
-        end_game();
-      } else {
-        notes_line(line, Notes::kPitching, ctx.line_number);
-      }
-      break;
     case kPitchingNotes:
-      if (after == kTeamLine) {
-        open_item(ctx, Notes::kPitching, "where the pitching notes end", "the next game's");
-        end_game();
-        break;
-      }
-      notes_line(line, Notes::kPitching, ctx.line_number);
-      watch_for_skipped_game(ctx, line, before);
+      after_pitching(ctx, line, before, after);
       break;
     default:
       break;
   }
+}
+
+void BoxCheck::after_waiting_line(const ScanContext& ctx, const TokenLine& line, int before,
+                                  int after) {
+  if (before == kLeagueHeading && after == kTeamLine) {
+    league_ = ctx.league;
+  } else if (before == kTeamLine && after == kBattingLines) {
+    start_game(ctx, line);
+  } else {
+    watch_for_skipped_game(ctx, line, before);
+  }
+}
+
+void BoxCheck::after_batting_notes(const ScanContext& ctx, const TokenLine& line, int after) {
+  if (after == kPitchingLines) {
+    open_item(ctx, Notes::kBatting, "where the batting notes end", "the next game's");
+    if (in_game_) game_.ip_line = ctx.line_number;
+    return;
+  }
+  // San Diego's line of the line score, when San Francisco's ended it.
+  if (in_game_ && game_.line_score_lines[kHome] == 0 &&
+      headings_alike(*game_.teams, game_.rows[kVisiting], game_.rows[kHome])) {
+    line_score_line(ctx, line);
+  }
+  notes_line(line, Notes::kBatting, ctx.line_number);
+  watch_for_skipped_game(ctx, line, kBattingNotes);
+}
+
+void BoxCheck::after_pitching(const ScanContext& ctx, const TokenLine& line, int before,
+                              int after) {
+  if (before == kPitchingLines) {
+    if (after == kPitchingLines) return;
+    // The line that ended the pitching lines, read as their first note.
+    resolve_errors();
+    if (std::string message = pitcher_line_ending_section(line); !message.empty()) {
+      finding(ctx, std::move(message));
+    }
+    if (in_game_) game_.pitching_notes = true;
+  }
+  if (after == kTeamLine) {
+    open_item(ctx, Notes::kPitching, "where the pitching notes end", "the next game's");
+    end_game();
+    return;
+  }
+  notes_line(line, Notes::kPitching, ctx.line_number);
+  watch_for_skipped_game(ctx, line, kPitchingNotes);
 }
 
 void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
@@ -260,75 +267,64 @@ void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& lin
                            league_name(named), league_name(league_), league_name(league_)));
 }
 
-void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line, int section) {
-  if (!is_lineup_heading(line) && line.token(1) != "TOTALS") {
-    if (section == kLeagueHeading) {
-      if (equals_folded(line.token(line.count), "LEAGUE")) {
-        candidate_line_ = ctx.line_number;
-        candidate_message_ = format_text(
-            "\"%s\" is no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE): scorby reads no "
-            "game of the file",
-            written(line, 1, line.count).c_str());
-      }
-      return;
-    }
-    if (holds_at(line)) {
+void BoxCheck::keep_candidate(const ScanContext& ctx, const TokenLine& line, int section) {
+  if (section == kLeagueHeading) {
+    if (equals_folded(line.token(line.count), "LEAGUE")) {
       candidate_line_ = ctx.line_number;
-      skip_reported_ = false;
-      if (section == kTeamLine) candidate_message_ = unread_team_line(line, league_);
-    } else if (section == kTeamLine && candidate_line_ == 0) {
-      fallback_line_ = ctx.line_number;
-      fallback_message_ = unread_team_line(line, league_);
+      candidate_message_ = format_text(
+          "\"%s\" is no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE): scorby reads no "
+          "game of the file",
+          written(line, 1, line.count).c_str());
     }
-    return;
+  } else if (holds_at(line)) {
+    candidate_line_ = ctx.line_number;
+    skip_reported_ = false;
+    if (section == kTeamLine) candidate_message_ = unread_team_line(line, league_);
+  } else if (section == kTeamLine && candidate_line_ == 0) {
+    fallback_line_ = ctx.line_number;
+    fallback_message_ = unread_team_line(line, league_);
   }
-  if (skip_reported_) return;
-  skip_reported_ = true;
-  // This is a new game's lineup: the game before has ended, however scorby
-  // reads on.
-  const std::string home =
-      in_game_ ? city_name(game_.teams->rows[game_.rows[kHome]]) : std::string();
-  long long at = candidate_line_ != 0 ? candidate_line_ : ctx.line_number;
-  if (in_game_) {
-    end_game();
-    skip_reported_ = true;
-  }
-  std::string message;
+}
+
+std::string BoxCheck::skipped_game(int section, long long& at) {
   switch (section) {
     case kLeagueHeading:
-      if (no_heading_reported_) return;
-      no_heading_reported_ = true;
-      message = candidate_line_ != 0 ? candidate_message_
-                                     : "no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE) "
-                                       "comes before this game: scorby reads no game of the file";
-      break;
+      if (candidate_line_ != 0) return candidate_message_;
+      return "no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE) comes before this game: "
+             "scorby reads no game of the file";
     case kTeamLine:
-      if (candidate_line_ != 0) {
-        message = candidate_message_;
-      } else if (fallback_line_ != 0) {
-        at = fallback_line_;
-        message = fallback_message_;
-      } else {
-        message = "no team line comes before this lineup: scorby skips the game";
-      }
-      break;
+      if (candidate_line_ != 0) return candidate_message_;
+      if (fallback_line_ == 0)
+        return "no team line comes before this lineup: scorby skips the game";
+      at = fallback_line_;
+      return fallback_message_;
     case kLineScore:
-      message = format_text(
+      return format_text(
           "the line score of the game before has no line of %s, the home club: scorby reads "
           "nothing more of that game and skips this one",
-          home.c_str());
-      break;
+          city_name(game_.teams->rows[game_.rows[kHome]]).c_str());
     case kBattingNotes:
-      message =
-          "the game before has no IP line: scorby reads the rest of it, and this game, as its "
-          "batting notes";
-      break;
+      return "the game before has no IP line: scorby reads the rest of it, and this game, as its "
+             "batting notes";
     default:
-      message =
-          "the game before ends in no UMPIRES line: scorby reads this game as its pitching "
-          "notes and skips it";
-      break;
+      return "the game before ends in no UMPIRES line: scorby reads this game as its pitching "
+             "notes and skips it";
   }
+}
+
+void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line, int section) {
+  if (!is_lineup_heading(line) && line.token(1) != "TOTALS") {
+    keep_candidate(ctx, line, section);
+    return;
+  }
+  if (skip_reported_ || (section == kLeagueHeading && no_heading_reported_)) return;
+  no_heading_reported_ = no_heading_reported_ || section == kLeagueHeading;
+  long long at = candidate_line_ != 0 ? candidate_line_ : ctx.line_number;
+  std::string message = skipped_game(section, at);
+  // This is a new game's lineup: the game before has ended, however scorby
+  // reads on.
+  end_game();
+  skip_reported_ = true;
   add_finding(log, at, std::move(message));
 }
 
@@ -343,47 +339,56 @@ void BoxCheck::lineup_line(const ScanContext& ctx, const TokenLine& line, int af
     if (home_column_ < 0) home_column_ = home_column_of_heading(line);
     return;
   }
+  if (!report_lost_words(ctx, line)) return;
+  // A lone entry counts for the column it stands in.
+  const bool lone = entry_count_ == 1 && dropped_at_ == 0 && entries_[0].figures + 3 >= line.count;
+  const int home_from = home_column_ >= 0 ? home_column_ : kDefaultHomeColumn;
+  const Side lone_side = first_column(line) >= home_from ? kHome : kVisiting;
+  bool misread = false;  // a later entry of a misread line is misread with it
+  for (int i = 0; i < entry_count_; ++i) {
+    const Side side = lone ? lone_side : i == 0 ? kVisiting : kHome;
+    credit_entry(ctx, line, entries_[i], side, misread);
+    if (lone && side == kHome && entries_[i].creation == Creation::kCreated) {
+      const Batter& batter = *entries_[i].batter;
+      finding(ctx, format_text("%s stands alone on his line in the home column: scorby counts "
+                               "every lone entry for the visiting club, so it stores %s as his "
+                               "club",
+                               record_name(batter).c_str(), batter.team));
+    }
+  }
+}
+
+bool BoxCheck::report_lost_words(const ScanContext& ctx, const TokenLine& line) {
   if (entry_count_ == 0 && dropped_at_ == 0) {
     if (line.count < 6 && holds_figures(line)) {
       finding(ctx, format_text("\"%s\" is a lineup line of fewer than six words: scorby passes "
                                "over its figures",
                                written(line, 1, line.count).c_str()));
     }
-    return;
+    return false;
   }
   if (dropped_at_ != 0) {
     finding(ctx, format_text("scorby cannot tell the name in \"%s\", since none of its third to "
                              "fifth words is a one-digit at bats figure: it drops the rest of "
                              "the line",
                              written(line, dropped_at_, line.count).c_str()));
-  }
-  const bool lone = entry_count_ == 1 && dropped_at_ == 0 && entries_[0].figures + 3 >= line.count;
-  if (entry_count_ == 1 && dropped_at_ == 0 && !lone) {
+  } else if (entry_count_ == 1) {
     if (std::string lost = lost_words(line, entries_[0].figures + 4); !lost.empty()) {
       finding(ctx, std::move(lost));
     }
   }
-  bool misread = false;  // a later entry of a misread line is misread with it
-  for (int i = 0; i < entry_count_; ++i) {
-    const LineupEntry& entry = entries_[i];
-    Side side = i == 0 ? kVisiting : kHome;
-    if (lone) {
-      const int home_from = home_column_ >= 0 ? home_column_ : kDefaultHomeColumn;
-      side = first_column(line) >= home_from ? kHome : kVisiting;
-    }
-    const LineupFigures figures = credited_figures(line, entry);
-    for (std::size_t f = 0; f < figures.size(); ++f) game_.entries[side][f] += figures[f];
-    batters_.add(entry.batter, side);
-    if (std::string fault = entry_fault(line, entry); !fault.empty() && !misread) {
-      finding(ctx, std::move(fault));
-      misread = true;
-    }
-    if (lone && side == kHome && entry.creation == Creation::kCreated) {
-      finding(ctx, format_text("%s stands alone on his line in the home column: scorby counts "
-                               "every lone entry for the visiting club, so it stores %s as his "
-                               "club",
-                               record_name(*entry.batter).c_str(), entry.batter->team));
-    }
+  return true;
+}
+
+void BoxCheck::credit_entry(const ScanContext& ctx, const TokenLine& line, const LineupEntry& entry,
+                            Side side, bool& misread) {
+  const LineupFigures figures = credited_figures(line, entry);
+  for (std::size_t f = 0; f < figures.size(); ++f) game_.entries[side][f] += figures[f];
+  batters_.add(entry.batter, side);
+  if (misread) return;
+  if (std::string fault = entry_fault(line, entry); !fault.empty()) {
+    finding(ctx, std::move(fault));
+    misread = true;
   }
 }
 

@@ -69,9 +69,21 @@ struct BoxCheck final : ScanObserver {
   void forget_team_line();  // the candidates below, for a new wait
   void start_game(const ScanContext& ctx, const TokenLine& line);
   void end_game();
+  void after_waiting_line(const ScanContext& ctx, const TokenLine& line, int before, int after);
+  void after_batting_notes(const ScanContext& ctx, const TokenLine& line, int after);
+  void after_pitching(const ScanContext& ctx, const TokenLine& line, int before, int after);
   void watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line, int section);
+  void keep_candidate(const ScanContext& ctx, const TokenLine& line, int section);
+  // Why the game whose lineup comes in `section` is skipped; `at` may move
+  // to the line it names.
+  std::string skipped_game(int section, long long& at);
   void check_league_heading(const ScanContext& ctx, const TokenLine& line);
   void lineup_line(const ScanContext& ctx, const TokenLine& line, int after);
+  // Findings for the words of a lineup line that scorby credits to nobody;
+  // false when the line holds no entry at all.
+  bool report_lost_words(const ScanContext& ctx, const TokenLine& line);
+  void credit_entry(const ScanContext& ctx, const TokenLine& line, const LineupEntry& entry,
+                    Side side, bool& misread);
   void line_score_line(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_end(const ScanContext& ctx, const TokenLine& line);
   void notes_line(const TokenLine& line, Notes notes, long long line_number);

@@ -42,46 +42,55 @@ void compare_totals(const GameSums& game, FindingLog& log) {
   }
 }
 
+// One place of a box score that gives a side's runs.
+struct RunsSource {
+  const char* name;
+  std::optional<long long> runs;
+  long long line;
+};
+using RunsSources = std::array<RunsSource, 4>;
+
+RunsSources runs_sources(const GameSums& game, std::size_t s) {
+  std::optional<long long> totals_runs;
+  if (game.totals[s]) totals_runs = (*game.totals[s])[1];
+  return {{{"on the team line", game.scores[s], game.team_line},
+           {"in the line score's innings", game.line_scores[s].innings, game.line_score_lines[s]},
+           {"as the line score's total", game.line_scores[s].runs, game.line_score_lines[s]},
+           {"in TOTALS", totals_runs, game.totals_line}}};
+}
+
+// The first source that gives another figure than most of them do; nullptr
+// when they agree.
+const RunsSource* odd_source(const RunsSources& sources) {
+  const auto votes = [&sources](long long runs) {
+    int n = 0;
+    for (const RunsSource& source : sources) n += source.runs == runs ? 1 : 0;
+    return n;
+  };
+  std::optional<long long> most;
+  for (const RunsSource& source : sources) {
+    if (source.runs && (!most || votes(*source.runs) > votes(*most))) most = source.runs;
+  }
+  for (const RunsSource& source : sources) {
+    if (source.runs && source.runs != most) return &source;
+  }
+  return nullptr;
+}
+
 void compare_runs(const GameSums& game, FindingLog& log) {
-  for (int side = 0; side < 2; ++side) {
-    const auto s = static_cast<std::size_t>(side);
-    struct Source {
-      const char* name;
-      std::optional<long long> runs;
-      long long line;
-    };
-    std::optional<long long> totals_runs;
-    if (game.totals[s]) totals_runs = (*game.totals[s])[1];
-    const Source sources[] = {
-        {"on the team line", game.scores[s], game.team_line},
-        {"in the line score's innings", game.line_scores[s].innings, game.line_score_lines[s]},
-        {"as the line score's total", game.line_scores[s].runs, game.line_score_lines[s]},
-        {"in TOTALS", totals_runs, game.totals_line}};
-    // The figure that most sources give; the finding stands on the line of
-    // the first source that gives another.
-    const auto votes = [&sources](long long runs) {
-      int n = 0;
-      for (const Source& source : sources) n += source.runs && *source.runs == runs ? 1 : 0;
-      return n;
-    };
-    std::optional<long long> most;
-    for (const Source& source : sources) {
-      if (source.runs && (!most || votes(*source.runs) > votes(*most))) most = source.runs;
-    }
-    const Source* odd = nullptr;
-    for (const Source& source : sources) {
-      if (odd == nullptr && source.runs && *source.runs != *most) odd = &source;
-    }
+  for (std::size_t side = 0; side < 2; ++side) {
+    const RunsSources sources = runs_sources(game, side);
+    const RunsSource* odd = odd_source(sources);
     if (odd == nullptr) continue;
     std::string said;
-    for (const Source& source : sources) {
+    for (const RunsSource& source : sources) {
       if (!source.runs) continue;
       said += format_text("%s%lld %s", said.empty() ? "" : ", ", *source.runs, source.name);
     }
     add_finding(log, odd->line,
                 format_text("the runs of %s disagree: %s; scorby reads none of these, it counts "
                             "the runs of the entries and the pitcher lines",
-                            club(game, side).c_str(), said.c_str()));
+                            club(game, static_cast<int>(side)).c_str(), said.c_str()));
   }
 }
 

@@ -40,18 +40,49 @@ std::string nearest(const Record* head, const std::string& wanted, std::uint8_t 
   return names;
 }
 
+// Whether the records hold the player as the report looks him up.
+bool on_record(const Registry& registry, RosterKind kind, std::string_view first,
+               std::string_view last, std::uint8_t league) {
+  return kind == RosterKind::kBatters
+             ? find_batter(registry, first, last, league, NameMatch::kExact) != nullptr
+             : find_pitcher(registry, first, last, league) != nullptr;
+}
+
+// The finding of a roster line that matches no record.
+std::string unmatched(const Registry& registry, RosterKind kind, const RosterEntry& entry) {
+  const bool batters = kind == RosterKind::kBatters;
+  const std::string_view first = field_text(entry.first);
+  const std::string_view last = field_text(entry.last);
+  const std::string wanted = full_name(first, last);
+  std::string hint = batters ? nearest(registry.batters.head, wanted, entry.league)
+                             : nearest(registry.pitchers.head, wanted, entry.league);
+  hint = hint.empty() ? "no name is near it" : "closest: " + hint;
+  const char* of_league = "";
+  if (entry.league == kAmericanLeague || entry.league == kNationalLeague) {
+    of_league =
+        entry.league == kAmericanLeague ? " of the American League" : " of the National League";
+    // The same name in the other league: a tag that names the wrong one.
+    const std::uint8_t other = entry.league == kAmericanLeague ? kNationalLeague : kAmericanLeague;
+    if (on_record(registry, kind, first, last, other)) {
+      hint = format_text("he plays in the %s", league_name(other));
+    }
+  }
+  return format_text("\"%s\" matches no %s%s in the games: the report prints dashes for him; %s",
+                     wanted.c_str(), batters ? "batter" : "pitcher", of_league, hint.c_str());
+}
+
 }  // namespace
 
 void check_roster(const Registry& registry, const std::string& path, RosterKind kind,
                   FindingLog& log) {
-  const bool batters = kind == RosterKind::kBatters;
   int error = 0;
   bool regular = false;
   std::FILE* file = open_text_file(path, error, regular);
   if (file == nullptr) {
-    print_unlined(log, path,
-                  format_text("cannot be opened (%s): scorby prints no %s report",
-                              std::strerror(error), batters ? "batting" : "pitching"));
+    print_unlined(
+        log, path,
+        format_text("cannot be opened (%s): scorby prints no %s report", std::strerror(error),
+                    kind == RosterKind::kBatters ? "batting" : "pitching"));
     return;
   }
   LineReader reader(file);
@@ -59,33 +90,10 @@ void check_roster(const Registry& registry, const std::string& path, RosterKind 
   RosterEntry entry;
   for (long long number = 1; read_token_line(reader, line) >= 0; ++number) {
     if (!roster_entry_of(line, entry)) continue;
-    const std::string_view first = field_text(entry.first);
-    const std::string_view last = field_text(entry.last);
-    const bool found =
-        batters ? find_batter(registry, first, last, entry.league, NameMatch::kExact) != nullptr
-                : find_pitcher(registry, first, last, entry.league) != nullptr;
-    if (found) continue;
-    const std::string wanted = full_name(first, last);
-    // The same name in the other league: a tag that names the wrong one.
-    const std::uint8_t other = entry.league == kAmericanLeague   ? kNationalLeague
-                               : entry.league == kNationalLeague ? kAmericanLeague
-                                                                 : kNoLeague;
-    const bool in_other =
-        other != kNoLeague &&
-        (batters ? find_batter(registry, first, last, other, NameMatch::kExact) != nullptr
-                 : find_pitcher(registry, first, last, other) != nullptr);
-    const std::string near = batters ? nearest(registry.batters.head, wanted, entry.league)
-                                     : nearest(registry.pitchers.head, wanted, entry.league);
-    const char* of_league = entry.league == kAmericanLeague   ? " of the American League"
-                            : entry.league == kNationalLeague ? " of the National League"
-                                                              : "";
-    std::string hint = near.empty() ? "no name is near it" : "closest: " + near;
-    if (in_other) hint = format_text("he plays in the %s", league_name(other));
-    add_finding(
-        log, number,
-        format_text("\"%s\" matches no %s%s in the games: the report prints dashes for "
-                    "him; %s",
-                    wanted.c_str(), batters ? "batter" : "pitcher", of_league, hint.c_str()));
+    if (on_record(registry, kind, field_text(entry.first), field_text(entry.last), entry.league)) {
+      continue;
+    }
+    add_finding(log, number, unmatched(registry, kind, entry));
   }
   std::fclose(file);
   print_pending(log, path);
