@@ -120,6 +120,13 @@ def check_real_games(league, source):
             failures.append(f"{who}: no such player in the expected figures")
             continue
         seen.add(key)
+        # The club of the latest lineup entry or pitcher line: the player's own club but for
+        # Ron Jackson, traded from Minnesota to Detroit in August, and two Red Sox whose last
+        # entry stands alone on its line, which counts for the visitors.
+        last_club = {"jackr002": "DET", "valdj101": "DET", "lickj101": "NYY"}.get(
+            expected[key]["retro_id"], expected[key]["team"])
+        check(row["last_club"] == last_club,
+              f"{who}: last_club {row['last_club']}, {last_club} expected")
         for ours, theirs in columns[row["report"]].items():
             check(row[ours] == expected[key][theirs],
                   f"{who}: {ours} {row[ours]}, {expected[key][theirs]} expected")

@@ -56,7 +56,7 @@ std::vector<std::string> totals_values(const std::string& scorby_out) {
 struct LeagueCheck {
   std::string cwd;
   std::vector<std::string> teams;
-  std::vector<std::string> league_args;                          // options of scorby-league
+  std::vector<std::string> league_args;                         // options of scorby-league
   std::vector<std::string> (*scorby_args)(const std::string&);  // scorby's options for a team
   std::vector<std::string> box_files;
 
@@ -308,7 +308,8 @@ TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {
   const std::vector<Case> cases = {
       {{"-l", "missing", "g.box"},
        "scorby-league: cannot read league file missing: No such file or directory\n"},
-      {{"-l", "folder", "g.box"}, "scorby-league: cannot read league file folder: Is a directory\n"},
+      {{"-l", "folder", "g.box"},
+       "scorby-league: cannot read league file folder: Is a directory\n"},
       {{"-l", "empty/league", "g.box"}, "scorby-league: no team in league file empty/league\n"},
       {{"g.box"},
        "scorby-league: no team in this folder: no pair of roster files batters.NAME and "
@@ -324,8 +325,7 @@ TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {
            "!ERROR! parse_data: No such file or directory\n"},
   };
   for (const Case& c : cases) {
-    const RunResult r =
-        run_league(c.cwd.empty() ? dir_.path() : dir_ / c.cwd, c.args);
+    const RunResult r = run_league(c.cwd.empty() ? dir_.path() : dir_ / c.cwd, c.args);
     EXPECT_EQ(r.status, 1) << c.args[0];
     EXPECT_EQ(r.out, "") << c.args[0];
     EXPECT_EQ(r.err, c.err) << c.args[0];

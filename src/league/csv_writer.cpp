@@ -11,18 +11,57 @@ namespace scorby {
 
 namespace {
 
+// The columns, in the order of the header row.
 enum Column : std::size_t {
-  kTeam, kReport, kRosterName, kRosterTag, kFound, kFirst, kLast, kLeague, kClub, kLastClub,
-  kG, kAB, kR, kH, kBI, k2B, k3B, kHR, kSB, kCS, kSF, kS, kE, kBB, kSO, kPB,
-  kW, kL, kSv, kOuts, kIP, kER, kWP, kBK, kAVG, kOBP, kSLG, kERA, kRatio, kSO9,
-  kColumnCount,
+  kTeam,
+  kReport,
+  kRosterName,
+  kRosterTag,
+  kFound,
+  kFirst,
+  kLast,
+  kLeague,
+  kClub,
+  kLastClub,
+  kG,
+  kAB,
+  kR,
+  kH,
+  kBI,
+  k2B,
+  k3B,
+  kHR,
+  kSB,
+  kCS,
+  kSF,
+  kS,
+  kE,
+  kBB,
+  kSO,
+  kPB,
+  kW,
+  kL,
+  kSv,
+  kOuts,
+  kIP,
+  kER,
+  kWP,
+  kBK,
+  kAVG,
+  kOBP,
+  kSLG,
+  kERA,
+  kRatio,
+  kSO9,
+  kColumnCount
 };
 
 constexpr std::array<const char*, kColumnCount> kHeader = {
-    "team", "report", "roster_name", "roster_tag", "found", "first", "last", "league", "club",
-    "last_club", "G", "AB", "R", "H", "BI", "2B", "3B", "HR", "SB", "CS", "SF", "S", "E", "BB",
-    "SO", "PB", "W", "L", "Sv", "outs", "IP", "ER", "WP", "BK", "AVG", "OBP", "SLG", "ERA",
-    "Ratio", "SO9"};
+    "team", "report",    "roster_name", "roster_tag", "found", "first", "last",  "league",
+    "club", "last_club", "G",           "AB",         "R",     "H",     "BI",    "2B",
+    "3B",   "HR",        "SB",          "CS",         "SF",    "S",     "E",     "BB",
+    "SO",   "PB",        "W",           "L",          "Sv",    "outs",  "IP",    "ER",
+    "WP",   "BK",        "AVG",         "OBP",        "SLG",   "ERA",   "Ratio", "SO9"};
 
 using Row = std::array<std::string, kColumnCount>;
 
@@ -167,8 +206,8 @@ void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry*
     row[kPB] = number(b.pb);
     row[kAVG] = rate(batting_average(b.h, b.ab));
     row[kOBP] = rate(share(std::int64_t{b.h} + b.bb, std::int64_t{b.ab} + b.bb + b.sf));
-    const std::int64_t bases = std::int64_t{b.h} + b.doubles + 2 * std::int64_t{b.triples} +
-                               3 * std::int64_t{b.hr};
+    const std::int64_t bases =
+        std::int64_t{b.h} + b.doubles + 2 * std::int64_t{b.triples} + 3 * std::int64_t{b.hr};
     row[kSLG] = rate(share(bases, b.ab));
   }
   write_row(out, row);

@@ -49,8 +49,8 @@ bool find_teams(const LeagueOptions& options, std::FILE* err, std::vector<Team>&
   }
   int error = 0;
   if (!read_league_file(options.league_file, err, teams, error)) {
-    std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram,
-                 options.league_file.c_str(), std::strerror(error));
+    std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, options.league_file.c_str(),
+                 std::strerror(error));
     return false;
   }
   if (teams.empty()) {
