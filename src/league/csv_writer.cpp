@@ -124,6 +124,31 @@ Row start_row(std::string_view team, const char* report, const RosterEntry* entr
   return row;
 }
 
+// The cells that hold a record's counters as they are.
+template <class Record>
+struct CounterCell {
+  Column column;
+  std::int32_t Record::*counter;
+};
+
+constexpr CounterCell<Batter> kBattingCounters[] = {
+    {kAB, &Batter::ab},      {kR, &Batter::r},        {kH, &Batter::h},   {kBI, &Batter::bi},
+    {k2B, &Batter::doubles}, {k3B, &Batter::triples}, {kHR, &Batter::hr}, {kSB, &Batter::sb},
+    {kCS, &Batter::cs},      {kSF, &Batter::sf},      {kS, &Batter::sac}, {kE, &Batter::e},
+    {kBB, &Batter::bb},      {kSO, &Batter::so},      {kPB, &Batter::pb},
+};
+
+constexpr CounterCell<Pitcher> kPitchingCounters[] = {
+    {kR, &Pitcher::r},   {kH, &Pitcher::h},   {kHR, &Pitcher::hr}, {kBB, &Pitcher::bb},
+    {kSO, &Pitcher::so}, {kW, &Pitcher::w},   {kL, &Pitcher::l},   {kSv, &Pitcher::sv},
+    {kER, &Pitcher::er}, {kWP, &Pitcher::wp}, {kBK, &Pitcher::bk},
+};
+
+template <class Record, std::size_t N>
+void fill_counters(Row& row, const Record& record, const CounterCell<Record> (&cells)[N]) {
+  for (const CounterCell<Record>& cell : cells) row[cell.column] = number(record.*cell.counter);
+}
+
 // A byte that begins a UTF-8 character of `length` bytes, the second of
 // which lies between `low` and `high`; the others are 0x80 to 0xBF.
 struct Lead {
@@ -189,21 +214,7 @@ void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry*
   Row row = start_row(team, "batting", entry, record);
   if (record != nullptr) {
     const Batter& b = *record;
-    row[kAB] = number(b.ab);
-    row[kR] = number(b.r);
-    row[kH] = number(b.h);
-    row[kBI] = number(b.bi);
-    row[k2B] = number(b.doubles);
-    row[k3B] = number(b.triples);
-    row[kHR] = number(b.hr);
-    row[kSB] = number(b.sb);
-    row[kCS] = number(b.cs);
-    row[kSF] = number(b.sf);
-    row[kS] = number(b.sac);
-    row[kE] = number(b.e);
-    row[kBB] = number(b.bb);
-    row[kSO] = number(b.so);
-    row[kPB] = number(b.pb);
+    fill_counters(row, b, kBattingCounters);
     row[kAVG] = rate(batting_average(b.h, b.ab));
     row[kOBP] = rate(share(std::int64_t{b.h} + b.bb, std::int64_t{b.ab} + b.bb + b.sf));
     const std::int64_t bases =
@@ -218,19 +229,9 @@ void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry
   Row row = start_row(team, "pitching", entry, record);
   if (record != nullptr) {
     const Pitcher& p = *record;
-    row[kR] = number(p.r);
-    row[kH] = number(p.h);
-    row[kHR] = number(p.hr);
-    row[kBB] = number(p.bb);
-    row[kSO] = number(p.so);
-    row[kW] = number(p.w);
-    row[kL] = number(p.l);
-    row[kSv] = number(p.sv);
+    fill_counters(row, p, kPitchingCounters);
     row[kOuts] = number(std::int64_t{p.ip_whole} * 3 + p.ip_thirds);
     row[kIP] = number(p.ip_whole) + "." + number(p.ip_thirds);  // as the reports' %3d.%1d
-    row[kER] = number(p.er);
-    row[kWP] = number(p.wp);
-    row[kBK] = number(p.bk);
     const PitchingRates rates = pitching_rates(p);
     row[kERA] = rate(rates.era);
     row[kRatio] = rate(rates.ratio);

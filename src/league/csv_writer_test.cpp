@@ -24,7 +24,11 @@ TEST(CsvCell, QuotesWhatNeedsItAndWritesUtf8) {
       {"only quotes", "\"\"", "\"\"\"\"\"\""},
       {"a line feed", "a\nb", "\"a\nb\""},
       {"a carriage return", "a\rb", "\"a\rb\""},
-      {"two-byte UTF-8", "Pe\xC3\xB1" "a", "Pe\xC3\xB1" "a"},
+      {"two-byte UTF-8",
+       "Pe\xC3\xB1"
+       "a",
+       "Pe\xC3\xB1"
+       "a"},
       {"three-byte UTF-8", "\xE2\x82\xAC", "\xE2\x82\xAC"},
       {"four-byte UTF-8", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
       {"highest character", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},

@@ -10,21 +10,30 @@ namespace {
 
 struct Category {
   const char* label;
-  int width;  // of the value column
+  int width;           // of the value column
+  const char* format;  // of the value, as the totals line prints it
+  bool lower_is_better;
+  double (*value)(const TeamTotals&);
 };
 
 constexpr std::array<Category, kCategoryCount> kCategories = {{
-    {"AVG", 5},
-    {"HR", 4},
-    {"BI", 4},
-    {"SB", 4},
-    {"W", 3},
-    {"Sv", 3},
-    {"ERA", 5},
-    {"Ratio", 6},
+    {"AVG", 5, "%4.3f", false,
+     [](const TeamTotals& t) { return static_cast<double>(t.batting.average); }},
+    {"HR", 4, "%.0f", false,
+     [](const TeamTotals& t) { return static_cast<double>(t.batting.sums.hr); }},
+    {"BI", 4, "%.0f", false,
+     [](const TeamTotals& t) { return static_cast<double>(t.batting.sums.bi); }},
+    {"SB", 4, "%.0f", false,
+     [](const TeamTotals& t) { return static_cast<double>(t.batting.sums.sb); }},
+    {"W", 3, "%.0f", false,
+     [](const TeamTotals& t) { return static_cast<double>(t.pitching.sums.w); }},
+    {"Sv", 3, "%.0f", false,
+     [](const TeamTotals& t) { return static_cast<double>(t.pitching.sums.sv); }},
+    {"ERA", 5, "%5.2f", true,
+     [](const TeamTotals& t) { return static_cast<double>(t.pitching.rates.era); }},
+    {"Ratio", 6, "%6.3f", true,
+     [](const TeamTotals& t) { return static_cast<double>(t.pitching.rates.ratio); }},
 }};
-constexpr std::size_t kEra = 6;
-constexpr std::size_t kRatio = 7;
 
 // A team's place in a category: the teams that rank last come after all
 // others, and among the rest the larger key is the better.
@@ -42,58 +51,16 @@ bool no_out_pitched(const TeamTotals& t) {
   return static_cast<std::int64_t>(t.pitching.sums.ip_whole) * 3 + t.pitching.sums.ip_thirds <= 0;
 }
 
-Placing placing(const TeamTotals& t, std::size_t category) {
-  switch (category) {
-    case 0:
-      return {false, t.batting.average};
-    case 1:
-      return {false, static_cast<double>(t.batting.sums.hr)};
-    case 2:
-      return {false, static_cast<double>(t.batting.sums.bi)};
-    case 3:
-      return {false, static_cast<double>(t.batting.sums.sb)};
-    case 4:
-      return {false, static_cast<double>(t.pitching.sums.w)};
-    case 5:
-      return {false, static_cast<double>(t.pitching.sums.sv)};
-    case kEra:
-      if (no_out_pitched(t)) return {true, 0.0};
-      return {false, -static_cast<double>(t.pitching.rates.era)};
-    default:
-      if (no_out_pitched(t)) return {true, 0.0};
-      return {false, -static_cast<double>(t.pitching.rates.ratio)};
-  }
+// Where lower is better (ERA and Ratio) a team without an out ranks last.
+Placing placing(const TeamTotals& t, const Category& category) {
+  if (!category.lower_is_better) return {false, category.value(t)};
+  if (no_out_pitched(t)) return {true, 0.0};
+  return {false, -category.value(t)};
 }
 
-// The value as the totals line prints it.
-std::string value_text(const TeamTotals& t, std::size_t category) {
+std::string value_text(const TeamTotals& t, const Category& category) {
   char text[32];
-  switch (category) {
-    case 0:
-      std::snprintf(text, sizeof text, "%4.3f", static_cast<double>(t.batting.average));
-      break;
-    case 1:
-      std::snprintf(text, sizeof text, "%d", t.batting.sums.hr);
-      break;
-    case 2:
-      std::snprintf(text, sizeof text, "%d", t.batting.sums.bi);
-      break;
-    case 3:
-      std::snprintf(text, sizeof text, "%d", t.batting.sums.sb);
-      break;
-    case 4:
-      std::snprintf(text, sizeof text, "%d", t.pitching.sums.w);
-      break;
-    case 5:
-      std::snprintf(text, sizeof text, "%d", t.pitching.sums.sv);
-      break;
-    case kEra:
-      std::snprintf(text, sizeof text, "%5.2f", static_cast<double>(t.pitching.rates.era));
-      break;
-    default:
-      std::snprintf(text, sizeof text, "%6.3f", static_cast<double>(t.pitching.rates.ratio));
-      break;
-  }
+  std::snprintf(text, sizeof text, category.format, category.value(t));
   return text;
 }
 
@@ -103,7 +70,7 @@ void award(std::vector<Standing>& standings, std::size_t category) {
   const int n = static_cast<int>(standings.size());
   std::vector<std::size_t> order(standings.size());
   std::iota(order.begin(), order.end(), 0);
-  auto place_of = [&](std::size_t i) { return placing(*standings[i].team, category); };
+  auto place_of = [&](std::size_t i) { return placing(*standings[i].team, kCategories[category]); };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return place_of(a).better_than(place_of(b));
   });
@@ -168,8 +135,8 @@ void print_standings(std::FILE* out, const std::vector<Standing>& standings,
   for (const Standing& s : standings) {
     std::fprintf(out, "%4d %-*s", s.rank, name_width, s.team->name.c_str());
     for (std::size_t c = 0; c < kCategoryCount; ++c) {
-      std::fprintf(out, " %*s %4.1f", kCategories[c].width, value_text(*s.team, c).c_str(),
-                   points(s.half_points[c]));
+      std::fprintf(out, " %*s %4.1f", kCategories[c].width,
+                   value_text(*s.team, kCategories[c]).c_str(), points(s.half_points[c]));
     }
     std::fprintf(out, " %5.1f\n", points(s.total_half_points));
   }

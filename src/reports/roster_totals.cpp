@@ -1,5 +1,8 @@
 #include "reports/roster_totals.h"
 
+#include <cstddef>
+#include <cstdint>
+
 #include "registry/counters.h"
 #include "reports/batting_report.h"
 
@@ -7,33 +10,19 @@ namespace scorby {
 
 namespace {
 
-void add_figures(Batter& sums, const Batter& b) {
-  add_to(sums.ab, b.ab);
-  add_to(sums.r, b.r);
-  add_to(sums.h, b.h);
-  add_to(sums.bi, b.bi);
-  add_to(sums.e, b.e);
-  add_to(sums.doubles, b.doubles);
-  add_to(sums.triples, b.triples);
-  add_to(sums.hr, b.hr);
-  add_to(sums.sb, b.sb);
-  add_to(sums.cs, b.cs);
-  add_to(sums.so, b.so);
-  add_to(sums.bb, b.bb);
-}
+// The figures a totals line sums.
+constexpr std::int32_t Batter::*kBattingFigures[] = {
+    &Batter::ab,      &Batter::r,  &Batter::h,  &Batter::bi, &Batter::e,  &Batter::doubles,
+    &Batter::triples, &Batter::hr, &Batter::sb, &Batter::cs, &Batter::so, &Batter::bb,
+};
+constexpr std::int32_t Pitcher::*kPitchingFigures[] = {
+    &Pitcher::w,  &Pitcher::l, &Pitcher::sv, &Pitcher::ip_whole, &Pitcher::ip_thirds, &Pitcher::r,
+    &Pitcher::er, &Pitcher::h, &Pitcher::bb, &Pitcher::so,       &Pitcher::hr,
+};
 
-void add_figures(Pitcher& sums, const Pitcher& p) {
-  add_to(sums.w, p.w);
-  add_to(sums.l, p.l);
-  add_to(sums.sv, p.sv);
-  add_to(sums.ip_whole, p.ip_whole);
-  add_to(sums.ip_thirds, p.ip_thirds);
-  add_to(sums.r, p.r);
-  add_to(sums.er, p.er);
-  add_to(sums.h, p.h);
-  add_to(sums.bb, p.bb);
-  add_to(sums.so, p.so);
-  add_to(sums.hr, p.hr);
+template <class Record, std::size_t N>
+void add_figures(Record& sums, const Record& record, std::int32_t Record::*const (&figures)[N]) {
+  for (std::int32_t Record::*figure : figures) add_to(sums.*figure, record.*figure);
 }
 
 }  // namespace
@@ -41,7 +30,9 @@ void add_figures(Pitcher& sums, const Pitcher& p) {
 BattingTotals batting_totals(const Registry& registry, const Roster& roster) {
   BattingTotals totals;
   for (const RosterEntry& entry : roster) {
-    if (const Batter* b = rostered_batter(registry, entry)) add_figures(totals.sums, *b);
+    if (const Batter* b = rostered_batter(registry, entry)) {
+      add_figures(totals.sums, *b, kBattingFigures);
+    }
   }
   totals.average = batting_average(totals.sums.h, totals.sums.ab);
   return totals;
@@ -51,7 +42,8 @@ PitchingTotals pitching_totals(const Registry& registry, const Roster& roster) {
   PitchingTotals totals;
   Pitcher& sums = totals.sums;
   for (const RosterEntry& entry : roster) {
-    if (const Pitcher* p = rostered_pitcher(registry, entry)) add_figures(sums, *p);
+    if (const Pitcher* p = rostered_pitcher(registry, entry))
+      add_figures(sums, *p, kPitchingFigures);
   }
   carry_thirds(sums);
   totals.rates = pitching_rates(sums);
