@@ -42,8 +42,9 @@ PitchingTotals pitching_totals(const Registry& registry, const Roster& roster) {
   PitchingTotals totals;
   Pitcher& sums = totals.sums;
   for (const RosterEntry& entry : roster) {
-    if (const Pitcher* p = rostered_pitcher(registry, entry))
+    if (const Pitcher* p = rostered_pitcher(registry, entry)) {
       add_figures(sums, *p, kPitchingFigures);
+    }
   }
   carry_thirds(sums);
   totals.rates = pitching_rates(sums);
