@@ -5,13 +5,15 @@
 # renders cleanly writes nothing there.
 add_test(NAME man_page_renders
   COMMAND sh -c [=[
-    status=0
-    errors=$(groff -man -Tutf8 -ww -z "$1" 2>&1 >/dev/null) || status=$?
-    if [ -n "$errors" ] || [ "$status" -ne 0 ]; then
-      printf '%s\n' "$errors" >&2
-      exit 1
-    fi
-  ]=] sh ${CMAKE_CURRENT_SOURCE_DIR}/scorby.1)
+    for page in "$@"; do
+      status=0
+      errors=$(groff -man -Tutf8 -ww -z "$page" 2>&1 >/dev/null) || status=$?
+      if [ -n "$errors" ] || [ "$status" -ne 0 ]; then
+        printf '%s: %s\n' "$page" "$errors" >&2
+        exit 1
+      fi
+    done
+  ]=] sh ${CMAKE_CURRENT_SOURCE_DIR}/scorby.1 ${CMAKE_CURRENT_SOURCE_DIR}/scorby-league.1)
 
 add_test(NAME install_and_run
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install_test.sh
@@ -23,3 +25,9 @@ set_tests_properties(install_and_run PROPERTIES SKIP_RETURN_CODE 77)
 # without a diagnostic and their reports show what the generator wrote.
 add_test(NAME generated_corpus_scans_clean
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_corpus $<TARGET_FILE:scorby>)
+
+# scorby-league's CSV read back by a strict reader and compared with the
+# records and with independently counted figures.
+add_test(NAME league_csv_reads_back
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/league_csv_check.py
+          $<TARGET_FILE:scorby-league> $<TARGET_FILE:scorby> ${CMAKE_CURRENT_SOURCE_DIR})

@@ -7,7 +7,8 @@
 
 namespace scorby_test {
 
-std::string scorby_binary();  // the built scorby
+std::string scorby_binary();         // the built scorby
+std::string scorby_league_binary();  // the built scorby-league
 
 struct RunResult {
   std::string out;
