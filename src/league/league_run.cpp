@@ -69,6 +69,7 @@ std::optional<Roster> read_roster(const std::string& path, const char* kind, std
 // reported as scorby reports it.
 std::vector<RosteredTeam> read_rosters(const std::vector<Team>& teams, std::FILE* err) {
   std::vector<RosteredTeam> rostered;
+  rostered.reserve(teams.size());
   for (const Team& team : teams) {
     rostered.push_back({team, read_roster(team.batting_roster, "batter", err),
                         read_roster(team.pitching_roster, "pitcher", err)});

@@ -92,6 +92,7 @@ double points(int half_points) { return half_points / 2.0; }
 
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams) {
   std::vector<Standing> standings;
+  standings.reserve(teams.size());
   for (const TeamTotals& team : teams) standings.push_back({&team, {}, 0, 0});
   for (std::size_t c = 0; c < kCategoryCount; ++c) award(standings, c);
   for (Standing& s : standings) {

@@ -101,6 +101,7 @@ std::vector<Team> teams_in_current_folder() {
   }
   std::sort(names.begin(), names.end());
   std::vector<Team> teams;
+  teams.reserve(names.size());
   for (const std::string& name : names) teams.push_back(team_in("", name));
   return teams;
 }
