@@ -506,7 +506,7 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
     full.args = {"game.box"};
     full.stdout_path = "/dev/full";
     const RunResult unwritten = run_scorby(full);
-    EXPECT_EQ(unwritten.err, "scorby-check: cannot write the findings: No space left on device\n");
+    EXPECT_EQ(unwritten.err, "scorby-check: cannot write the output: No space left on device\n");
     EXPECT_EQ(unwritten.status, 2);
   }
 

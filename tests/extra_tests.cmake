@@ -13,7 +13,8 @@ add_test(NAME man_page_renders
         exit 1
       fi
     done
-  ]=] sh ${CMAKE_CURRENT_SOURCE_DIR}/scorby.1 ${CMAKE_CURRENT_SOURCE_DIR}/scorby-check.1)
+  ]=] sh ${CMAKE_CURRENT_SOURCE_DIR}/scorby.1 ${CMAKE_CURRENT_SOURCE_DIR}/scorby-league.1
+         ${CMAKE_CURRENT_SOURCE_DIR}/scorby-check.1)
 
 add_test(NAME install_and_run
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install_test.sh
@@ -25,3 +26,9 @@ set_tests_properties(install_and_run PROPERTIES SKIP_RETURN_CODE 77)
 # without a diagnostic and their reports show what the generator wrote.
 add_test(NAME generated_corpus_scans_clean
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_corpus $<TARGET_FILE:scorby>)
+
+# scorby-league's CSV read back by a strict reader and compared with the
+# records and with independently counted figures.
+add_test(NAME league_csv_reads_back
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/league_csv_check.py
+          $<TARGET_FILE:scorby-league> $<TARGET_FILE:scorby> ${CMAKE_CURRENT_SOURCE_DIR})

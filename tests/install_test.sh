@@ -18,13 +18,14 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build_dir" --prefix "$prefix/usr" >/dev/null
 
 fail=0
-for installed in bin/scorby bin/scorby-check share/man/man1/scorby.1 share/man/man1/scorby-check.1; do
+for installed in bin/scorby share/man/man1/scorby.1 bin/scorby-league share/man/man1/scorby-league.1 \
+                 bin/scorby-check share/man/man1/scorby-check.1; do
   if [[ ! -f $prefix/usr/$installed ]]; then
     echo "not installed: $installed"
     fail=1
   fi
 done
-for program in scorby scorby-check; do
+for program in scorby scorby-league scorby-check; do
   if [[ -f $prefix/usr/bin/$program && ! -x $prefix/usr/bin/$program ]]; then
     echo "installed bin/$program is not executable"
     fail=1
@@ -56,7 +57,21 @@ for stream in stdout stderr; do
     exit 1
   fi
 done
-echo "installed scorby ran on $(cd "$source_dir/examples" && ls -- *.box | wc -l) box files"
+# The sample league: its standings and the three teams' reports.
+status=0
+(cd "$source_dir/examples" && "$prefix/usr/bin/scorby-league" -l league '*.box') \
+  >"$prefix/league" 2>"$prefix/stderr" || status=$?
+if ((status != 0)); then
+  echo "installed scorby-league exited with status $status; its standard error:"
+  cat "$prefix/stderr"
+  exit 1
+fi
+if [[ $(head -n 1 "$prefix/league") != Standings || $(grep -c $'^\fTeam ' "$prefix/league") != 3 ]]; then
+  echo "installed scorby-league did not print the standings and three teams:"
+  cat "$prefix/league"
+  exit 1
+fi
+echo "installed scorby and scorby-league ran on $(cd "$source_dir/examples" && ls -- *.box | wc -l) box files"
 
 # The sample season checks clean.
 status=0

@@ -36,16 +36,18 @@ int handle_entry(ScanContext& ctx, const TokenLine& line, int start, int row) {
   const std::string_view first = words >= 2 ? line.token(last_at - 1) : std::string_view();
   const std::string_view last = line.token(last_at);
 
+  const std::string_view club = ctx.teams->rows[row].abbreviation;
   Batter* batter = find_batter(*ctx.registry, first, last, ctx.league, NameMatch::kExact);
   Creation creation = Creation::kFound;
   if (batter == nullptr) {
-    batter = add_batter_for_line(ctx, first, last, ctx.teams->rows[row].abbreviation);
+    batter = add_batter_for_line(ctx, first, last, club);
     if (batter == nullptr) {
       if (ctx.observer != nullptr) ctx.observer->lineup_dropped(ctx, line, start);
       return 0;
     }
     creation = Creation::kCreated;
   }
+  count_appearance(*batter, ctx.game, club);
   const int figures = last_at + 2;
   set_field(batter->pos, line.token(last_at + 1));
   add_to(batter->ab, number_value(line.token(figures)));

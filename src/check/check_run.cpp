@@ -9,7 +9,7 @@
 #include "check/roster_check.h"
 #include "command_line/box_file_words.h"
 #include "command_line/option_scanner.h"
-#include "command_line/program_output.h"
+#include "command_line/program_run.h"
 #include "command_line/roster_options.h"
 #include "registry/registry.h"
 
@@ -19,13 +19,6 @@ namespace {
 
 const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
 
-// Flushes the findings; a write that failed anywhere must not pass.
-int finish_output(std::FILE* out, std::FILE* err, int status) {
-  int error = 0;
-  if (flush_output(out, error)) return status;
-  std::fprintf(err, "scorby-check: cannot write the findings: %s\n", std::strerror(error));
-  return kCouldNotRun;
-}
 
 }  // namespace
 
@@ -82,7 +75,9 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
                plural(check.files, "file", "files"), check.games,
                plural(check.games, "game", "games"), log.printed,
                plural(log.printed, "finding", "findings"));
-  return finish_output(out, err, log.printed == 0 ? kNoFindings : kFindings);
+  // Findings that could not be written are no check.
+  if (finish_output(out, err, "scorby-check") != kExitSuccess) return kCouldNotRun;
+  return log.printed == 0 ? kNoFindings : kFindings;
 }
 
 }  // namespace scorby

@@ -1,10 +1,6 @@
 #include "driver/run.h"
 
-#include <cstring>
-
-#include "command_line/box_file_words.h"
 #include "command_line/option_scanner.h"
-#include "command_line/program_output.h"
 #include "command_line/roster_options.h"
 #include "game/box_score_handlers.h"
 #include "registry/registry.h"
@@ -15,21 +11,10 @@
 namespace scorby {
 
 void write_usage(std::FILE* err) {
-  std::fputs("SCORBY v1.0 - Quillmore & Ashgrove\n", err);
-  std::fputs("Usage: scorby [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]\n", err);
-  std::fputs("### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n", err);
+  write_usage_text(err, "scorby [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]");
 }
 
 namespace {
-
-// Flushes the reports; a write that failed anywhere must not pass for
-// success.
-int finish_output(std::FILE* out, std::FILE* err) {
-  int error = 0;
-  if (flush_output(out, error)) return kExitSuccess;
-  std::fprintf(err, "scorby: cannot write the output: %s\n", std::strerror(error));
-  return kExitFailure;
-}
 
 // The run up to its exit status.
 int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -51,14 +36,10 @@ int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     return kExitFailure;
   }
 
-  std::fputs("Reading ", err);
   Registry registry;
-  ScanContext ctx;
-  ctx.registry = &registry;
-  ctx.err = err;
-  if (!read_box_files(ctx, kBoxScoreHandlers, argc, argv, scanner.index)) return kExitFailure;
-  std::fputs("\n\n", err);
-  std::fflush(err);
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, scanner.index, err)) {
+    return kExitFailure;
+  }
 
   if (options.full_listing) {
     print_full_listing(registry, out);
@@ -69,7 +50,7 @@ int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     std::fflush(err);
   }
   std::fputc('\f', out);
-  return finish_output(out, err);
+  return finish_output(out, err, "scorby");
 }
 
 }  // namespace

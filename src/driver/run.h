@@ -4,12 +4,9 @@
 #include <cstdio>
 #include <string>
 
-namespace scorby {
+#include "command_line/program_run.h"
 
-enum ExitStatus : int {
-  kExitSuccess = 0,
-  kExitFailure = 1,
-};
+namespace scorby {
 
 // Run settings, set by the options in command-line order.
 struct Options {

@@ -64,6 +64,45 @@ TEST_F(BoxScan, AFileWithoutAHeadingGivesNothing) {
   EXPECT_EQ(run.registry.batters.head, nullptr);
 }
 
+// G counts the games in which a record has a lineup entry or a pitcher
+// line, once a game however often it appears there; the last club is that
+// of its latest entry.
+TEST_F(BoxScan, CountsEachGameOnceInG) {
+  HandlerRun run;
+  const std::string game1 =
+      "AMERICAN LEAGUE\nToronto 1 at Boston 2\n"
+      "Smith 2b 9 0 1 0 Jones ss 4 1 1 0\nSmith 2b 1 0 0 0\nTOTALS\nBoston 000\n"
+      "IP H R ER BB SO HR\nToronto\nAbe 5 1 1 1 1 1 0\nAbe 1 0 0 0 0 0 0\nBoston\n"
+      "Cole 6 2 1 1 0 2 0\nSO--Smith.\nUMPIRES\n";
+  const std::string game2 =
+      "Boston 3 at Toronto 0\nSmith 2b 3 0 0 0\nTOTALS\nToronto 000\n"
+      "IP H R ER BB SO HR\nToronto\nAbe 2 0 0 0 0 0 0\nUMPIRES\n";
+  const std::string path = temp_file(game1 + game2);
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
+  EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);  // read twice, counted twice
+  EXPECT_EQ(run.ctx.game, 4u);
+
+  const Batter* smith = run.registry.batters.head;
+  ASSERT_NE(smith, nullptr);
+  EXPECT_EQ(smith->g, 4);
+  EXPECT_EQ(smith->ab, 26);
+  EXPECT_STREQ(smith->team, "TOR");
+  EXPECT_STREQ(smith->last_team, "BOS");  // game 2's single entry is the visitors'
+  const Batter* jones = smith->next;
+  ASSERT_NE(jones, nullptr);
+  EXPECT_EQ(jones->g, 2);
+  EXPECT_STREQ(jones->last_team, "BOS");
+
+  const Pitcher* abe = run.registry.pitchers.head;
+  ASSERT_NE(abe, nullptr);
+  EXPECT_EQ(abe->g, 4);
+  EXPECT_EQ(abe->ip_whole, 16);
+  EXPECT_STREQ(abe->last_team, "TOR");
+  ASSERT_NE(abe->next, nullptr);
+  EXPECT_EQ(abe->next->g, 2);
+  EXPECT_STREQ(abe->next->last_team, "BOS");
+}
+
 // Hands out the file's first bytes and fails there, as a bad disk would.
 std::size_t read_then_fail(std::FILE* file, char* dst, std::size_t n, int& error) {
   static_cast<void>(n);

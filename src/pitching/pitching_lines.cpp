@@ -172,17 +172,18 @@ void parse_pitching_line(ScanContext& ctx, const TokenLine& line, int& section) 
   // Of a longer name only the last two words count.
   const std::string_view last = line.token(p - 1);
   const std::string_view first = p >= 3 ? line.token(p - 2) : std::string_view();
+  const std::string_view club = ctx.teams->rows[ctx.pitching_team].abbreviation;
   Pitcher* pitcher = find_pitcher(*ctx.registry, first, last, ctx.league);
   Creation creation = Creation::kFound;
   if (pitcher == nullptr) {
-    pitcher =
-        add_pitcher_for_line(ctx, first, last, ctx.teams->rows[ctx.pitching_team].abbreviation);
+    pitcher = add_pitcher_for_line(ctx, first, last, club);
     if (pitcher == nullptr) {
       tell_dropped(ctx, line, DroppedPitcherLine::kNoMemory);
       return;
     }
     creation = Creation::kCreated;
   }
+  count_appearance(*pitcher, ctx.game, club);
   add_pitching_figures(ctx, line, *pitcher, p);
   if (ctx.observer != nullptr) ctx.observer->pitcher_line(ctx, line, p, *pitcher, creation);
 }

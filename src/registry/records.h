@@ -55,6 +55,9 @@ struct Batter {
   std::int32_t bb = 0;
   std::int32_t pb = 0;
   std::int32_t so = 0;
+  std::int32_t g = 0;                   // games with a lineup entry
+  std::uint32_t counted_game = 0;       // serial of the last game counted in `g`
+  char last_team[kTeamWidth + 1] = {};  // club of the latest lineup entry
   Batter* next = nullptr;
   // `first` and `last` as the registry compares them, kept for its lookups.
   FoldedName folded_first;
@@ -79,10 +82,24 @@ struct Pitcher {
   std::int32_t hr = 0;
   std::int32_t wp = 0;
   std::int32_t bk = 0;
+  std::int32_t g = 0;                   // games with a pitcher line
+  std::uint32_t counted_game = 0;       // serial of the last game counted in `g`
+  char last_team[kTeamWidth + 1] = {};  // club of the latest pitcher line
   Pitcher* next = nullptr;
   FoldedName folded_first;
   FoldedName folded_last;
 };
+
+// Counts an appearance for `club` in the game of serial `game`: a game
+// counts once in G however often the record appears in it.
+template <class Record>
+void count_appearance(Record& record, std::uint32_t game, std::string_view club) {
+  if (record.counted_game != game) {
+    record.counted_game = game;
+    add_to(record.g, 1);
+  }
+  set_field(record.last_team, club);
+}
 
 // Hands every three thirds on to the whole innings in one step, however
 // large the count; a negative count stays as it is.

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "registry/counters.h"
 #include "reports/roster.h"
+#include "reports/roster_totals.h"
 #include "reports/rule_line.h"
 
 namespace scorby {
@@ -45,25 +45,11 @@ void print_batter(std::FILE* out, const Batter& b) {
 }
 
 // The totals line stands "TOTALS:" right-aligned where the names go.
-void print_totals(std::FILE* out, const Batter& sums) {
+void print_totals(std::FILE* out, const BattingTotals& totals) {
+  const Batter& sums = totals.sums;
   std::fprintf(out, "%4.4s %11.11s %4s %3s %3d %3d %4.3f %3d %3d ", "", "TOTALS:", "", "", sums.ab,
-               sums.h, static_cast<double>(batting_average(sums.h, sums.ab)), sums.hr, sums.bi);
+               sums.h, static_cast<double>(totals.average), sums.hr, sums.bi);
   print_trailing_figures(out, sums);
-}
-
-void add_figures(Batter& sums, const Batter& b) {
-  add_to(sums.ab, b.ab);
-  add_to(sums.r, b.r);
-  add_to(sums.h, b.h);
-  add_to(sums.bi, b.bi);
-  add_to(sums.e, b.e);
-  add_to(sums.doubles, b.doubles);
-  add_to(sums.triples, b.triples);
-  add_to(sums.hr, b.hr);
-  add_to(sums.sb, b.sb);
-  add_to(sums.cs, b.cs);
-  add_to(sums.so, b.so);
-  add_to(sums.bb, b.bb);
 }
 
 }  // namespace
@@ -72,36 +58,29 @@ float batting_average(std::int32_t hits, std::int32_t at_bats) {
   return at_bats > 0 ? static_cast<float>(hits) / static_cast<float>(at_bats) : 0.0f;
 }
 
-void print_batting_report(const Registry& registry, const std::string& roster_path, std::FILE* out,
-                          std::FILE* err) {
-  std::FILE* roster = open_roster_file(roster_path, "batter", err);
-  if (roster == nullptr) return;
-  Batter sums;
-
+void print_batting_report_for(const Registry& registry, const Roster& roster, std::FILE* out) {
   print_labels(out, {"", "Name", "Team", "POS", "AB", "H", "AVG ", "HR", "BI", "SB", "CS", "2B",
                      "3B", "R", "E", "SO", "BB"});
   print_rule(out, '-');
-  {
-    LineReader reader(roster);
-    TokenLine line;
-    RosterEntry entry;
-    while (read_roster_entry(reader, line, entry)) {
-      // No last-name-only second pass: the roster names players exactly.
-      const Batter* b = find_batter(registry, field_text(entry.first), field_text(entry.last),
-                                    entry.league, NameMatch::kExact);
-      if (b == nullptr) {
-        print_not_found(out, entry);
-        continue;
-      }
+  for (const RosterEntry& entry : roster) {
+    if (const Batter* b = rostered_batter(registry, entry)) {
       print_batter(out, *b);
-      add_figures(sums, *b);
+    } else {
+      print_not_found(out, entry);
     }
   }
   print_rule(out, '=');
   print_labels(out, {"", "", "", "", "AB", "H", "AVG ", "HR", "BI", "SB", "CS", "2B", "3B", "R",
                      "E", "SO", "BB"});
-  print_totals(out, sums);
-  std::fclose(roster);
+  print_totals(out, batting_totals(registry, roster));
+}
+
+void print_batting_report(const Registry& registry, const std::string& roster_path, std::FILE* out,
+                          std::FILE* err) {
+  Roster roster;
+  if (read_roster_file(roster_path, "batter", err, roster)) {
+    print_batting_report_for(registry, roster, out);
+  }
 }
 
 }  // namespace scorby

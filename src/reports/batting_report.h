@@ -6,12 +6,18 @@
 #include <string>
 
 #include "registry/registry.h"
+#include "reports/roster.h"
 
 namespace scorby {
 
 // Hits over at bats in single precision; 0 when there are no at bats.
 float batting_average(std::int32_t hits, std::int32_t at_bats);
 
+// The report of these roster entries, in their order.
+void print_batting_report_for(const Registry& registry, const Roster& roster, std::FILE* out);
+
+// The report of a roster file; when the file cannot be opened, only its
+// message on `err`.
 void print_batting_report(const Registry& registry, const std::string& roster_path, std::FILE* out,
                           std::FILE* err);
 

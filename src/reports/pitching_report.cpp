@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "registry/counters.h"
 #include "reports/roster.h"
+#include "reports/roster_totals.h"
 #include "reports/rule_line.h"
 
 namespace scorby {
@@ -31,27 +31,11 @@ void print_not_found(std::FILE* out, const RosterEntry& entry) {
 
 // A pitcher's line, or the totals line under the names given.
 void print_figures(std::FILE* out, const char* first, const char* last, const char* team,
-                   const Pitcher& p) {
-  const PitchingRates rates =
-      pitching_rates(p.ip_whole, p.ip_thirds, p.er, static_cast<std::int64_t>(p.h) + p.bb);
+                   const Pitcher& p, const PitchingRates& rates) {
   std::fprintf(out, "%4.4s %-11.11s %4s %2d %2d %2d %3d.%1d %3d %3d %5.2f %3d %3d %6.3f %3d %2d\n",
                first, last, team, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.r, p.er,
                static_cast<double>(rates.era), p.h, p.bb, static_cast<double>(rates.ratio), p.so,
                p.hr);
-}
-
-void add_figures(Pitcher& sums, const Pitcher& p) {
-  add_to(sums.w, p.w);
-  add_to(sums.l, p.l);
-  add_to(sums.sv, p.sv);
-  add_to(sums.ip_whole, p.ip_whole);
-  add_to(sums.ip_thirds, p.ip_thirds);
-  add_to(sums.r, p.r);
-  add_to(sums.er, p.er);
-  add_to(sums.h, p.h);
-  add_to(sums.bb, p.bb);
-  add_to(sums.so, p.so);
-  add_to(sums.hr, p.hr);
 }
 
 }  // namespace
@@ -66,37 +50,36 @@ PitchingRates pitching_rates(std::int32_t ip_whole, std::int32_t ip_thirds,
           static_cast<float>(static_cast<double>(hits_plus_walks) * 3.0 / outs)};
 }
 
-void print_pitching_report(const Registry& registry, const std::string& roster_path, std::FILE* out,
-                           std::FILE* err) {
-  std::FILE* roster = open_roster_file(roster_path, "pitcher", err);
-  if (roster == nullptr) return;
-  Pitcher sums;
+PitchingRates pitching_rates(const Pitcher& p) {
+  return pitching_rates(p.ip_whole, p.ip_thirds, p.er, static_cast<std::int64_t>(p.h) + p.bb);
+}
 
+void print_pitching_report_for(const Registry& registry, const Roster& roster, std::FILE* out) {
   std::fputc('\n', out);
   print_labels(out, {"", "Name", "Team", "W", "L", "Sv", "IP", "R", "ER", "ERA", "H", "BB", "Ratio",
                      "SO", "HR"});
   print_rule(out, '-');
-  {
-    LineReader reader(roster);
-    TokenLine line;
-    RosterEntry entry;
-    while (read_roster_entry(reader, line, entry)) {
-      const Pitcher* p =
-          find_pitcher(registry, field_text(entry.first), field_text(entry.last), entry.league);
-      if (p == nullptr) {
-        print_not_found(out, entry);
-        continue;
-      }
-      print_figures(out, p->first, p->last, p->team, *p);
-      add_figures(sums, *p);
+  for (const RosterEntry& entry : roster) {
+    const Pitcher* p = rostered_pitcher(registry, entry);
+    if (p == nullptr) {
+      print_not_found(out, entry);
+      continue;
     }
+    print_figures(out, p->first, p->last, p->team, *p, pitching_rates(*p));
   }
-  carry_thirds(sums);  // the summed thirds, once, after the last pitcher
   print_rule(out, '=');
   print_labels(
       out, {"", "", "", "W", "L", "Sv", "IP", "R", "ER", "ERA", "H", "BB", "Ratio", "SO", "HR"});
-  print_figures(out, "", "TOTALS:", " ", sums);
-  std::fclose(roster);
+  const PitchingTotals totals = pitching_totals(registry, roster);
+  print_figures(out, "", "TOTALS:", " ", totals.sums, totals.rates);
+}
+
+void print_pitching_report(const Registry& registry, const std::string& roster_path, std::FILE* out,
+                           std::FILE* err) {
+  Roster roster;
+  if (read_roster_file(roster_path, "pitcher", err, roster)) {
+    print_pitching_report_for(registry, roster, out);
+  }
 }
 
 }  // namespace scorby

@@ -45,6 +45,28 @@ std::FILE* open_roster_file(const std::string& path, const char* kind, std::FILE
   return file;
 }
 
+bool read_roster_file(const std::string& path, const char* kind, std::FILE* err, Roster& roster) {
+  std::FILE* file = open_roster_file(path, kind, err);
+  if (file == nullptr) return false;
+  {
+    LineReader reader(file);
+    TokenLine line;
+    RosterEntry entry;
+    while (read_roster_entry(reader, line, entry)) roster.push_back(entry);
+  }
+  std::fclose(file);
+  return true;
+}
+
+const Batter* rostered_batter(const Registry& registry, const RosterEntry& entry) {
+  return find_batter(registry, field_text(entry.first), field_text(entry.last), entry.league,
+                     NameMatch::kExact);
+}
+
+const Pitcher* rostered_pitcher(const Registry& registry, const RosterEntry& entry) {
+  return find_pitcher(registry, field_text(entry.first), field_text(entry.last), entry.league);
+}
+
 std::string upper_cased(std::string_view name) {
   std::string upper(name);
   for (char& c : upper) c = fold_letter(c);

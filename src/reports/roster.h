@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "registry/records.h"
+#include "registry/registry.h"
 #include "text/line_reader.h"
 #include "text/token_line.h"
 
@@ -28,6 +30,20 @@ bool roster_entry_of(const TokenLine& line, RosterEntry& entry);
 // Reads lines until one names a player and fills `entry` from it. Lines
 // that name nobody are passed over. Returns false at the end of the file.
 bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry);
+
+// A roster file's entries in file order.
+using Roster = std::vector<RosterEntry>;
+
+// Reads every entry of a roster file into `roster`. When the file cannot be
+// opened, says so as open_roster_file does and returns false.
+bool read_roster_file(const std::string& path, const char* kind, std::FILE* err, Roster& roster);
+
+// The record a roster entry names, found as the reports find it: by first
+// and last name in the entry's league, without the notes' last-name
+// fallback, since a roster names its players exactly. nullptr when the
+// entry names no record.
+const Batter* rostered_batter(const Registry& registry, const RosterEntry& entry);
+const Pitcher* rostered_pitcher(const Registry& registry, const RosterEntry& entry);
 
 // Opens a roster file; when that fails, says so on `err` ("Unable to open
 // <kind> file <path>.") and returns nullptr. A directory cannot be opened.

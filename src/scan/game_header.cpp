@@ -43,6 +43,7 @@ void parse_team_line(ScanContext& ctx, const TokenLine& line, int& section) {
   const int home = find_city(*ctx.teams, line, last + 3, last);
   if (home < 0) return;
   ctx.home = home;
+  ++ctx.game;
   section = kBattingLines;
 }
 

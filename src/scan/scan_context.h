@@ -53,6 +53,9 @@ struct ScanContext {
   const TeamTable* teams = nullptr;  // that league's table; none before a heading
   int visiting = 0;                  // row of the visiting club in `teams`
   int home = 0;                      // row of the home club
+  // Serial number of the game being read, counted up at each team line:
+  // what lets a record count a game once in its G.
+  std::uint32_t game = 0;
   // Row of the club whose pitchers are being read; -1 before a team
   // heading of the pitching lines, and once they have ended.
   int pitching_team = -1;

@@ -15,6 +15,7 @@
 namespace scorby_test {
 
 std::string scorby_binary() { return SCORBY_BINARY; }
+std::string scorby_league_binary() { return SCORBY_LEAGUE_BINARY; }
 std::string scorby_check_binary() { return SCORBY_CHECK_BINARY; }
 
 std::string source_path(const std::string& relative) {

@@ -7,8 +7,9 @@
 
 namespace scorby_test {
 
-std::string scorby_binary();        // the built scorby
-std::string scorby_check_binary();  // the built scorby-check
+std::string scorby_binary();         // the built scorby
+std::string scorby_league_binary();  // the built scorby-league
+std::string scorby_check_binary();   // the built scorby-check
 
 struct RunResult {
   std::string out;

@@ -1,0 +1,244 @@
+#include "league/csv_writer.h"
+
+#include <array>
+#include <cstdint>
+
+#include "registry/league.h"
+#include "reports/batting_report.h"
+#include "reports/pitching_report.h"
+
+namespace scorby {
+
+namespace {
+
+// The columns, in the order of the header row.
+enum Column : std::size_t {
+  kTeam,
+  kReport,
+  kRosterName,
+  kRosterTag,
+  kFound,
+  kFirst,
+  kLast,
+  kLeague,
+  kClub,
+  kLastClub,
+  kG,
+  kAB,
+  kR,
+  kH,
+  kBI,
+  k2B,
+  k3B,
+  kHR,
+  kSB,
+  kCS,
+  kSF,
+  kS,
+  kE,
+  kBB,
+  kSO,
+  kPB,
+  kW,
+  kL,
+  kSv,
+  kOuts,
+  kIP,
+  kER,
+  kWP,
+  kBK,
+  kAVG,
+  kOBP,
+  kSLG,
+  kERA,
+  kRatio,
+  kSO9,
+  kColumnCount
+};
+
+constexpr std::array<const char*, kColumnCount> kHeader = {
+    "team", "report",    "roster_name", "roster_tag", "found", "first", "last",  "league",
+    "club", "last_club", "G",           "AB",         "R",     "H",     "BI",    "2B",
+    "3B",   "HR",        "SB",          "CS",         "SF",    "S",     "E",     "BB",
+    "SO",   "PB",        "W",           "L",          "Sv",    "outs",  "IP",    "ER",
+    "WP",   "BK",        "AVG",         "OBP",        "SLG",   "ERA",   "Ratio", "SO9"};
+
+using Row = std::array<std::string, kColumnCount>;
+
+void write_row(std::FILE* out, const Row& row) {
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    if (i > 0) std::fputc(',', out);
+    const std::string cell = csv_cell(row[i]);
+    std::fwrite(cell.data(), 1, cell.size(), out);
+  }
+  std::fputs("\r\n", out);
+}
+
+std::string number(std::int64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+  return text;
+}
+
+// Nine significant digits give back the very single-precision value.
+std::string rate(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+// A part over a whole in single precision, as the batting average is; 0
+// when the whole is 0.
+float share(std::int64_t part, std::int64_t whole) {
+  return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
+}
+
+const char* league_text(std::uint8_t league) {
+  if (league == kAmericanLeague) return "AL";
+  if (league == kNationalLeague) return "NL";
+  return "";
+}
+
+// The team, report and roster cells, and the record's names.
+template <class Record>
+Row start_row(std::string_view team, const char* report, const RosterEntry* entry,
+              const Record* record) {
+  Row row;
+  row[kTeam] = team;
+  row[kReport] = report;
+  if (entry != nullptr) {
+    const std::string_view first = field_text(entry->first);
+    row[kRosterName] = first.empty() ? std::string(field_text(entry->last))
+                                     : std::string(first) + " " + entry->last;
+    row[kRosterTag] = league_text(entry->league);
+  }
+  row[kFound] = record != nullptr ? "1" : "0";
+  if (record != nullptr) {
+    row[kFirst] = record->first;
+    row[kLast] = record->last;
+    row[kLeague] = league_text(record->league);
+    row[kClub] = record->team;
+    row[kLastClub] = record->last_team;
+    row[kG] = number(record->g);
+  }
+  return row;
+}
+
+// The cells that hold a record's counters as they are.
+template <class Record>
+struct CounterCell {
+  Column column;
+  std::int32_t Record::*counter;
+};
+
+constexpr CounterCell<Batter> kBattingCounters[] = {
+    {kAB, &Batter::ab},      {kR, &Batter::r},        {kH, &Batter::h},   {kBI, &Batter::bi},
+    {k2B, &Batter::doubles}, {k3B, &Batter::triples}, {kHR, &Batter::hr}, {kSB, &Batter::sb},
+    {kCS, &Batter::cs},      {kSF, &Batter::sf},      {kS, &Batter::sac}, {kE, &Batter::e},
+    {kBB, &Batter::bb},      {kSO, &Batter::so},      {kPB, &Batter::pb},
+};
+
+constexpr CounterCell<Pitcher> kPitchingCounters[] = {
+    {kR, &Pitcher::r},   {kH, &Pitcher::h},   {kHR, &Pitcher::hr}, {kBB, &Pitcher::bb},
+    {kSO, &Pitcher::so}, {kW, &Pitcher::w},   {kL, &Pitcher::l},   {kSv, &Pitcher::sv},
+    {kER, &Pitcher::er}, {kWP, &Pitcher::wp}, {kBK, &Pitcher::bk},
+};
+
+template <class Record, std::size_t N>
+void fill_counters(Row& row, const Record& record, const CounterCell<Record> (&cells)[N]) {
+  for (const CounterCell<Record>& cell : cells) row[cell.column] = number(record.*cell.counter);
+}
+
+// A byte that begins a UTF-8 character of `length` bytes, the second of
+// which lies between `low` and `high`; the others are 0x80 to 0xBF.
+struct Lead {
+  unsigned char first_low, first_high;
+  int length;
+  unsigned char low, high;
+};
+constexpr Lead kLeads[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+
+// The length of the UTF-8 character at `at`, or 0 when none starts there.
+int utf8_length(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(at) < 0x80) return 1;
+  for (const Lead& lead : kLeads) {
+    if (byte(at) < lead.first_low || byte(at) > lead.first_high) continue;
+    const std::size_t length = static_cast<std::size_t>(lead.length);
+    if (at + length > text.size()) return 0;
+    if (byte(at + 1) < lead.low || byte(at + 1) > lead.high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+      if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
+    }
+    return lead.length;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string csv_cell(std::string_view text) {
+  std::string utf8;
+  for (std::size_t at = 0; at < text.size();) {
+    const int length = utf8_length(text, at);
+    if (length > 0) {
+      utf8.append(text.substr(at, static_cast<std::size_t>(length)));
+      at += static_cast<std::size_t>(length);
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(text[at++]);  // Latin-1: U+0080 to U+00FF
+    utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+    utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+  }
+  if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
+  std::string quoted = "\"";
+  for (const char c : utf8) {
+    if (c == '"') quoted.push_back('"');
+    quoted.push_back(c);
+  }
+  return quoted + "\"";
+}
+
+void write_csv_header(std::FILE* out) {
+  Row row;
+  for (std::size_t i = 0; i < kColumnCount; ++i) row[i] = kHeader[i];
+  write_row(out, row);
+}
+
+void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
+                       const Batter* record) {
+  Row row = start_row(team, "batting", entry, record);
+  if (record != nullptr) {
+    const Batter& b = *record;
+    fill_counters(row, b, kBattingCounters);
+    row[kAVG] = rate(batting_average(b.h, b.ab));
+    row[kOBP] = rate(share(std::int64_t{b.h} + b.bb, std::int64_t{b.ab} + b.bb + b.sf));
+    const std::int64_t bases =
+        std::int64_t{b.h} + b.doubles + 2 * std::int64_t{b.triples} + 3 * std::int64_t{b.hr};
+    row[kSLG] = rate(share(bases, b.ab));
+  }
+  write_row(out, row);
+}
+
+void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
+                        const Pitcher* record) {
+  Row row = start_row(team, "pitching", entry, record);
+  if (record != nullptr) {
+    const Pitcher& p = *record;
+    fill_counters(row, p, kPitchingCounters);
+    row[kOuts] = number(std::int64_t{p.ip_whole} * 3 + p.ip_thirds);
+    row[kIP] = number(p.ip_whole) + "." + number(p.ip_thirds);  // as the reports' %3d.%1d
+    const PitchingRates rates = pitching_rates(p);
+    row[kERA] = rate(rates.era);
+    row[kRatio] = rate(rates.ratio);
+    // Strikeouts per nine innings, by the rule of the earned run average.
+    row[kSO9] = rate(pitching_rates(p.ip_whole, p.ip_thirds, p.so, 0).era);
+  }
+  write_row(out, row);
+}
+
+}  // namespace scorby

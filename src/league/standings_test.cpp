@@ -1,0 +1,89 @@
+#include "league/standings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reports/batting_report.h"
+
+namespace scorby {
+namespace {
+
+// A team with these figures; the rates follow from them as the totals lines
+// compute them.
+TeamTotals team(const std::string& name, int hits, int at_bats, int wins, int outs, int earned) {
+  TeamTotals t;
+  t.name = name;
+  t.batting.sums.h = hits;
+  t.batting.sums.ab = at_bats;
+  t.batting.average = batting_average(hits, at_bats);
+  t.pitching.sums.w = wins;
+  t.pitching.sums.ip_whole = outs / 3;
+  t.pitching.sums.ip_thirds = outs % 3;
+  t.pitching.sums.er = earned;
+  t.pitching.rates = pitching_rates(t.pitching.sums);
+  return t;
+}
+
+struct Ranked {
+  std::string name;
+  int rank;
+  std::vector<int> half_points;
+  bool operator==(const Ranked&) const = default;
+};
+
+void PrintTo(const Ranked& r, std::ostream* os) {
+  *os << r.name << " #" << r.rank << ":";
+  for (const int p : r.half_points) *os << " " << p;
+}
+
+std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams) {
+  std::vector<Ranked> out;
+  for (const Standing& s : rank_teams(teams)) {
+    out.push_back({s.team->name, s.rank, {s.half_points.begin(), s.half_points.end()}});
+  }
+  return out;
+}
+
+TEST(Standings, PointsByPlaceSharedByTies) {
+  // AVG: 1/4 and 2/8 are the same average. W: all tied. ERA: lower is
+  // better. HR, BI, SB, Sv: all zero, every team tied.
+  const std::vector<TeamTotals> teams = {
+      team("Cob", 1, 4, 2, 27, 3),
+      team("Ash", 2, 8, 2, 27, 1),
+      team("Bay", 3, 8, 2, 27, 2),
+  };
+  // Points doubled: 3 teams give 6, 4 and 2; two tied for first share 5.
+  EXPECT_EQ(ranked(teams), (std::vector<Ranked>{
+                               {"Bay", 1, {6, 4, 4, 4, 4, 4, 4, 4}},
+                               {"Ash", 2, {3, 4, 4, 4, 4, 4, 6, 4}},
+                               {"Cob", 3, {3, 4, 4, 4, 4, 4, 2, 4}},
+                           }));
+}
+
+TEST(Standings, NoOutPitchedRanksLastInEraAndRatio) {
+  // Dee gave up no earned run in no out (ERA 0.00), Eli one (99.00): both
+  // rank below Fox's 27.00, and tie with each other.
+  const std::vector<TeamTotals> teams = {
+      team("Dee", 0, 0, 0, 0, 0),
+      team("Eli", 0, 0, 0, 0, 1),
+      team("Fox", 0, 0, 0, 1, 1),
+  };
+  const std::vector<Standing> standings = rank_teams(teams);
+  ASSERT_EQ(standings.size(), 3u);
+  EXPECT_EQ(standings[0].team->name, "Fox");
+  for (const std::size_t era_or_ratio : {6u, 7u}) {
+    EXPECT_EQ(standings[0].half_points[era_or_ratio], 6);
+    EXPECT_EQ(standings[1].half_points[era_or_ratio], 3);
+    EXPECT_EQ(standings[2].half_points[era_or_ratio], 3);
+  }
+  // Dee and Eli tie on their total too: they share the rank, in name order.
+  EXPECT_EQ(standings[1].team->name, "Dee");
+  EXPECT_EQ(standings[2].team->name, "Eli");
+  EXPECT_EQ(standings[1].rank, 2);
+  EXPECT_EQ(standings[2].rank, 2);
+}
+
+}  // namespace
+}  // namespace scorby

@@ -1,0 +1,39 @@
+// The teams of a league and where their rosters are: named one a line in a
+// league file, or found as pairs of roster files in a folder.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace scorby {
+
+struct Team {
+  std::string name;
+  std::string batting_roster;   // the folder's path, "batters.", the name
+  std::string pitching_roster;  // the folder's path, "pitchers.", the name
+};
+
+// The team NAME of the folder `folder` ("" for the current folder, else a
+// path ending in '/').
+Team team_in(const std::string& folder, const std::string& name);
+
+// The folder part of a path: up to and with its last '/', or "".
+std::string folder_of(const std::string& path);
+
+// Reads the teams of a league file, one name a line, blanks and tabs
+// trimmed at both ends, their rosters in the league file's folder. Empty
+// lines and lines beginning with '#' are passed over. A line that cannot
+// name a team (nothing but blanks, a '/' or a NUL byte in the name) is
+// reported on `err` with its number and passed over, and so is a name given
+// again. Returns false when the file cannot be opened or read; `error` is
+// then the platform's error number and nothing has been reported.
+bool read_league_file(const std::string& path, std::FILE* err, std::vector<Team>& teams,
+                      int& error);
+
+// Every team NAME of the current folder for which both batters.NAME and
+// pitchers.NAME are regular files (links followed), in byte order of the
+// names.
+std::vector<Team> teams_in_current_folder();
+
+}  // namespace scorby

@@ -1,0 +1,54 @@
+#include "reports/roster_totals.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "registry/counters.h"
+#include "reports/batting_report.h"
+
+namespace scorby {
+
+namespace {
+
+// The figures a totals line sums.
+constexpr std::int32_t Batter::*kBattingFigures[] = {
+    &Batter::ab,      &Batter::r,  &Batter::h,  &Batter::bi, &Batter::e,  &Batter::doubles,
+    &Batter::triples, &Batter::hr, &Batter::sb, &Batter::cs, &Batter::so, &Batter::bb,
+};
+constexpr std::int32_t Pitcher::*kPitchingFigures[] = {
+    &Pitcher::w,  &Pitcher::l, &Pitcher::sv, &Pitcher::ip_whole, &Pitcher::ip_thirds, &Pitcher::r,
+    &Pitcher::er, &Pitcher::h, &Pitcher::bb, &Pitcher::so,       &Pitcher::hr,
+};
+
+template <class Record, std::size_t N>
+void add_figures(Record& sums, const Record& record, std::int32_t Record::*const (&figures)[N]) {
+  for (std::int32_t Record::*figure : figures) add_to(sums.*figure, record.*figure);
+}
+
+}  // namespace
+
+BattingTotals batting_totals(const Registry& registry, const Roster& roster) {
+  BattingTotals totals;
+  for (const RosterEntry& entry : roster) {
+    if (const Batter* b = rostered_batter(registry, entry)) {
+      add_figures(totals.sums, *b, kBattingFigures);
+    }
+  }
+  totals.average = batting_average(totals.sums.h, totals.sums.ab);
+  return totals;
+}
+
+PitchingTotals pitching_totals(const Registry& registry, const Roster& roster) {
+  PitchingTotals totals;
+  Pitcher& sums = totals.sums;
+  for (const RosterEntry& entry : roster) {
+    if (const Pitcher* p = rostered_pitcher(registry, entry)) {
+      add_figures(sums, *p, kPitchingFigures);
+    }
+  }
+  carry_thirds(sums);
+  totals.rates = pitching_rates(sums);
+  return totals;
+}
+
+}  // namespace scorby

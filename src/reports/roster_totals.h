@@ -1,0 +1,28 @@
+// What the reports' totals lines show: the sums of a roster's players that
+// have a record, and the rates of those sums. The standings of a league
+// rank its teams on these same figures.
+#pragma once
+
+#include "registry/records.h"
+#include "registry/registry.h"
+#include "reports/pitching_report.h"
+#include "reports/roster.h"
+
+namespace scorby {
+
+struct BattingTotals {
+  Batter sums;  // the figures only: no names, no club
+  float average = 0.0f;
+};
+
+struct PitchingTotals {
+  Pitcher sums;  // the thirds carried into whole innings once, after the last pitcher
+  PitchingRates rates;
+};
+
+// A player listed twice counts twice; an entry without a record counts
+// nothing. The sums stick at the counters' bounds.
+BattingTotals batting_totals(const Registry& registry, const Roster& roster);
+PitchingTotals pitching_totals(const Registry& registry, const Roster& roster);
+
+}  // namespace scorby

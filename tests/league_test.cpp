@@ -1,0 +1,349 @@
+// scorby-league end to end: each team's section against scorby's own
+// output for the team's rosters, the standings against the totals lines and
+// a league worked out by hand, the league file's rules and the errors.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testing/run_program.h"
+#include "testing/temp_dir.h"
+
+namespace scorby_test {
+namespace {
+
+RunResult run_league(const std::string& cwd, const std::vector<std::string>& args) {
+  RunSpec spec;
+  spec.program = scorby_league_binary();
+  spec.word0 = "scorby-league";
+  spec.cwd = cwd;
+  spec.args = args;
+  return run_scorby(spec);
+}
+
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) out.push_back(word);
+  return out;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The values that a team's two totals lines print, in the standings' order:
+// AVG, HR, BI, SB, W, Sv, ERA, Ratio.
+std::vector<std::string> totals_values(const std::string& scorby_out) {
+  std::vector<std::vector<std::string>> totals;
+  for (const std::string& line : lines_of(scorby_out)) {
+    const std::vector<std::string> w = words(line);
+    if (!w.empty() && w[0] == "TOTALS:") totals.emplace_back(w.begin() + 1, w.end());
+  }
+  if (totals.size() != 2) return {};
+  const std::vector<std::string>& bat = totals[0];  // AB H AVG HR BI SB ...
+  const std::vector<std::string>& pit = totals[1];  // W L Sv IP R ER ERA H BB Ratio ...
+  return {bat[2], bat[3], bat[4], bat[5], pit[0], pit[2], pit[6], pit[9]};
+}
+
+// A league run on the same box files as scorby runs, one per team: the
+// standings come first, up to a form feed, and then every team's heading
+// and exactly what scorby printed for its rosters.
+struct LeagueCheck {
+  std::string cwd;
+  std::vector<std::string> teams;
+  std::vector<std::string> league_args;                         // options of scorby-league
+  std::vector<std::string> (*scorby_args)(const std::string&);  // scorby's options for a team
+  std::vector<std::string> box_files;
+
+  void run() const {
+    std::vector<std::string> args = league_args;
+    args.insert(args.end(), box_files.begin(), box_files.end());
+    const RunResult league = run_league(cwd, args);
+    ASSERT_EQ(league.status, 0) << league.err;
+
+    const std::size_t form_feed = league.out.find('\f');
+    ASSERT_NE(form_feed, std::string::npos);
+    const std::string standings = league.out.substr(0, form_feed);
+    std::string sections;
+    std::vector<std::vector<std::string>> values;
+    for (const std::string& team : teams) {
+      std::vector<std::string> team_args = scorby_args(team);
+      team_args.insert(team_args.end(), box_files.begin(), box_files.end());
+      const RunResult scorby = run_in(cwd, team_args);
+      ASSERT_EQ(scorby.status, 0);
+      EXPECT_EQ(league.err, scorby.err) << "the progress line, and no message";
+      sections += "Team " + team + "\n" + scorby.out;
+      values.push_back(totals_values(scorby.out));
+    }
+    EXPECT_EQ(league.out.substr(form_feed + 1), sections);
+
+    // Each standings line shows its team's totals-line values; the points
+    // of each category add up to 1 + 2 + ... + n.
+    const std::vector<std::string> lines = lines_of(standings);
+    ASSERT_EQ(lines.size(), 3 + teams.size()) << standings;
+    const double n = static_cast<double>(teams.size());
+    std::vector<double> category_points(8, 0.0);
+    int last_rank = 0;
+    for (std::size_t i = 3; i < lines.size(); ++i) {
+      const std::vector<std::string> w = words(lines[i]);
+      ASSERT_EQ(w.size(), 19u) << lines[i];
+      const int rank = std::stoi(w[0]);
+      EXPECT_GE(rank, last_rank) << lines[i];
+      last_rank = rank;
+      std::size_t team = 0;
+      while (team < teams.size() && teams[team] != w[1]) ++team;
+      ASSERT_LT(team, teams.size()) << lines[i];
+      for (std::size_t c = 0; c < 8; ++c) {
+        EXPECT_EQ(w[2 + 2 * c], values[team].at(c)) << lines[i] << ": category " << c;
+        category_points[c] += std::stod(w[3 + 2 * c]);
+      }
+    }
+    for (const double points : category_points) EXPECT_EQ(points, n * (n + 1) / 2);
+  }
+};
+
+std::vector<std::string> by_team_option(const std::string& team) { return {"-t", team}; }
+
+TEST(League, SampleSeasonSectionsAreScorbysReports) {
+  const std::string examples = source_path("examples");
+  LeagueCheck{examples, {"Larks", "Owls", "Rooks"}, {"-l", "league"}, by_team_option, {"*.box"}}
+      .run();
+  // Without a league file: every pair of roster files, in byte order.
+  LeagueCheck{examples, {"Larks", "NYY", "Owls", "Rooks"}, {}, by_team_option, {"*.box"}}.run();
+  // Plain names in their own order, the National League first.
+  LeagueCheck{examples,
+              {"Larks", "Owls", "Rooks"},
+              {"-l", "league"},
+              by_team_option,
+              {"nl19990407.box", "al19990405.box", "nl19990405.box"}}
+      .run();
+}
+
+// The real 1981 games with their rosters dealt out to four teams, in a
+// folder of their own named by the league file's path.
+TEST(League, RealGamesSectionsAreScorbysReports) {
+  static const TempDir rosters;
+  const std::string games = source_path("tests/realdata-1981");
+  const std::vector<std::string> teams = {"Aces", "Bats", "Cubs", "Dons"};
+  for (const char* kind : {"batters", "pitchers"}) {
+    std::vector<std::string> dealt(teams.size());
+    const std::vector<std::string> lines = lines_of(read_file(games + "/" + kind));
+    for (std::size_t i = 0; i < lines.size(); ++i) dealt[i % teams.size()] += lines[i] + "\n";
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+      rosters.write(std::string(kind) + "." + teams[t], dealt[t]);
+    }
+  }
+  rosters.write("league", "Aces\nBats\nCubs\nDons\n");
+  LeagueCheck{games,
+              teams,
+              {"-l", rosters / "league"},
+              [](const std::string& team) -> std::vector<std::string> {
+                return {"-b", rosters / ("batters." + team), "-p", rosters / ("pitchers." + team)};
+              },
+              {"*.box"}}
+      .run();
+}
+
+// One game, five teams and one whose pitching roster is missing, worked out
+// by hand: ties in every category, two teams tied on their total, and three
+// teams without an out pitched (Cub's pitcher got none out and gave up a
+// run: ERA 99.00; Doe's and Eve's pitcher has no record: ERA 0.00), who
+// rank last in ERA and Ratio.
+TEST(League, StandingsOfAHandWorkedLeague) {
+  const TempDir dir;
+  dir.write("g.box",
+            "AMERICAN LEAGUE\n"
+            "Toronto 5 at Boston 3\n"
+            "Toronto AB R H BI Boston AB R H BI\n"
+            "Abel ss 4 1 2 2 Bell cf 4 1 1 1\n"
+            "Ames 2b 4 1 1 0 Boyd ss 4 1 2 1\n"
+            "Cole 1b 4 0 0 0 Dunn 1b 4 1 1 1\n"
+            "Crum lf 2 0 0 0 Drew lf 2 0 1 0\n"
+            "TOTALS 14 2 3 2 TOTALS 14 3 5 3\n"
+            "Toronto 000 000 020 - 5\n"
+            "Boston 000 000 003 - 3\n"
+            "HR--Abel, Bell. SB--Ames 2, Boyd, Dunn.\n"
+            "IP H R ER BB SO HR\n"
+            "Toronto\n"
+            "Pike (W,1-0) 8 4 2 2 1 5 1\n"
+            "Penn (S,1) 1 1 1 1 0 1 0\n"
+            "Boston\n"
+            "Quin (L,0-1) 7 2 1 1 2 4 1\n"
+            "Quay 2 1 1 1 1 1 0\n"
+            "Rusk 0 1 1 1 0 0 0\n"
+            "SO--Cole.\n"
+            "UMPIRES--Home, Ferrand.\n");
+  const std::vector<std::pair<std::string, std::string>> teams = {
+      {"Ace", "Abel\nAmes\n|Pike\nPenn\n"}, {"Bee", "Bell\nBoyd\n|Quin\nQuay\n"},
+      {"Cub", "Cole\nCrum\n|Rusk\n"},       {"Doe", "Dunn\nDrew\n|J Nobody\n"},
+      {"Eve", "Dunn\nDrew\n|J Nobody\n"},   {"Fay", "Abel\n|"},
+  };
+  std::string league = "# Five teams and one without a pitching roster\n";
+  for (const auto& [name, rosters] : teams) {
+    const std::size_t bar = rosters.find('|');
+    dir.write("rosters/batters." + name, rosters.substr(0, bar));
+    if (name != "Fay") dir.write("rosters/pitchers." + name, rosters.substr(bar + 1));
+    league += name + "\n";
+  }
+  dir.write("rosters/league", league);
+
+  const RunResult r = run_league(dir.path(), {"-l", "rosters/league", "g.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "Reading " + progress("g.box") +
+                       "\n\nUnable to open pitcher file rosters/pitchers.Fay.\n");
+  const std::string standings =
+      "Standings\n"
+      "Rank Team   AVG  Pts   HR  Pts   BI  Pts   SB  Pts   W  Pts  Sv  Pts   ERA  Pts  Ratio "
+      " Pts Total\n" +
+      std::string(97, '-') +
+      "\n"
+      "   1 Ace  0.375  4.5    1  4.5    2  4.5    2  5.0   1  5.0   1  5.0  3.00  4.0  0.667 "
+      " 4.5  37.0\n"
+      "   2 Bee  0.375  4.5    1  4.5    2  4.5    1  3.0   0  2.5   0  2.5  2.00  5.0  0.667 "
+      " 4.5  31.0\n"
+      "   3 Doe  0.333  2.5    0  2.0    1  2.5    1  3.0   0  2.5   0  2.5  0.00  2.0  0.000 "
+      " 2.0  19.0\n"
+      "   3 Eve  0.333  2.5    0  2.0    1  2.5    1  3.0   0  2.5   0  2.5  0.00  2.0  0.000 "
+      " 2.0  19.0\n"
+      "   5 Cub  0.000  1.0    0  2.0    0  1.0    0  1.0   0  2.5   0  2.5 99.00  2.0 99.000 "
+      " 2.0  14.0\n"
+      "   - Fay  not ranked: rosters/pitchers.Fay cannot be opened\n"
+      "\f";
+  ASSERT_GE(r.out.size(), standings.size());
+  EXPECT_EQ(r.out.substr(0, standings.size()), standings);
+  // Fay's section holds the batting report alone, as scorby prints it.
+  const RunResult fay = run_in(dir.path(), {"-b", "rosters/batters.Fay", "g.box"});
+  const std::string fay_section = "Team Fay\n" + fay.out;
+  ASSERT_GE(r.out.size(), fay_section.size());
+  EXPECT_EQ(r.out.substr(r.out.size() - fay_section.size()), fay_section);
+  EXPECT_EQ(fay_section.find("\n     Name        Team  W"), std::string::npos);
+}
+
+class LeagueInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.write("g.box", "");
+    for (const char* team : {"Ace", "Bee"}) {
+      dir_.write(std::string("batters.") + team, "Abel\n");
+      dir_.write(std::string("pitchers.") + team, "Pike\n");
+    }
+  }
+  RunResult run(const std::vector<std::string>& args) { return run_league(dir_.path(), args); }
+  // The team headings of a default run, in order.
+  static std::vector<std::string> headings(const std::string& out) {
+    std::vector<std::string> names;
+    for (std::size_t at = out.find("\fTeam "); at != std::string::npos;
+         at = out.find("\fTeam ", at + 1)) {
+      names.push_back(out.substr(at + 6, out.find('\n', at) - at - 6));
+    }
+    return names;
+  }
+  const TempDir dir_;
+  const std::string kProgress = "Reading " + progress("g.box") + "\n\n";
+};
+
+TEST_F(LeagueInput, LeagueFileLinesAreTrimmedCheckedAndCountedOnce) {
+  dir_.write("league",
+             "# teams\n"
+             "\n"
+             "Ace\r\n"
+             " \t \n"
+             "  # an indented comment\n"
+             "al/Bee\n"
+             "\tBee  \n"
+             "Ace\n"
+             "Cat\n"
+             "Bee");
+  const RunResult r = run({"-l", "league", "g.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "No team name on line 4 in league.\n"
+            "Path separator in the team name on line 6 in league: al/Bee.\n"
+            "Team Ace named again on line 8 in league; counted once.\n"
+            "Team Bee named again on line 10 in league; counted once.\n" +
+                kProgress +
+                "Unable to open batter file batters.Cat.\n"
+                "Unable to open pitcher file pitchers.Cat.\n");
+  EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ace", "Bee", "Cat"}));
+  EXPECT_NE(r.out.find("\n   - Cat  not ranked: batters.Cat and pitchers.Cat cannot be opened\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\fTeam Cat\n\f"), std::string::npos);  // no report at all
+}
+
+TEST_F(LeagueInput, TeamsOfTheFolderAreCompletePairsOfRosterFiles) {
+  dir_.write("batters.Cat", "");   // no pitchers.Cat
+  dir_.write("pitchers.Dog", "");  // no batters.Dog
+  dir_.write("batters.", "");      // no name
+  dir_.write("batters", "");
+  dir_.write("pitchers", "");
+  dir_.write("batters.Elk/x", "");  // a folder
+  dir_.write("pitchers.Elk", "");
+  dir_.write("batters.Ab", "");
+  dir_.write("pitchers.Ab", "");
+  const RunResult r = run({"g.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, kProgress);
+  EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ab", "Ace", "Bee"}));
+}
+
+TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {
+  dir_.write("empty/league", "# nobody yet\n\n");
+  dir_.write("empty/g.box", "");
+  dir_.write("folder/x", "");
+  const std::string usage =
+      "SCORBY v1.0 - Quillmore & Ashgrove\n"
+      "Usage: scorby-league [-l leaguefile] [-c] [-a] boxfile [boxfile...]\n"
+      "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+    std::string cwd = "";
+  };
+  const std::vector<Case> cases = {
+      {{"-l", "missing", "g.box"},
+       "scorby-league: cannot read league file missing: No such file or directory\n"},
+      {{"-l", "folder", "g.box"},
+       "scorby-league: cannot read league file folder: Is a directory\n"},
+      {{"-l", "empty/league", "g.box"}, "scorby-league: no team in league file empty/league\n"},
+      {{"g.box"},
+       "scorby-league: no team in this folder: no pair of roster files batters.NAME and "
+       "pitchers.NAME\n",
+       "empty"},
+      {{"-l", "league"}, usage},
+      {{"-x", "g.box"}, "scorby-league: illegal option -- x\n" + usage},
+      {{"-c", "-l"}, "scorby-league: option requires an argument -- l\n" + usage},
+      {{"-b", "x", "g.box"}, "scorby-league: illegal option -- b\n" + usage},
+      {{"g.box", "missing.box"},
+       kProgress.substr(0, kProgress.size() - 2) +
+           "\n!ERROR! Unable to open file missing.box because\n"
+           "!ERROR! parse_data: No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run_league(c.cwd.empty() ? dir_.path() : dir_ / c.cwd, c.args);
+    EXPECT_EQ(r.status, 1) << c.args[0];
+    EXPECT_EQ(r.out, "") << c.args[0];
+    EXPECT_EQ(r.err, c.err) << c.args[0];
+  }
+}
+
+// -a reads no league file and no roster: it is scorby -a.
+TEST(League, FullListingIsScorbys) {
+  const std::string examples = source_path("examples");
+  const RunResult scorby = run_in(examples, {"-a", "*.box"});
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-a", "*.box"}, {"-l", "missing", "/a", "*.box"}}) {
+    const RunResult league = run_league(examples, args);
+    EXPECT_EQ(league.status, 0);
+    EXPECT_EQ(league.out, scorby.out);
+    EXPECT_EQ(league.err, scorby.err);
+  }
+}
+
+}  // namespace
+}  // namespace scorby_test
