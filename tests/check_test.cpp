@@ -484,8 +484,9 @@ TEST_F(Check, PatternsAndFilesInCommandLineOrder) {
 TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
   write("game.box", clean_game());
   const std::string usage =
+      "SCORBY v1.0 - Quillmore & Ashgrove\n"
       "Usage: scorby-check [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]\n"
-      "Reports where scorby's reading of the box files loses or moves a figure.\n";
+      "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{}, usage},
       {{"-b", "batters"}, usage},

@@ -19,12 +19,10 @@ namespace {
 
 const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
 
-
 }  // namespace
 
 void write_check_usage(std::FILE* err) {
-  std::fputs("Usage: scorby-check [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]\n", err);
-  std::fputs("Reports where scorby's reading of the box files loses or moves a figure.\n", err);
+  write_usage_text(err, "scorby-check [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]");
 }
 
 int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
