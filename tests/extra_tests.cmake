@@ -25,7 +25,8 @@ set_tests_properties(install_and_run PROPERTIES SKIP_RETURN_CODE 77)
 # Generated seasons of box files, small and with a large player pool, scan
 # without a diagnostic and their reports show what the generator wrote.
 add_test(NAME generated_corpus_scans_clean
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_corpus $<TARGET_FILE:scorby>)
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/check_corpus $<TARGET_FILE:scorby>
+          $<TARGET_FILE:scorby-check>)
 
 # scorby-league's CSV read back by a strict reader and compared with the
 # records and with independently counted figures.
