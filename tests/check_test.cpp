@@ -35,12 +35,7 @@ std::string edit_all(std::string text, const std::string& old, const std::string
 }
 
 RunResult run_check(const std::string& cwd, const std::vector<std::string>& args) {
-  RunSpec spec;
-  spec.program = scorby_check_binary();
-  spec.word0 = "scorby-check";
-  spec.cwd = cwd;
-  spec.args = args;
-  return run_scorby(spec);
+  return run_program_in(scorby_check_binary(), "scorby-check", cwd, args);
 }
 
 // The findings' lines, then the closing sum of a run.

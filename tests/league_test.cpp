@@ -14,12 +14,7 @@ namespace scorby_test {
 namespace {
 
 RunResult run_league(const std::string& cwd, const std::vector<std::string>& args) {
-  RunSpec spec;
-  spec.program = scorby_league_binary();
-  spec.word0 = "scorby-league";
-  spec.cwd = cwd;
-  spec.args = args;
-  return run_scorby(spec);
+  return run_program_in(scorby_league_binary(), "scorby-league", cwd, args);
 }
 
 std::vector<std::string> words(const std::string& text) {

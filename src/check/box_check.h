@@ -6,11 +6,12 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "check/findings.h"
 #include "check/game_sums.h"
-#include "check/player_sides.h"
+#include "check/lineup_check.h"
+#include "check/notes_check.h"
+#include "check/skipped_games.h"
 #include "scan/scan_context.h"
 #include "scan/scan_observer.h"
 
@@ -55,78 +56,37 @@ struct BoxCheck final : ScanObserver {
                             DroppedPitcherLine why) override;
 
  private:
-  struct UnfoundError {
-    long long line;
-    std::string first;
-    std::string last;
-  };
-  struct GamePitcher {
-    const Pitcher* pitcher;
-    Side side;
-  };
-
   void finding(const ScanContext& ctx, std::string message);
-  void forget_team_line();  // the candidates below, for a new wait
+  // An item still open `where`; `whose` notes are read as its names.
+  void open_item(const ScanContext& ctx, Notes notes, const char* where, const char* whose);
   void start_game(const ScanContext& ctx, const TokenLine& line);
   void end_game();
   void after_waiting_line(const ScanContext& ctx, const TokenLine& line, int before, int after);
+  void after_lineup_line(const ScanContext& ctx, const TokenLine& line, int after);
   void after_batting_notes(const ScanContext& ctx, const TokenLine& line, int after);
   void after_pitching(const ScanContext& ctx, const TokenLine& line, int before, int after);
   void watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line, int section);
-  void keep_candidate(const ScanContext& ctx, const TokenLine& line, int section);
-  // Why the game whose lineup comes in `section` is skipped; `at` may move
-  // to the line it names.
-  std::string skipped_game(int section, long long& at);
   void check_league_heading(const ScanContext& ctx, const TokenLine& line);
-  void lineup_line(const ScanContext& ctx, const TokenLine& line, int after);
-  // Findings for the words of a lineup line that scorby credits to nobody;
-  // false when the line holds no entry at all.
-  bool report_lost_words(const ScanContext& ctx, const TokenLine& line);
-  void credit_entry(const ScanContext& ctx, const TokenLine& line, const LineupEntry& entry,
-                    Side side, bool& misread);
   void line_score_line(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_end(const ScanContext& ctx, const TokenLine& line);
-  void notes_line(const TokenLine& line, Notes notes, long long line_number);
-  // An item of these notes still open at `where`: the notes of `whose`
-  // ("the next game's") are read as its names.
-  void open_item(const ScanContext& ctx, Notes notes, const char* where, const char* whose);
-  void resolve_errors();
-  bool entry_names_keyword(const ScanContext& ctx, const TokenLine& line, const NoteEntry& entry);
-  void credit_of_game(const ScanContext& ctx, const NoteEntry& entry);
+  void notes_line(const TokenLine& line, Notes notes, long long number);
 
   // The file.
   std::uint8_t league_ = 0;  // of its first heading; 0 before it
   int section_ = 0;          // after the latest line
-  bool no_heading_reported_ = false;
-  std::string unopened_;  // a file that could not be opened, and why
+  std::string unopened_;     // a file that could not be opened, and why
   std::string unopened_reason_;
+  SkippedGameWatch skipped_;
 
   // The game being read.
   bool in_game_ = false;
   GameSums game_;
-  PlayerSides batters_;
-  std::vector<GamePitcher> pitchers_;
-  std::vector<UnfoundError> unfound_errors_;
-  int home_column_ = -1;
-  int pitching_side_ = kVisiting;
-
-  // The line that was probably the next game's team line, while scorby
-  // waits for one; and whether its game has been reported as skipped.
-  std::string candidate_message_;  // why it was no team line
-  long long candidate_line_ = 0;
-  std::string fallback_message_;  // a line without "at", when there is no better one
-  long long fallback_line_ = 0;
-  bool skip_reported_ = false;
-
-  // The parenthesis that a name entry of the batting notes left open.
-  std::string open_parenthesis_;
-  long long open_parenthesis_line_ = 0;
-  int open_parenthesis_at_ = 0;  // its token
+  GameCast cast_;
+  int home_column_ = -1;  // where the lineup heading puts the home column
+  NotesCheck notes_;      // lives on from game to game, as scorby's item states do
 
   // The line being read.
-  LineupEntry entries_[2];
-  int entry_count_ = 0;
-  int dropped_at_ = 0;            // token from which the rest was dropped; 0: none
+  LineupLine lineup_;
   std::uint32_t in_entries_ = 0;  // bit i: token i stands in a name entry of the notes
 };
 

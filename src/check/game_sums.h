@@ -1,16 +1,41 @@
 // One game's figures as the check gathers them, each side's from the
-// lines it stands in, and the comparisons of what the box score says twice.
+// lines it stands in, the game's players, and the comparisons of what the
+// box score says twice.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "check/box_figures.h"
 #include "check/findings.h"
 #include "check/player_sides.h"
+#include "registry/records.h"
 #include "scan/team_tables.h"
 
 namespace scorby {
+
+// The players of a game: the batters of its lineups by the column they
+// stand in, the pitchers of its pitcher lines by their heading.
+struct GameCast {
+  struct Pitched {
+    const Pitcher* pitcher;
+    Side side;
+  };
+  PlayerSides batters;
+  std::vector<Pitched> pitchers;
+
+  void clear() {
+    batters.clear();
+    pitchers.clear();
+  }
+  bool pitched(const Pitcher* pitcher) const {
+    for (const Pitched& p : pitchers) {
+      if (p.pitcher == pitcher) return true;
+    }
+    return false;
+  }
+};
 
 // What a side's pitchers were credited with, in the figures that the other
 // side's lineup and notes restate.
@@ -44,7 +69,8 @@ struct GameSums {
   int wins = 0;
   int losses = 0;
 
-  bool pitching_notes = false;  // reached
+  int pitching_side = kVisiting;  // of the latest heading
+  bool pitching_notes = false;    // reached
   std::array<long long, 2> noted_so{};
   std::array<long long, 2> noted_bb{};
 };

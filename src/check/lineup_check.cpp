@@ -1,5 +1,6 @@
 #include "check/lineup_check.h"
 
+#include <utility>
 #include <vector>
 
 #include "check/closest_names.h"
@@ -12,7 +13,7 @@ namespace scorby {
 
 namespace {
 
-// The words of an entry: name, position, four figures.
+// The figures of an entry, after its name and position.
 constexpr int kEntryTokens = 4;
 
 }  // namespace
@@ -96,6 +97,67 @@ std::string lost_words(const TokenLine& line, int next) {
   if (left <= 0 || left >= kEntryTokens) return {};
   return format_text("\"%s\" after the first entry is too short for an entry: scorby drops it",
                      written(line, next, line.count).c_str());
+}
+
+namespace {
+
+// Findings for the words of a lineup line that scorby credits to nobody;
+// false when the line holds no entry at all.
+bool report_lost_words(const TokenLine& line, const LineupLine& read, long long number,
+                       FindingLog& log) {
+  if (read.count == 0 && read.dropped_at == 0) {
+    if (line.count < 6 && holds_figures(line)) {
+      add_finding(log, number,
+                  format_text("\"%s\" is a lineup line of fewer than six words: scorby passes "
+                              "over its figures",
+                              written(line, 1, line.count).c_str()));
+    }
+    return false;
+  }
+  if (read.dropped_at != 0) {
+    add_finding(log, number,
+                format_text("scorby cannot tell the name in \"%s\", since none of its third to "
+                            "fifth words is a one-digit at bats figure: it drops the rest of "
+                            "the line",
+                            written(line, read.dropped_at, line.count).c_str()));
+  } else if (read.count == 1) {
+    if (std::string lost = lost_words(line, read.entries[0].figures + 4); !lost.empty()) {
+      add_finding(log, number, std::move(lost));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
+                       long long number, GameCast& cast, GameSums& game, FindingLog& log) {
+  if (!report_lost_words(line, read, number, log)) return;
+  // A lone entry counts for the column it stands in.
+  const bool lone =
+      read.count == 1 && read.dropped_at == 0 && read.entries[0].figures + 3 >= line.count;
+  const int home_from = home_column >= 0 ? home_column : kDefaultHomeColumn;
+  const Side lone_side = first_column(line) >= home_from ? kHome : kVisiting;
+  bool misread = false;  // a later entry of a misread line is misread with it
+  for (int i = 0; i < read.count; ++i) {
+    const LineupEntry& entry = read.entries[static_cast<std::size_t>(i)];
+    const Side side = lone ? lone_side : i == 0 ? kVisiting : kHome;
+    const LineupFigures figures = credited_figures(line, entry);
+    for (std::size_t f = 0; f < figures.size(); ++f) game.entries[side][f] += figures[f];
+    cast.batters.add(entry.batter, side);
+    if (std::string fault = entry_fault(line, entry); !fault.empty() && !misread) {
+      add_finding(log, number, std::move(fault));
+      misread = true;
+    }
+    if (lone && side == kHome && entry.creation == Creation::kCreated) {
+      add_finding(log, number,
+                  format_text("%s stands alone on his line in the home column: scorby counts "
+                              "every lone entry for the visiting club, so it stores %s as his "
+                              "club",
+                              full_name(entry.batter->first, entry.batter->last).c_str(),
+                              entry.batter->team));
+    }
+  }
 }
 
 }  // namespace scorby

@@ -2,13 +2,30 @@
 // loses, and the column a lone entry stands in.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "check/box_figures.h"
+#include "check/findings.h"
+#include "check/game_sums.h"
 #include "scan/scan_observer.h"
 #include "text/token_line.h"
 
 namespace scorby {
+
+// What the handler did with one lineup line: its entries, and where it
+// dropped the rest of the line.
+struct LineupLine {
+  std::array<LineupEntry, 2> entries{};
+  int count = 0;
+  int dropped_at = 0;  // the token; 0 when nothing was dropped
+};
+
+// The findings on lineup line `number` as scorby read it, its entries
+// added to the sums and the players of the column they stand in;
+// `home_column` is where the home column begins.
+void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
+                       long long number, GameCast& cast, GameSums& game, FindingLog& log);
 
 // Where the home column begins when a game's lines do not tell.
 inline constexpr int kDefaultHomeColumn = 16;

@@ -4,6 +4,7 @@
 #include "check/closest_names.h"
 #include "check/findings.h"
 #include "check/raw_layout.h"
+#include "check/team_line_check.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -95,6 +96,61 @@ std::string pitcher_line_ending_section(const TokenLine& line) {
 bool headings_alike(const TeamTable& table, int visiting, int home) {
   return table.holds(visiting) && table.holds(home) && visiting != home &&
          equals_folded(table.rows[visiting].city1, table.rows[home].city1);
+}
+
+void check_heading(const TokenLine& line, int row, long long number, GameSums& game,
+                   FindingLog& log) {
+  const TeamTable& teams = *game.teams;
+  Side side = row == game.rows[kHome] && row != game.rows[kVisiting] ? kHome : kVisiting;
+  // Clubs whose headings begin alike: the first heading is the visiting one's.
+  if (headings_alike(teams, game.rows[kVisiting], game.rows[kHome])) {
+    side = game.headings == 0 ? kVisiting : kHome;
+  }
+  game.pitching_side = side;
+  ++game.headings;
+  if (game.heading_lines[side] == 0) game.heading_lines[side] = number;
+  if (line.count >= 6) {
+    add_finding(
+        log, number,
+        format_text("\"%s\" is taken for the team heading of %s, since it begins with "
+                    "the club's first city word: scorby counts nothing of the line",
+                    written(line, 1, line.count).c_str(), city_name(teams.rows[row]).c_str()));
+  }
+}
+
+void check_pitcher_line(const TokenLine& line, int p, const Pitcher& pitcher, Creation creation,
+                        long long number, GameCast& cast, GameSums& game, FindingLog& log) {
+  const PitchingFigures f = read_pitching_figures(line, p);
+  const auto side = static_cast<Side>(game.pitching_side);
+  PitchedFigures& sums = game.pitched[side];
+  sums.h += f.h;
+  sums.r += f.r;
+  sums.so += f.so;
+  sums.bb += f.bb;
+  sums.hr += f.hr;
+  cast.pitchers.push_back({&pitcher, side});
+  if (f.has_decision && f.decision == 'W') ++game.wins;
+  if (f.has_decision && f.decision == 'L') ++game.losses;
+  if (std::string fault = decision_fault(line, p, f, pitcher); !fault.empty()) {
+    add_finding(log, number, std::move(fault));
+  }
+  if (game.headings == 0) {
+    add_finding(log, number,
+                "a pitcher line before this game's team headings: scorby counts it for the club "
+                "of an earlier heading");
+  }
+  const TeamTable& teams = *game.teams;
+  if (creation == Creation::kCreated && side == kHome &&
+      headings_alike(teams, game.rows[kVisiting], game.rows[kHome])) {
+    const TeamEntry& visiting = teams.rows[game.rows[kVisiting]];
+    add_finding(log, number,
+                format_text("%s pitched for %s, but scorby stores %s as his club: both clubs' "
+                            "headings begin with \"%.*s\", and scorby gives each such heading "
+                            "to the visiting club",
+                            full_name(pitcher.first, pitcher.last).c_str(),
+                            city_name(teams.rows[game.rows[kHome]]).c_str(), pitcher.team,
+                            static_cast<int>(visiting.city1.size()), visiting.city1.data()));
+  }
 }
 
 }  // namespace scorby

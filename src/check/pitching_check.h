@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "check/findings.h"
+#include "check/game_sums.h"
 #include "pitching/pitching_lines.h"
 #include "scan/scan_observer.h"
 #include "scan/team_tables.h"
@@ -26,5 +28,16 @@ std::string pitcher_line_ending_section(const TokenLine& line);
 // Whether the two clubs' cities share their first word (San Diego and San
 // Francisco), so that every pitching heading names the visiting club.
 bool headings_alike(const TeamTable& table, int visiting, int home);
+
+// A team heading of the pitching lines, giving `row`: the side of the
+// pitchers below it (by its city, or by its order when both clubs'
+// headings begin alike), and a finding when it holds a pitcher's figures.
+void check_heading(const TokenLine& line, int row, long long number, GameSums& game,
+                   FindingLog& log);
+
+// A pitcher line credited from token p on: its figures to its side's sums,
+// the pitcher to the game's players, and the findings on it.
+void check_pitcher_line(const TokenLine& line, int p, const Pitcher& pitcher, Creation creation,
+                        long long number, GameCast& cast, GameSums& game, FindingLog& log);
 
 }  // namespace scorby

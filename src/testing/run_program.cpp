@@ -74,7 +74,14 @@ RunResult run_scorby(const RunSpec& spec) {
 }
 
 RunResult run_in(const std::string& cwd, const std::vector<std::string>& args) {
+  return run_program_in(scorby_binary(), "scorby", cwd, args);
+}
+
+RunResult run_program_in(const std::string& program, const std::string& word0,
+                         const std::string& cwd, const std::vector<std::string>& args) {
   RunSpec spec;
+  spec.program = program;
+  spec.word0 = word0;
   spec.cwd = cwd;
   spec.args = args;
   return run_scorby(spec);

@@ -31,6 +31,10 @@ RunResult run_scorby(const RunSpec& spec);
 // Convenience: run in `cwd` with these words after "scorby".
 RunResult run_in(const std::string& cwd, const std::vector<std::string>& args);
 
+// The same for another program, called `word0`.
+RunResult run_program_in(const std::string& program, const std::string& word0,
+                         const std::string& cwd, const std::vector<std::string>& args);
+
 // What the progress line shows for one box file: its name in 15 columns,
 // then 15 backspaces.
 inline const std::string kBack(15, '\b');
