@@ -224,6 +224,7 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"E--Cole, Quarry", "E--Cole, Quary"}},
        "game.box:21: \"Quary\" of the E item is no player of this game: scorby credits the error "
        "to nobody\n"},
+      {"an initial that is a keyword", {{"Lind  ", "S Lind"}, {"S--Lind.", "S--S Lind."}}, ""},
       {"an error of a pitcher who does not bat", {{"E--Cole, Quarry", "E--Cole, Okafor"}}, {}},
       {"a batting notes item left open",
        {{"SF--Pruett.", "SF--Pruett"}},

@@ -61,11 +61,11 @@ bool entry_names_keyword(const TokenLine& line, const NoteEntry& entry, long lon
     const char* what = credit_word(entry.notes, entry.state);
     const std::string word(token);
     if (keyword) {
-      add_finding(log, number,
-                  format_text("%s stands inside the %s item (a period missing before it?): "
-                              "scorby reads \"%s\" as a name and credits the %s to %s",
-                              word.c_str(), item.c_str(), name.c_str(), what,
-                              credited_to(entry).c_str()));
+      add_finding(
+          log, number,
+          format_text("%s stands inside the %s item (a period missing before it?): "
+                      "scorby reads \"%s\" as a name and credits the %s to %s",
+                      word.c_str(), item.c_str(), name.c_str(), what, credited_to(entry).c_str()));
     } else {
       const std::string meant(item_keyword(entry.notes, lower));
       add_finding(log, number,
@@ -102,10 +102,10 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NoteEntry&
   const auto report = [&](const char* fault, const char* credit_to, const char* rest) {
     const std::string name = full_name(entry.name->first, entry.name->last);
     const std::string item(item_keyword(entry.notes, entry.state));
-    add_finding(log, number,
-                format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s",
-                            name.c_str(), item.c_str(), fault,
-                            credit_word(entry.notes, entry.state), credit_to, rest));
+    add_finding(
+        log, number,
+        format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s", name.c_str(),
+                    item.c_str(), fault, credit_word(entry.notes, entry.state), credit_to, rest));
   };
   if (entry.notes == Notes::kPitching && (entry.state == 'W' || entry.state == 'A')) {
     if (cast.pitched(entry.pitcher)) return;
@@ -211,15 +211,16 @@ void resolve_errors(NotesCheck& notes, const GameCast& cast, FindingLog& log) {
 
 std::string open_item_message(Notes notes, int state, const char* where, const char* whose) {
   if (notes == Notes::kBatting && state == kInParenthesis) {
-    return format_text("a parenthesis of the batting notes is still open %s: scorby passes over "
-                       "%s batting notes up to a closing parenthesis",
-                       where, whose);
+    return format_text(
+        "a parenthesis of the batting notes is still open %s: scorby passes over "
+        "%s batting notes up to a closing parenthesis",
+        where, whose);
   }
   const std::string keyword(item_keyword(notes, state));
-  return format_text("the %s item is still open %s (a period missing?): scorby reads %s %s notes "
-                     "as names of it",
-                     keyword.c_str(), where, whose,
-                     notes == Notes::kBatting ? "batting" : "pitching");
+  return format_text(
+      "the %s item is still open %s (a period missing?): scorby reads %s %s notes "
+      "as names of it",
+      keyword.c_str(), where, whose, notes == Notes::kBatting ? "batting" : "pitching");
 }
 
 }  // namespace scorby
