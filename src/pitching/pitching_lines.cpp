@@ -113,9 +113,13 @@ PitchingFigures read_pitching_figures(const TokenLine& line, int p) {
     f.thirds = number_value(line.token(at));
     at += 2;
   }
-  for (std::int32_t* figure : {&f.h, &f.r, &f.er, &f.bb, &f.so, &f.hr}) {
-    *figure = number_value(line.token(at++));
-  }
+  // Named one by one, so that the figures need not be kept in memory.
+  f.h = number_value(line.token(at));
+  f.r = number_value(line.token(at + 1));
+  f.er = number_value(line.token(at + 2));
+  f.bb = number_value(line.token(at + 3));
+  f.so = number_value(line.token(at + 4));
+  f.hr = number_value(line.token(at + 5));
   return f;
 }
 

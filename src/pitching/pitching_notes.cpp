@@ -38,8 +38,13 @@ void start_item(ScanContext& ctx, std::string_view token) {
   if (const int state = pitching_item_of(token); state != kBetweenItems) ctx.ex_state = state;
 }
 
-// Credits the entry; `credited` tells the record that got it, if any.
-void credit(ScanContext& ctx, const NameEntry& entry, NoteEntry& credited) {
+// The record that an entry was credited to; neither when none.
+struct Credited {
+  const Batter* batter = nullptr;
+  const Pitcher* pitcher = nullptr;
+};
+
+Credited credit(ScanContext& ctx, const NameEntry& entry) {
   // Names are held to the width of the record fields, messages included.
   const std::string_view first = cut_name(entry.first);
   const std::string_view last = cut_name(entry.last);
@@ -51,19 +56,19 @@ void credit(ScanContext& ctx, const NameEntry& entry, NoteEntry& credited) {
       report_unfound(ctx, first, last);
     } else {
       add_to(pitcher->*item->pitcher_counter, entry.count);
-      credited.pitcher = pitcher;
     }
-    return;
+    return {nullptr, pitcher};
   }
   Batter* batter = find_batter(*ctx.registry, first, last, ctx.league, NameMatch::kExactOrLastName);
   if (batter == nullptr) {
     report_unfound(ctx, first, last);
   } else if (item != nullptr) {
     add_to(batter->*item->batter_counter, entry.count);
-    credited.batter = batter;
+    return {batter, nullptr};
   } else {
     report_unknown_state(ctx, "ex_state", ctx.ex_state);
   }
+  return {};
 }
 
 // Reads and credits the name entry that starts at token `at`. Returns the
@@ -94,9 +99,12 @@ int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
       }
     }
   }
-  NoteEntry credited{Notes::kPitching, ctx.ex_state, at, next - 1, &entry};
-  credit(ctx, entry, credited);
-  if (ctx.observer != nullptr) ctx.observer->note_entry(ctx, line, credited);
+  const Credited credited = credit(ctx, entry);
+  if (ctx.observer != nullptr) {
+    ctx.observer->note_entry(ctx, line,
+                             {Notes::kPitching, ctx.ex_state, at, next - 1, &entry, credited.batter,
+                              credited.pitcher, false});
+  }
 
   if (terminator == '.') {
     ctx.ex_state = kBetweenItems;
