@@ -57,13 +57,21 @@ class Check : public ::testing::Test {
   TempDir temp_;
 };
 
-const std::string kSanFranciscoAtSanDiego = "San Francisco at San Diego";
+using Edits = std::vector<std::pair<std::string, std::string>>;
+
+// The sample game between other clubs: every "old" to "new".
+const Edits kSanFranciscoAtSanDiego = {
+    {"AMERICAN", "NATIONAL"}, {"Kansas City", "San Francisco"}, {"Toronto", "San Diego"}};
+const Edits kSeattleAtOakland = {{"Kansas City", "Seattle"}, {"Toronto", "Oakland"}};
+const Edits kStLouisAtMontreal = {
+    {"AMERICAN", "NATIONAL"}, {"Kansas City", "St Louis"}, {"Toronto", "Montreal"}};
 
 struct PlantedFault {
   std::string name;
-  std::vector<std::pair<std::string, std::string>> edits;  // first "old" to "new"
+  Edits edits;           // the first "old" to "new"
   std::string findings;  // the lines printed, each with its line end
   int games = 1;         // that scorby reads
+  Edits clubs = {};      // every "old" to "new", first
 };
 
 TEST_F(Check, ACleanGameHasNoFinding) {
@@ -308,19 +316,30 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "Toronto with SO 7, BB 2: scorby counts both, so its batting and pitching reports disagree\n"
        "game.box:28: a pitcher line ends the pitching lines (it ends with a period): scorby reads "
        "it, and the lines after it, as notes and counts none of their figures\n"},
-      {kSanFranciscoAtSanDiego,
+      {"San Francisco at San Diego",
        {},
        "game.box:31: R Bexley pitched for San Diego, but scorby stores SF as his club: both clubs' "
        "headings begin with \"San\", and scorby gives each such heading to the visiting club\n"
        "game.box:32: Tamsin pitched for San Diego, but scorby stores SF as his club: both clubs' "
-       "headings begin with \"San\", and scorby gives each such heading to the visiting club\n"},
+       "headings begin with \"San\", and scorby gives each such heading to the visiting club\n",
+       1,
+       kSanFranciscoAtSanDiego},
+      {"Seatle 2 at Oakland 4",
+       {{"Seattle 2 at", "Seatle 2 at"}},
+       "game.box:3: \"Seatle\" is no American League city (closest: Seattle): scorby skips this "
+       "game\n",
+       0,
+       kSeattleAtOakland},
+      {"St. Louis 2 at Montreal 4",
+       {{"St Louis 2 at", "St. Louis 2 at"}},
+       "game.box:3: \"St. Louis\" is no National League city (closest: St Louis): scorby skips "
+       "this game\n",
+       0,
+       kStLouisAtMontreal},
   };
   for (const PlantedFault& fault : faults) {
     std::string game = clean_game();
-    if (fault.edits.empty()) {  // the game between the two clubs that share "San"
-      game = edit_all(edit_all(edit(game, "AMERICAN", "NATIONAL"), "Kansas City", "San Francisco"),
-                      "Toronto", "San Diego");
-    }
+    for (const auto& [old, new_text] : fault.clubs) game = edit_all(game, old, new_text);
     for (const auto& [old, new_text] : fault.edits) game = edit(game, old, new_text);
     write("game.box", game);
     const RunResult r = run({"game.box"});
@@ -358,9 +377,9 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
     std::string findings;
     int games;
   };
-  const std::string national =
-      edit_all(edit_all(edit(game, "AMERICAN", "NATIONAL"), "Kansas City", "St Louis"), "Toronto",
-               "Montreal");
+  std::string national = game;
+  for (const auto& [old, new_text] : kStLouisAtMontreal)
+    national = edit_all(national, old, new_text);
   // Pruett first named alone in the home column: his record is made then.
   const std::string cole = "Cole            3b  1  0  0  0";
   const std::string farrow = "Farrow          ph  1  0  0  0";
