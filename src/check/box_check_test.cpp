@@ -39,7 +39,8 @@ TEST(BoxCheck, FilesThatCannotBeReadAreFindings) {
 
   // A match that cannot be opened waits for the next file.
   check.file_unopened(ctx, "locked.box", EACCES);
-  const std::string path = dir.write("cut.box", "AMERICAN LEAGUE\nToronto 1 at Boston 2\nQuarry ss 3 1 1 0\n");
+  const std::string path =
+      dir.write("cut.box", "AMERICAN LEAGUE\nToronto 1 at Boston 2\nQuarry ss 3 1 1 0\n");
   ctx.read_block = &read_then_fail;
   EXPECT_EQ(parse_data(ctx, kCheckedHandlers, path), 1);
   EXPECT_EQ(out.take(),
