@@ -10,12 +10,16 @@
 #include "scan/box_scan.h"
 #include "scan/scan_observer.h"
 #include "testing/handler_run.h"
+#include "testing/record_texts.h"
 #include "testing/temp_dir.h"
 
 namespace scorby {
 namespace {
 
+using scorby_test::add_notes_cast;
+using scorby_test::describe_all;
 using scorby_test::HandlerRun;
+using scorby_test::notes_credits;
 using scorby_test::TempDir;
 
 // Whole box files through the section machine with the box score handlers.
@@ -246,66 +250,6 @@ TEST_F(BoxScan, TellsTheObserverWhatEachHandlerDoes) {
                 dir_ / "missing.box" + " No such file or directory\n");
 }
 
-// A record in one line: "first last team league: w l sv ip_whole+ip_thirds
-// h r er bb so hr".
-std::string describe(const Pitcher& p) {
-  char text[200];
-  std::snprintf(text, sizeof text, "%s %s %s %d: %d %d %d %d+%d %d %d %d %d %d %d", p.first, p.last,
-                p.team, p.league, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.h, p.r, p.er, p.bb,
-                p.so, p.hr);
-  return text;
-}
-
-std::vector<std::string> describe_all(const Registry& registry) {
-  std::vector<std::string> records;
-  for (const Pitcher* p = registry.pitchers.head; p != nullptr; p = p->next) {
-    records.push_back(describe(*p));
-  }
-  return records;
-}
-
-// The players a game knows before its notes, in list order.
-void add_cast(HandlerRun& run) {
-  Registry& r = run.registry;
-  for (const char* last : {"Smith", "Jones", "Green", "Brown"}) {
-    add_batter(r, "", last, "BOS", kAmericanLeague);
-  }
-  add_batter(r, "Lee", "Jones", "TOR", kAmericanLeague);
-  add_pitcher(r, "", "Brown", "BOS", kAmericanLeague);
-  add_pitcher(r, "Tom", "White", "BOS", kAmericanLeague);
-  add_pitcher(r, "", "White", "MON", kNationalLeague);
-  add_pitcher(r, "", "Fitzgeraldsonovich", "TOR", kAmericanLeague);
-}
-
-template <class Record>
-std::string record_name(const Record& p) {
-  return (p.first[0] != '\0' ? std::string(p.first) + " " : "") + p.last;
-}
-
-// Every counter that notes credit, for each player that has one.
-std::string credits(const Registry& registry) {
-  std::string text;
-  const auto add = [&text](const std::string& who, const char* name, std::int32_t value) {
-    if (value == 0) return;
-    if (!text.empty()) text += "; ";
-    text += who + ": " + name + "=" + std::to_string(value);
-  };
-  for (const Batter* b = registry.batters.head; b != nullptr; b = b->next) {
-    add(record_name(*b), "so", b->so);
-    add(record_name(*b), "bb", b->bb);
-    add(record_name(*b), "pb", b->pb);
-    // The batting notes' counters, for the runs that go through both handlers.
-    add(record_name(*b), "2b", b->doubles);
-    add(record_name(*b), "hr", b->hr);
-    add(record_name(*b), "sb", b->sb);
-  }
-  for (const Pitcher* p = registry.pitchers.head; p != nullptr; p = p->next) {
-    add("pitcher " + record_name(*p), "wp", p->wp);
-    add("pitcher " + record_name(*p), "bk", p->bk);
-  }
-  return text;
-}
-
 // Two box files scanned with one context: the pitching team outlives the
 // file whose pitching lines it was set in.
 class PitchingTeamAcrossFiles : public ::testing::Test {
@@ -383,7 +327,7 @@ TEST(OneReadBlock, TheNextFileEndsAtItsOwnLastByte) {
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, first), 1);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, second), 1);
   EXPECT_EQ(run.ctx.line_number, 6);
-  EXPECT_EQ(credits(run.registry), "Smith: 2b=2; Jones: 2b=2");
+  EXPECT_EQ(notes_credits(run.registry), "Smith: 2b=2; Jones: 2b=2");
   EXPECT_EQ(run.take_errors(),
             "          a.box" + std::string(15, '\b') + "          b.box" + std::string(15, '\b'));
 }
@@ -421,13 +365,13 @@ TEST(NotesStates, CarryAcrossGamesAndBoxFiles) {
             "UMPIRES\n");
 
   HandlerRun run;
-  add_cast(run);
+  add_notes_cast(run.registry);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, first), 1);
   EXPECT_EQ(run.ctx.sp_state, kInParenthesis);
   EXPECT_EQ(run.ctx.ex_state, 'K');
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, second), 1);
 
-  EXPECT_EQ(credits(run.registry),
+  EXPECT_EQ(notes_credits(run.registry),
             "Smith: so=1; Smith: 2b=1; Jones: so=1; Jones: 2b=1; Green: hr=1; Brown: so=1; "
             "Lee Jones: sb=1");
   const std::string back(15, '\b');

@@ -8,29 +8,14 @@
 #include <vector>
 
 #include "testing/handler_run.h"
+#include "testing/record_texts.h"
 
 namespace scorby {
 namespace {
 
+using scorby_test::describe;
+using scorby_test::describe_all;
 using scorby_test::HandlerRun;
-
-// A record in one line: "first last team league: w l sv ip_whole+ip_thirds
-// h r er bb so hr".
-std::string describe(const Pitcher& p) {
-  char text[200];
-  std::snprintf(text, sizeof text, "%s %s %s %d: %d %d %d %d+%d %d %d %d %d %d %d", p.first, p.last,
-                p.team, p.league, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.h, p.r, p.er, p.bb,
-                p.so, p.hr);
-  return text;
-}
-
-std::vector<std::string> describe_all(const Registry& registry) {
-  std::vector<std::string> records;
-  for (const Pitcher* p = registry.pitchers.head; p != nullptr; p = p->next) {
-    records.push_back(describe(*p));
-  }
-  return records;
-}
 
 struct Game {
   std::uint8_t league;

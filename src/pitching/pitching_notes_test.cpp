@@ -8,53 +8,14 @@
 #include <vector>
 
 #include "testing/handler_run.h"
+#include "testing/record_texts.h"
 
 namespace scorby {
 namespace {
 
+using scorby_test::add_notes_cast;
 using scorby_test::HandlerRun;
-
-// The players a game knows before its notes, in list order.
-void add_cast(HandlerRun& run) {
-  Registry& r = run.registry;
-  for (const char* last : {"Smith", "Jones", "Green", "Brown"}) {
-    add_batter(r, "", last, "BOS", kAmericanLeague);
-  }
-  add_batter(r, "Lee", "Jones", "TOR", kAmericanLeague);
-  add_pitcher(r, "", "Brown", "BOS", kAmericanLeague);
-  add_pitcher(r, "Tom", "White", "BOS", kAmericanLeague);
-  add_pitcher(r, "", "White", "MON", kNationalLeague);
-  add_pitcher(r, "", "Fitzgeraldsonovich", "TOR", kAmericanLeague);
-}
-
-template <class Record>
-std::string record_name(const Record& p) {
-  return (p.first[0] != '\0' ? std::string(p.first) + " " : "") + p.last;
-}
-
-// Every counter that notes credit, for each player that has one.
-std::string credits(const Registry& registry) {
-  std::string text;
-  const auto add = [&text](const std::string& who, const char* name, std::int32_t value) {
-    if (value == 0) return;
-    if (!text.empty()) text += "; ";
-    text += who + ": " + name + "=" + std::to_string(value);
-  };
-  for (const Batter* b = registry.batters.head; b != nullptr; b = b->next) {
-    add(record_name(*b), "so", b->so);
-    add(record_name(*b), "bb", b->bb);
-    add(record_name(*b), "pb", b->pb);
-    // The batting notes' counters, for the runs that go through both handlers.
-    add(record_name(*b), "2b", b->doubles);
-    add(record_name(*b), "hr", b->hr);
-    add(record_name(*b), "sb", b->sb);
-  }
-  for (const Pitcher* p = registry.pitchers.head; p != nullptr; p = p->next) {
-    add("pitcher " + record_name(*p), "wp", p->wp);
-    add("pitcher " + record_name(*p), "bk", p->bk);
-  }
-  return text;
-}
+using scorby_test::notes_credits;
 
 struct NotesCase {
   const char* name;
@@ -71,11 +32,11 @@ void check_cases(const std::vector<NotesCase>& cases) {
     SCOPED_TRACE(c.name);
     HandlerRun run;
     run.game(kAmericanLeague, 0, 1);
-    add_cast(run);
+    add_notes_cast(run.registry);
     run.ctx.ex_state = c.ex_state_before;
     int section = kPitchingNotes;
     for (const std::string& text : c.lines) run.feed(parse_pitching_notes, text, section);
-    EXPECT_EQ(credits(run.registry), c.credits);
+    EXPECT_EQ(notes_credits(run.registry), c.credits);
     EXPECT_EQ(run.take_errors(), c.errors);
     EXPECT_EQ(run.ctx.ex_state, c.ex_state_after);
     EXPECT_EQ(section, c.section_after);
