@@ -98,7 +98,11 @@ void count_appearance(Record& record, std::uint32_t game, std::string_view club)
     record.counted_game = game;
     add_to(record.g, 1);
   }
-  set_field(record.last_team, club);
+  // As set_field does, but in one four-byte store: this runs for every
+  // lineup entry and pitcher line.
+  char padded[kTeamWidth + 1] = {};
+  for (std::size_t i = 0; i < kTeamWidth && i < club.size(); ++i) padded[i] = club[i];
+  std::memcpy(record.last_team, padded, sizeof padded);
 }
 
 // Hands every three thirds on to the whole innings in one step, however

@@ -104,7 +104,9 @@ std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int&
 }
 
 LineReader::LineReader(std::FILE* f, ReadBlockFunction reader, char* lent_block)
-    : file(f), read_block(reader) {
+    : file(f),
+      read_block(reader),
+      splitters(avx2_available() ? Splitters::kPlainThenFull : Splitters::kFullOnly) {
   if (lent_block == nullptr) {
     own_block.reset(new char[kReaderBlockBytes]);
     lent_block = own_block.get();
@@ -161,10 +163,10 @@ namespace {
 // its start, as the plain splitter reads them.
 enum class BytesAhead { kReadable, kNotReadable };
 
-long long split_line(std::string_view raw, long long long_length, TokenLine& line,
-                     BytesAhead ahead) {
+long long split_line(std::string_view raw, long long long_length, TokenLine& line, BytesAhead ahead,
+                     Splitters splitters) {
   line.raw = raw;
-  if (long_length < 0 && avx2_available()) {
+  if (long_length < 0 && splitters == Splitters::kPlainThenFull) {
     std::string_view body = raw;
     if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
     if (body.size() <= static_cast<std::size_t>(kLineKeep)) {
@@ -189,13 +191,13 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
 }  // namespace
 
 long long tokenize_line(std::string_view raw, long long long_length, TokenLine& line) {
-  return split_line(raw, long_length, line, BytesAhead::kNotReadable);
+  const Splitters splitters = avx2_available() ? Splitters::kPlainThenFull : Splitters::kFullOnly;
+  return split_line(raw, long_length, line, BytesAhead::kNotReadable, splitters);
 }
 
 long long read_token_line(LineReader& reader, TokenLine& line) {
-  // Most lines: found and split in one look at the block. Without AVX2 the
-  // plain splitter would be no faster than the full tokenizer.
-  if (reader.end > reader.begin && avx2_available()) {
+  // Most lines: found and split in one look at the block.
+  if (reader.end > reader.begin && reader.splitters == Splitters::kPlainThenFull) {
     const char* p = reader.block + reader.begin;
     std::size_t raw_length = 0;
     if (split_plain_line(p, reader.end - reader.begin, line, raw_length, Classifier::kAvx2)) {
@@ -216,7 +218,8 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
   // A line from the block is readable ahead; the start of an over-long
   // line, kept in the reader, is not.
   return split_line(raw, long_length, line,
-                    long_length < 0 ? BytesAhead::kReadable : BytesAhead::kNotReadable);
+                    long_length < 0 ? BytesAhead::kReadable : BytesAhead::kNotReadable,
+                    reader.splitters);
 }
 
 }  // namespace scorby

@@ -25,6 +25,12 @@ inline constexpr std::size_t kReaderBlockBytes = kBlockSize + kPlainReadAhead;
 inline constexpr std::size_t kLongLineKeep = 256;
 
 // Whether a read that gives less than asked is the end of the file.
+// Which splitters a line goes through.
+enum class Splitters {
+  kPlainThenFull,  // the plain splitter, and the full tokenizer for what it leaves
+  kFullOnly,       // no AVX2: the plain splitter would be no faster
+};
+
 enum class ShortRead {
   kMaybeMore,  // a pipe or a terminal: read again until a read gives 0
   kEndsData,   // a regular file gives less only at its end
@@ -41,7 +47,8 @@ struct LineReader {
   std::size_t end = 0;                // one past the last valid byte
   bool data_ended = false;            // end of file, a byte 26 or a read error
   ShortRead short_read = ShortRead::kMaybeMore;
-  int read_error = 0;  // errno of a failed read, 0 when none
+  int read_error = 0;   // errno of a failed read, 0 when none
+  Splitters splitters;  // asked of the processor once, when the reader is made
 
   // A line longer than a block: its first characters without carriage
   // returns, and its length in characters.
