@@ -62,8 +62,12 @@ int handle_entry(ScanContext& ctx, const TokenLine& line, int start, int row) {
 
 }  // namespace
 
+bool is_lineup_heading(const TokenLine& line) {
+  return line.token(2) == "AB" || line.token(3) == "AB";
+}
+
 void parse_batting_line(ScanContext& ctx, const TokenLine& line, int& section) {
-  if (line.token(2) == "AB" || line.token(3) == "AB") return;
+  if (is_lineup_heading(line)) return;
   if (line.token(1) == "TOTALS") {
     section = kLineScore;
     return;

@@ -37,14 +37,6 @@ constexpr SectionHandlers make_checked_handlers() {
   return handlers;
 }
 
-// The league that a heading names, as scorby tells it; kNoLeague for none.
-std::uint8_t heading_league(const TokenLine& line) {
-  const std::string_view first = line.token(1);
-  if (first.size() == 8 && equals_folded(first, "NATIONAL")) return kNationalLeague;
-  if (first.size() == 8 && equals_folded(first, "American")) return kAmericanLeague;
-  return kNoLeague;
-}
-
 }  // namespace
 
 const SectionHandlers kCheckedHandlers = make_checked_handlers();
@@ -221,7 +213,7 @@ void BoxCheck::end_game() {
 }
 
 void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& line) {
-  const std::uint8_t named = heading_league(line);
+  const std::uint8_t named = league_of_heading(line);
   if (named == kNoLeague || league_ == kNoLeague || named == league_) return;
   finding(ctx, format_text("a %s heading in a file of %s games: scorby goes on reading the file "
                            "with the clubs of the %s (give each league a file of its own)",

@@ -8,19 +8,12 @@
 
 #include "registry/registry.h"
 #include "scan/box_scan.h"
+#include "testing/failing_read.h"
 #include "testing/stream_capture.h"
 #include "testing/temp_dir.h"
 
 namespace scorby {
 namespace {
-
-// Hands out the file's first bytes and fails there, as a bad disk would.
-std::size_t read_then_fail(std::FILE* file, char* dst, std::size_t n, int& error) {
-  static_cast<void>(n);
-  const std::size_t got = std::fread(dst, 1, 38, file);
-  error = EIO;
-  return got;
-}
 
 // What a disk or a folder can do to a run, which the end-to-end tests
 // cannot bring about.
@@ -41,7 +34,7 @@ TEST(BoxCheck, FilesThatCannotBeReadAreFindings) {
   check.file_unopened(ctx, "locked.box", EACCES);
   const std::string path =
       dir.write("cut.box", "AMERICAN LEAGUE\nToronto 1 at Boston 2\nQuarry ss 3 1 1 0\n");
-  ctx.read_block = &read_then_fail;
+  ctx.read_block = &scorby_test::read_then_fail<38>;
   EXPECT_EQ(parse_data(ctx, kCheckedHandlers, path), 1);
   EXPECT_EQ(out.take(),
             "locked.box: cannot be opened (Permission denied): scorby passes it over\n" + path +

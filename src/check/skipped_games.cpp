@@ -1,5 +1,6 @@
 #include "check/skipped_games.h"
 
+#include "batting/batting_lines.h"
 #include "check/findings.h"
 #include "check/raw_layout.h"
 #include "check/team_line_check.h"
@@ -21,7 +22,7 @@ bool holds_at(const TokenLine& line) {
 }  // namespace
 
 bool opens_lineup(const TokenLine& line) {
-  return line.token(2) == "AB" || line.token(3) == "AB" || line.token(1) == "TOTALS";
+  return is_lineup_heading(line) || line.token(1) == "TOTALS";
 }
 
 void keep_candidate(SkippedGameWatch& watch, const TokenLine& line, long long number, int section,

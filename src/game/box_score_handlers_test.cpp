@@ -9,6 +9,7 @@
 #include "batting/batting_notes.h"
 #include "scan/box_scan.h"
 #include "scan/scan_observer.h"
+#include "testing/failing_read.h"
 #include "testing/handler_run.h"
 #include "testing/record_texts.h"
 #include "testing/temp_dir.h"
@@ -107,17 +108,9 @@ TEST_F(BoxScan, CountsEachGameOnceInG) {
   EXPECT_STREQ(abe->next->last_team, "BOS");
 }
 
-// Hands out the file's first bytes and fails there, as a bad disk would.
-std::size_t read_then_fail(std::FILE* file, char* dst, std::size_t n, int& error) {
-  static_cast<void>(n);
-  const std::size_t got = std::fread(dst, 1, 48, file);
-  error = EIO;
-  return got;
-}
-
 TEST_F(BoxScan, AReadErrorIsReportedAndKeepsTheLinesBeforeIt) {
   HandlerRun run;
-  run.ctx.read_block = &read_then_fail;
+  run.ctx.read_block = &scorby_test::read_then_fail<48>;
   const std::string path =
       temp_file("AMERICAN\nToronto 1 at Boston 2\nSmith 2b 4 0 1 0\nJones ss 4 1 1 0\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);

@@ -113,11 +113,15 @@ void print_roster_csv(const Registry& registry, const std::vector<RosteredTeam>&
                       std::FILE* out) {
   write_csv_header(out);
   for (const RosteredTeam& t : teams) {
-    for (const RosterEntry& entry : t.batting.value_or(Roster())) {
-      write_batting_row(out, t.team.name, &entry, rostered_batter(registry, entry));
+    if (t.batting) {
+      for (const RosterEntry& entry : *t.batting) {
+        write_batting_row(out, t.team.name, &entry, rostered_batter(registry, entry));
+      }
     }
-    for (const RosterEntry& entry : t.pitching.value_or(Roster())) {
-      write_pitching_row(out, t.team.name, &entry, rostered_pitcher(registry, entry));
+    if (t.pitching) {
+      for (const RosterEntry& entry : *t.pitching) {
+        write_pitching_row(out, t.team.name, &entry, rostered_pitcher(registry, entry));
+      }
     }
   }
 }

@@ -4,17 +4,19 @@
 
 namespace scorby {
 
-void parse_league_heading(ScanContext& ctx, const TokenLine& line, int& section) {
+std::uint8_t league_of_heading(const TokenLine& line) {
   const std::string_view first = line.token(1);
-  if (equals_folded(first, "NATIONAL")) {
-    ctx.league = kNationalLeague;
-    ctx.teams = &kNationalLeagueTable;
-    section = kTeamLine;
-  } else if (equals_folded(first, "American")) {
-    ctx.league = kAmericanLeague;
-    ctx.teams = &kAmericanLeagueTable;
-    section = kTeamLine;
-  }
+  if (equals_folded(first, "NATIONAL")) return kNationalLeague;
+  if (equals_folded(first, "American")) return kAmericanLeague;
+  return kNoLeague;
+}
+
+void parse_league_heading(ScanContext& ctx, const TokenLine& line, int& section) {
+  const std::uint8_t league = league_of_heading(line);
+  if (league == kNoLeague) return;
+  ctx.league = league;
+  ctx.teams = league == kNationalLeague ? &kNationalLeagueTable : &kAmericanLeagueTable;
+  section = kTeamLine;
 }
 
 int find_city(const TeamTable& table, const TokenLine& line, int pos, int& last) {

@@ -2,11 +2,17 @@
 // the home team's line of the line score.
 #pragma once
 
+#include <cstdint>
+
 #include "scan/scan_context.h"
 
 namespace scorby {
 
 void parse_league_heading(ScanContext& ctx, const TokenLine& line, int& section);
+
+// The league that a line names as a league heading (its first token,
+// "American" or "National" in any letter case); kNoLeague for none.
+std::uint8_t league_of_heading(const TokenLine& line);
 void parse_team_line(ScanContext& ctx, const TokenLine& line, int& section);
 void parse_line_score(ScanContext& ctx, const TokenLine& line, int& section);
 
