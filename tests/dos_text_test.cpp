@@ -1,6 +1,7 @@
 // Box files and rosters as DOS programs wrote them, CR LF line ends and a
 // byte 26 at the end: the 26 ends the data whether it is the file's very
 // last byte, right after its last line feed, or in the middle of a line.
+// And as Windows editors write them, a byte-order mark first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,6 +71,11 @@ TEST(DosText, AByte26EndsTheData) {
            kTotalsHeader +
            "         TOTALS:            4   2 0.500   0   0   0   0   1   0   1   0   0   0\n\f",
        ""},
+      // A Windows editor starts its files with a byte-order mark.
+      {"box file: a byte-order mark before the league heading",
+       "\xEF\xBB\xBF" + kGameBeforeTheNotes + kNotesThatEndCleanly, both, two_doubles, ""},
+      {"roster: a byte-order mark before the first name",
+       kGameBeforeTheNotes + kNotesThatEndCleanly, "\xEF\xBB\xBF" + both, two_doubles, ""},
   };
   for (const DosCase& c : cases) {
     SCOPED_TRACE(c.what);

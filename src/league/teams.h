@@ -21,9 +21,9 @@ Team team_in(const std::string& folder, const std::string& name);
 // The folder part of a path: up to and with its last '/', or "".
 std::string folder_of(const std::string& path);
 
-// Reads the teams of a league file, one name a line, blanks and tabs
-// trimmed at both ends, their rosters in the league file's folder. Empty
-// lines and lines beginning with '#' are passed over. A line that cannot
+// Reads the teams of a league file, one name a line, as read_league_lines
+// reads its lines, their rosters in the league file's folder. Empty lines
+// and comments are passed over. A line that cannot
 // name a team (nothing but blanks, a '/' or a NUL byte in the name) is
 // reported on `err` with its number and passed over, and so is a name given
 // again. Returns false when the file cannot be opened or read; `error` is

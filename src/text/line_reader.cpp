@@ -15,6 +15,16 @@ namespace scorby {
 namespace {
 
 constexpr char kEndOfText = 26;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Drops a byte-order mark at the very start of the data once enough of it
+// is there to tell. A part of the mark holds no line feed, so no line can
+// have been handed out before.
+void drop_byte_order_mark(LineReader& r) {
+  if (r.mark_checked || (r.end < kByteOrderMark.size() && !r.data_ended)) return;
+  r.mark_checked = true;
+  if (std::string_view(r.block, r.end).starts_with(kByteOrderMark)) r.begin = kByteOrderMark.size();
+}
 
 // Copies the characters of `raw`, carriage returns dropped, into dest up to
 // `keep` of them; returns how many characters the line holds.
@@ -50,15 +60,16 @@ bool refill(LineReader& r) {
   if (void* stop = std::memchr(r.block + r.end, kEndOfText, got)) {
     r.end = static_cast<std::size_t>(static_cast<char*>(stop) - r.block);
     r.data_ended = true;
-    return true;
+  } else {
+    r.end += got;
+    if (error != 0) {
+      r.data_ended = true;
+      r.read_error = error;
+    } else if (r.short_read == ShortRead::kEndsData && got < wanted) {
+      r.data_ended = true;  // a regular file gives less only at its end
+    }
   }
-  r.end += got;
-  if (error != 0) {
-    r.data_ended = true;
-    r.read_error = error;
-  } else if (r.short_read == ShortRead::kEndsData && got < wanted) {
-    r.data_ended = true;  // a regular file gives less only at its end
-  }
+  drop_byte_order_mark(r);
   return true;
 }
 
@@ -133,6 +144,7 @@ bool next_raw_line(LineReader& r, std::string_view& raw, long long& long_length)
       return true;
     }
     if (!refill(r)) {
+      drop_byte_order_mark(r);  // data that ended before three bytes came
       // The last line may lack its line feed.
       if (r.begin == r.end) return false;
       raw = std::string_view(r.block + r.begin, r.end - r.begin);
@@ -220,6 +232,15 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
   return split_line(raw, long_length, line,
                     long_length < 0 ? BytesAhead::kReadable : BytesAhead::kNotReadable,
                     reader.splitters);
+}
+
+}  // namespace scorby
+
+namespace scorby {
+
+bool read_raw_line(LineReader& reader, std::string_view& raw) {
+  long long long_length = -1;
+  return next_raw_line(reader, raw, long_length);
 }
 
 }  // namespace scorby

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "text/read_ahead.h"
 #include "text/token_line.h"
@@ -36,8 +37,9 @@ enum class ShortRead {
   kEndsData,   // a regular file gives less only at its end
 };
 
-// Reads a file opened in binary mode as a text file: every carriage return
-// is dropped, a byte 26 ends the data, lines end at a line feed.
+// Reads a file opened in binary mode as a text file: a UTF-8 byte-order
+// mark (EF BB BF) as its first three bytes is dropped, every carriage
+// return is dropped, a byte 26 ends the data, lines end at a line feed.
 struct LineReader {
   std::FILE* file = nullptr;
   ReadBlockFunction read_block = &read_block_from_file;
@@ -47,7 +49,10 @@ struct LineReader {
   std::size_t end = 0;                // one past the last valid byte
   bool data_ended = false;            // end of file, a byte 26 or a read error
   ShortRead short_read = ShortRead::kMaybeMore;
-  int read_error = 0;   // errno of a failed read, 0 when none
+  int read_error = 0;  // errno of a failed read, 0 when none
+  // Whether the file's first bytes have been looked at for a byte-order
+  // mark, which is dropped before anything is read.
+  bool mark_checked = false;
   Splitters splitters;  // asked of the processor once, when the reader is made
 
   // A line longer than a block: its first characters without carriage
@@ -66,5 +71,11 @@ struct LineReader {
 // characters (carriage returns not counted, characters past the 98th
 // counted) or -1 at the end of the data (the token count is then 0).
 long long read_token_line(LineReader& reader, TokenLine& line);
+
+// Reads the next line's bytes without its line feed, carriage returns
+// still in them, for files of lines that are no token lines (a league
+// file). False at the end of the data. Of a line longer than a block only
+// its first kLongLineKeep characters are kept, carriage returns dropped.
+bool read_raw_line(LineReader& reader, std::string_view& raw);
 
 }  // namespace scorby

@@ -173,6 +173,68 @@ TEST(TokenLine, ReadsTextModeFiles) {
                   .empty());
 }
 
+// A byte-order mark is dropped only as the data's first three bytes, as
+// stored; a read of one byte a call sees it too.
+std::size_t read_one_byte(std::FILE* file, char* dst, std::size_t n, int& error) {
+  const std::size_t got = std::fread(dst, 1, std::min<std::size_t>(n, 1), file);
+  if (std::ferror(file)) error = EIO;
+  return got;
+}
+
+TEST(TokenLine, DropsAByteOrderMarkAtTheStartOnly) {
+  struct MarkCase {
+    std::string bytes;
+    std::vector<std::string> first_tokens;
+  };
+  const std::vector<MarkCase> cases = {
+      {"\xEF\xBB\xBF"
+       "AMERICAN LEAGUE\n",
+       {"AMERICAN", "LEAGUE"}},
+      {"\xEF\xBB\xBF"
+       "\r\nx\n",
+       {}},
+      {"\xEF\xBB\xBF", {}},  // a mark alone: no line at all
+      {"\xEF\xBB"
+       "AL\n",
+       {"\xEF\xBB"
+        "AL"}},
+      {"\xEF\xBB", {"\xEF\xBB"}},
+      {"\xEF\r\xBB\xBF"
+       "x\n",
+       {"\xEF\xBB\xBF"
+        "x"}},  // not three bytes as stored
+      {" \xEF\xBB\xBF"
+       "x\n",
+       {"\xEF\xBB\xBF"
+        "x"}},
+      {"\xEF\xBB\xBF"
+       "\xEF\xBB\xBF"
+       "x\n",
+       {"\xEF\xBB\xBF"
+        "x"}},
+      {"\xEF\xBB\x1a\xBF"
+       "x\n",
+       {"\xEF\xBB"}},
+  };
+  for (const MarkCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    for (ReadBlockFunction read : {&read_block_from_file, &read_one_byte}) {
+      const std::vector<ReadLine> lines = read_all(c.bytes, read);
+      if (c.bytes == "\xEF\xBB\xBF") {
+        EXPECT_TRUE(lines.empty());
+        continue;
+      }
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines[0].tokens, c.first_tokens);
+    }
+  }
+  // The mark is not counted in the first line's length.
+  EXPECT_EQ(read_all("\xEF\xBB\xBF"
+                     "ab\n")[0]
+                .length,
+            2);
+}
+
 TEST(TokenLine, CountsCarriageReturnsOutOfTheLength) {
   // Carriage returns never count, wherever they stand, also past the 20th
   // token where the plain splitter stops looking.
