@@ -19,16 +19,25 @@ struct LinesCase {
 
 TEST(LeagueLines, ReadLikeTheTextFileReaderWithCommentsAndEveryLineEnd) {
   const std::vector<LinesCase> cases = {
-      {"LF, CR LF and a lone CR each end a line", "Aces\nBats\r\nCubs\rDoves",
+      {"LF, CR LF and a lone CR each end a line",
+       "Aces\nBats\r\nCubs\rDoves",
        {{1, "Aces"}, {2, "Bats"}, {3, "Cubs"}, {4, "Doves"}}},
       {"CR-only line ends", "Aces\rBats\r", {{1, "Aces"}, {2, "Bats"}}},
-      {"a byte-order mark first is dropped", "\xEF\xBB\xBF" "Aces\n", {{1, "Aces"}}},
-      {"a byte 26 ends the data", "Aces\n\x1a" "Bats\n", {{1, "Aces"}}},
+      {"a byte-order mark first is dropped",
+       "\xEF\xBB\xBF"
+       "Aces\n",
+       {{1, "Aces"}}},
+      {"a byte 26 ends the data",
+       "Aces\n\x1a"
+       "Bats\n",
+       {{1, "Aces"}}},
       {"a byte 26 last", "Aces\r\n\x1a", {{1, "Aces"}}},
-      {"comments and blanks", "  # who plays\n\nBombers   # owner Bob\n\t Owls \t\n",
+      {"comments and blanks",
+       "  # who plays\n\nBombers   # owner Bob\n\t Owls \t\n",
        {{3, "Bombers"}, {4, "Owls"}}},
       {"a # inside a name is no comment", "Team#1\n#all of it\n", {{1, "Team#1"}}},
-      {"a line of blanks only is kept, empty", "Aces\n   \nBats\n",
+      {"a line of blanks only is kept, empty",
+       "Aces\n   \nBats\n",
        {{1, "Aces"}, {2, ""}, {3, "Bats"}}},
   };
   for (const LinesCase& c : cases) {
