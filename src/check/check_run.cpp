@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/box_check.h"
+#include "game/box_score_handlers.h"
 #include "check/findings.h"
 #include "check/roster_check.h"
 #include "command_line/box_file_words.h"
@@ -45,17 +46,17 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   BoxCheck check(log);
   Registry registry;
   ScanContext ctx;
-  ctx.registry = &registry;
-  ctx.observer = &check;
+  ctx.run.registry = &registry;
+  ctx.run.observer = &check;
   // scorby's own messages: the findings say what they mean.
   std::FILE* quiet = std::fopen("/dev/null", "w");
   if (quiet == nullptr) {
     std::fprintf(err, "scorby-check: cannot open /dev/null: %s\n", std::strerror(errno));
     return kCouldNotRun;
   }
-  ctx.err = quiet;
+  ctx.run.err = quiet;
   const bool read = read_box_files(
-      ctx, kCheckedHandlers, argc, argv, scanner.index, [&](const std::string& pattern) {
+      ctx, kBoxScoreHandlers, argc, argv, scanner.index, [&](const std::string& pattern) {
         check.print_waiting();
         print_unlined(log, pattern, "matches no file: scorby reads nothing for it");
       });

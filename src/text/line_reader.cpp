@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <array>
 #include <cstring>
 
 #include "text/byte_classes.h"
@@ -175,6 +176,30 @@ namespace {
 // its start, as the plain splitter reads them.
 enum class BytesAhead { kReadable, kNotReadable };
 
+// Turns the full tokenizer's spans, offsets in the kept characters, into
+// offsets in the raw bytes, where carriage returns still stand.
+void spans_in_raw(std::string_view raw, const WrittenSpan* written, TokenLine& line) {
+  const auto n = static_cast<std::size_t>(line.count);
+  const void* carriage_return = std::memchr(raw.data(), '\r', raw.size());
+  if (carriage_return == nullptr) {
+    for (std::size_t i = 0; i < n; ++i) line.spans[i] = {written[i].begin, written[i].end};
+    return;
+  }
+  // The raw offset of each kept character, and of the end of them.
+  std::array<std::size_t, kLineKeep + 1> raw_at{};
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < raw.size() && kept < raw_at.size(); ++i) {
+    if (raw[i] != '\r') raw_at[kept++] = i;
+  }
+  for (std::size_t k = kept; k < raw_at.size(); ++k) raw_at[k] = raw.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // A token's end is the offset after its last character.
+    const std::size_t last = written[i].end > written[i].begin ? written[i].end - 1 : written[i].begin;
+    line.spans[i] = {raw_at[written[i].begin],
+                     written[i].end > written[i].begin ? raw_at[last] + 1 : raw_at[last]};
+  }
+}
+
 long long split_line(std::string_view raw, long long long_length, TokenLine& line, BytesAhead ahead,
                      Splitters splitters) {
   line.raw = raw;
@@ -187,7 +212,10 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
         std::memcpy(line.text, body.data(), body.size());
         body = std::string_view(line.text, body.size());
       }
-      if (split_plain(body, line, Classifier::kAvx2)) return static_cast<long long>(body.size());
+      if (split_plain(body, line, Classifier::kAvx2)) {
+        line.views = body.data();
+        return static_cast<long long>(body.size());
+      }
     }
   }
   // The full tokenizer, on the line's first 98 characters held in storage
@@ -196,7 +224,11 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
   long long length = store_text(raw, line.text + 1, kLineKeep, kept);
   line.text[1 + kept] = '\0';
   if (long_length >= 0) length = long_length;
-  line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses);
+  std::array<WrittenSpan, kMaxTokens> written;
+  line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses,
+                            written.data());
+  line.views = nullptr;
+  spans_in_raw(raw, written.data(), line);
   return length;
 }
 
@@ -214,6 +246,7 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
     std::size_t raw_length = 0;
     if (split_plain_line(p, reader.end - reader.begin, line, raw_length, Classifier::kAvx2)) {
       line.raw = std::string_view(p, raw_length);
+      line.views = p;
       reader.begin += raw_length + 1;
       const bool carriage_return = raw_length > 0 && p[raw_length - 1] == '\r';
       return static_cast<long long>(raw_length - (carriage_return ? 1 : 0));
