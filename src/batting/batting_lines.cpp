@@ -60,13 +60,14 @@ int handle_entry(const RunSettings& run, const FileCursor& at, const GameHeader&
   count_appearance(*batter, game.serial, club);
   const int figures = last_at + 2;
   set_field(batter->pos, line.token(last_at + 1));
+  // Each figure added as it is read, as the optimiser likes it best.
   const std::int32_t ab = number_value(line.token(figures));
-  const std::int32_t r = number_value(line.token(figures + 1));
-  const std::int32_t h = number_value(line.token(figures + 2));
-  const std::int32_t bi = number_value(line.token(figures + 3));
   add_to(batter->ab, ab);
+  const std::int32_t r = number_value(line.token(figures + 1));
   add_to(batter->r, r);
+  const std::int32_t h = number_value(line.token(figures + 2));
   add_to(batter->h, h);
+  const std::int32_t bi = number_value(line.token(figures + 3));
   add_to(batter->bi, bi);
   if (run.observer != nullptr) {
     run.observer->lineup_entry(at, line, {start, figures, row, {ab, r, h, bi}, batter, creation});
@@ -95,7 +96,8 @@ void parse_batting_line(const RunSettings& run, const FileCursor& at, const Game
     return;
   }
   const int after = handle_entry(run, at, game, line, next, game.home);
-  if (after != 0 && after <= line.count) tell_rest(run, at, line, after, LineupRest::kPastSecondEntry);
+  if (after != 0 && after <= line.count)
+    tell_rest(run, at, line, after, LineupRest::kPastSecondEntry);
 }
 
 }  // namespace scorby

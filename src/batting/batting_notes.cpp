@@ -22,7 +22,7 @@ struct Walk {
   NotesState& notes;
   const TokenLine& line;
 
-  bool observed() const { return run.observer != nullptr; }
+  bool observed;  // an observer is to be told of each step
 
   // Tells the observer that tokens `from` to `to` were taken by `rule`,
   // the state being `before` when the step began.
@@ -41,7 +41,7 @@ struct Walk {
 int start_item(Walk& w, int at) {
   const int state = item_of(Notes::kBatting, w.line.token(at));
   if (state != kBetweenItems) w.notes.sp_state = state;
-  if (w.observed()) {
+  if (w.observed) {
     w.tell(state != kBetweenItems ? NotesRule::kKeyword : NotesRule::kPassedOver, at, at,
            kBetweenItems);
   }
@@ -55,14 +55,14 @@ int finish_parenthesis(Walk& w, int at) {
     const std::string_view token = w.line.token(i);
     if (closes_parenthesis(token)) {
       w.notes.sp_state = ends_with_char(token, '.') ? kBetweenItems : w.notes.saved_sp_state;
-      if (w.observed()) w.tell(NotesRule::kParenthesis, at, i, kInParenthesis);
+      if (w.observed) w.tell(NotesRule::kParenthesis, at, i, kInParenthesis);
       return i + 1;
     }
   }
   std::fprintf(w.run.err, "Multi line '()' on line %lld in %s!", w.at.line_number,
                w.at.path.c_str());
   w.notes.sp_state = kBetweenItems;
-  if (w.observed()) {
+  if (w.observed) {
     NotesStep step;
     step.parenthesis = ParenthesisEnd::kUnclosed;
     w.tell(NotesRule::kParenthesis, at, w.line.count, kInParenthesis, step);
@@ -74,7 +74,7 @@ int finish_parenthesis(Walk& w, int at) {
 int skip_club(Walk& w, int at) {
   const int before = w.notes.sp_state;
   if (ends_with_char(w.line.token(at), '.')) w.notes.sp_state = kBetweenItems;
-  if (w.observed()) w.tell(NotesRule::kSkipped, at, at, before);
+  if (w.observed) w.tell(NotesRule::kSkipped, at, at, before);
   return at + 1;
 }
 
@@ -136,7 +136,7 @@ int read_name_entry(Walk& w, int at) {
   } else if (terminator != ',') {
     report_open_entry(w.run, w.at, "More than two names", "sp_state", before);
   }
-  if (w.observed()) {
+  if (w.observed) {
     NotesStep step;
     step.entry = &entry;
     step.terminator = terminator;
@@ -156,7 +156,7 @@ void parse_batting_notes(const RunSettings& run, const FileCursor& at, const Gam
     section = kPitchingLines;
     return;
   }
-  Walk w{run, at, game, notes, line};
+  Walk w{run, at, game, notes, line, run.observer != nullptr};
   for (int i = 1; i <= line.count;) {
     const int state = notes.sp_state;
     if (state == kBetweenItems) {

@@ -248,13 +248,11 @@ void BoxCheck::check_line_score_end(const ScanContext& ctx, const TokenLine& lin
   const long long after = std::max(score.lines[kVisiting], game_.lineups.totals_line);
   const std::string word(line.token(1));
   std::string passed =
-      after + 1 < number
-          ? format_text("passes over lines %lld to %lld and ", after + 1, number - 1)
-          : std::string();
+      after + 1 < number ? format_text("passes over lines %lld to %lld and ", after + 1, number - 1)
+                         : std::string();
   finding(number, format_text("the line score has no line of %s that scorby can read: it %sends "
                               "the line score here, at the first line that begins with \"%s\"",
-                              club_name(game_.clubs, kHome).c_str(), passed.c_str(),
-                              word.c_str()));
+                              club_name(game_.clubs, kHome).c_str(), passed.c_str(), word.c_str()));
 }
 
 void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long number) {

@@ -36,10 +36,8 @@ struct BoxCheck final : ScanObserver {
   void file_ended(const ScanContext& ctx, int read_error) override;
   void file_unopened(const ScanContext& ctx, const std::string& path, int error) override;
   void line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) override;
-  void lineup_entry(const FileCursor& at, const TokenLine& line,
-                    const LineupEntry& entry) override;
-  void lineup_rest(const FileCursor& at, const TokenLine& line, int start,
-                   LineupRest why) override;
+  void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) override;
+  void lineup_rest(const FileCursor& at, const TokenLine& line, int start, LineupRest why) override;
   void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
   void pitching_heading(const FileCursor& at, const TokenLine& line, int row) override;
   void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) override;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "check/box_check.h"
-#include "game/box_score_handlers.h"
 #include "check/findings.h"
 #include "check/roster_check.h"
 #include "command_line/box_file_words.h"
 #include "command_line/option_scanner.h"
 #include "command_line/program_run.h"
 #include "command_line/roster_options.h"
+#include "game/box_score_handlers.h"
 #include "registry/registry.h"
 
 namespace scorby {

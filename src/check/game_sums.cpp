@@ -9,7 +9,6 @@ namespace scorby {
 
 namespace {
 
-
 // "AB 30, H 6" and "AB 31, H 7": the figures that differ, as each says them.
 struct Difference {
   std::string ours;

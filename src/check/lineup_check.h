@@ -41,5 +41,4 @@ bool holds_figures(const TokenLine& line);
 // What is wrong with an entry as scorby read it; empty when nothing.
 std::string entry_fault(const TokenLine& line, const LineupEntry& entry);
 
-
 }  // namespace scorby

@@ -1,12 +1,12 @@
 #include "check/notes_check.h"
 
 #include "batting/batting_notes.h"
-#include "scan/note_items.h"
 #include "check/closest_names.h"
-#include "check/lower_case_keywords.h"
 #include "check/line_layout.h"
+#include "check/lower_case_keywords.h"
 #include "registry/records.h"
 #include "scan/note_entries.h"
+#include "scan/note_items.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -105,8 +105,8 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
     const std::string name = full_name(entry.entry->first, entry.entry->last);
     const std::string item(item_keyword(entry.notes, state));
     add_finding(log, number,
-                format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s",
-                            name.c_str(), item.c_str(), fault, counts_of(entry), credit_to, rest));
+                format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s", name.c_str(),
+                            item.c_str(), fault, counts_of(entry), credit_to, rest));
   };
   if (names_pitchers(entry)) {
     if (cast.pitched(entry.pitcher)) return;

@@ -26,9 +26,9 @@ bool closes_record(std::string_view token) {
 
 bool written_as_meant(const TokenLine& line, int p, const PitchingFigures& f) {
   const std::string_view token = line.token(p);
-  if (f.decision == 'S') {
+  if (f.decision == kSaveLetter) {
     return f.innings_at == p + 1 && token.size() >= 5 && token.back() == ')' &&
-           opens_record(token.substr(0, token.size() - 1), 'S');
+           opens_record(token.substr(0, token.size() - 1), kSaveLetter);
   }
   return f.innings_at == p + 2 && opens_record(token, f.decision) &&
          closes_record(line.token(p + 1));
@@ -39,7 +39,8 @@ bool written_as_meant(const TokenLine& line, int p, const PitchingFigures& f) {
 std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& f,
                            const Pitcher& pitcher) {
   if (!f.has_decision) return {};
-  const bool known = f.decision == 'W' || f.decision == 'L' || f.decision == 'S';
+  const bool known =
+      f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter;
   if (known && written_as_meant(line, p, f)) return {};
   const std::string decision = written(line, p, f.innings_at - 1);
   const std::string name = full_name(pitcher.first, pitcher.last);
@@ -48,8 +49,10 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
     return format_text("unknown decision \"%s\" of %s%s: scorby counts no win, loss or save",
                        decision.c_str(), name.c_str(), lower ? " (only capitals count)" : "");
   }
-  const char* form = f.decision == 'S' ? "(S,n)" : f.decision == 'W' ? "(W,w-l)" : "(L,w-l)";
-  const char* what = f.decision == 'S' ? "save" : f.decision == 'W' ? "win" : "loss";
+  const bool save = f.decision == kSaveLetter;
+  const bool win = f.decision == kWinLetter;
+  const char* form = save ? "(S,n)" : win ? "(W,w-l)" : "(L,w-l)";
+  const char* what = save ? "save" : win ? "win" : "loss";
   return format_text("the decision \"%s\" of %s is not written %s: scorby still counts the %s",
                      decision.c_str(), name.c_str(), form, what);
 }
@@ -130,8 +133,8 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
   sums.bb += f.bb;
   sums.hr += f.hr;
   cast.pitchers.push_back({&pitcher, side});
-  if (f.has_decision && f.decision == 'W') ++pitching.wins;
-  if (f.has_decision && f.decision == 'L') ++pitching.losses;
+  if (f.has_decision && f.decision == kWinLetter) ++pitching.wins;
+  if (f.has_decision && f.decision == kLossLetter) ++pitching.losses;
   if (std::string fault = decision_fault(line, read.p, f, pitcher); !fault.empty()) {
     add_finding(log, number, std::move(fault));
   }

@@ -158,9 +158,14 @@ struct RecordingObserver : ScanObserver {
   void file_unopened(const ScanContext& ctx, const std::string& path, int error) override {
     note(ctx.file, "unopened " + path + " " + std::strerror(error));
   }
+  long long last_handled = 0;
   void line_handled(const ScanContext& ctx, const TokenLine&, int before, int after) override {
-    if (before != after) note(ctx.file, "section " + std::to_string(before) + " -> " +
-                                            std::to_string(after));
+    const bool again = ctx.file.line_number == last_handled;
+    last_handled = ctx.file.line_number;
+    if (before != after || again) {
+      note(ctx.file, std::string(again ? "handed on, " : "") + "section " + std::to_string(before) +
+                         " -> " + std::to_string(after));
+    }
   }
   void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& e) override {
     note(at, "entry " + span(line, e.start, e.figures + 3) + " -> " + e.batter->last + " row " +
@@ -172,8 +177,7 @@ struct RecordingObserver : ScanObserver {
                    LineupRest why) override {
     static const char* const kWhy[] = {"no name form", "no memory", "too short",
                                        "past the second entry"};
-    note(at, "rest from " + std::string(line.token(start)) + ": " +
-                 kWhy[static_cast<int>(why)]);
+    note(at, "rest from " + std::string(line.token(start)) + ": " + kWhy[static_cast<int>(why)]);
   }
   void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& s) override {
     const std::string kind = s.notes == Notes::kBatting ? "batting" : "pitching";
@@ -205,8 +209,8 @@ struct RecordingObserver : ScanObserver {
   void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& p) override {
     note(at, "pitcher " + std::string(p.pitcher->last) + " from " + std::string(line.token(p.p)) +
                  " " + made(p.creation) + " row " + std::to_string(p.row) + " ip " +
-                 std::to_string(p.figures.whole) + "+" + std::to_string(p.figures.thirds) +
-                 " h " + std::to_string(p.figures.h));
+                 std::to_string(p.figures.whole) + "+" + std::to_string(p.figures.thirds) + " h " +
+                 std::to_string(p.figures.h));
   }
   void pitcher_line_dropped(const FileCursor& at, const TokenLine&,
                             DroppedPitcherLine why) override {
@@ -279,6 +283,7 @@ TEST_F(BoxScan, TellsTheObserverWhatEachHandlerDoes) {
             "17 pitching keyword ->W WP\n"
             "17 pitching name W>W [Tamsin,] 1 pitcher Tamsin\n"
             "17 pitching name W>- [Nobody.] 1 nobody\n"
+            "17 handed on, section 4 -> 4\n"
             "18 section 4 -> 6\n"
             "18 end 0\n"
             "18 unopened " +

@@ -61,7 +61,7 @@ int innings_at(const TokenLine& line, int p) {
     if (ends_with_char(line.token(i), ')')) return i + 1;
   }
   const char letter = decision_letter(token);
-  return (letter == 'W' || letter == 'L') ? p + 2 : p + 1;
+  return (letter == kWinLetter || letter == kLossLetter) ? p + 2 : p + 1;
 }
 
 int figure_tokens_from(const TokenLine& line, int s) { return line.count - s + 1; }
@@ -70,13 +70,13 @@ void count_decision(const RunSettings& run, const FileCursor& at, const Pitching
                     Pitcher& pitcher) {
   if (!figures.has_decision) return;
   switch (figures.decision) {
-    case 'W':
+    case kWinLetter:
       add_to(pitcher.w, 1);
       break;
-    case 'L':
+    case kLossLetter:
       add_to(pitcher.l, 1);
       break;
-    case 'S':
+    case kSaveLetter:
       add_to(pitcher.sv, 1);
       break;
     default:

@@ -22,7 +22,7 @@ struct Walk {
   NotesState& notes;
   const TokenLine& line;
 
-  bool observed() const { return run.observer != nullptr; }
+  bool observed;  // an observer is to be told of each step
 
   // Tells the observer that tokens `from` to `to` were taken by `rule`,
   // the state being `before` when the step began.
@@ -41,7 +41,7 @@ struct Walk {
 int start_item(Walk& w, int at) {
   const int state = item_of(Notes::kPitching, w.line.token(at));
   if (state != kBetweenItems) w.notes.ex_state = state;
-  if (w.observed()) {
+  if (w.observed) {
     w.tell(state != kBetweenItems ? NotesRule::kKeyword : NotesRule::kPassedOver, at, at,
            kBetweenItems);
   }
@@ -119,7 +119,7 @@ int read_name_entry(Walk& w, int at) {
   } else if (terminator != ',') {
     report_open_entry(w.run, w.at, "Name on more one line", "ex_state", before);
   }
-  if (w.observed()) {
+  if (w.observed) {
     NotesStep step;
     step.entry = &entry;
     step.terminator = terminator;
@@ -138,7 +138,7 @@ void parse_pitching_notes(const RunSettings& run, const FileCursor& at, const Ga
     section = kTeamLine;
     return;
   }
-  Walk w{run, at, game, notes, line};
+  Walk w{run, at, game, notes, line, run.observer != nullptr};
   for (int i = 1; i <= line.count;) {
     if (notes.ex_state == kBetweenItems) {
       i = start_item(w, i);
@@ -148,7 +148,7 @@ void parse_pitching_notes(const RunSettings& run, const FileCursor& at, const Ga
     // entry starts at the token after it, whatever that holds. A colon
     // splits tokens, so only an escaped one (as in "Home\:") gets here.
     if (ends_with_char(line.token(i), ':')) {
-      if (w.observed()) w.tell(NotesRule::kLabel, i, i, notes.ex_state);
+      if (w.observed) w.tell(NotesRule::kLabel, i, i, notes.ex_state);
       ++i;
     }
     if (i <= line.count) i = read_name_entry(w, i);

@@ -18,12 +18,13 @@ void report_file_error(const RunSettings& run, const char* what, const std::stri
 
 constexpr char kBackspaces[] = "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b";
 
-// One call of a section's handler, told to the observer.
-LineTaken handle(ScanContext& ctx, const SectionHandlers& handlers, const TokenLine& line,
-                 int& section) {
+// One call of a section's handler, told to the observer (which a scan
+// does not change, so it is looked up once).
+LineTaken handle(ScanContext& ctx, const SectionHandlers& handlers, ScanObserver* observer,
+                 const TokenLine& line, int& section) {
   const int before = section;
   const LineTaken taken = handlers.by_section[static_cast<std::size_t>(before)](ctx, line, section);
-  if (ctx.run.observer != nullptr) ctx.run.observer->line_handled(ctx, line, before, section);
+  if (observer != nullptr) observer->line_handled(ctx, line, before, section);
   return taken;
 }
 
@@ -61,12 +62,14 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
   LineReader reader(file, run.read_block, run.read_buffer.get());
   reader.short_read = regular ? ShortRead::kEndsData : ShortRead::kMaybeMore;
   TokenLine line;
+  ScanObserver* const observer = run.observer;
   while (read_token_line(reader, line) >= 0) {
     ++ctx.file.line_number;
     if (line.count == 0 || !known_section(section)) continue;
     // A line that ends the pitching lines is their first note as well.
-    if (handle(ctx, handlers, line, section) == LineTaken::kHandedOn && known_section(section)) {
-      handle(ctx, handlers, line, section);
+    if (handle(ctx, handlers, observer, line, section) == LineTaken::kHandedOn &&
+        known_section(section)) {
+      handle(ctx, handlers, observer, line, section);
     }
   }
   if (reader.read_error != 0) report_file_error(run, "read", path, reader.read_error);

@@ -6,7 +6,8 @@ namespace scorby {
 
 namespace {
 
-constexpr std::uint32_t token_bit(int at) { return at < 32 ? std::uint32_t{1} << at : 0; }
+// Token positions run from 1 to 20.
+constexpr std::uint32_t token_bit(int at) { return std::uint32_t{1} << (at & 31); }
 
 }  // namespace
 

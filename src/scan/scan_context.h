@@ -109,7 +109,6 @@ struct SectionHandlers {
 Batter* add_batter_for_line(const RunSettings& run, const FileCursor& at, const GameHeader& game,
                             std::string_view first, std::string_view last, std::string_view team);
 Pitcher* add_pitcher_for_line(const RunSettings& run, const FileCursor& at, const GameHeader& game,
-                              std::string_view first, std::string_view last,
-                              std::string_view team);
+                              std::string_view first, std::string_view last, std::string_view team);
 
 }  // namespace scorby

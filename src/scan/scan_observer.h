@@ -74,6 +74,10 @@ struct NotesStep {
   const Pitcher* pitcher = nullptr;
 };
 
+// The letters of the decisions that a pitcher line's "(" may open and the
+// pitcher's record counts.
+enum DecisionLetter : char { kWinLetter = 'W', kLossLetter = 'L', kSaveLetter = 'S' };
+
 // What a pitcher line holds from token p (its decision, or its innings) on,
 // as the pitching lines' handler reads it.
 struct PitchingFigures {
@@ -101,7 +105,7 @@ enum class DroppedPitcherLine { kNoTeam, kNoName, kTooFewFigures, kNoMemory };
 // Why a line ended the pitching lines.
 enum class LeftPitchingLines {
   kFourOrFiveTokens,
-  kNoFigures,   // six tokens or more, the fifth or sixth no figure
+  kNoFigures,  // six tokens or more, the fifth or sixth no figure
   kEndsInPeriod,
 };
 
@@ -128,8 +132,7 @@ struct ScanObserver {
   // A line with tokens, handled by the handler of section `before`, which
   // left the section at `after`. A line handed on to the next section's
   // handler is told once for each handler.
-  virtual void line_handled(const ScanContext&, const TokenLine&, int /*before*/, int /*after*/) {
-  }
+  virtual void line_handled(const ScanContext&, const TokenLine&, int /*before*/, int /*after*/) {}
 
   // What the handlers did with the line being handled, before it is told.
   virtual void lineup_entry(const FileCursor&, const TokenLine&, const LineupEntry&) {}

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 #include "text/byte_classes.h"
@@ -176,30 +176,6 @@ namespace {
 // its start, as the plain splitter reads them.
 enum class BytesAhead { kReadable, kNotReadable };
 
-// Turns the full tokenizer's spans, offsets in the kept characters, into
-// offsets in the raw bytes, where carriage returns still stand.
-void spans_in_raw(std::string_view raw, const WrittenSpan* written, TokenLine& line) {
-  const auto n = static_cast<std::size_t>(line.count);
-  const void* carriage_return = std::memchr(raw.data(), '\r', raw.size());
-  if (carriage_return == nullptr) {
-    for (std::size_t i = 0; i < n; ++i) line.spans[i] = {written[i].begin, written[i].end};
-    return;
-  }
-  // The raw offset of each kept character, and of the end of them.
-  std::array<std::size_t, kLineKeep + 1> raw_at{};
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < raw.size() && kept < raw_at.size(); ++i) {
-    if (raw[i] != '\r') raw_at[kept++] = i;
-  }
-  for (std::size_t k = kept; k < raw_at.size(); ++k) raw_at[k] = raw.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    // A token's end is the offset after its last character.
-    const std::size_t last = written[i].end > written[i].begin ? written[i].end - 1 : written[i].begin;
-    line.spans[i] = {raw_at[written[i].begin],
-                     written[i].end > written[i].begin ? raw_at[last] + 1 : raw_at[last]};
-  }
-}
-
 long long split_line(std::string_view raw, long long long_length, TokenLine& line, BytesAhead ahead,
                      Splitters splitters) {
   line.raw = raw;
@@ -224,11 +200,8 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
   long long length = store_text(raw, line.text + 1, kLineKeep, kept);
   line.text[1 + kept] = '\0';
   if (long_length >= 0) length = long_length;
-  std::array<WrittenSpan, kMaxTokens> written;
-  line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses,
-                            written.data());
+  line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses);
   line.views = nullptr;
-  spans_in_raw(raw, written.data(), line);
   return length;
 }
 
@@ -270,6 +243,28 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
 }  // namespace scorby
 
 namespace scorby {
+
+TokenSpan full_tokenizer_span(std::string_view raw, int i) {
+  // The kept characters as the full tokenizer is given them, each with its
+  // offset in the raw bytes, where carriage returns still stand.
+  std::array<char, kLineKeep + 2> text{};
+  std::array<std::size_t, kLineKeep + 1> raw_at{};
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < raw.size() && kept < static_cast<std::size_t>(kLineKeep); ++at) {
+    if (raw[at] == '\r') continue;
+    raw_at[kept] = at;
+    text[1 + kept++] = raw[at];
+  }
+  raw_at[kept] = kept > 0 ? raw_at[kept - 1] + 1 : 0;
+  std::array<std::string_view, kMaxTokens> slots;
+  std::array<WrittenSpan, kMaxTokens> written;
+  const int count = split_tokens(text.data() + 1, text.data(), slots.data(), kMaxTokens,
+                                 kBoxClasses, written.data());
+  if (i < 1 || i > count) return {};
+  const WrittenSpan w = written[static_cast<std::size_t>(i - 1)];
+  // The end is the offset after the token's last character.
+  return {raw_at[w.begin], w.end > w.begin ? raw_at[w.end - 1] + 1 : raw_at[w.begin]};
+}
 
 bool read_raw_line(LineReader& reader, std::string_view& raw) {
   long long long_length = -1;

@@ -38,10 +38,9 @@ struct TokenLine {
   std::string_view raw;
   // Where the tokens stand in `raw`. The plain splitter's tokens view the
   // raw bytes, or a copy of them that starts where `raw` does: `views` is
-  // the first of those bytes. The full tokenizer writes its tokens anew,
-  // so it records each one's span, and `views` is null.
+  // the first of those bytes. The full tokenizer writes its tokens anew
+  // (`views` is null): where they stood is found again when asked.
   const char* views = nullptr;
-  std::array<TokenSpan, kMaxTokens> spans{};
 
   // Token i, counted from 1. A position beyond the count is an absent
   // token: empty text, equal to no keyword and no name.
@@ -51,12 +50,18 @@ struct TokenLine {
   bool has(int i) const { return i >= 1 && i <= count; }
 
   // Where token i (1 to count) stands in `raw`.
-  TokenSpan span(int i) const {
-    const auto slot = static_cast<std::size_t>(i - 1);
-    if (views == nullptr) return spans[slot];
-    const auto begin = static_cast<std::size_t>(tokens[slot].data() - views);
-    return {begin, begin + tokens[slot].size()};
-  }
+  TokenSpan span(int i) const;
 };
+
+// Where token i of a raw line stands in it, as the full tokenizer splits
+// the line.
+TokenSpan full_tokenizer_span(std::string_view raw, int i);
+
+inline TokenSpan TokenLine::span(int i) const {
+  if (views == nullptr) return full_tokenizer_span(raw, i);
+  const auto slot = static_cast<std::size_t>(i - 1);
+  const auto begin = static_cast<std::size_t>(tokens[slot].data() - views);
+  return {begin, begin + tokens[slot].size()};
+}
 
 }  // namespace scorby
