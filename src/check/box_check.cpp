@@ -23,7 +23,8 @@ namespace {
 // What scorby reads in place of the rest of a game after a section
 // keyword in lower case.
 const char* read_instead(std::string_view keyword) {
-  if (keyword == "TOTALS") return "it reads the lines from here on as lineup lines, up to a TOTALS line";
+  if (keyword == "TOTALS")
+    return "it reads the lines from here on as lineup lines, up to a TOTALS line";
   if (keyword == "AB") return "it reads the heading as a lineup line";
   if (keyword == "IP") {
     return "it reads the pitcher lines and the pitching notes as batting notes, up to an IP line";
@@ -160,8 +161,9 @@ void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
     open_item(ctx, Notes::kPitching, "at the end of the file", "the next file's");
   }
   if (games == games_before_ && log.pending.empty()) {
-    finding(1, "the file holds no game that scorby reads (a league heading, a team line and the "
-               "lineups): scorby counts nothing of it");
+    finding(1,
+            "the file holds no game that scorby reads (a league heading, a team line and the "
+            "lineups): scorby counts nothing of it");
   }
   settle_derailment();
   print_pending(log, ctx.file.path);
@@ -235,9 +237,9 @@ void BoxCheck::check_line(const TokenLine& line, int section) {
   }
   if (const std::string_view keyword = lower_case_section_keyword(line, section);
       !keyword.empty()) {
-    const std::string word(keyword == "AB" ? (equals_folded(line.token(2), "AB") ? line.token(2)
-                                                                                  : line.token(3))
-                                           : line.token(1));
+    const std::string word(
+        keyword == "AB" ? (equals_folded(line.token(2), "AB") ? line.token(2) : line.token(3))
+                        : line.token(1));
     const std::string meant(keyword);
     finding(number, format_text("\"%s\" is written in lower case, so scorby does not read it as "
                                 "%s: %s",
@@ -367,8 +369,9 @@ void BoxCheck::check_repeated_game() {
   if (!first) return;
   const long long line = game_.team_line.line;
   if (first->path == path_ && first->line == line) {
-    finding(line, "this game was read before from this same file (a file named twice?): scorby "
-                  "counts it again");
+    finding(line,
+            "this game was read before from this same file (a file named twice?): scorby "
+            "counts it again");
     return;
   }
   const std::string where = first->path == path_
@@ -527,8 +530,8 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     case NotesRule::kPassedOver:
       // The names of an item whose keyword is in lower case are that
       // keyword's finding.
-      passing_item_ = passing_item_ || lower_case_item(step.notes, line.token(step.from)) !=
-                                           kBetweenItems;
+      passing_item_ =
+          passing_item_ || lower_case_item(step.notes, line.token(step.from)) != kBetweenItems;
       if (in_game_ && !passed_name_told_ && !passing_item_) {
         const std::size_t before = log.pending.size();
         check_passed_over(line, step, number, cast_, game_, log);

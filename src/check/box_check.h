@@ -88,9 +88,9 @@ struct BoxCheck final : ScanObserver {
   OddNames odd_names_;
 
   // The file.
-  std::uint8_t league_ = 0;  // of its first heading; 0 before it
-  int section_ = 0;          // after the latest line
-  std::optional<int> date_;  // in its name
+  std::uint8_t league_ = 0;     // of its first heading; 0 before it
+  int section_ = 0;             // after the latest line
+  std::optional<int> date_;     // in its name
   long long games_before_ = 0;  // read before the file
   std::string path_;
   std::string unopened_;  // a file that could not be opened, and why
@@ -113,14 +113,14 @@ struct BoxCheck final : ScanObserver {
   };
   std::vector<GameLine> game_lines_;
   std::size_t lines_of_game_ = 0;
-  NotesCheck notes_;      // lives on from game to game, as scorby's item states do
+  NotesCheck notes_;           // lives on from game to game, as scorby's item states do
   bool passing_item_ = false;  // between items, in one whose keyword is in lower case
 
   // The line being read.
   long long line_ = 0;
   bool line_told_ = false;  // the observer has been told of it once
   LineupLine lineup_;
-  std::uint32_t in_entries_ = 0;  // bit i: token i stands in a name entry of the notes
+  std::uint32_t in_entries_ = 0;   // bit i: token i stands in a name entry of the notes
   bool passed_name_told_ = false;  // a batter's name passed over between items
 };
 

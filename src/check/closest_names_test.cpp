@@ -28,6 +28,18 @@ TEST(EditDistance, CountsInsertionsDeletionsAndReplacementsWithoutCase) {
   }
 }
 
+// One pass tells what the table of distances tells: at most one edit.
+TEST(OneEditApart, AgreesWithTheEditDistance) {
+  const char* const words[] = {"",        "a",       "Quarry",  "Quary",    "Quarrx",
+                               "quarry",  "Quarrry", "Quarr",   "uarry",    "Qaurry",
+                               "Pellham", "Pelham",  "Pellhma", "Zalyiert", "Zallyiert"};
+  for (const char* a : words) {
+    for (const char* b : words) {
+      EXPECT_EQ(one_edit_apart(a, b), edit_distance(a, b) <= 1) << a << " / " << b;
+    }
+  }
+}
+
 TEST(FullName, LeavesOutAnEmptyFirstName) {
   EXPECT_EQ(full_name("", "Pellham"), "Pellham");
   EXPECT_EQ(full_name("R", "Dunmore"), "R Dunmore");
