@@ -622,10 +622,10 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"  IP  H", "  ip  H"}, {"E--Cole, Quarry", "E--Cole, Okafor"}},
        "game.box:25: \"ip\" is written in lower case, so scorby does not read it as IP: it reads "
        "the pitcher lines and the pitching notes as batting notes, up to an IP line\n"
-       "game.box:21: \"Okafor\" of the E item is no player of this game: scorby credits the error "
-       "to nobody (follows from line 25)\n"
        "game.box:25: the HR item stands twice in this game (first on line 22; a line given "
        "twice?): scorby counts both\n"
+       "game.box:21: \"Okafor\" of the E item is no player of this game: scorby credits the error "
+       "to nobody (follows from line 25)\n"
        "game.box:26: \"Kansas City\" of the HR item is no player of this game: scorby credits the "
        "home run to nobody (follows from line 25)\n"
        "game.box:27: the parenthesis at \"(L,1\" after Halvorsen stays open, since a \")\" closes "
