@@ -821,6 +821,11 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "Kansas City in the line score need 27: scorby counts 0.0 innings (follows from line 26)\n"
        "game.box:36: \"Halvorsen\" of the WP item pitched in no line of this game: scorby credits "
        "the wild pitch to nobody (follows from line 26)\n"},
+      {"a period missing at the end of a line, before the next line's keyword",
+       {{"Gaskin, Keane.\n", "Gaskin, Keane\n"}},
+       "game.box:35: WP, opening line 36, stands inside the BB item (a period missing at the end "
+       "of this line?): scorby reads \"WP--Halvorsen\" as the name \"WP Halvorsen\" and credits "
+       "the walk to nobody\n"},
   };
   for (const PlantedFault& fault : faults) {
     std::string game = clean_game();
