@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "command_line/box_file_words.h"
 
 namespace scorby {
 
@@ -22,12 +21,14 @@ void gather_progress_unless_terminal(std::FILE* err) {
 }
 
 bool scan_box_files(Registry& registry, const SectionHandlers& handlers, int argc,
-                    const char* const* argv, int first, std::FILE* err) {
+                    const char* const* argv, int first, std::FILE* err, ScanObserver* observer,
+                    const FileFilter& take) {
   std::fputs("Reading ", err);
   ScanContext ctx;
   ctx.registry = &registry;
   ctx.err = err;
-  if (!read_box_files(ctx, handlers, argc, argv, first)) return false;
+  ctx.observer = observer;
+  if (!read_box_files(ctx, handlers, argc, argv, first, {}, take)) return false;
   std::fputs("\n\n", err);
   std::fflush(err);
   return true;

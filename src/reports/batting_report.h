@@ -6,6 +6,7 @@
 #include <string>
 
 #include "registry/registry.h"
+#include "reports/report_line.h"
 #include "reports/roster.h"
 
 namespace scorby {
@@ -15,6 +16,9 @@ float batting_average(std::int32_t hits, std::int32_t at_bats);
 
 // The report of these roster entries, in their order.
 void print_batting_report_for(const Registry& registry, const Roster& roster, std::FILE* out);
+
+// The report of these lines, in their order, the totals their sums.
+void print_batting_lines(const ReportLines<Batter>& lines, std::FILE* out);
 
 // The report of a roster file; when the file cannot be opened, only its
 // message on `err`.

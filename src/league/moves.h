@@ -1,0 +1,51 @@
+// The moves file of a league, read as the league file is read: one move a
+// line, "YYYYMMDD TEAM add|drop batter|pitcher NAME", NAME written as a
+// roster line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/teams.h"
+#include "reports/roster.h"
+
+namespace scorby {
+
+enum class MoveVerb { kAdd, kDrop };
+
+// Which of a team's two rosters.
+enum class RosterSide { kBatting, kPitching };
+
+struct Move {
+  long long line = 0;  // in the moves file
+  int date = 0;        // YYYYMMDD: the move counts from the games of this date on
+  std::size_t team = 0;  // in the league's teams
+  MoveVerb verb = MoveVerb::kAdd;
+  RosterSide side = RosterSide::kBatting;
+  RosterEntry player;
+  std::string name;  // NAME as written
+};
+
+// A message about a line of the moves file, kept to be told in line order.
+struct MoveMessage {
+  long long line = 0;
+  std::string text;
+};
+
+// The move of one line of the moves file `path` among these teams; false,
+// with the reason in `message`, when the line is no move.
+bool move_of_line(const std::string& path, long long line, std::string_view text,
+                  const std::vector<Team>& teams, Move& move, std::string& message);
+
+// The moves of the file `path`, in file order; each line that is no move
+// is passed over with its message in `messages`. False when the file
+// cannot be opened or read; `error` is then the platform's error number.
+bool read_moves_file(const std::string& path, const std::vector<Team>& teams,
+                     std::vector<Move>& moves, std::vector<MoveMessage>& messages, int& error);
+
+// "add batter NAME" and the like, as the team's section lists a move.
+std::string move_text(const Move& move);
+
+}  // namespace scorby
