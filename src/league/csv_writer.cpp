@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "command_line/file_date.h"
 #include "registry/league.h"
 #include "reports/batting_report.h"
 #include "reports/pitching_report.h"
@@ -53,6 +54,8 @@ enum Column : std::size_t {
   kERA,
   kRatio,
   kSO9,
+  kFrom,
+  kTo,
   kColumnCount
 };
 
@@ -61,17 +64,30 @@ constexpr std::array<const char*, kColumnCount> kHeader = {
     "club", "last_club", "G",           "AB",         "R",     "H",     "BI",    "2B",
     "3B",   "HR",        "SB",          "CS",         "SF",    "S",     "E",     "BB",
     "SO",   "PB",        "W",           "L",          "Sv",    "outs",  "IP",    "ER",
-    "WP",   "BK",        "AVG",         "OBP",        "SLG",   "ERA",   "Ratio", "SO9"};
+    "WP",   "BK",        "AVG",         "OBP",        "SLG",   "ERA",   "Ratio", "SO9",
+    "from", "to"};
 
 using Row = std::array<std::string, kColumnCount>;
 
-void write_row(std::FILE* out, const Row& row) {
-  for (std::size_t i = 0; i < row.size(); ++i) {
+// The row's cells up to `end`: a table without dates ends before them.
+void write_row(std::FILE* out, const Row& row, std::size_t end) {
+  for (std::size_t i = 0; i < end; ++i) {
     if (i > 0) std::fputc(',', out);
     const std::string cell = csv_cell(row[i]);
     std::fwrite(cell.data(), 1, cell.size(), out);
   }
   std::fputs("\r\n", out);
+}
+
+std::size_t end_of(DateColumns dates) { return dates == DateColumns::kWith ? kColumnCount : kFrom; }
+
+// Writes the row, with the date cells when there are dates.
+void finish_row(std::FILE* out, Row& row, const RowDates* dates) {
+  if (dates != nullptr) {
+    row[kFrom] = dates->from;
+    row[kTo] = dates->to;
+  }
+  write_row(out, row, end_of(dates != nullptr ? DateColumns::kWith : DateColumns::kWithout));
 }
 
 std::string number(std::int64_t value) {
@@ -203,14 +219,18 @@ std::string csv_cell(std::string_view text) {
   return quoted + "\"";
 }
 
-void write_csv_header(std::FILE* out) {
+RowDates row_dates(std::optional<int> from, std::optional<int> to) {
+  return {from ? iso_date(*from) : "", to ? iso_date(*to) : ""};
+}
+
+void write_csv_header(std::FILE* out, DateColumns dates) {
   Row row;
   for (std::size_t i = 0; i < kColumnCount; ++i) row[i] = kHeader[i];
-  write_row(out, row);
+  write_row(out, row, end_of(dates));
 }
 
 void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                       const Batter* record) {
+                       const Batter* record, const RowDates* dates) {
   Row row = start_row(team, "batting", entry, record);
   if (record != nullptr) {
     const Batter& b = *record;
@@ -221,11 +241,11 @@ void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry*
         std::int64_t{b.h} + b.doubles + 2 * std::int64_t{b.triples} + 3 * std::int64_t{b.hr};
     row[kSLG] = rate(share(bases, b.ab));
   }
-  write_row(out, row);
+  finish_row(out, row, dates);
 }
 
 void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                        const Pitcher* record) {
+                        const Pitcher* record, const RowDates* dates) {
   Row row = start_row(team, "pitching", entry, record);
   if (record != nullptr) {
     const Pitcher& p = *record;
@@ -238,7 +258,7 @@ void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry
     // Strikeouts per nine innings, by the rule of the earned run average.
     row[kSO9] = rate(pitching_rates(p.ip_whole, p.ip_thirds, p.so, 0).era);
   }
-  write_row(out, row);
+  finish_row(out, row, dates);
 }
 
 }  // namespace scorby

@@ -15,7 +15,8 @@ std::size_t DatedRecords<Record>::NamesHash::operator()(
 
 template <class Record>
 void DatedRecords<Record>::want(const RosterEntry& player, std::optional<int> cut) {
-  wanted_[{fold_field(player.first), fold_field(player.last)}].push_back({player.league, cut});
+  wanted_[{fold_name(field_text(player.first)), fold_name(field_text(player.last))}].push_back(
+      {player.league, cut});
 }
 
 // A record is followed when a wanted name could be his: the same names,

@@ -35,7 +35,8 @@ struct TeamLedger {
   std::vector<const Move*> moves;              // those that took effect, in date order
 };
 
-// The rosters of one team as read; nullptr for one that could not be read.
+// The rosters of one team as read, by RosterSide; nullptr for one that
+// could not be read.
 using TeamRosters = std::array<const Roster*, 2>;
 
 // The ledger of every team. A drop of a player not on that roster on that

@@ -45,9 +45,11 @@ bool roster_entry_of_text(std::string_view text, RosterEntry& entry) {
   return roster_entry_of(line, entry);
 }
 
+// An entry's fields may hold bytes of an earlier line after their
+// terminators, so they are folded as texts.
 bool same_roster_name(const RosterEntry& a, const RosterEntry& b) {
-  return a.league == b.league && fold_field(a.first) == fold_field(b.first) &&
-         fold_field(a.last) == fold_field(b.last);
+  return a.league == b.league && fold_name(field_text(a.first)) == fold_name(field_text(b.first)) &&
+         fold_name(field_text(a.last)) == fold_name(field_text(b.last));
 }
 
 bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry) {
