@@ -301,3 +301,214 @@ TEST_F(HandWorkedLeague, TheCsvHasARowForEachStintWithTheGamesOfItsDays) {
 
 }  // namespace
 }  // namespace scorby_test
+
+namespace scorby_test {
+namespace {
+
+TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
+  dir_.write("bad",
+             "19810603 Aces drop batter Abel\n"
+             "19810631 Aces drop batter Ames\n"
+             "19810604 Hawks drop batter Ames\n"
+             "19810604 Aces trade batter Ames\n"
+             "19810604 Aces drop hitter Ames\n"
+             "19810604 Aces drop batter\n"
+             "19810604 Aces drop batter AL\n"
+             "19810604 Aces drop batter Abel\n"   // gone since the 3rd
+             "19810604 Aces drop batter Ames AL\n"  // the roster line has no tag
+             "19810601 Aces add batter AMES\n"      // on the roster
+             "19810604 Aces drop pitcher Ames\n"    // a batter
+             "19810601 Aces add batter Abel\n"      // dated before the drop of line 1
+             "19810601 Bats drop pitcher Quin\n");
+  const RunResult r = run({"-l", "league", "-m", "bad", "-e", "19810603", "al*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "No date YYYYMMDD on line 2 in bad: 19810631.\n"
+            "No team of the league on line 3 in bad: Hawks.\n"
+            "Neither add nor drop on line 4 in bad: trade.\n"
+            "Neither batter nor pitcher on line 5 in bad: hitter.\n"
+            "Too few words for a move on line 6 in bad.\n"
+            "No player's name on line 7 in bad: AL.\n"
+            "Drop of a player not on the roster on line 8 in bad: Aces batter Abel.\n"
+            "Drop of a player not on the roster on line 9 in bad: Aces batter Ames AL.\n"
+            "Add of a player already on the roster on line 10 in bad: Aces batter AMES.\n"
+            "Drop of a player not on the roster on line 11 in bad: Aces pitcher Ames.\n"
+            "Add of a player already on the roster on line 12 in bad: Aces batter Abel.\n"
+            "Reading " +
+                progress("al19810601.box") + progress("al19810602.box") +
+                progress("al19810603.box") + "\n\n");
+  // Only lines 1 and 13 took effect: Quin dropped before the window.
+  EXPECT_NE(r.out.find("\nMoves\n1981-06-03 drop batter Abel\n\f"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nMoves\n1981-06-01 drop pitcher Quin\n\f"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nNo moves\n\f"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Quin "), std::string::npos) << "off the team before any game read";
+}
+
+TEST_F(HandWorkedLeague, OptionAndFileErrorsEndTheRunBeforeAnyBoxFileIsRead) {
+  const std::string usage =
+      "SCORBY v1.0 - Quillmore & Ashgrove\n"
+      "Usage: scorby-league [-l leaguefile] [-c] [-a] [-s YYYYMMDD] [-e YYYYMMDD] [-m movesfile] "
+      "boxfile [boxfile...]\n"
+      "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"-s", "1981-06-01", "*.box"}, "scorby-league: -s needs a date YYYYMMDD: 1981-06-01\n" + usage},
+      {{"-e19810229", "*.box"}, "scorby-league: -e needs a date YYYYMMDD: 19810229\n" + usage},
+      {{"-s", "19810602", "-e", "19810601", "*.box"},
+       "scorby-league: the first date 19810602 is after the last date 19810601\n" + usage},
+      {{"-m"}, "scorby-league: option requires an argument -- m\n" + usage},
+      {{"-l", "league", "-m", "missing", "*.box"},
+       "scorby-league: cannot read moves file missing: No such file or directory\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run(c.args);
+    EXPECT_EQ(r.status, 1) << c.args[0];
+    EXPECT_EQ(r.out, "") << c.args[0];
+    EXPECT_EQ(r.err, c.err) << c.args[0];
+  }
+}
+
+// A window alone: each section is what scorby prints for the files inside
+// it; files outside are not opened, so one that is not there is no error.
+TEST(LeagueWindow, SectionsAreScorbysReportsOfTheFilesInside) {
+  const std::string examples = source_path("examples");
+  const RunResult league = run_league(
+      examples, {"-l", "league", "-s", "19990406", "-e", "19990406", "al19990401.box", "*.box"});
+  EXPECT_EQ(league.status, 0);
+  const std::vector<std::string> inside = {"al19990406.box", "nl19990406.box"};
+  std::string sections;
+  std::string err;
+  for (const char* team : {"Larks", "Owls", "Rooks"}) {
+    std::vector<std::string> args = {"-t", team};
+    args.insert(args.end(), inside.begin(), inside.end());
+    const RunResult scorby = run_in(examples, args);
+    sections += std::string("Team ") + team + "\n" + scorby.out;
+    err = scorby.err;
+  }
+  EXPECT_EQ(league.err, err);
+  const std::size_t form_feed = league.out.find('\f');
+  ASSERT_NE(form_feed, std::string::npos);
+  EXPECT_EQ(league.out.substr(form_feed + 1), sections);
+
+  // -a: scorby -a of the same files.
+  std::vector<std::string> listing = {"-a"};
+  listing.insert(listing.end(), inside.begin(), inside.end());
+  EXPECT_EQ(run_league(examples, {"-a", "-s", "19990406", "-e19990406", "*.box"}).out,
+            run_in(examples, listing).out);
+}
+
+TEST(LeagueWindow, TheCsvRowsCoverTheWindowOrTheDatesRead) {
+  const std::string examples = source_path("examples");
+  const std::string header =
+      "team,report,roster_name,roster_tag,found,first,last,league,club,last_club,G,AB,R,H,BI,2B,"
+      "3B,HR,SB,CS,SF,S,E,BB,SO,PB,W,L,Sv,outs,IP,ER,WP,BK,AVG,OBP,SLG,ERA,Ratio,SO9,from,to\r\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string dates;  // of every row
+  };
+  const std::vector<Case> cases = {
+      {{"-c", "-l", "league", "-s", "19990401", "*.box"}, ",1999-04-01,1999-04-07\r\n"},
+      {{"-c", "-l", "league", "-e", "19990406", "*.box"}, ",1999-04-05,1999-04-06\r\n"},
+      {{"-c", "-a", "-e", "19990430", "*.box"}, ",1999-04-05,1999-04-30\r\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run_league(examples, c.args);
+    EXPECT_EQ(r.status, 0);
+    ASSERT_TRUE(r.out.starts_with(header)) << r.out.substr(0, 300);
+    std::size_t rows = 0;
+    for (std::size_t at = header.size(); at < r.out.size(); ++rows) {
+      const std::size_t end = r.out.find("\r\n", at) + 2;
+      EXPECT_TRUE(r.out.substr(at, end - at).ends_with(c.dates)) << r.out.substr(at, end - at);
+      at = end;
+    }
+    EXPECT_GT(rows, 10u);
+  }
+}
+
+}  // namespace
+}  // namespace scorby_test
+
+namespace scorby_test {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The real 1981 games with their rosters dealt out to four teams, and a
+// season of moves: a trade in May, a drop on a day without games and the
+// player added back in September, a pitcher on two teams at once.
+TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
+  const TempDir league;
+  const std::string games = source_path("tests/realdata-1981");
+  const std::vector<std::string> teams = {"Aces", "Bats", "Cubs", "Dons"};
+  std::map<std::string, std::vector<std::string>> dealt;
+  for (const char* kind : {"batters", "pitchers"}) {
+    const std::vector<std::string> players = lines_of(read_file(games + "/" + kind));
+    std::vector<std::string> rosters(teams.size());
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      rosters[i % teams.size()] += players[i] + "\n";
+      dealt[std::string(kind) + "." + teams[i % teams.size()]].push_back(players[i]);
+    }
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+      league.write(std::string(kind) + "." + teams[t], rosters[t]);
+    }
+  }
+  league.write("league", "Aces\nBats\nCubs\nDons\n");
+  const std::string aces_batter = dealt["batters.Aces"][0];
+  const std::string bats_batter = dealt["batters.Bats"][0];
+  const std::string kept_batter = dealt["batters.Aces"][1];
+  const std::string cubs_pitcher = dealt["pitchers.Cubs"][0];
+  const std::string dons_pitcher = dealt["pitchers.Dons"][0];
+  league.write("moves",
+               "19810516 Aces drop batter " + aces_batter + "\n"
+               "19810516 Bats add batter " + aces_batter + "\n"
+               "19810516 Bats drop batter " + bats_batter + "\n"
+               "19810516 Aces add batter " + bats_batter + "\n"
+               "19810601 Aces drop batter " + kept_batter + "\n"
+               "19810901 Aces add batter " + kept_batter + "\n"
+               "19810515 Dons add pitcher " + cubs_pitcher + "\n"
+               "19810827 Dons drop pitcher " + dons_pitcher + "\n");
+
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(games)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".box")) files.push_back(name);
+  }
+  const RunResult r = run_league(games, {"-c", "-l", league / "league", "-m", league / "moves", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err.find("line"), std::string::npos) << r.err;
+  expect_stints_are_their_games(games, files, r.out);
+
+  std::vector<std::string> stints;
+  for (const CsvRow& row : csv_rows(r.out)) {
+    const std::string name = row.at("roster_name") + " " + row.at("roster_tag");
+    if (name == aces_batter || name == bats_batter || name == kept_batter ||
+        name == cubs_pitcher || name == dons_pitcher) {
+      stints.push_back(row.at("team") + " " + name + " " + row.at("from") + " " + row.at("to"));
+    }
+  }
+  EXPECT_EQ(stints, (std::vector<std::string>{
+                        "Aces " + aces_batter + " 1981-04-10 1981-05-15",
+                        "Aces " + kept_batter + " 1981-04-10 1981-05-31",
+                        "Aces " + kept_batter + " 1981-09-01 1981-09-27",
+                        "Aces " + bats_batter + " 1981-05-16 1981-09-27",
+                        "Bats " + bats_batter + " 1981-04-10 1981-05-15",
+                        "Bats " + aces_batter + " 1981-05-16 1981-09-27",
+                        "Cubs " + cubs_pitcher + " 1981-04-10 1981-09-27",
+                        "Dons " + dons_pitcher + " 1981-04-10 1981-08-26",
+                        "Dons " + cubs_pitcher + " 1981-05-15 1981-09-27",
+                    }));
+}
+
+}  // namespace
+}  // namespace scorby_test
