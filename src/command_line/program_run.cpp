@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 
-
 namespace scorby {
 
 void write_usage_text(std::FILE* err, const char* usage) {
@@ -25,9 +24,9 @@ bool scan_box_files(Registry& registry, const SectionHandlers& handlers, int arg
                     const FileFilter& take) {
   std::fputs("Reading ", err);
   ScanContext ctx;
-  ctx.registry = &registry;
-  ctx.err = err;
-  ctx.observer = observer;
+  ctx.run.registry = &registry;
+  ctx.run.err = err;
+  ctx.run.observer = observer;
   if (!read_box_files(ctx, handlers, argc, argv, first, {}, take)) return false;
   std::fputs("\n\n", err);
   std::fflush(err);

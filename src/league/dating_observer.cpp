@@ -1,13 +1,12 @@
 #include "league/dating_observer.h"
 
 #include "command_line/file_date.h"
-#include "scan/scan_context.h"
 
 namespace scorby {
 
 // The league reads only dated files.
 void DatingObserver::file_begun(const ScanContext& ctx) {
-  date_ = file_date(ctx.path).value_or(0);
+  date_ = file_date(ctx.file.path).value_or(0);
   if (!first_date || date_ < *first_date) first_date = date_;
   if (!last_date || date_ > *last_date) last_date = date_;
 }
@@ -17,18 +16,18 @@ void DatingObserver::file_ended(const ScanContext&, int) {
   pitchers_.file_ended(date_);
 }
 
-void DatingObserver::lineup_entry(const ScanContext&, const TokenLine&, const LineupEntry& entry) {
+void DatingObserver::lineup_entry(const FileCursor&, const TokenLine&, const LineupEntry& entry) {
   if (entry.batter != nullptr) batters_.credited(*entry.batter, entry.creation);
 }
 
-void DatingObserver::note_entry(const ScanContext&, const TokenLine&, const NoteEntry& entry) {
-  if (entry.batter != nullptr) batters_.credited(*entry.batter, Creation::kFound);
-  if (entry.pitcher != nullptr) pitchers_.credited(*entry.pitcher, Creation::kFound);
+// Only a name entry credits anyone.
+void DatingObserver::notes_step(const FileCursor&, const TokenLine&, const NotesStep& step) {
+  if (step.batter != nullptr) batters_.credited(*step.batter, Creation::kFound);
+  if (step.pitcher != nullptr) pitchers_.credited(*step.pitcher, Creation::kFound);
 }
 
-void DatingObserver::pitcher_line(const ScanContext&, const TokenLine&, int, const Pitcher& pitcher,
-                                  Creation creation) {
-  pitchers_.credited(pitcher, creation);
+void DatingObserver::pitcher_line(const FileCursor&, const TokenLine&, const PitcherLine& pl) {
+  if (pl.pitcher != nullptr) pitchers_.credited(*pl.pitcher, pl.creation);
 }
 
 }  // namespace scorby

@@ -17,11 +17,10 @@ class DatingObserver final : public ScanObserver {
 
   void file_begun(const ScanContext& ctx) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
-  void lineup_entry(const ScanContext& ctx, const TokenLine& line,
+  void lineup_entry(const FileCursor& at, const TokenLine& line,
                     const LineupEntry& entry) override;
-  void note_entry(const ScanContext& ctx, const TokenLine& line, const NoteEntry& entry) override;
-  void pitcher_line(const ScanContext& ctx, const TokenLine& line, int p, const Pitcher& pitcher,
-                    Creation creation) override;
+  void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
+  void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& pl) override;
 
   // The earliest and the latest date of the files read; none before one.
   std::optional<int> first_date;
