@@ -512,3 +512,30 @@ TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
 
 }  // namespace
 }  // namespace scorby_test
+
+namespace scorby_test {
+namespace {
+
+// The README shows the sample moves file and what a run with it prints.
+TEST(LeagueMoves, TheReadmeExampleShowsTheSampleMovesAndWhatTheRunPrints) {
+  const std::string readme = read_file(source_path("README.md"));
+  const std::string examples = source_path("examples");
+  const std::size_t section = readme.find("### Dates, a window and the moves");
+  ASSERT_NE(section, std::string::npos);
+  std::vector<std::string> blocks;
+  for (std::size_t at = readme.find("```\n", section); blocks.size() < 3;
+       at = readme.find("```\n", at)) {
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = readme.find("```\n", at + 4);
+    blocks.push_back(readme.substr(at + 4, end - at - 4));
+    at = end + 4;
+  }
+  EXPECT_EQ(blocks[0], read_file(examples + "/moves"));
+  const RunResult r = run_league(examples, {"-l", "league", "-m", "moves", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.starts_with(blocks[1] + "\f")) << r.out;
+  EXPECT_NE(r.out.find("\f" + blocks[2] + "\f"), std::string::npos) << blocks[2];
+}
+
+}  // namespace
+}  // namespace scorby_test
