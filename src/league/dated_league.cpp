@@ -44,10 +44,10 @@ void want_members(DatedRecords<Record>& dated, const std::vector<Member>& member
   }
 }
 
-void print_messages(std::vector<MoveMessage>& messages, std::FILE* err) {
+void print_messages(std::vector<MoveMessage>& messages, const std::string& path, std::FILE* err) {
   std::stable_sort(messages.begin(), messages.end(),
                    [](const MoveMessage& a, const MoveMessage& b) { return a.line < b.line; });
-  for (const MoveMessage& m : messages) std::fprintf(err, "%s\n", m.text.c_str());
+  for (const MoveMessage& m : messages) std::fprintf(err, "%s\n", told_in(m, path).c_str());
   std::fflush(err);
 }
 
@@ -76,8 +76,8 @@ int run_dated_league(const LeagueOptions& options, const std::vector<Team>& team
   if (!read_moves(options, teams, moves, messages, err)) return kExitFailure;
   const std::vector<RosteredTeam> rostered = read_rosters(teams, err);
   const std::vector<TeamLedger> ledgers =
-      keep_ledgers(team_rosters(rostered), moves, options.moves_file, teams, messages);
-  print_messages(messages, err);
+      keep_ledgers(team_rosters(rostered), moves, teams, messages);
+  print_messages(messages, options.moves_file, err);
 
   DatedRecords<Batter> batters;
   DatedRecords<Pitcher> pitchers;

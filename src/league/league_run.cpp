@@ -66,7 +66,7 @@ int run_undated_league(const LeagueOptions& options, const std::vector<Team>& te
   if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err)) return kExitFailure;
   const std::vector<RosteredTeam> rostered = read_rosters(teams, err);
   std::vector<MoveMessage> none;
-  const std::vector<TeamLedger> ledgers = keep_ledgers(team_rosters(rostered), {}, "", teams, none);
+  const std::vector<TeamLedger> ledgers = keep_ledgers(team_rosters(rostered), {}, teams, none);
   const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
   print_league_output({rostered, ledgers, figures, Window{}, false, false},
                       options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);

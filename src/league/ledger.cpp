@@ -50,18 +50,18 @@ bool drop(std::vector<Member>& members, const Move& move) {
   return true;
 }
 
-std::string refusal(const Move& move, const std::string& path, const std::vector<Team>& teams) {
+MoveMessage refusal(const Move& move, const std::vector<Team>& teams) {
   const char* what = move.verb == MoveVerb::kAdd ? "Add of a player already on the roster"
                                                   : "Drop of a player not on the roster";
-  return std::string(what) + " on line " + std::to_string(move.line) + " in " + path + ": " +
-         teams[move.team].name + (move.side == RosterSide::kBatting ? " batter " : " pitcher ") +
-         move.name + ".";
+  return {move.line, what,
+          teams[move.team].name + (move.side == RosterSide::kBatting ? " batter " : " pitcher ") +
+              move.name};
 }
 
 }  // namespace
 
 std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
-                                     const std::vector<Move>& moves, const std::string& path,
+                                     const std::vector<Move>& moves,
                                      const std::vector<Team>& teams,
                                      std::vector<MoveMessage>& messages) {
   std::vector<TeamLedger> ledgers(rosters.size());
@@ -87,7 +87,7 @@ std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
     if (move->verb == MoveVerb::kAdd ? add(members, *move) : drop(members, *move)) {
       ledger.moves.push_back(move);
     } else {
-      messages.push_back({move->line, refusal(*move, path, teams)});
+      messages.push_back(refusal(*move, teams));
     }
   }
   return ledgers;

@@ -40,11 +40,10 @@ struct TeamLedger {
 using TeamRosters = std::array<const Roster*, 2>;
 
 // The ledger of every team. A drop of a player not on that roster on that
-// date, or an add of one already on it, is passed over with its message
-// ("... on line N in PATH: ...") in `messages`. `moves` must outlive the
-// ledgers.
+// date, or an add of one already on it, is passed over with its message in
+// `messages`. `moves` must outlive the ledgers.
 std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
-                                     const std::vector<Move>& moves, const std::string& path,
+                                     const std::vector<Move>& moves,
                                      const std::vector<Team>& teams,
                                      std::vector<MoveMessage>& messages);
 

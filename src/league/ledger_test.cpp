@@ -25,10 +25,9 @@ std::vector<Move> moves_of(const std::vector<std::string>& lines) {
   std::vector<Move> moves;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     Move move;
-    std::string message;
-    EXPECT_TRUE(move_of_line("moves", static_cast<long long>(i) + 1, lines[i], kTeams, move,
-                             message))
-        << message;
+    MoveMessage why;
+    EXPECT_TRUE(move_of_line(static_cast<long long>(i) + 1, lines[i], kTeams, move, why))
+        << why.what;
     moves.push_back(move);
   }
   return moves;
@@ -113,10 +112,10 @@ TEST(Ledger, MovesChangeTheRostersOfTheFirstDayInDateOrder) {
   for (const LedgerCase& c : cases) {
     const std::vector<Move> moves = moves_of(c.moves);
     std::vector<MoveMessage> messages;
-    const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, "moves", kTeams, messages);
+    const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, kTeams, messages);
     EXPECT_EQ(described(ledgers), c.ledgers) << c.what;
     std::vector<std::string> texts;
-    for (const MoveMessage& m : messages) texts.push_back(m.text);
+    for (const MoveMessage& m : messages) texts.push_back(told_in(m, "moves"));
     EXPECT_EQ(texts, c.messages) << c.what;
   }
 }

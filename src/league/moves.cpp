@@ -47,59 +47,52 @@ std::size_t team_at(std::string_view text, const std::vector<Team>& teams) {
   return found;
 }
 
-std::string said(const char* what, const std::string& path, long long line,
+// False, with `why` said.
+bool passed_over(MoveMessage& why, long long line, const char* what,
                  std::string_view detail = {}) {
-  std::string text = std::string(what) + " on line " + std::to_string(line) + " in " + path;
-  if (!detail.empty()) text += ": " + std::string(detail);
-  return text + ".";
+  why = {line, what, std::string(detail)};
+  return false;
 }
 
 }  // namespace
 
-bool move_of_line(const std::string& path, long long line, std::string_view text,
-                  const std::vector<Team>& teams, Move& move, std::string& message) {
-  if (word_count(text) < kWordsOfAMove) {
-    message = said("Too few words for a move", path, line);
-    return false;
-  }
+std::string told_in(const MoveMessage& message, const std::string& path) {
+  std::string text = message.what + " on line " + std::to_string(message.line) + " in " + path;
+  if (!message.detail.empty()) text += ": " + message.detail;
+  return text + ".";
+}
+
+bool move_of_line(long long line, std::string_view text, const std::vector<Team>& teams,
+                  Move& move, MoveMessage& why) {
+  if (word_count(text) < kWordsOfAMove) return passed_over(why, line, "Too few words for a move");
   std::string_view rest = skip_blanks(text);
   const std::string_view date_word = take_word(rest);
   const std::optional<int> date = date_of_word(date_word);
-  if (!date) {
-    message = said("No date YYYYMMDD", path, line, date_word);
-    return false;
-  }
+  if (!date) return passed_over(why, line, "No date YYYYMMDD", date_word);
   move.line = line;
   move.date = *date;
   move.team = team_at(rest, teams);
   if (move.team == teams.size()) {
-    message = said("No team of the league", path, line, take_word(rest));
-    return false;
+    return passed_over(why, line, "No team of the league", take_word(rest));
   }
   rest = skip_blanks(rest.substr(teams[move.team].name.size()));
-  if (word_count(rest) < 3) {
-    message = said("Too few words for a move", path, line);
-    return false;
-  }
+  if (word_count(rest) < 3) return passed_over(why, line, "Too few words for a move");
   const std::string_view verb = take_word(rest);
   if (equals_folded(verb, "add") || equals_folded(verb, "drop")) {
     move.verb = equals_folded(verb, "add") ? MoveVerb::kAdd : MoveVerb::kDrop;
   } else {
-    message = said("Neither add nor drop", path, line, verb);
-    return false;
+    return passed_over(why, line, "Neither add nor drop", verb);
   }
   const std::string_view side = take_word(rest);
   if (equals_folded(side, "batter") || equals_folded(side, "pitcher")) {
     move.side = equals_folded(side, "batter") ? RosterSide::kBatting : RosterSide::kPitching;
   } else {
-    message = said("Neither batter nor pitcher", path, line, side);
-    return false;
+    return passed_over(why, line, "Neither batter nor pitcher", side);
   }
   move.name.assign(rest);
   move.player = RosterEntry{};
   if (!roster_entry_of_text(rest, move.player)) {
-    message = said("No player's name", path, line, rest);
-    return false;
+    return passed_over(why, line, "No player's name", rest);
   }
   return true;
 }
@@ -110,11 +103,11 @@ bool read_moves_file(const std::string& path, const std::vector<Team>& teams,
   if (!read_league_lines(path, lines, error)) return false;
   for (const LeagueLine& line : lines) {
     Move move;
-    std::string message;
-    if (move_of_line(path, line.number, line.text, teams, move, message)) {
+    MoveMessage why;
+    if (move_of_line(line.number, line.text, teams, move, why)) {
       moves.push_back(std::move(move));
     } else {
-      messages.push_back({line.number, message});
+      messages.push_back(std::move(why));
     }
   }
   return true;

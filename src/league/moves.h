@@ -28,16 +28,22 @@ struct Move {
   std::string name;  // NAME as written
 };
 
-// A message about a line of the moves file, kept to be told in line order.
+// Why a line of the moves file is passed over: what is wrong with it, and
+// the word or the move it is wrong in (may be empty). Kept to be told in
+// line order.
 struct MoveMessage {
   long long line = 0;
-  std::string text;
+  std::string what;
+  std::string detail;
 };
 
-// The move of one line of the moves file `path` among these teams; false,
-// with the reason in `message`, when the line is no move.
-bool move_of_line(const std::string& path, long long line, std::string_view text,
-                  const std::vector<Team>& teams, Move& move, std::string& message);
+// As scorby-league tells it: "WHAT on line N in PATH: DETAIL."
+std::string told_in(const MoveMessage& message, const std::string& path);
+
+// The move of line `line` of a moves file among these teams; false, with
+// the reason in `why`, when the line is no move.
+bool move_of_line(long long line, std::string_view text, const std::vector<Team>& teams,
+                  Move& move, MoveMessage& why);
 
 // The moves of the file `path`, in file order; each line that is no move
 // is passed over with its message in `messages`. False when the file

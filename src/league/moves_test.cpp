@@ -18,8 +18,8 @@ const std::vector<Team> kTeams = {team_in("", "Owls"), team_in("", "Owls B"),
 // message of a line that is no move.
 std::string read(const std::string& text) {
   Move move;
-  std::string message;
-  if (!move_of_line("moves", 7, text, kTeams, move, message)) return message;
+  MoveMessage why;
+  if (!move_of_line(7, text, kTeams, move, why)) return told_in(why, "moves");
   return std::to_string(move.line) + " " + std::to_string(move.date) + " " +
          kTeams[move.team].name + " " + move_text(move) + " = " + move.player.first + "|" +
          move.player.last + "|" + std::to_string(move.player.league);
@@ -82,7 +82,7 @@ TEST(Moves, TheFileIsReadAsALeagueFileWithAMessageForEachBadLine) {
   EXPECT_EQ(move_text(moves[1]), "drop pitcher Brown");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].line, 4);
-  EXPECT_EQ(messages[0].text, "No team of the league on line 4 in " + path + ": Hawks.");
+  EXPECT_EQ(told_in(messages[0], path), "No team of the league on line 4 in " + path + ": Hawks.");
 
   EXPECT_FALSE(read_moves_file(dir / "missing", kTeams, moves, messages, error));
   EXPECT_EQ(error, ENOENT);
