@@ -589,7 +589,8 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
   write("game.box", clean_game());
   const std::string usage =
       "SCORBY v1.0 - Quillmore & Ashgrove\n"
-      "Usage: scorby-check [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]\n"
+      "Usage: scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
+      "boxfile [boxfile...]\n"
       "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{}, usage},

@@ -34,7 +34,7 @@ bool add(std::vector<Member>& members, const Move& move) {
   if (!member->stints.empty() && member->stints.back().until == move.date) {
     member->stints.back().until.reset();
   } else {
-    member->stints.push_back({move.date, std::nullopt});
+    member->stints.push_back({move.date, std::nullopt, move.line});
   }
   return true;
 }
@@ -50,9 +50,7 @@ bool drop(std::vector<Member>& members, const Move& move) {
   return true;
 }
 
-MoveMessage refusal(const Move& move, const std::vector<Team>& teams) {
-  const char* what = move.verb == MoveVerb::kAdd ? "Add of a player already on the roster"
-                                                  : "Drop of a player not on the roster";
+MoveMessage refusal(const Move& move, const std::vector<Team>& teams, const char* what) {
   return {move.line, what,
           teams[move.team].name + (move.side == RosterSide::kBatting ? " batter " : " pitcher ") +
               move.name};
@@ -82,12 +80,18 @@ std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
   for (const Move* move : in_order) {
     TeamLedger& ledger = ledgers[move->team];
     const std::size_t side = side_index(move->side);
-    if (!ledger.kept[side]) continue;  // the team is not ranked; its roster was reported
+    if (!ledger.kept[side]) {
+      messages.push_back(refusal(*move, teams, "Move for a roster that cannot be opened"));
+      continue;
+    }
     std::vector<Member>& members = ledger.members[side];
     if (move->verb == MoveVerb::kAdd ? add(members, *move) : drop(members, *move)) {
       ledger.moves.push_back(move);
     } else {
-      messages.push_back(refusal(*move, teams));
+      messages.push_back(refusal(*move, teams,
+                                 move->verb == MoveVerb::kAdd
+                                     ? "Add of a player already on the roster"
+                                     : "Drop of a player not on the roster"));
     }
   }
   return ledgers;

@@ -17,6 +17,7 @@ namespace scorby {
 struct Stint {
   std::optional<int> from;   // none: on the team from the first day
   std::optional<int> until;  // the date of the drop; none: never dropped
+  long long added_on = 0;    // the moves file's line of the add that began it; 0: none
   bool holds(int date) const { return (!from || *from <= date) && (!until || date < *until); }
 };
 
@@ -40,8 +41,9 @@ struct TeamLedger {
 using TeamRosters = std::array<const Roster*, 2>;
 
 // The ledger of every team. A drop of a player not on that roster on that
-// date, or an add of one already on it, is passed over with its message in
-// `messages`. `moves` must outlive the ledgers.
+// date, an add of one already on it, or a move for a roster not given, is
+// passed over with its message in `messages`. `moves` must outlive the
+// ledgers.
 std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
                                      const std::vector<Move>& moves,
                                      const std::vector<Team>& teams,

@@ -107,7 +107,8 @@ TEST(Ledger, MovesChangeTheRostersOfTheFirstDayInDateOrder) {
        "Aces batting: Abel -..-; J Smith -..-; Ames -..-; Ames -..-;\n"
        "Aces pitching: Pike -..-;\nAces moves:\n"
        "Bats batting: Bell -..-; Cole 601..701;\nBats moves: 3 2\n",
-       {"Add of a player already on the roster on line 1 in moves: Aces batter ABEL."}},
+       {"Add of a player already on the roster on line 1 in moves: Aces batter ABEL.",
+        "Move for a roster that cannot be opened on line 4 in moves: Bats pitcher Pike."}},
   };
   for (const LedgerCase& c : cases) {
     const std::vector<Move> moves = moves_of(c.moves);
