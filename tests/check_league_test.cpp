@@ -118,28 +118,5 @@ TEST_F(LeagueCheck, AGoodLeagueHasNoFindingAndTheBoxFilesAreCheckedOnce) {
   EXPECT_EQ(clean.status, 0);
 }
 
-TEST_F(LeagueCheck, ALeagueOrMovesFileThatCannotBeReadStopsTheCheck) {
-  dir_.write("empty", "# nobody\n");
-  const std::string usage =
-      "SCORBY v1.0 - Quillmore & Ashgrove\n"
-      "Usage: scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
-      "boxfile [boxfile...]\n"
-      "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
-  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-      {{"-m", "moves", "al19810601.box"}, usage},
-      {{"-l", "missing", "al19810601.box"},
-       "scorby-check: cannot read league file missing: No such file or directory\n"},
-      {{"-l", "empty", "al19810601.box"}, "scorby-check: no team in league file empty\n"},
-      {{"-l", "league", "-m", "missing", "al19810601.box"},
-       "scorby-check: cannot read moves file missing: No such file or directory\n"},
-  };
-  for (const auto& [args, err] : cases) {
-    const RunResult r = run(args);
-    EXPECT_EQ(r.status, 2) << args[1];
-    EXPECT_EQ(r.out, "") << args[1];
-    EXPECT_EQ(r.err, err) << args[1];
-  }
-}
-
 }  // namespace
 }  // namespace scorby_test

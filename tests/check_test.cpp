@@ -587,6 +587,8 @@ TEST_F(Check, PatternsAndFilesInCommandLineOrder) {
 
 TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
   write("game.box", clean_game());
+  write("league", "Aces\n");
+  write("empty", "# nobody\n");
   const std::string usage =
       "SCORBY v1.0 - Quillmore & Ashgrove\n"
       "Usage: scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
@@ -598,6 +600,12 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
       {{"-a", "game.box"}, "scorby-check: illegal option -- a\n" + usage},
       {{"game.box", "-t"}, "scorby-check: cannot open -t: No such file or directory\n"},
       {{"-t"}, "scorby-check: option requires an argument -- t\n" + usage},
+      {{"-m", "moves", "game.box"}, usage},  // moves name a league's teams
+      {{"-l", "missing", "game.box"},
+       "scorby-check: cannot read league file missing: No such file or directory\n"},
+      {{"-l", "empty", "game.box"}, "scorby-check: no team in league file empty\n"},
+      {{"-l", "league", "-m", "missing", "game.box"},
+       "scorby-check: cannot read moves file missing: No such file or directory\n"},
   };
   for (const auto& [args, err] : cases) {
     const RunResult r = run(args);

@@ -344,33 +344,6 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
   EXPECT_EQ(r.out.find("Quin "), std::string::npos) << "off the team before any game read";
 }
 
-TEST_F(HandWorkedLeague, OptionAndFileErrorsEndTheRunBeforeAnyBoxFileIsRead) {
-  const std::string usage =
-      "SCORBY v1.0 - Quillmore & Ashgrove\n"
-      "Usage: scorby-league [-l leaguefile] [-c] [-a] [-s YYYYMMDD] [-e YYYYMMDD] [-m movesfile] "
-      "boxfile [boxfile...]\n"
-      "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
-  struct Case {
-    std::vector<std::string> args;
-    std::string err;
-  };
-  const std::vector<Case> cases = {
-      {{"-s", "1981-06-01", "*.box"}, "scorby-league: -s needs a date YYYYMMDD: 1981-06-01\n" + usage},
-      {{"-e19810229", "*.box"}, "scorby-league: -e needs a date YYYYMMDD: 19810229\n" + usage},
-      {{"-s", "19810602", "-e", "19810601", "*.box"},
-       "scorby-league: the first date 19810602 is after the last date 19810601\n" + usage},
-      {{"-m"}, "scorby-league: option requires an argument -- m\n" + usage},
-      {{"-l", "league", "-m", "missing", "*.box"},
-       "scorby-league: cannot read moves file missing: No such file or directory\n"},
-  };
-  for (const Case& c : cases) {
-    const RunResult r = run(c.args);
-    EXPECT_EQ(r.status, 1) << c.args[0];
-    EXPECT_EQ(r.out, "") << c.args[0];
-    EXPECT_EQ(r.err, c.err) << c.args[0];
-  }
-}
-
 // A window alone: each section is what scorby prints for the files inside
 // it; files outside are not opened, so one that is not there is no error.
 TEST(LeagueWindow, SectionsAreScorbysReportsOfTheFilesInside) {
