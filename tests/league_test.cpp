@@ -2,6 +2,7 @@
 // output for the team's rosters, the standings against the totals lines and
 // a league worked out by hand, the league file's rules and the errors.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -71,7 +72,7 @@ struct LeagueCheck {
       team_args.insert(team_args.end(), box_files.begin(), box_files.end());
       const RunResult scorby = run_in(cwd, team_args);
       ASSERT_EQ(scorby.status, 0);
-      EXPECT_EQ(league.err, scorby.err) << "the progress line, and no message";
+      EXPECT_EQ(league.err, "") << "no message, and no progress line off a terminal";
       sections += "Team " + team + "\n" + scorby.out;
       values.push_back(totals_values(scorby.out));
     }
@@ -189,8 +190,7 @@ TEST(League, StandingsOfAHandWorkedLeague) {
 
   const RunResult r = run_league(dir.path(), {"-l", "rosters/league", "g.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Reading " + progress("g.box") +
-                       "\n\nUnable to open pitcher file rosters/pitchers.Fay.\n");
+  EXPECT_EQ(r.err, "Unable to open pitcher file rosters/pitchers.Fay.\n");
   const std::string standings =
       "Standings\n"
       "Rank Team   AVG  Pts   HR  Pts   BI  Pts   SB  Pts   W  Pts  Sv  Pts   ERA  Pts  Ratio "
@@ -239,7 +239,6 @@ class LeagueInput : public ::testing::Test {
     return names;
   }
   const TempDir dir_;
-  const std::string kProgress = "Reading " + progress("g.box") + "\n\n";
 };
 
 TEST_F(LeagueInput, LeagueFileLinesAreTrimmedCheckedAndCountedOnce) {
@@ -260,10 +259,9 @@ TEST_F(LeagueInput, LeagueFileLinesAreTrimmedCheckedAndCountedOnce) {
             "No team name on line 4 in league.\n"
             "Path separator in the team name on line 6 in league: al/Bee.\n"
             "Team Ace named again on line 8 in league; counted once.\n"
-            "Team Bee named again on line 10 in league; counted once.\n" +
-                kProgress +
-                "Unable to open batter file batters.Cat.\n"
-                "Unable to open pitcher file pitchers.Cat.\n");
+            "Team Bee named again on line 10 in league; counted once.\n"
+            "Unable to open batter file batters.Cat.\n"
+            "Unable to open pitcher file pitchers.Cat.\n");
   EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ace", "Bee", "Cat"}));
   EXPECT_NE(r.out.find("\n   - Cat  not ranked: batters.Cat and pitchers.Cat cannot be opened\n"),
             std::string::npos)
@@ -283,7 +281,7 @@ TEST_F(LeagueInput, TeamsOfTheFolderAreCompletePairsOfRosterFiles) {
   dir_.write("pitchers.Ab", "");
   const RunResult r = run({"g.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, kProgress);
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ab", "Ace", "Bee"}));
 }
 
@@ -315,15 +313,31 @@ TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {
       {{"-c", "-l"}, "scorby-league: option requires an argument -- l\n" + usage},
       {{"-b", "x", "g.box"}, "scorby-league: illegal option -- b\n" + usage},
       {{"g.box", "missing.box"},
-       kProgress.substr(0, kProgress.size() - 2) +
-           "\n!ERROR! Unable to open file missing.box because\n"
-           "!ERROR! parse_data: No such file or directory\n"},
+       "!ERROR! Unable to open file missing.box because\n"
+       "!ERROR! parse_data: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     const RunResult r = run_league(c.cwd.empty() ? dir_.path() : dir_ / c.cwd, c.args);
     EXPECT_EQ(r.status, 1) << c.args[0];
     EXPECT_EQ(r.out, "") << c.args[0];
     EXPECT_EQ(r.err, c.err) << c.args[0];
+  }
+}
+
+TEST_F(LeagueInput, OutputThatCannotBeWrittenFailsTheRun) {
+  struct stat info {};
+  if (stat("/dev/full", &info) != 0 || !S_ISCHR(info.st_mode)) GTEST_SKIP() << "no /dev/full";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"g.box"}, {"-c", "g.box"}, {"-a", "g.box"}}) {
+    RunSpec spec;
+    spec.program = scorby_league_binary();
+    spec.word0 = "scorby-league";
+    spec.cwd = dir_.path();
+    spec.args = args;
+    spec.stdout_path = "/dev/full";
+    const RunResult r = run_scorby(spec);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "scorby-league: cannot write the output: No space left on device\n");
   }
 }
 
@@ -336,7 +350,7 @@ TEST(League, FullListingIsScorbys) {
     const RunResult league = run_league(examples, args);
     EXPECT_EQ(league.status, 0);
     EXPECT_EQ(league.out, scorby.out);
-    EXPECT_EQ(league.err, scorby.err);
+    EXPECT_EQ(league.err, "");
   }
 }
 

@@ -40,8 +40,9 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     return kCouldNotRun;
   }
 
+  WatchedOutput output(out);
   FindingLog log;
-  log.out = out;
+  log.out = output.stream;
   BoxCheck check(log);
   Registry registry;
   ScanContext ctx;
@@ -61,7 +62,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
       });
   std::fclose(quiet);
   if (!read) {
-    std::fflush(out);
+    std::fflush(output.stream);
     std::fprintf(err, "scorby-check: cannot open %s\n", check.take_waiting().c_str());
     return kCouldNotRun;
   }
@@ -69,12 +70,12 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 
   if (rosters.batting) check_roster(registry, *rosters.batting, RosterKind::kBatters, log);
   if (rosters.pitching) check_roster(registry, *rosters.pitching, RosterKind::kPitchers, log);
-  std::fprintf(out, "%lld %s, %lld %s, %lld %s\n", check.files,
+  std::fprintf(output.stream, "%lld %s, %lld %s, %lld %s\n", check.files,
                plural(check.files, "file", "files"), check.games,
                plural(check.games, "game", "games"), log.printed,
                plural(log.printed, "finding", "findings"));
   // Findings that could not be written are no check.
-  if (finish_output(out, err, "scorby-check") != kExitSuccess) return kCouldNotRun;
+  if (finish_output(output, err, "scorby-check") != kExitSuccess) return kCouldNotRun;
   return log.printed == 0 ? kNoFindings : kFindings;
 }
 

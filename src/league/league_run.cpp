@@ -136,7 +136,7 @@ void print_every_record_csv(const Registry& registry, std::FILE* out) {
   }
 }
 
-int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FILE* err) {
   LeagueOptions options;
   OptionScanner scanner;
   for (int letter; (letter = next_option(scanner, argc, argv, "l:ca", err)) != kNoMoreOptions;) {
@@ -165,9 +165,11 @@ int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err
   if (!options.every_record && !find_teams(options, err, teams)) return kExitFailure;
 
   Registry registry;
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, scanner.index, err)) {
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, scanner.index, err,
+                      Progress::kOnTerminal)) {
     return kExitFailure;
   }
+  std::FILE* out = output.stream;
   if (options.every_record) {
     if (options.csv) {
       print_every_record_csv(registry, out);
@@ -183,13 +185,14 @@ int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err
       print_league(registry, rostered, out);
     }
   }
-  return finish_output(out, err, kProgram);
+  return finish_output(output, err, kProgram);
 }
 
 }  // namespace
 
 int run_league(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  const int status = run_to_end(argc, argv, out, err);
+  WatchedOutput output(out);
+  const int status = run_to_end(argc, argv, output, err);
   std::fflush(err);
   return status;
 }

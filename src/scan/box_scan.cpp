@@ -12,7 +12,9 @@ namespace {
 
 void report_file_error(const ScanContext& ctx, const char* what, const std::string& path,
                        int error) {
-  std::fprintf(ctx.err, "\n!ERROR! Unable to %s file %s because\n", what, path.c_str());
+  // The line end leaves the progress line.
+  std::fprintf(ctx.err, "%s!ERROR! Unable to %s file %s because\n", ctx.show_progress ? "\n" : "",
+               what, path.c_str());
   std::fprintf(ctx.err, "!ERROR! parse_data: %s\n", std::strerror(error));
 }
 
@@ -40,9 +42,11 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
   ctx.path = path;
   if (ctx.observer != nullptr) ctx.observer->file_begun(ctx);
 
-  const std::string_view name = progress_name(path);
-  // One write: the name in its 15 columns, then back to the field's start.
-  std::fprintf(ctx.err, "%15.*s%s", static_cast<int>(name.size()), name.data(), kBackspaces);
+  if (ctx.show_progress) {
+    const std::string_view name = progress_name(path);
+    // One write: the name in its 15 columns, then back to the field's start.
+    std::fprintf(ctx.err, "%15.*s%s", static_cast<int>(name.size()), name.data(), kBackspaces);
+  }
 
   int section = kLeagueHeading;
   if (!ctx.read_buffer) ctx.read_buffer.reset(new char[kReaderBlockBytes]);

@@ -39,7 +39,8 @@ inline constexpr int kSectionCount = 7;
 // file to file.
 struct ScanContext {
   Registry* registry = nullptr;
-  std::FILE* err = stderr;  // progress and diagnostics
+  std::FILE* err = stderr;    // progress and diagnostics
+  bool show_progress = true;  // each file's name on `err` as it is read
   // How box files are read: a seam that tests replace.
   ReadBlockFunction read_block = &read_block_from_file;
   std::unique_ptr<char[]> read_buffer;  // one block for every box file
