@@ -45,11 +45,12 @@ TEST(ScanBoxFiles, ProgressLineOnlyWhereAsked) {
       std::FILE* err = c.terminal ? terminal.get() : file.get();
       const char* argv[] = {"scorby", box.c_str(), missing.c_str(), nullptr};
       Registry registry;
-      EXPECT_EQ(scan_box_files(registry, SectionHandlers{}, fails ? 3 : 2, argv, 1, err, c.progress),
-                !fails);
+      EXPECT_EQ(
+          scan_box_files(registry, SectionHandlers{}, fails ? 3 : 2, argv, 1, err, c.progress),
+          !fails);
       const std::string written = c.terminal ? terminal.close_and_read() : file.take();
-      const std::string expected = fails ? (c.shown ? shown + "\n" : "") + failure
-                                         : (c.shown ? shown + "\n\n" : "");
+      const std::string expected =
+          fails ? (c.shown ? shown + "\n" : "") + failure : (c.shown ? shown + "\n\n" : "");
       EXPECT_EQ(written, expected);
     }
   }
