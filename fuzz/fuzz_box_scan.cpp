@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "reports/full_listing.h"
 #include "reports/pitching_report.h"
 #include "scan/box_scan.h"
+#include "text/line_reader.h"
 
 namespace {
 
@@ -42,6 +44,12 @@ std::string listing(const scorby::Registry& registry) {
   std::string copy(text, size);
   std::free(text);
   return copy;
+}
+
+// The run's one read block, lent to each input's two scans in turn.
+std::unique_ptr<char[]>& spare_read_buffer() {
+  static std::unique_ptr<char[]> buffer(new char[scorby::kReaderBlockBytes]);
+  return buffer;
 }
 
 const std::string& scratch_dir() {
@@ -74,12 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scorby::ScanContext ctx;
   ctx.registry = &registry;
   ctx.err = sink;
+  ctx.read_buffer = std::move(spare_read_buffer());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string path = dir + "/game" + std::to_string(i) + ".box";
     scorby_fuzz::write_bytes(path, boxes[i]);
     if (scorby::parse_data(ctx, scorby::kBoxScoreHandlers, path) != 1)
       scorby_fuzz::fail("a written box file did not open");
   }
+  spare_read_buffer() = std::move(ctx.read_buffer);
 
   scorby::print_full_listing(registry, sink);
   scorby::print_batting_report(registry, batting_roster, sink, sink);
@@ -94,10 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checked.registry = &checked_registry;
   checked.err = sink;
   checked.observer = &check;
+  checked.read_buffer = std::move(spare_read_buffer());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string path = dir + "/game" + std::to_string(i) + ".box";
     scorby::parse_data(checked, scorby::kCheckedHandlers, path);
   }
+  spare_read_buffer() = std::move(checked.read_buffer);
   scorby::check_roster(checked_registry, batting_roster, scorby::RosterKind::kBatters, log);
   scorby::check_roster(checked_registry, pitching_roster, scorby::RosterKind::kPitchers, log);
   if (listing(registry) != listing(checked_registry)) {

@@ -1,15 +1,44 @@
 #include "fuzz_support.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "text/line_reader.h"
 
 namespace scorby_fuzz {
+
+namespace {
+
+std::vector<std::string>& scratch_dirs() {
+  static std::vector<std::string> dirs;
+  return dirs;
+}
+
+void remove_scratch_dirs() {
+  for (const std::string& dir : scratch_dirs()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+}
+
+}  // namespace
 
 std::string make_scratch_dir() {
   const char* base = std::getenv("TMPDIR");
   std::string templ =
       std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/scorby-fuzz-XXXXXX";
   if (mkdtemp(templ.data()) == nullptr) fail("cannot make a scratch directory");
+  if (scratch_dirs().empty()) std::atexit(&remove_scratch_dirs);
+  scratch_dirs().push_back(templ);
   return templ;
+}
+
+char* lent_block(std::size_t n) {
+  static std::vector<std::unique_ptr<char[]>> blocks;
+  while (blocks.size() <= n) blocks.emplace_back(new char[scorby::kReaderBlockBytes]);
+  return blocks[n].get();
 }
 
 void write_bytes(const std::string& path, std::string_view bytes) {

@@ -1,0 +1,121 @@
+// Arbitrary bytes as a league file. Its lines, as read_league_lines gives
+// them, must be those of a plain reading of the bytes in memory: a
+// byte-order mark at the start dropped, the data ended at a byte 26, lines
+// ended by CR LF, LF or a lone CR, and a line that fills a read block kept
+// as its first characters without carriage returns. The teams and messages
+// of read_league_file must follow from those lines.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "league/league_lines.h"
+#include "league/teams.h"
+#include "text/line_reader.h"
+
+namespace {
+
+using scorby::LeagueLine;
+
+void keep_line(std::string_view raw, long long& number, std::vector<LeagueLine>& lines) {
+  std::string text;
+  ++number;
+  if (scorby::league_line_of(raw, text)) lines.push_back({number, text});
+}
+
+std::vector<LeagueLine> plain_reading(std::string_view bytes) {
+  bytes = bytes.substr(0, bytes.find('\x1a'));
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  std::vector<LeagueLine> lines;
+  long long number = 0;
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    if (line.size() >= scorby::kBlockSize) {
+      std::string kept;
+      for (const char c : line) {
+        if (c != '\r' && kept.size() < scorby::kLongLineKeep) kept += c;
+      }
+      keep_line(kept, number, lines);
+      continue;
+    }
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    for (std::size_t cr; (cr = line.find('\r')) != std::string_view::npos;) {
+      keep_line(line.substr(0, cr), number, lines);
+      line.remove_prefix(cr + 1);
+    }
+    keep_line(line, number, lines);
+  }
+  return lines;
+}
+
+// What read_league_file says of the lines, as text: its messages, then
+// one line per team with its rosters.
+std::string expected_reading(const std::vector<LeagueLine>& lines, const std::string& path,
+                             const std::string& folder) {
+  std::string messages;
+  std::string teams;
+  std::set<std::string> named;
+  for (const LeagueLine& line : lines) {
+    const std::string at = " on line " + std::to_string(line.number) + " in " + path;
+    if (line.text.empty()) {
+      messages += "No team name" + at + ".\n";
+    } else if (line.text.find('\0') != std::string::npos) {
+      messages += "NUL byte in the team name" + at + ".\n";
+    } else if (line.text.find('/') != std::string::npos) {
+      messages += "Path separator in the team name" + at + ": " + line.text + ".\n";
+    } else if (!named.insert(line.text).second) {
+      messages += "Team " + line.text + " named again" + at + "; counted once.\n";
+    } else {
+      teams += line.text + " " + folder + "batters." + line.text + " " + folder + "pitchers." +
+               line.text + "\n";
+    }
+  }
+  return messages + teams;
+}
+
+const std::string& scratch_dir() {
+  static const std::string dir = scorby_fuzz::make_scratch_dir();
+  return dir;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes = scorby_fuzz::as_text(data, size);
+  const std::string path = scratch_dir() + "/league";
+  scorby_fuzz::write_bytes(path, bytes);
+
+  std::vector<LeagueLine> lines;
+  int error = 0;
+  if (!scorby::read_league_lines(path, lines, error)) scorby_fuzz::fail("a league file unread");
+  const std::vector<LeagueLine> plain = plain_reading(bytes);
+  if (lines.size() != plain.size()) scorby_fuzz::fail("not the lines of a plain reading");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].number != plain[i].number || lines[i].text != plain[i].text) {
+      scorby_fuzz::fail("not the lines of a plain reading");
+    }
+  }
+
+  char* text = nullptr;
+  std::size_t length = 0;
+  std::FILE* err = open_memstream(&text, &length);
+  if (err == nullptr) scorby_fuzz::fail("cannot open a memory stream");
+  std::vector<scorby::Team> teams;
+  if (!scorby::read_league_file(path, err, teams, error)) scorby_fuzz::fail("a league file unread");
+  std::fclose(err);
+  std::string said(text, length);
+  std::free(text);
+  for (const scorby::Team& team : teams) {
+    said += team.name + " " + team.batting_roster + " " + team.pitching_roster + "\n";
+  }
+  if (said != expected_reading(lines, path, scratch_dir() + "/")) {
+    scorby_fuzz::fail("the teams and messages do not follow from the lines");
+  }
+  return 0;
+}
