@@ -52,11 +52,6 @@ std::unique_ptr<char[]>& spare_read_buffer() {
   return buffer;
 }
 
-const std::string& scratch_dir() {
-  static const std::string dir = scorby_fuzz::make_scratch_dir();
-  return dir;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -70,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (boxes.size() > kMaxBoxFiles) boxes.resize(kMaxBoxFiles);
   const std::vector<std::string_view> rosters = scorby_fuzz::split_at(roster_part, kFileMark);
 
-  const std::string& dir = scratch_dir();
+  const std::string& dir = scorby_fuzz::scratch_dir();
   const std::string batting_roster = dir + "/batters";
   const std::string pitching_roster = dir + "/pitchers";
   scorby_fuzz::write_bytes(batting_roster, rosters[0]);

@@ -79,16 +79,11 @@ std::string expected_reading(const std::vector<LeagueLine>& lines, const std::st
   return messages + teams;
 }
 
-const std::string& scratch_dir() {
-  static const std::string dir = scorby_fuzz::make_scratch_dir();
-  return dir;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = scorby_fuzz::as_text(data, size);
-  const std::string path = scratch_dir() + "/league";
+  const std::string path = scorby_fuzz::scratch_dir() + "/league";
   scorby_fuzz::write_bytes(path, bytes);
 
   std::vector<LeagueLine> lines;
@@ -114,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const scorby::Team& team : teams) {
     said += team.name + " " + team.batting_roster + " " + team.pitching_roster + "\n";
   }
-  if (said != expected_reading(lines, path, scratch_dir() + "/")) {
+  if (said != expected_reading(lines, path, scorby_fuzz::scratch_dir() + "/")) {
     scorby_fuzz::fail("the teams and messages do not follow from the lines");
   }
   return 0;

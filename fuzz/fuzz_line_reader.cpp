@@ -58,7 +58,7 @@ void expect_same_tokens(const TokenLine& tokens, const FullTokenizerLine& full, 
 // The reader reads through the file's descriptor, so the bytes go to a
 // real file, opened once for each reader.
 const std::string& input_path() {
-  static const std::string path = scorby_fuzz::make_scratch_dir() + "/input";
+  static const std::string path = scorby_fuzz::scratch_dir() + "/input";
   return path;
 }
 

@@ -11,28 +11,28 @@ namespace scorby_fuzz {
 
 namespace {
 
-std::vector<std::string>& scratch_dirs() {
-  static std::vector<std::string> dirs;
-  return dirs;
+std::string& made_scratch_dir() {
+  static std::string dir;
+  return dir;
 }
 
-void remove_scratch_dirs() {
-  for (const std::string& dir : scratch_dirs()) {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
+void remove_scratch_dir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(made_scratch_dir(), ignored);
 }
 
 }  // namespace
 
-std::string make_scratch_dir() {
+const std::string& scratch_dir() {
+  std::string& dir = made_scratch_dir();
+  if (!dir.empty()) return dir;
   const char* base = std::getenv("TMPDIR");
   std::string templ =
       std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/scorby-fuzz-XXXXXX";
   if (mkdtemp(templ.data()) == nullptr) fail("cannot make a scratch directory");
-  if (scratch_dirs().empty()) std::atexit(&remove_scratch_dirs);
-  scratch_dirs().push_back(templ);
-  return templ;
+  dir = templ;
+  std::atexit(&remove_scratch_dir);
+  return dir;
 }
 
 char* lent_block(std::size_t n) {

@@ -10,9 +10,10 @@
 
 namespace scorby_fuzz {
 
-// A fresh directory under the temporary directory, removed with all in it
-// when the run exits; aborts when it cannot be made.
-std::string make_scratch_dir();
+// The run's directory under the temporary directory, made at the first
+// call and removed with all in it when the run exits; aborts when it
+// cannot be made.
+const std::string& scratch_dir();
 
 // A reader's block, made once for the whole run as the scan makes one for
 // all its files: block `n` is lent to every reader that asks for it, so
