@@ -75,16 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scorby::Registry registry;
   registry.record_limit = kRecordLimit;
   scorby::ScanContext ctx;
-  ctx.registry = &registry;
-  ctx.err = sink;
-  ctx.read_buffer = std::move(spare_read_buffer());
+  ctx.run.registry = &registry;
+  ctx.run.err = sink;
+  ctx.run.read_buffer = std::move(spare_read_buffer());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string path = dir + "/game" + std::to_string(i) + ".box";
     scorby_fuzz::write_bytes(path, boxes[i]);
     if (scorby::parse_data(ctx, scorby::kBoxScoreHandlers, path) != 1)
       scorby_fuzz::fail("a written box file did not open");
   }
-  spare_read_buffer() = std::move(ctx.read_buffer);
+  spare_read_buffer() = std::move(ctx.run.read_buffer);
 
   scorby::print_full_listing(registry, sink);
   scorby::print_batting_report(registry, batting_roster, sink, sink);
@@ -96,15 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scorby::Registry checked_registry;
   checked_registry.record_limit = kRecordLimit;
   scorby::ScanContext checked;
-  checked.registry = &checked_registry;
-  checked.err = sink;
-  checked.observer = &check;
-  checked.read_buffer = std::move(spare_read_buffer());
+  checked.run.registry = &checked_registry;
+  checked.run.err = sink;
+  checked.run.observer = &check;
+  checked.run.read_buffer = std::move(spare_read_buffer());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string path = dir + "/game" + std::to_string(i) + ".box";
-    scorby::parse_data(checked, scorby::kCheckedHandlers, path);
+    scorby::parse_data(checked, scorby::kBoxScoreHandlers, path);
   }
-  spare_read_buffer() = std::move(checked.read_buffer);
+  spare_read_buffer() = std::move(checked.run.read_buffer);
   scorby::check_roster(checked_registry, batting_roster, scorby::RosterKind::kBatters, log);
   scorby::check_roster(checked_registry, pitching_roster, scorby::RosterKind::kPitchers, log);
   if (listing(registry) != listing(checked_registry)) {

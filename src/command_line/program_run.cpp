@@ -23,12 +23,12 @@ void gather_progress_unless_terminal(std::FILE* err) {
 bool scan_box_files(Registry& registry, const SectionHandlers& handlers, int argc,
                     const char* const* argv, int first, std::FILE* err, Progress progress) {
   ScanContext ctx;
-  ctx.registry = &registry;
-  ctx.err = err;
-  ctx.show_progress = progress == Progress::kAlways || isatty(fileno(err)) != 0;
-  if (ctx.show_progress) std::fputs("Reading ", err);
+  ctx.run.registry = &registry;
+  ctx.run.err = err;
+  ctx.run.show_progress = progress == Progress::kAlways || isatty(fileno(err)) != 0;
+  if (ctx.run.show_progress) std::fputs("Reading ", err);
   if (!read_box_files(ctx, handlers, argc, argv, first)) return false;
-  if (ctx.show_progress) std::fputs("\n\n", err);
+  if (ctx.run.show_progress) std::fputs("\n\n", err);
   std::fflush(err);
   return true;
 }
