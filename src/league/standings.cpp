@@ -18,7 +18,7 @@ struct Category {
 
 constexpr std::array<Category, kCategoryCount> kCategories = {{
     {"AVG", 5, "%4.3f", false,
-     [](const TeamTotals& t) { return static_cast<double>(t.batting.average); }},
+     [](const TeamTotals& t) { return static_cast<double>(t.batting.rates.average); }},
     {"HR", 4, "%.0f", false,
      [](const TeamTotals& t) { return static_cast<double>(t.batting.sums.hr); }},
     {"BI", 4, "%.0f", false,

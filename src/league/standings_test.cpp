@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/batting_report.h"
+#include "reports/rates.h"
 
 namespace scorby {
 namespace {
@@ -17,7 +17,7 @@ TeamTotals team(const std::string& name, int hits, int at_bats, int wins, int ou
   t.name = name;
   t.batting.sums.h = hits;
   t.batting.sums.ab = at_bats;
-  t.batting.average = batting_average(hits, at_bats);
+  t.batting.rates = batting_rates(t.batting.sums);
   t.pitching.sums.w = wins;
   t.pitching.sums.ip_whole = outs / 3;
   t.pitching.sums.ip_thirds = outs % 3;
