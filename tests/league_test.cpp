@@ -3,6 +3,7 @@
 // a league worked out by hand, the league file's rules and the errors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -281,10 +282,34 @@ TEST_F(LeagueInput, TeamsOfTheFolderAreCompletePairsOfRosterFiles) {
   dir_.write("pitchers.Elk", "");
   dir_.write("batters.Ab", "");
   dir_.write("pitchers.Ab", "");
+  dir_.write("batters.Fox", "");
+  std::filesystem::create_symlink("pitchers.Ab", dir_ / "pitchers.Fox");
+  // Backup copies, whole pairs or not.
+  for (const char* backup : {"Aces.old", "Bee~"}) {
+    dir_.write(std::string("batters.") + backup, "Abel\n");
+    dir_.write(std::string("pitchers.") + backup, "Pike\n");
+  }
+  dir_.write("pitchers.Cat.bak", "");
   const RunResult r = run({"g.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, kProgress);
-  EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ab", "Ace", "Bee"}));
+  const std::string backup =
+      " is no team: without -l a name holding '.' or ending in '~' is taken "
+      "for a backup copy\n";
+  EXPECT_EQ(r.err, "scorby-league: Aces.old" + backup + "scorby-league: Bee~" + backup +
+                       "scorby-league: batters.Cat without pitchers.Cat: Cat is no team\n"
+                       "scorby-league: Cat.bak" +
+                       backup +
+                       "scorby-league: pitchers.Dog without batters.Dog: Dog is no team\n"
+                       "scorby-league: pitchers.Elk without batters.Elk: Elk is no team\n" +
+                       kProgress);
+  EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ab", "Ace", "Bee", "Fox"}));
+
+  // A league file takes any name that names files.
+  dir_.write("league", "Aces.old\nBee~\n");
+  const RunResult named = run({"-l", "league", "g.box"});
+  EXPECT_EQ(named.status, 0);
+  EXPECT_EQ(named.err, kProgress);
+  EXPECT_EQ(headings(named.out), (std::vector<std::string>{"Aces.old", "Bee~"}));
 }
 
 TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {

@@ -38,7 +38,7 @@ struct RosteredTeam {
 // The league's teams; false, said on `err`, when there is none.
 bool find_teams(const LeagueOptions& options, std::FILE* err, std::vector<Team>& teams) {
   if (options.league_file.empty()) {
-    teams = teams_in_current_folder();
+    teams = teams_in_current_folder(err);
     if (teams.empty()) {
       std::fprintf(err,
                    "%s: no team in this folder: no pair of roster files batters.NAME and "

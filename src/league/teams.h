@@ -33,7 +33,8 @@ bool read_league_file(const std::string& path, std::FILE* err, std::vector<Team>
 
 // Every team NAME of the current folder for which both batters.NAME and
 // pitchers.NAME are regular files (links followed), in byte order of the
-// names.
-std::vector<Team> teams_in_current_folder();
+// names. A NAME that holds a '.' or ends in '~' is a backup copy's and no
+// team, and so is a NAME with only one of its files; each is said on `err`.
+std::vector<Team> teams_in_current_folder(std::FILE* err);
 
 }  // namespace scorby
