@@ -41,6 +41,18 @@ std::map<std::string, unsigned> roster_names_in_current_folder() {
   return names;
 }
 
+// Takes a setting line; false when something is wrong with it, said on
+// `err`.
+bool take_setting(const LeagueLine& line, const std::string& path, std::FILE* err,
+                  SettingsRead& settings) {
+  std::vector<std::string> problems;
+  take_setting_line(line.text, settings, problems);
+  for (const std::string& problem : problems) {
+    std::fprintf(err, "%s on line %lld in %s.\n", problem.c_str(), line.number, path.c_str());
+  }
+  return problems.empty();
+}
+
 }  // namespace
 
 Team team_in(const std::string& folder, const std::string& name) {
@@ -53,16 +65,20 @@ std::string folder_of(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool read_league_file(const std::string& path, std::FILE* err, std::vector<Team>& teams,
-                      int& error) {
+LeagueFileRead read_league_file(const std::string& path, std::FILE* err, LeagueFile& league,
+                                int& error) {
   std::vector<LeagueLine> lines;
-  if (!read_league_lines(path, lines, error)) return false;
+  if (!read_league_lines(path, lines, error)) return LeagueFileRead::kCannotRead;
   const std::string folder = folder_of(path);
   std::set<std::string> named;
+  SettingsRead settings;
+  bool settings_wrong = false;
   for (const LeagueLine& line : lines) {
     const std::string& name = line.text;
     const long long number = line.number;
-    if (name.empty()) {
+    if (is_setting_line(name)) {
+      settings_wrong = !take_setting(line, path, err, settings) || settings_wrong;
+    } else if (name.empty()) {
       std::fprintf(err, "No team name on line %lld in %s.\n", number, path.c_str());
     } else if (name.find('\0') != std::string::npos) {
       std::fprintf(err, "NUL byte in the team name on line %lld in %s.\n", number, path.c_str());
@@ -73,10 +89,11 @@ bool read_league_file(const std::string& path, std::FILE* err, std::vector<Team>
       std::fprintf(err, "Team %s named again on line %lld in %s; counted once.\n", name.c_str(),
                    number, path.c_str());
     } else {
-      teams.push_back(team_in(folder, name));
+      league.teams.push_back(team_in(folder, name));
     }
   }
-  return true;
+  league.settings = std::move(settings.settings);
+  return settings_wrong ? LeagueFileRead::kWrongSettings : LeagueFileRead::kRead;
 }
 
 std::vector<Team> teams_in_current_folder(std::FILE* err) {
