@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scorby::Registry registry;
   registry.record_limit = kRecordLimit;
   scorby::ScanContext ctx;
-  ctx.registry = &registry;
-  ctx.err = sink;
+  ctx.run.registry = &registry;
+  ctx.run.err = sink;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string path = dir + "/game" + std::to_string(i) + ".box";
     scorby_fuzz::write_bytes(path, boxes[i]);
@@ -91,12 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scorby::Registry checked_registry;
   checked_registry.record_limit = kRecordLimit;
   scorby::ScanContext checked;
-  checked.registry = &checked_registry;
-  checked.err = sink;
-  checked.observer = &check;
+  checked.run.registry = &checked_registry;
+  checked.run.err = sink;
+  checked.run.observer = &check;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string path = dir + "/game" + std::to_string(i) + ".box";
-    scorby::parse_data(checked, scorby::kCheckedHandlers, path);
+    scorby::parse_data(checked, scorby::kBoxScoreHandlers, path);
   }
   scorby::check_roster(checked_registry, batting_roster, scorby::RosterKind::kBatters, log);
   scorby::check_roster(checked_registry, pitching_roster, scorby::RosterKind::kPitchers, log);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,11 @@ TEST_F(Check, ACleanGameHasNoFinding) {
 }
 
 TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
+  const std::string san_diego_pitchers =
+      "game.box:31: R Bexley pitched for San Diego, but scorby stores SF as his club: both clubs' "
+      "headings begin with \"San\", and scorby gives each such heading to the visiting club\n"
+      "game.box:32: Tamsin pitched for San Diego, but scorby stores SF as his club: both clubs' "
+      "headings begin with \"San\", and scorby gives each such heading to the visiting club\n";
   const std::vector<PlantedFault> faults = {
       {"misspelt visiting city",
        {{"Kansas City 2 at", "Kansas Cty 2 at"}},
@@ -94,8 +100,18 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "game.box:3: \"Torotno\" is no American League city (closest: Toronto): scorby skips this "
        "game\n",
        0},
+      {"a misspelt city three letters off, too far for a suggestion",
+       {{"Kansas City 2 at", "Kanzaz Cty 2 at"}},
+       "game.box:3: \"Kanzaz Cty\" is no American League city: scorby skips this game\n",
+       0},
       {"a team line without \"at\"",
        {{"Kansas City 2 at Toronto 4", "Kansas City 2 Toronto 4"}},
+       "game.box:3: the team line needs a score after each city and \"at\" between them, as in "
+       "\"Toronto 3 at Boston 5\": scorby skips this game\n",
+       0},
+      // The line with "at" is the team line meant, not the line after it.
+      {"\"at\" after a one-word city, another line following",
+       {{"Kansas City 2 at Toronto 4\n", "Toronto at Kansas City 2\nNight game\n"}},
        "game.box:3: the team line needs a score after each city and \"at\" between them, as in "
        "\"Toronto 3 at Boston 5\": scorby skips this game\n",
        0},
@@ -186,6 +202,14 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
          "0\n" + std::string(33, ' ') + "Pruett  3b  2  0  0  1"}},
        "game.box:15: Pruett stands alone on his line in the home column: scorby counts every lone "
        "entry for the visiting club, so it stores KC as his club\n"},
+      // Without a lineup heading the home column begins at column 16.
+      {"lone entries at columns 15 and 16 of a game without a lineup heading",
+       {{"Kansas City        AB  R  H BI   Toronto            AB  R  H BI\n", ""},
+        {"0   Pruett          3b  2  0  0  1",
+         "0\n" + std::string(16, ' ') + "Pruett  3b  2  0  0  1"},
+        {"Farrow          ph", std::string(15, ' ') + "Farrow  ph"}},
+       "game.box:14: Pruett stands alone on his line in the home column: scorby counts every lone "
+       "entry for the visiting club, so it stores KC as his club\n"},
       {"runs of the line score's innings",
        {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 200 - 2"}},
        "game.box:18: the runs of Kansas City disagree: 2 on the team line, 3 in the line score's "
@@ -234,6 +258,9 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "to nobody\n"},
       {"an initial that is a keyword", {{"Lind  ", "S Lind"}, {"S--Lind.", "S--S Lind."}}, ""},
       {"an error of a pitcher who does not bat", {{"E--Cole, Quarry", "E--Cole, Okafor"}}, {}},
+      {"an error of a pitcher named without his initial",
+       {{"E--Cole, Quarry", "E--Cole, Bexley"}},
+       {}},
       {"a batting notes item left open",
        {{"SF--Pruett.", "SF--Pruett"}},
        "game.box:25: the SF item is still open where the batting notes end (a period missing?): "
@@ -300,6 +327,12 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "game.box:28: a pitcher line before any team heading: scorby drops it\n"
        "game.box:35: \"Halvorsen\" of the WP item pitched in no line of this game: scorby credits "
        "the wild pitch to nobody\n"},
+      // Headings are of one to three words; pitcher lines of six or more.
+      {"team headings of three words and of six",
+       {{"Kansas City\nHalvorsen", "Kansas City Royals\nHalvorsen"},
+        {"\nToronto\nR Bexley", "\nToronto  9  7  2  2  1\nR Bexley"}},
+       "game.box:30: \"Toronto  9  7  2  2  1\" is taken for the team heading of Toronto, since it "
+       "begins with the club's first city word: scorby counts nothing of the line\n"},
       {"a pitcher line that ends the pitching lines",
        {{"Okafor              1 1-3  1  0  0  1  1  0",
          "Okafor              1 1-3  1  0  0  1  1  0."}},
@@ -316,12 +349,15 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "Toronto with SO 7, BB 2: scorby counts both, so its batting and pitching reports disagree\n"
        "game.box:28: a pitcher line ends the pitching lines (it ends with a period): scorby reads "
        "it, and the lines after it, as notes and counts none of their figures\n"},
-      {"San Francisco at San Diego",
-       {},
-       "game.box:31: R Bexley pitched for San Diego, but scorby stores SF as his club: both clubs' "
-       "headings begin with \"San\", and scorby gives each such heading to the visiting club\n"
-       "game.box:32: Tamsin pitched for San Diego, but scorby stores SF as his club: both clubs' "
-       "headings begin with \"San\", and scorby gives each such heading to the visiting club\n",
+      {"San Francisco at San Diego", {}, san_diego_pitchers, 1, kSanFranciscoAtSanDiego},
+      // San Francisco's line ends the line score, so San Diego's is read
+      // among the batting notes.
+      {"runs of San Diego's line score's innings",
+       {{"000 201 01x - 4", "000 201 02x - 4"}},
+       "game.box:19: the runs of San Diego disagree: 4 on the team line, 5 in the line score's "
+       "innings, 4 as the line score's total, 4 in TOTALS; scorby reads none of these, it counts "
+       "the runs of the entries and the pitcher lines\n" +
+           san_diego_pitchers,
        1,
        kSanFranciscoAtSanDiego},
       {"Seatle 2 at Oakland 4",
@@ -369,6 +405,35 @@ std::string second_game(const std::string& game) {
   return game.substr(game.find("Kansas City 2 at"));
 }
 
+// The game with its home column moved to `column` from the lineup heading
+// to TOTALS, the words of each column one blank apart.
+std::string lineup_at(const std::string& game, std::size_t column) {
+  const std::size_t home = 33;  // where the sample game's home column begins
+  const auto squeezed = [](const std::string& text) {
+    std::istringstream words(text);
+    std::string out;
+    for (std::string word; words >> word;) out += (out.empty() ? "" : " ") + word;
+    return out;
+  };
+  std::istringstream lines(game);
+  std::string relaid;
+  bool in_lineup = false;
+  for (std::string line; std::getline(lines, line);) {
+    in_lineup = in_lineup || line.find(" AB ") != std::string::npos;
+    if (in_lineup) {
+      std::string visiting = squeezed(line.substr(0, home));
+      if (line.size() > home) {
+        visiting.resize(column, ' ');
+        visiting += squeezed(line.substr(home));
+      }
+      in_lineup = !line.starts_with("TOTALS");
+      line = visiting;
+    }
+    relaid += line + "\n";
+  }
+  return relaid;
+}
+
 TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
   const std::string game = clean_game();
   struct Case {
@@ -387,6 +452,13 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
   const std::string lone_pruett =
       edit(edit(game, cole + "   Pruett          3b  2  0  0  1\n", cole + "\n"), farrow + "\n",
            farrow + "\n" + pruett + "\n");
+  // A player new to the run stands alone in the home column of a narrow
+  // layout, after a wide one: each game's heading places its home column.
+  const std::string narrow_lone =
+      lineup_at(edit_all(edit(game, "0   Pruett", "0\n" + std::string(33, ' ') + "Pruett"),
+                         "Pruett", "Prewitt"),
+                22);
+  const std::string headless = second_game(game);
   const std::vector<Case> cases = {
       {"the other league's games pasted after the first",
        {{"day.box", game + "\n" + national}},
@@ -419,6 +491,23 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        "reads the next file's batting notes as names of it\n"
        "b.box:21: E stands inside the SF item (a period missing before it?): scorby reads \"E "
        "Cole\" as a name and credits the sacrifice fly to Cole (KC)\n",
+       2},
+      // The notes that restate the pitchers' strikeouts and walks never came.
+      {"a file that ends inside the pitching lines",
+       {{"day.box", game.substr(0, game.find("\nSO--") + 1)}},
+       "",
+       1},
+      {"two files without a league heading",
+       {{"a.box", headless}, {"b.box", headless}},
+       "a.box:3: no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE) comes before this game: "
+       "scorby reads no game of the file\n"
+       "b.box:3: no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE) comes before this game: "
+       "scorby reads no game of the file\n",
+       0},
+      {"games of two lineup layouts",
+       {{"day.box", lineup_at(game, 48) + "\n" + second_game(narrow_lone)}},
+       "day.box:52: Prewitt stands alone on his line in the home column: scorby counts every lone "
+       "entry for the visiting club, so it stores KC as his club\n",
        2},
   };
   for (const Case& c : cases) {

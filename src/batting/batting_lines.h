@@ -9,6 +9,7 @@ namespace scorby {
 // The lineup's column heading: "AB" as token 2 or 3.
 bool is_lineup_heading(const TokenLine& line);
 
-void parse_batting_line(ScanContext& ctx, const TokenLine& line, int& section);
+void parse_batting_line(const RunSettings& run, const FileCursor& at, const GameHeader& game,
+                        const TokenLine& line, int& section);
 
 }  // namespace scorby

@@ -6,6 +6,7 @@
 
 #include "registry/registry.h"
 #include "scan/note_entries.h"
+#include "scan/note_items.h"
 #include "scan/scan_observer.h"
 #include "text/token_text.h"
 
@@ -13,74 +14,97 @@ namespace scorby {
 
 namespace {
 
-struct BattingItem {
-  std::string_view keyword;
-  int state;
-  std::int32_t Batter::*counter;  // nullptr: the item is passed over
-};
+// What the walk over one line needs, and the step it tells the observer of.
+struct Walk {
+  const RunSettings& run;
+  const FileCursor& at;
+  const GameHeader& game;
+  NotesState& notes;
+  const TokenLine& line;
 
-constexpr BattingItem kItems[] = {
-    {"E", 'E', &Batter::e},        {"DP", 'D', nullptr},          {"LOB", 'L', nullptr},
-    {"2B", '2', &Batter::doubles}, {"3B", '3', &Batter::triples}, {"HR", 'H', &Batter::hr},
-    {"S", 'S', &Batter::sac},      {"SB", 'B', &Batter::sb},      {"CS", 'C', &Batter::cs},
-    {"SF", 'F', &Batter::sf},
-};
+  bool observed;  // an observer is to be told of each step
 
-std::int32_t Batter::*counter_of(int state) {
-  for (const BattingItem& item : kItems) {
-    if (item.state == state) return item.counter;
+  // Tells the observer that tokens `from` to `to` were taken by `rule`,
+  // the state being `before` when the step began.
+  void tell(NotesRule rule, int from, int to, int before, NotesStep step = {}) const {
+    step.notes = Notes::kBatting;
+    step.rule = rule;
+    step.from = from;
+    step.to = to;
+    step.state_before = before;
+    step.state_after = notes.sp_state;
+    run.observer->notes_step(at, line, step);
   }
-  return nullptr;
-}
+};
 
-void start_item(ScanContext& ctx, std::string_view token) {
-  if (const int state = batting_item_of(token); state != kBetweenItems) ctx.sp_state = state;
+// Between items: a keyword opens its item; any other token is passed over.
+int start_item(Walk& w, int at) {
+  const int state = item_of(Notes::kBatting, w.line.token(at));
+  if (state != kBetweenItems) w.notes.sp_state = state;
+  if (w.observed) {
+    w.tell(state != kBetweenItems ? NotesRule::kKeyword : NotesRule::kPassedOver, at, at,
+           kBetweenItems);
+  }
+  return at + 1;
 }
 
 // A parenthesis left open by a name: consumes up to the token that closes
 // it. Returns the position of the next token to handle.
-int finish_parenthesis(ScanContext& ctx, const TokenLine& line, int at) {
-  for (int i = at; i <= line.count; ++i) {
-    const std::string_view token = line.token(i);
+int finish_parenthesis(Walk& w, int at) {
+  for (int i = at; i <= w.line.count; ++i) {
+    const std::string_view token = w.line.token(i);
     if (closes_parenthesis(token)) {
-      if (ctx.observer != nullptr) {
-        ctx.observer->parenthesis_ended(ctx, line, at, i, ParenthesisEnd::kClosed);
-      }
-      ctx.sp_state = ends_with_char(token, '.') ? kBetweenItems : ctx.saved_sp_state;
+      w.notes.sp_state = ends_with_char(token, '.') ? kBetweenItems : w.notes.saved_sp_state;
+      if (w.observed) w.tell(NotesRule::kParenthesis, at, i, kInParenthesis);
       return i + 1;
     }
   }
-  if (ctx.observer != nullptr) {
-    ctx.observer->parenthesis_ended(ctx, line, at, line.count, ParenthesisEnd::kUnclosed);
+  std::fprintf(w.run.err, "Multi line '()' on line %lld in %s!", w.at.line_number,
+               w.at.path.c_str());
+  w.notes.sp_state = kBetweenItems;
+  if (w.observed) {
+    NotesStep step;
+    step.parenthesis = ParenthesisEnd::kUnclosed;
+    w.tell(NotesRule::kParenthesis, at, w.line.count, kInParenthesis, step);
   }
-  std::fprintf(ctx.err, "Multi line '()' on line %lld in %s!", ctx.line_number, ctx.path.c_str());
-  ctx.sp_state = kBetweenItems;
-  return line.count + 1;
+  return w.line.count + 1;
+}
+
+// DP and LOB name clubs: passed over up to the item's period.
+int skip_club(Walk& w, int at) {
+  const int before = w.notes.sp_state;
+  if (ends_with_char(w.line.token(at), '.')) w.notes.sp_state = kBetweenItems;
+  if (w.observed) w.tell(NotesRule::kSkipped, at, at, before);
+  return at + 1;
 }
 
 // Returns the batter credited, or nullptr.
-const Batter* credit(ScanContext& ctx, const NameEntry& entry) {
-  Batter* batter =
-      find_batter(*ctx.registry, entry.first, entry.last, ctx.league, NameMatch::kExactOrLastName);
+const Batter* credit(const Walk& w, const NameEntry& entry) {
+  Batter* batter = find_batter(*w.run.registry, entry.first, entry.last, w.game.league,
+                               NameMatch::kExactOrLastName);
+  const int state = w.notes.sp_state;
   if (batter == nullptr) {
     // Errors name fielders who may never bat, such as pitchers.
-    if (ctx.sp_state != 'E') report_unfound(ctx, entry.first, entry.last);
+    if (state != kErrorItem) report_unfound(w.run, w.at, entry.first, entry.last);
     return nullptr;
   }
-  if (std::int32_t Batter::*counter = counter_of(ctx.sp_state)) {
-    add_to(batter->*counter, entry.count);
+  if (const NoteItem* item = note_item(Notes::kBatting, state);
+      item != nullptr && item->batter_counter != nullptr) {
+    add_to(batter->*item->batter_counter, entry.count);
     return batter;
   }
-  report_unknown_state(ctx, "sp_state", ctx.sp_state);
+  report_unknown_state(w.run, w.at, "sp_state", state);
   return nullptr;
 }
 
 // Reads and credits the name entry that starts at token `at`. Returns the
 // position of the next token to handle.
-int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
+int read_name_entry(Walk& w, int at) {
+  const TokenLine& line = w.line;
   NameEntry entry;
   entry.start(line, at);
   bool in_parenthesis = false;
+  int parenthesis_at = 0;
   int end = at;
   bool ended_at_token = ends_entry(line.token(at));
   while (!ended_at_token && end < line.count) {
@@ -88,6 +112,7 @@ int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
     if (!in_parenthesis) {
       if (!token.empty() && token.front() == '(') {
         in_parenthesis = true;
+        parenthesis_at = end;
       } else {
         entry.take(line, end);
       }
@@ -101,56 +126,47 @@ int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
     terminator = line.token(end).back();
     entry.drop_terminator(end);
   }
-  const Batter* credited = credit(ctx, entry);
-  if (ctx.observer != nullptr) {
-    ctx.observer->note_entry(
-        ctx, line,
-        {Notes::kBatting, ctx.sp_state, at, end, &entry, credited, nullptr, in_parenthesis});
-  }
-
+  const int before = w.notes.sp_state;
+  const Batter* credited = credit(w, entry);
   if (in_parenthesis) {
-    ctx.saved_sp_state = ctx.sp_state;
-    ctx.sp_state = kInParenthesis;
+    w.notes.saved_sp_state = before;
+    w.notes.sp_state = kInParenthesis;
   } else if (terminator == '.') {
-    ctx.sp_state = kBetweenItems;
+    w.notes.sp_state = kBetweenItems;
   } else if (terminator != ',') {
-    report_open_entry(ctx, "More than two names", "sp_state", ctx.sp_state);
+    report_open_entry(w.run, w.at, "More than two names", "sp_state", before);
+  }
+  if (w.observed) {
+    NotesStep step;
+    step.entry = &entry;
+    step.terminator = terminator;
+    step.parenthesis_at = parenthesis_at;
+    step.parenthesis_open = in_parenthesis;
+    step.batter = credited;
+    w.tell(NotesRule::kNameEntry, at, end, before, step);
   }
   return end + 1;
 }
 
 }  // namespace
 
-int batting_item_of(std::string_view token) {
-  for (const BattingItem& item : kItems) {
-    if (token == item.keyword) return item.state;
-  }
-  return kBetweenItems;
-}
-
-std::string_view batting_keyword(int state) {
-  for (const BattingItem& item : kItems) {
-    if (item.state == state) return item.keyword;
-  }
-  return {};
-}
-
-void parse_batting_notes(ScanContext& ctx, const TokenLine& line, int& section) {
+void parse_batting_notes(const RunSettings& run, const FileCursor& at, const GameHeader& game,
+                         NotesState& notes, const TokenLine& line, int& section) {
   if (line.token(1) == "IP") {
     section = kPitchingLines;
     return;
   }
-  for (int at = 1; at <= line.count;) {
-    const int state = ctx.sp_state;
+  Walk w{run, at, game, notes, line, run.observer != nullptr};
+  for (int i = 1; i <= line.count;) {
+    const int state = notes.sp_state;
     if (state == kBetweenItems) {
-      start_item(ctx, line.token(at++));
+      i = start_item(w, i);
     } else if (state == kInParenthesis) {
-      at = finish_parenthesis(ctx, line, at);
-    } else if (state == 'D' || state == 'L') {
-      // DP and LOB name clubs: passed over up to the item's period.
-      if (ends_with_char(line.token(at++), '.')) ctx.sp_state = kBetweenItems;
+      i = finish_parenthesis(w, i);
+    } else if (state == kDoublePlayItem || state == kLeftOnBaseItem) {
+      i = skip_club(w, i);
     } else {
-      at = read_name_entry(ctx, line, at);
+      i = read_name_entry(w, i);
     }
   }
 }

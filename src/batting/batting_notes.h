@@ -12,11 +12,6 @@ namespace scorby {
 // sp_state while a name's parenthesis runs on: the code of '('.
 inline constexpr int kInParenthesis = '(';
 
-// The item state that a keyword starts, or kBetweenItems (-1) for a token
-// that is no keyword; and the keyword of a state (empty for none).
-int batting_item_of(std::string_view token);
-std::string_view batting_keyword(int state);
-
 // A ")" closes only with one more character behind it, as in "(12)." or "10),".
 constexpr bool closes_parenthesis(std::string_view token) {
   return token.size() >= 2 && token[token.size() - 2] == ')';
@@ -24,6 +19,7 @@ constexpr bool closes_parenthesis(std::string_view token) {
 
 // Credits the batters named in one notes line. The item state (sp_state,
 // saved_sp_state) lives on across lines, games and box files.
-void parse_batting_notes(ScanContext& ctx, const TokenLine& line, int& section);
+void parse_batting_notes(const RunSettings& run, const FileCursor& at, const GameHeader& game,
+                         NotesState& notes, const TokenLine& line, int& section);
 
 }  // namespace scorby

@@ -151,12 +151,12 @@ TEST(BattingNotes, CreditsAndReportsTheWorkedNotes) {
     HandlerRun run;
     run.game(kAmericanLeague, 0, 1);
     add_cast(run);
-    run.ctx.sp_state = c.sp_state_before;
+    run.ctx.notes.sp_state = c.sp_state_before;
     int section = kBattingNotes;
     for (const std::string& text : c.lines) run.feed(parse_batting_notes, text, section);
     EXPECT_EQ(credits(run.registry), c.credits);
     EXPECT_EQ(run.take_errors(), c.errors);
-    EXPECT_EQ(run.ctx.sp_state, c.sp_state_after);
+    EXPECT_EQ(run.ctx.notes.sp_state, c.sp_state_after);
     EXPECT_EQ(section, c.section_after);
   }
 }

@@ -5,9 +5,7 @@
 #include <utility>
 
 #include "check/pitching_check.h"
-#include "check/raw_layout.h"
 #include "check/team_line_check.h"
-#include "game/box_score_handlers.h"
 #include "registry/league.h"
 #include "scan/game_header.h"
 #include "scan/note_entries.h"
@@ -15,40 +13,25 @@
 
 namespace scorby {
 
-namespace {
-
-template <int kSection>
-void checked(ScanContext& ctx, const TokenLine& line, int& section) {
-  auto& check = static_cast<BoxCheck&>(*ctx.observer);
-  check.before_line();
-  kBoxScoreHandlers.by_section[kSection](ctx, line, section);
-  check.after_line(ctx, line, kSection, section);
+bool BoxCheck::at_line(long long number) {
+  if (number == line_) return false;
+  line_ = number;
+  line_told_ = false;
+  lineup_ = LineupLine{};
+  in_entries_ = 0;
+  return true;
 }
 
-constexpr SectionHandlers make_checked_handlers() {
-  SectionHandlers handlers;
-  handlers.by_section[kLeagueHeading] = checked<kLeagueHeading>;
-  handlers.by_section[kTeamLine] = checked<kTeamLine>;
-  handlers.by_section[kBattingLines] = checked<kBattingLines>;
-  handlers.by_section[kLineScore] = checked<kLineScore>;
-  handlers.by_section[kBattingNotes] = checked<kBattingNotes>;
-  handlers.by_section[kPitchingLines] = checked<kPitchingLines>;
-  handlers.by_section[kPitchingNotes] = checked<kPitchingNotes>;
-  return handlers;
-}
-
-}  // namespace
-
-const SectionHandlers kCheckedHandlers = make_checked_handlers();
-
-void BoxCheck::finding(const ScanContext& ctx, std::string message) {
-  add_finding(log, ctx.line_number, std::move(message));
+void BoxCheck::finding(long long line, std::string message) {
+  add_finding(log, line, std::move(message));
 }
 
 void BoxCheck::open_item(const ScanContext& ctx, Notes notes, const char* where,
                          const char* whose) {
-  const int state = notes == Notes::kBatting ? ctx.sp_state : ctx.ex_state;
-  if (state != kBetweenItems) finding(ctx, open_item_message(notes, state, where, whose));
+  const int state = notes == Notes::kBatting ? ctx.notes.sp_state : ctx.notes.ex_state;
+  if (state != kBetweenItems) {
+    finding(ctx.file.line_number, open_item_message(notes, state, where, whose));
+  }
 }
 
 void BoxCheck::print_waiting() {
@@ -72,10 +55,13 @@ void BoxCheck::file_begun(const ScanContext&) {
   in_game_ = false;
   skipped_.forget();
   skipped_.no_heading_reported = false;
+  line_ = 0;
+  at_line(-1);
 }
 
 void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
   end_game();
+  // The section the file ends in: that of its last line with tokens.
   if (section_ == kBattingNotes) {
     open_item(ctx, Notes::kBatting, "at the end of the file", "the next file's");
   }
@@ -83,11 +69,12 @@ void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
     open_item(ctx, Notes::kPitching, "at the end of the file", "the next file's");
   }
   if (read_error != 0) {
-    finding(ctx, format_text("reading stopped after this line (%s): scorby counts the lines "
-                             "before it and goes on with the next file",
-                             std::strerror(read_error)));
+    finding(ctx.file.line_number,
+            format_text("reading stopped after this line (%s): scorby counts the lines "
+                        "before it and goes on with the next file",
+                        std::strerror(read_error)));
   }
-  print_pending(log, ctx.path);
+  print_pending(log, ctx.file.path);
 }
 
 void BoxCheck::file_unopened(const ScanContext&, const std::string& path, int error) {
@@ -95,14 +82,13 @@ void BoxCheck::file_unopened(const ScanContext&, const std::string& path, int er
   unopened_reason_ = std::strerror(error);
 }
 
-void BoxCheck::before_line() {
-  lineup_ = LineupLine{};
-  in_entries_ = 0;
-}
-
-void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int before, int after) {
+void BoxCheck::line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) {
+  at_line(ctx.file.line_number);
   section_ = after;
-  if (before != kLeagueHeading) check_league_heading(ctx, line);
+  // A line handed on is told twice; what looks at the line as a whole
+  // looks at it once.
+  if (!line_told_ && before != kLeagueHeading) check_league_heading(ctx, line);
+  line_told_ = true;
   switch (before) {
     case kLeagueHeading:
     case kTeamLine:
@@ -112,12 +98,7 @@ void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int bef
       after_lineup_line(ctx, line, after);
       break;
     case kLineScore:
-      line_score_line(ctx, line);
-      if (after == kLineScore) {
-        watch_for_skipped_game(ctx, line, before);
-      } else {
-        check_line_score_end(ctx, line);
-      }
+      after_line_score(ctx, line, after);
       break;
     case kBattingNotes:
       after_batting_notes(ctx, line, after);
@@ -134,7 +115,7 @@ void BoxCheck::after_line(const ScanContext& ctx, const TokenLine& line, int bef
 void BoxCheck::after_waiting_line(const ScanContext& ctx, const TokenLine& line, int before,
                                   int after) {
   if (before == kLeagueHeading && after == kTeamLine) {
-    league_ = ctx.league;
+    league_ = ctx.game.league;
   } else if (before == kTeamLine && after == kBattingLines) {
     start_game(ctx, line);
   } else {
@@ -144,28 +125,39 @@ void BoxCheck::after_waiting_line(const ScanContext& ctx, const TokenLine& line,
 
 void BoxCheck::after_lineup_line(const ScanContext& ctx, const TokenLine& line, int after) {
   if (!in_game_) return;
+  const long long number = ctx.file.line_number;
   if (after == kLineScore) {
-    game_.totals = read_totals(line);
-    game_.totals_line = ctx.line_number;
+    game_.lineups.totals = read_totals(line);
+    game_.lineups.totals_line = number;
   } else if (opens_lineup(line)) {
     if (home_column_ < 0) home_column_ = home_column_of_heading(line);
   } else {
-    check_lineup_line(line, lineup_, home_column_, ctx.line_number, cast_, game_, log);
+    check_lineup_line(line, lineup_, home_column_, number, cast_, game_.lineups, log);
+  }
+}
+
+void BoxCheck::after_line_score(const ScanContext& ctx, const TokenLine& line, int after) {
+  line_score_line(ctx, line);
+  if (after == kLineScore) {
+    watch_for_skipped_game(ctx, line, kLineScore);
+  } else {
+    check_line_score_end(ctx, line);
   }
 }
 
 void BoxCheck::after_batting_notes(const ScanContext& ctx, const TokenLine& line, int after) {
   if (after == kPitchingLines) {
     open_item(ctx, Notes::kBatting, "where the batting notes end", "the next game's");
-    if (in_game_) game_.ip_line = ctx.line_number;
+    if (in_game_) game_.pitching.ip_line = ctx.file.line_number;
     return;
   }
   // San Diego's line of the line score, when San Francisco's ended it.
-  if (in_game_ && game_.line_score_lines[kHome] == 0 &&
-      headings_alike(*game_.teams, game_.rows[kVisiting], game_.rows[kHome])) {
+  const GameClubs& clubs = game_.clubs;
+  if (in_game_ && game_.line_score.lines[kHome] == 0 &&
+      headings_alike(*clubs.teams, clubs.rows[kVisiting], clubs.rows[kHome])) {
     line_score_line(ctx, line);
   }
-  notes_line(line, Notes::kBatting, ctx.line_number);
+  notes_line(line, Notes::kBatting, ctx.file.line_number);
   watch_for_skipped_game(ctx, line, kBattingNotes);
 }
 
@@ -173,19 +165,17 @@ void BoxCheck::after_pitching(const ScanContext& ctx, const TokenLine& line, int
                               int after) {
   if (before == kPitchingLines) {
     if (after == kPitchingLines) return;
-    // The line that ended the pitching lines, read as their first note.
+    // The line that ended the pitching lines goes on to the notes.
     resolve_errors(notes_, cast_, log);
-    if (std::string message = pitcher_line_ending_section(line); !message.empty()) {
-      finding(ctx, std::move(message));
-    }
-    if (in_game_) game_.pitching_notes = true;
+    if (in_game_) game_.noted.pitching_notes = true;
+    return;
   }
   if (after == kTeamLine) {
     open_item(ctx, Notes::kPitching, "where the pitching notes end", "the next game's");
     end_game();
     return;
   }
-  notes_line(line, Notes::kPitching, ctx.line_number);
+  notes_line(line, Notes::kPitching, ctx.file.line_number);
   watch_for_skipped_game(ctx, line, kPitchingNotes);
 }
 
@@ -194,10 +184,8 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
   in_game_ = true;
   ++games;
   game_ = GameSums{};
-  game_.teams = ctx.teams;
-  game_.rows = {ctx.visiting, ctx.home};
-  game_.team_line = ctx.line_number;
-  game_.scores = read_scores(line, *ctx.teams);
+  game_.clubs = {ctx.game.teams, {ctx.game.visiting, ctx.game.home}};
+  game_.team_line = {ctx.file.line_number, read_scores(line, *ctx.game.teams)};
   cast_.clear();
   notes_.unfound_errors.clear();
   home_column_ = -1;
@@ -215,94 +203,110 @@ void BoxCheck::end_game() {
 void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& line) {
   const std::uint8_t named = league_of_heading(line);
   if (named == kNoLeague || league_ == kNoLeague || named == league_) return;
-  finding(ctx, format_text("a %s heading in a file of %s games: scorby goes on reading the file "
-                           "with the clubs of the %s (give each league a file of its own)",
-                           league_name(named), league_name(league_), league_name(league_)));
+  finding(ctx.file.line_number,
+          format_text("a %s heading in a file of %s games: scorby goes on reading the file "
+                      "with the clubs of the %s (give each league a file of its own)",
+                      league_name(named), league_name(league_), league_name(league_)));
 }
 
 void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line, int section) {
   if (!opens_lineup(line)) {
-    keep_candidate(skipped_, line, ctx.line_number, section, league_);
+    keep_candidate(skipped_, line, ctx.file.line_number, section, league_);
     return;
   }
   const bool no_heading = section == kLeagueHeading;
   if (skipped_.reported || (no_heading && skipped_.no_heading_reported)) return;
   skipped_.no_heading_reported = skipped_.no_heading_reported || no_heading;
-  long long at = skipped_.candidate_line != 0 ? skipped_.candidate_line : ctx.line_number;
-  const std::string home =
-      in_game_ ? city_name(game_.teams->rows[game_.rows[kHome]]) : std::string();
+  long long at = skipped_.candidate_line != 0 ? skipped_.candidate_line : ctx.file.line_number;
+  const std::string home = in_game_ ? club_name(game_.clubs, kHome) : std::string();
   std::string message = skipped_game_message(skipped_, section, home, at);
   // This is a new game's lineup: the game before has ended, however scorby
   // reads on.
   end_game();
   skipped_.reported = true;
-  add_finding(log, at, std::move(message));
+  finding(at, std::move(message));
 }
 
 void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
   if (!in_game_) return;
+  const GameClubs& clubs = game_.clubs;
   int last = 0;
-  const int row = find_city(*game_.teams, line, 1, last);
+  const int row = find_city(*clubs.teams, line, 1, last);
   int side = -1;
-  if (row == game_.rows[kHome]) side = kHome;
-  if (row == game_.rows[kVisiting]) side = kVisiting;
-  if (side < 0 || game_.line_score_lines[side] != 0) return;
-  game_.line_scores[side] = read_line_score(line, last);
-  game_.line_score_lines[side] = ctx.line_number;
+  if (row == clubs.rows[kHome]) side = kHome;
+  if (row == clubs.rows[kVisiting]) side = kVisiting;
+  LineScoreFigures& score = game_.line_score;
+  if (side < 0 || score.lines[static_cast<std::size_t>(side)] != 0) return;
+  score.sides[static_cast<std::size_t>(side)] = read_line_score(line, last);
+  score.lines[static_cast<std::size_t>(side)] = ctx.file.line_number;
 }
 
 void BoxCheck::check_line_score_end(const ScanContext& ctx, const TokenLine& line) {
-  if (!in_game_ || game_.line_scores[kHome].innings ||
-      game_.line_score_lines[kVisiting] == ctx.line_number) {
-    return;
-  }
-  const long long after = std::max(game_.line_score_lines[kVisiting], game_.totals_line);
+  const LineScoreFigures& score = game_.line_score;
+  const long long number = ctx.file.line_number;
+  if (!in_game_ || score.sides[kHome].innings || score.lines[kVisiting] == number) return;
+  const long long after = std::max(score.lines[kVisiting], game_.lineups.totals_line);
   const std::string word(line.token(1));
   std::string passed =
-      after + 1 < ctx.line_number
-          ? format_text("passes over lines %lld to %lld and ", after + 1, ctx.line_number - 1)
-          : std::string();
-  finding(ctx, format_text("the line score has no line of %s that scorby can read: it %sends the "
-                           "line score here, at the first line that begins with \"%s\"",
-                           city_name(game_.teams->rows[game_.rows[kHome]]).c_str(), passed.c_str(),
-                           word.c_str()));
+      after + 1 < number ? format_text("passes over lines %lld to %lld and ", after + 1, number - 1)
+                         : std::string();
+  finding(number, format_text("the line score has no line of %s that scorby can read: it %sends "
+                              "the line score here, at the first line that begins with \"%s\"",
+                              club_name(game_.clubs, kHome).c_str(), passed.c_str(), word.c_str()));
 }
 
 void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long number) {
   if (in_game_) check_lower_case_keywords(line, notes, in_entries_, number, log);
 }
 
-void BoxCheck::lineup_entry(const ScanContext&, const TokenLine&, const LineupEntry& entry) {
+void BoxCheck::lineup_entry(const FileCursor& at, const TokenLine&, const LineupEntry& entry) {
+  at_line(at.line_number);
   if (lineup_.count < 2) lineup_.entries[static_cast<std::size_t>(lineup_.count++)] = entry;
 }
 
-void BoxCheck::lineup_dropped(const ScanContext&, const TokenLine&, int start) {
-  lineup_.dropped_at = start;
+void BoxCheck::lineup_rest(const FileCursor& at, const TokenLine&, int start, LineupRest why) {
+  at_line(at.line_number);
+  lineup_.rest_at = start;
+  lineup_.rest = why;
 }
 
-void BoxCheck::note_entry(const ScanContext& ctx, const TokenLine& line, const NoteEntry& entry) {
-  for (int i = entry.from; i <= entry.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
-  remember_parenthesis(notes_, line, entry, ctx.line_number);
-  if (in_game_) check_note_entry(notes_, line, entry, ctx.line_number, cast_, game_, log);
+void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) {
+  at_line(at.line_number);
+  const long long number = at.line_number;
+  if (step.rule == NotesRule::kParenthesis) {
+    check_parenthesis_end(notes_, line, step, number, log);
+    return;
+  }
+  if (step.rule != NotesRule::kNameEntry) return;
+  for (int i = step.from; i <= step.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
+  remember_parenthesis(notes_, line, step, number);
+  if (in_game_) check_note_entry(notes_, line, step, number, cast_, game_.noted, log);
 }
 
-void BoxCheck::parenthesis_ended(const ScanContext& ctx, const TokenLine& line, int from, int to,
-                                 ParenthesisEnd end) {
-  check_parenthesis_end(notes_, line, from, to, end, ctx.line_number, log);
+void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {
+  at_line(at.line_number);
+  if (in_game_) check_heading(line, row, at.line_number, game_.clubs, game_.pitching, log);
 }
 
-void BoxCheck::pitching_heading(const ScanContext& ctx, const TokenLine& line, int row) {
-  if (in_game_) check_heading(line, row, ctx.line_number, game_, log);
+void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) {
+  at_line(at.line_number);
+  if (in_game_) {
+    check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, log);
+  }
 }
 
-void BoxCheck::pitcher_line(const ScanContext& ctx, const TokenLine& line, int p,
-                            const Pitcher& pitcher, Creation creation) {
-  if (in_game_) check_pitcher_line(line, p, pitcher, creation, ctx.line_number, cast_, game_, log);
-}
-
-void BoxCheck::pitcher_line_dropped(const ScanContext& ctx, const TokenLine& line,
+void BoxCheck::pitcher_line_dropped(const FileCursor& at, const TokenLine& line,
                                     DroppedPitcherLine why) {
-  finding(ctx, dropped_line_message(line, why));
+  at_line(at.line_number);
+  finding(at.line_number, dropped_line_message(line, why));
+}
+
+void BoxCheck::pitching_lines_left(const FileCursor& at, const TokenLine& line,
+                                   const LeavingLine& left) {
+  at_line(at.line_number);
+  if (std::string message = pitcher_line_ending_section(line, left); !message.empty()) {
+    finding(at.line_number, std::move(message));
+  }
 }
 
 }  // namespace scorby

@@ -1,7 +1,7 @@
 // The check of box files: it watches scorby's own reading (the same
-// section machine and handlers, through the scan's observer and a wrapped
-// handler table) and notes every place where that reading loses or moves
-// a figure, or where a box score disagrees with itself.
+// section machine and handlers, through the scan's observer) and notes
+// every place where that reading loses or moves a figure, or where a box
+// score disagrees with itself.
 #pragma once
 
 #include <cstdint>
@@ -16,10 +16,6 @@
 #include "scan/scan_observer.h"
 
 namespace scorby {
-
-// scorby's handlers, each wrapped so that the check sees every line before
-// and after scorby reads it. The scan context's observer must be a BoxCheck.
-extern const SectionHandlers kCheckedHandlers;
 
 struct BoxCheck final : ScanObserver {
   explicit BoxCheck(FindingLog& findings) : log(findings) {}
@@ -36,33 +32,32 @@ struct BoxCheck final : ScanObserver {
   // a run that ends there; empty when none. It waits no longer.
   std::string take_waiting();
 
-  // Around scorby's handler of a line, with the section before and after.
-  void before_line();
-  void after_line(const ScanContext& ctx, const TokenLine& line, int before, int after);
-
   void file_begun(const ScanContext& ctx) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
   void file_unopened(const ScanContext& ctx, const std::string& path, int error) override;
-  void lineup_entry(const ScanContext& ctx, const TokenLine& line,
-                    const LineupEntry& entry) override;
-  void lineup_dropped(const ScanContext& ctx, const TokenLine& line, int start) override;
-  void note_entry(const ScanContext& ctx, const TokenLine& line, const NoteEntry& entry) override;
-  void parenthesis_ended(const ScanContext& ctx, const TokenLine& line, int from, int to,
-                         ParenthesisEnd end) override;
-  void pitching_heading(const ScanContext& ctx, const TokenLine& line, int row) override;
-  void pitcher_line(const ScanContext& ctx, const TokenLine& line, int p, const Pitcher& pitcher,
-                    Creation creation) override;
-  void pitcher_line_dropped(const ScanContext& ctx, const TokenLine& line,
+  void line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) override;
+  void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) override;
+  void lineup_rest(const FileCursor& at, const TokenLine& line, int start, LineupRest why) override;
+  void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
+  void pitching_heading(const FileCursor& at, const TokenLine& line, int row) override;
+  void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) override;
+  void pitcher_line_dropped(const FileCursor& at, const TokenLine& line,
                             DroppedPitcherLine why) override;
+  void pitching_lines_left(const FileCursor& at, const TokenLine& line,
+                           const LeavingLine& left) override;
 
  private:
-  void finding(const ScanContext& ctx, std::string message);
+  // What the events of a line gather is kept until the next line's first
+  // event; returns false while the line is the same.
+  bool at_line(long long number);
+  void finding(long long line, std::string message);
   // An item still open `where`; `whose` notes are read as its names.
   void open_item(const ScanContext& ctx, Notes notes, const char* where, const char* whose);
   void start_game(const ScanContext& ctx, const TokenLine& line);
   void end_game();
   void after_waiting_line(const ScanContext& ctx, const TokenLine& line, int before, int after);
   void after_lineup_line(const ScanContext& ctx, const TokenLine& line, int after);
+  void after_line_score(const ScanContext& ctx, const TokenLine& line, int after);
   void after_batting_notes(const ScanContext& ctx, const TokenLine& line, int after);
   void after_pitching(const ScanContext& ctx, const TokenLine& line, int before, int after);
   void watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line, int section);
@@ -86,6 +81,8 @@ struct BoxCheck final : ScanObserver {
   NotesCheck notes_;      // lives on from game to game, as scorby's item states do
 
   // The line being read.
+  long long line_ = 0;
+  bool line_told_ = false;  // the observer has been told of it once
   LineupLine lineup_;
   std::uint32_t in_entries_ = 0;  // bit i: token i stands in a name entry of the notes
 };

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/box_score_handlers.h"
 #include "registry/registry.h"
 #include "scan/box_scan.h"
 #include "testing/failing_read.h"
@@ -26,16 +27,16 @@ TEST(BoxCheck, FilesThatCannotBeReadAreFindings) {
   BoxCheck check(log);
   Registry registry;
   ScanContext ctx;
-  ctx.registry = &registry;
-  ctx.err = quiet.get();
-  ctx.observer = &check;
+  ctx.run.registry = &registry;
+  ctx.run.err = quiet.get();
+  ctx.run.observer = &check;
 
   // A match that cannot be opened waits for the next file.
   check.file_unopened(ctx, "locked.box", EACCES);
   const std::string path =
       dir.write("cut.box", "AMERICAN LEAGUE\nToronto 1 at Boston 2\nQuarry ss 3 1 1 0\n");
-  ctx.read_block = &scorby_test::read_then_fail<38>;
-  EXPECT_EQ(parse_data(ctx, kCheckedHandlers, path), 1);
+  ctx.run.read_block = &scorby_test::read_then_fail<38>;
+  EXPECT_EQ(parse_data(ctx, kBoxScoreHandlers, path), 1);
   EXPECT_EQ(out.take(),
             "locked.box: cannot be opened (Permission denied): scorby passes it over\n" + path +
                 ":2: reading stopped after this line (Input/output error): scorby counts the lines "

@@ -1,6 +1,6 @@
 #include "check/box_figures.h"
 
-#include "check/raw_layout.h"
+#include "check/line_layout.h"
 #include "scan/game_header.h"
 #include "text/token_text.h"
 

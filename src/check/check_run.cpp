@@ -11,6 +11,7 @@
 #include "command_line/option_scanner.h"
 #include "command_line/program_run.h"
 #include "command_line/roster_options.h"
+#include "game/box_score_handlers.h"
 #include "registry/registry.h"
 
 namespace scorby {
@@ -45,17 +46,17 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   BoxCheck check(log);
   Registry registry;
   ScanContext ctx;
-  ctx.registry = &registry;
-  ctx.observer = &check;
+  ctx.run.registry = &registry;
+  ctx.run.observer = &check;
   // scorby's own messages: the findings say what they mean.
   std::FILE* quiet = std::fopen("/dev/null", "w");
   if (quiet == nullptr) {
     std::fprintf(err, "scorby-check: cannot open /dev/null: %s\n", std::strerror(errno));
     return kCouldNotRun;
   }
-  ctx.err = quiet;
+  ctx.run.err = quiet;
   const bool read = read_box_files(
-      ctx, kCheckedHandlers, argc, argv, scanner.index, [&](const std::string& pattern) {
+      ctx, kBoxScoreHandlers, argc, argv, scanner.index, [&](const std::string& pattern) {
         check.print_waiting();
         print_unlined(log, pattern, "matches no file: scorby reads nothing for it");
       });

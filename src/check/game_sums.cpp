@@ -9,10 +9,6 @@ namespace scorby {
 
 namespace {
 
-std::string club(const GameSums& game, int side) {
-  return city_name(game.teams->rows[game.rows[static_cast<std::size_t>(side)]]);
-}
-
 // "AB 30, H 6" and "AB 31, H 7": the figures that differ, as each says them.
 struct Difference {
   std::string ours;
@@ -26,19 +22,19 @@ void differ(Difference& d, const char* name, long long ours, long long theirs) {
   d.theirs += format_text("%s%s %lld", comma, name, theirs);
 }
 
-void compare_totals(const GameSums& game, FindingLog& log) {
+void compare_totals(const GameClubs& clubs, const LineupSums& lineups, FindingLog& log) {
   static const char* const kNames[] = {"AB", "R", "H", "BI"};
   for (int side = 0; side < 2; ++side) {
-    const std::optional<LineupFigures>& totals = game.totals[static_cast<std::size_t>(side)];
+    const std::optional<LineupFigures>& totals = lineups.totals[static_cast<std::size_t>(side)];
     if (!totals) continue;
-    const LineupFigures& entries = game.entries[static_cast<std::size_t>(side)];
+    const LineupFigures& entries = lineups.entries[static_cast<std::size_t>(side)];
     Difference d;
     for (std::size_t i = 0; i < 4; ++i) differ(d, kNames[i], entries[i], (*totals)[i]);
     if (d.ours.empty()) continue;
-    add_finding(log, game.totals_line,
+    add_finding(log, lineups.totals_line,
                 format_text("the entries of %s add up to %s, its TOTALS say %s: scorby counts "
                             "the entries",
-                            club(game, side).c_str(), d.ours.c_str(), d.theirs.c_str()));
+                            club_name(clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()));
   }
 }
 
@@ -51,12 +47,14 @@ struct RunsSource {
 using RunsSources = std::array<RunsSource, 4>;
 
 RunsSources runs_sources(const GameSums& game, std::size_t s) {
+  const LineupSums& lineups = game.lineups;
+  const LineScoreFigures& line_score = game.line_score;
   std::optional<long long> totals_runs;
-  if (game.totals[s]) totals_runs = (*game.totals[s])[1];
-  return {{{"on the team line", game.scores[s], game.team_line},
-           {"in the line score's innings", game.line_scores[s].innings, game.line_score_lines[s]},
-           {"as the line score's total", game.line_scores[s].runs, game.line_score_lines[s]},
-           {"in TOTALS", totals_runs, game.totals_line}}};
+  if (lineups.totals[s]) totals_runs = (*lineups.totals[s])[1];
+  return {{{"on the team line", game.team_line.scores[s], game.team_line.line},
+           {"in the line score's innings", line_score.sides[s].innings, line_score.lines[s]},
+           {"as the line score's total", line_score.sides[s].runs, line_score.lines[s]},
+           {"in TOTALS", totals_runs, lineups.totals_line}}};
 }
 
 // The first source that gives another figure than most of them do; nullptr
@@ -90,52 +88,56 @@ void compare_runs(const GameSums& game, FindingLog& log) {
     add_finding(log, odd->line,
                 format_text("the runs of %s disagree: %s; scorby reads none of these, it counts "
                             "the runs of the entries and the pitcher lines",
-                            club(game, static_cast<int>(side)).c_str(), said.c_str()));
+                            club_name(game.clubs, static_cast<int>(side)).c_str(), said.c_str()));
   }
 }
 
-void compare_decisions(const GameSums& game, FindingLog& log) {
-  if (game.wins == 1 && game.losses == 1) return;
+void compare_decisions(const PitchingSums& pitching, FindingLog& log) {
+  if (pitching.wins == 1 && pitching.losses == 1) return;
   const auto count = [](int n, const char* one, const char* many) {
     return n == 0 ? std::string("no ") + one : format_text("%d %s", n, n == 1 ? one : many);
   };
-  add_finding(log, game.ip_line,
+  add_finding(log, pitching.ip_line,
               format_text("the pitcher lines hold %s and %s, where a game has one of each: "
                           "scorby counts them as written",
-                          count(game.wins, "win", "wins").c_str(),
-                          count(game.losses, "loss", "losses").c_str()));
+                          count(pitching.wins, "win", "wins").c_str(),
+                          count(pitching.losses, "loss", "losses").c_str()));
 }
 
 void compare_pitching(const GameSums& game, FindingLog& log) {
+  const PitchingSums& pitching = game.pitching;
+  const NotedSums& noted = game.noted;
+  const auto club = [&game](int side) { return club_name(game.clubs, side); };
   for (int side = 0; side < 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
     const auto o = static_cast<std::size_t>(1 - side);
-    const PitchedFigures& p = game.pitched[s];
-    const long long line = game.heading_lines[s] != 0 ? game.heading_lines[s] : game.ip_line;
-    if (game.totals[o]) {
+    const PitchedFigures& p = pitching.pitched[s];
+    const long long line =
+        pitching.heading_lines[s] != 0 ? pitching.heading_lines[s] : pitching.ip_line;
+    if (const std::optional<LineupFigures>& totals = game.lineups.totals[o]) {
       Difference d;
-      differ(d, "H", p.h, (*game.totals[o])[2]);
-      differ(d, "R", p.r, (*game.totals[o])[1]);
+      differ(d, "H", p.h, (*totals)[2]);
+      differ(d, "R", p.r, (*totals)[1]);
       if (!d.ours.empty()) {
         add_finding(log, line,
                     format_text("the pitchers of %s allowed %s, the TOTALS of %s say %s: scorby "
                                 "counts the pitcher lines",
-                                club(game, side).c_str(), d.ours.c_str(),
-                                club(game, 1 - side).c_str(), d.theirs.c_str()));
+                                club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(),
+                                d.theirs.c_str()));
       }
     }
     Difference d;
-    if (game.pitching_notes) {
-      differ(d, "SO", p.so, game.noted_so[o]);
-      differ(d, "BB", p.bb, game.noted_bb[o]);
+    if (noted.pitching_notes) {
+      differ(d, "SO", p.so, noted.so[o]);
+      differ(d, "BB", p.bb, noted.bb[o]);
     }
-    differ(d, "HR", p.hr, game.noted_hr[o]);
+    differ(d, "HR", p.hr, noted.hr[o]);
     if (!d.ours.empty()) {
       add_finding(
           log, line,
           format_text("the pitchers of %s have %s, the notes credit the batters of %s "
                       "with %s: scorby counts both, so its batting and pitching reports disagree",
-                      club(game, side).c_str(), d.ours.c_str(), club(game, 1 - side).c_str(),
+                      club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(),
                       d.theirs.c_str()));
     }
   }
@@ -143,11 +145,15 @@ void compare_pitching(const GameSums& game, FindingLog& log) {
 
 }  // namespace
 
+std::string club_name(const GameClubs& clubs, int side) {
+  return city_name(clubs.teams->rows[clubs.rows[static_cast<std::size_t>(side)]]);
+}
+
 void compare_game(const GameSums& game, FindingLog& log) {
-  compare_totals(game, log);
+  compare_totals(game.clubs, game.lineups, log);
   compare_runs(game, log);
-  if (game.ip_line == 0) return;  // the game never reached its pitching lines
-  compare_decisions(game, log);
+  if (game.pitching.ip_line == 0) return;  // the game never reached its pitching lines
+  compare_decisions(game.pitching, log);
   compare_pitching(game, log);
 }
 

@@ -1,6 +1,6 @@
-// One game's figures as the check gathers them, each side's from the
-// lines it stands in, the game's players, and the comparisons of what the
-// box score says twice.
+// One game's figures as the check gathers them, in named parts: each
+// side's figures from the lines they stand in, the game's players, and the
+// comparisons of what the box score says twice.
 #pragma once
 
 #include <array>
@@ -37,6 +37,29 @@ struct GameCast {
   }
 };
 
+// The clubs of the game, as its team line named them.
+struct GameClubs {
+  const TeamTable* teams = nullptr;
+  std::array<int, 2> rows{};  // the visiting and the home club
+};
+
+// Line numbers are 0 where the line was not seen.
+struct TeamLineFigures {
+  long long line = 0;
+  std::array<std::optional<long long>, 2> scores;
+};
+
+struct LineupSums {
+  std::array<LineupFigures, 2> entries{};  // the lineup entries of each column
+  std::array<std::optional<LineupFigures>, 2> totals;
+  long long totals_line = 0;
+};
+
+struct LineScoreFigures {
+  std::array<LineScore, 2> sides;
+  std::array<long long, 2> lines{};
+};
+
 // What a side's pitchers were credited with, in the figures that the other
 // side's lineup and notes restate.
 struct PitchedFigures {
@@ -47,33 +70,35 @@ struct PitchedFigures {
   long long hr = 0;
 };
 
-struct GameSums {
-  const TeamTable* teams = nullptr;
-  std::array<int, 2> rows{};  // the visiting and the home club
-  long long team_line = 0;    // line numbers; 0 where the line was not seen
-  std::array<std::optional<long long>, 2> scores;
-
-  std::array<LineupFigures, 2> entries{};  // the lineup entries of each column
-  std::array<std::optional<LineupFigures>, 2> totals;
-  long long totals_line = 0;
-  std::array<LineScore, 2> line_scores;
-  std::array<long long, 2> line_score_lines{};
-
-  // The batting notes, by the side of the batter they credit.
-  std::array<long long, 2> noted_hr{};
-
+struct PitchingSums {
   long long ip_line = 0;  // the pitching lines' heading
   int headings = 0;
   std::array<long long, 2> heading_lines{};
   std::array<PitchedFigures, 2> pitched;
   int wins = 0;
   int losses = 0;
-
-  int pitching_side = kVisiting;  // of the latest heading
-  bool pitching_notes = false;    // reached
-  std::array<long long, 2> noted_so{};
-  std::array<long long, 2> noted_bb{};
+  int side = kVisiting;  // of the latest heading
 };
+
+// The notes' figures, by the side of the batter they credit.
+struct NotedSums {
+  std::array<long long, 2> hr{};
+  bool pitching_notes = false;  // reached
+  std::array<long long, 2> so{};
+  std::array<long long, 2> bb{};
+};
+
+struct GameSums {
+  GameClubs clubs;
+  TeamLineFigures team_line;
+  LineupSums lineups;
+  LineScoreFigures line_score;
+  PitchingSums pitching;
+  NotedSums noted;
+};
+
+// "Kansas City": a club of the game as box scores write its city.
+std::string club_name(const GameClubs& clubs, int side);
 
 // The lineups against their TOTALS; the runs of the team line, the line
 // score and TOTALS; the wins and losses; each side's pitchers against the

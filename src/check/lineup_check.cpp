@@ -1,11 +1,10 @@
 #include "check/lineup_check.h"
 
 #include <utility>
-#include <vector>
 
 #include "check/closest_names.h"
 #include "check/findings.h"
-#include "check/raw_layout.h"
+#include "check/line_layout.h"
 #include "registry/records.h"
 #include "text/token_text.h"
 
@@ -19,12 +18,9 @@ constexpr int kEntryTokens = 4;
 }  // namespace
 
 int home_column_of_heading(const TokenLine& heading) {
-  std::vector<RawWord> words;
-  if (!raw_words(heading, words)) return -1;
   for (int i = 1; i < heading.count; ++i) {
     if (heading.token(i) == "BI") {
-      const int first = words.front().column;
-      return (first + words[static_cast<std::size_t>(i)].column + 1) / 2;
+      return (token_column(heading, 1) + token_column(heading, i + 1) + 1) / 2;
     }
   }
   return -1;
@@ -37,13 +33,14 @@ bool holds_figures(const TokenLine& line) {
   return false;
 }
 
-LineupFigures credited_figures(const TokenLine& line, const LineupEntry& entry) {
-  LineupFigures figures{};
-  for (int i = 0; i < kEntryTokens; ++i) {
-    figures[static_cast<std::size_t>(i)] = number_value(line.token(entry.figures + i));
-  }
-  return figures;
+namespace {
+
+// The four figures that scorby added for an entry.
+LineupFigures added_figures(const LineupEntry& entry) {
+  return {entry.added[0], entry.added[1], entry.added[2], entry.added[3]};
 }
+
+}  // namespace
 
 std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
   const int position_at = entry.figures - 1;
@@ -59,7 +56,7 @@ std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
   bool misread = two_digits;
   for (int i = entry.start; i < position_at; ++i) misread = misread || digit_led(line.token(i));
   if (misread) {
-    const LineupFigures f = credited_figures(line, entry);
+    const LineupFigures f = added_figures(entry);
     const char* why =
         two_digits ? "has at bats of two digits" : "has a number among its name words";
     return format_text(
@@ -92,20 +89,13 @@ std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
   return {};
 }
 
-std::string lost_words(const TokenLine& line, int next) {
-  const int left = line.count - next + 1;
-  if (left <= 0 || left >= kEntryTokens) return {};
-  return format_text("\"%s\" after the first entry is too short for an entry: scorby drops it",
-                     written(line, next, line.count).c_str());
-}
-
 namespace {
 
 // Findings for the words of a lineup line that scorby credits to nobody;
 // false when the line holds no entry at all.
 bool report_lost_words(const TokenLine& line, const LineupLine& read, long long number,
                        FindingLog& log) {
-  if (read.count == 0 && read.dropped_at == 0) {
+  if (read.count == 0 && read.rest_at == 0) {
     if (line.count < 6 && holds_figures(line)) {
       add_finding(log, number,
                   format_text("\"%s\" is a lineup line of fewer than six words: scorby passes "
@@ -114,16 +104,25 @@ bool report_lost_words(const TokenLine& line, const LineupLine& read, long long 
     }
     return false;
   }
-  if (read.dropped_at != 0) {
-    add_finding(log, number,
-                format_text("scorby cannot tell the name in \"%s\", since none of its third to "
-                            "fifth words is a one-digit at bats figure: it drops the rest of "
-                            "the line",
-                            written(line, read.dropped_at, line.count).c_str()));
-  } else if (read.count == 1) {
-    if (std::string lost = lost_words(line, read.entries[0].figures + 4); !lost.empty()) {
-      add_finding(log, number, std::move(lost));
-    }
+  if (read.rest_at == 0) return true;
+  const std::string rest = written(line, read.rest_at, line.count);
+  switch (read.rest) {
+    case LineupRest::kNoNameForm:
+    case LineupRest::kNoMemory:
+      add_finding(log, number,
+                  format_text("scorby cannot tell the name in \"%s\", since none of its third to "
+                              "fifth words is a one-digit at bats figure: it drops the rest of "
+                              "the line",
+                              rest.c_str()));
+      break;
+    case LineupRest::kTooShort:
+      add_finding(log, number,
+                  format_text("\"%s\" after the first entry is too short for an entry: scorby "
+                              "drops it",
+                              rest.c_str()));
+      break;
+    case LineupRest::kPastSecondEntry:
+      break;
   }
   return true;
 }
@@ -131,19 +130,18 @@ bool report_lost_words(const TokenLine& line, const LineupLine& read, long long 
 }  // namespace
 
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
-                       long long number, GameCast& cast, GameSums& game, FindingLog& log) {
+                       long long number, GameCast& cast, LineupSums& lineups, FindingLog& log) {
   if (!report_lost_words(line, read, number, log)) return;
   // A lone entry counts for the column it stands in.
-  const bool lone =
-      read.count == 1 && read.dropped_at == 0 && read.entries[0].figures + 3 >= line.count;
+  const bool lone = read.count == 1 && read.rest_at == 0;
   const int home_from = home_column >= 0 ? home_column : kDefaultHomeColumn;
-  const Side lone_side = first_column(line) >= home_from ? kHome : kVisiting;
+  const Side lone_side = token_column(line, 1) >= home_from ? kHome : kVisiting;
   bool misread = false;  // a later entry of a misread line is misread with it
   for (int i = 0; i < read.count; ++i) {
     const LineupEntry& entry = read.entries[static_cast<std::size_t>(i)];
     const Side side = lone ? lone_side : i == 0 ? kVisiting : kHome;
-    const LineupFigures figures = credited_figures(line, entry);
-    for (std::size_t f = 0; f < figures.size(); ++f) game.entries[side][f] += figures[f];
+    const LineupFigures figures = added_figures(entry);
+    for (std::size_t f = 0; f < figures.size(); ++f) lineups.entries[side][f] += figures[f];
     cast.batters.add(entry.batter, side);
     if (std::string fault = entry_fault(line, entry); !fault.empty() && !misread) {
       add_finding(log, number, std::move(fault));

@@ -14,18 +14,19 @@
 namespace scorby {
 
 // What the handler did with one lineup line: its entries, and where it
-// dropped the rest of the line.
+// stopped reading the line.
 struct LineupLine {
   std::array<LineupEntry, 2> entries{};
   int count = 0;
-  int dropped_at = 0;  // the token; 0 when nothing was dropped
+  int rest_at = 0;  // the token; 0 when the handler read the whole line
+  LineupRest rest = LineupRest::kNoNameForm;
 };
 
 // The findings on lineup line `number` as scorby read it, its entries
 // added to the sums and the players of the column they stand in;
 // `home_column` is where the home column begins.
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
-                       long long number, GameCast& cast, GameSums& game, FindingLog& log);
+                       long long number, GameCast& cast, LineupSums& lineups, FindingLog& log);
 
 // Where the home column begins when a game's lines do not tell.
 inline constexpr int kDefaultHomeColumn = 16;
@@ -37,14 +38,7 @@ int home_column_of_heading(const TokenLine& heading);
 // Whether a line that is no heading, TOTALS or entry holds figures.
 bool holds_figures(const TokenLine& line);
 
-// The four figures that scorby added for an entry.
-LineupFigures credited_figures(const TokenLine& line, const LineupEntry& entry);
-
 // What is wrong with an entry as scorby read it; empty when nothing.
 std::string entry_fault(const TokenLine& line, const LineupEntry& entry);
-
-// The words after a line's first entry, from token `next`, when they are
-// too few for a second entry and scorby drops them; empty otherwise.
-std::string lost_words(const TokenLine& line, int next);
 
 }  // namespace scorby

@@ -2,18 +2,31 @@
 
 #include "batting/batting_notes.h"
 #include "check/closest_names.h"
-#include "check/note_items.h"
-#include "check/raw_layout.h"
+#include "check/line_layout.h"
+#include "check/lower_case_keywords.h"
 #include "registry/records.h"
 #include "scan/note_entries.h"
+#include "scan/note_items.h"
 #include "text/token_text.h"
 
 namespace scorby {
 
 namespace {
 
+// What one name of the entry's item counts: "home run".
+const char* counts_of(const NotesStep& entry) {
+  const NoteItem* item = note_item(entry.notes, entry.state_before);
+  return item != nullptr ? item->counts : "figure";
+}
+
+// Wild pitches and balks name pitchers.
+bool names_pitchers(const NotesStep& entry) {
+  const NoteItem* item = note_item(entry.notes, entry.state_before);
+  return item != nullptr && item->pitcher_counter != nullptr;
+}
+
 // "Jones (TOR)", or "nobody".
-std::string credited_to(const NoteEntry& entry) {
+std::string credited_to(const NotesStep& entry) {
   if (entry.batter != nullptr) {
     return format_text("%s (%s)", full_name(entry.batter->first, entry.batter->last).c_str(),
                        entry.batter->team);
@@ -27,10 +40,10 @@ std::string credited_to(const NoteEntry& entry) {
 
 // A keyword can be a player's initial too (S Pennywhistle): a name read as
 // a player of this game has it in his record.
-bool names_a_player_of_the_game(const NoteEntry& entry, const GameCast& cast) {
+bool names_a_player_of_the_game(const NotesStep& entry, const GameCast& cast) {
   const auto same = [&entry](const auto& record) {
-    return equals_folded(cut_name(entry.name->first), record.first) &&
-           equals_folded(cut_name(entry.name->last), record.last);
+    return equals_folded(cut_name(entry.entry->first), record.first) &&
+           equals_folded(cut_name(entry.entry->last), record.last);
   };
   return (entry.batter != nullptr && same(*entry.batter) &&
           cast.batters.side_of(entry.batter) >= 0) ||
@@ -39,26 +52,19 @@ bool names_a_player_of_the_game(const NoteEntry& entry, const GameCast& cast) {
 
 // A keyword, in capitals or not, among the name words of an entry: found
 // when scorby reads it as part of a name.
-bool entry_names_keyword(const TokenLine& line, const NoteEntry& entry, long long number,
+bool entry_names_keyword(const TokenLine& line, const NotesStep& entry, long long number,
                          const GameCast& cast, FindingLog& log) {
-  bool in_parenthesis = false;
   for (int i = entry.from; i <= entry.to; ++i) {
+    // The words the entry read as its name or its count.
+    if ((entry.entry->taken >> i & 1) == 0) continue;
     const std::string_view token = line.token(i);
-    if (entry.notes == Notes::kBatting && i > entry.from && !in_parenthesis &&
-        token.starts_with('(')) {
-      in_parenthesis = true;
-    }
-    if (in_parenthesis) {
-      in_parenthesis = !closes_parenthesis(token);
-      continue;
-    }
     const bool keyword = item_of(entry.notes, token) != kBetweenItems;
     const int lower = keyword ? kBetweenItems : lower_case_item(entry.notes, token);
     if (!keyword && lower == kBetweenItems) continue;
     if (names_a_player_of_the_game(entry, cast)) return false;
-    const std::string name = full_name(entry.name->first, entry.name->last);
-    const std::string item(item_keyword(entry.notes, entry.state));
-    const char* what = credit_word(entry.notes, entry.state);
+    const std::string name = full_name(entry.entry->first, entry.entry->last);
+    const std::string item(item_keyword(entry.notes, entry.state_before));
+    const char* what = counts_of(entry);
     const std::string word(token);
     if (keyword) {
       add_finding(
@@ -82,42 +88,37 @@ bool entry_names_keyword(const TokenLine& line, const NoteEntry& entry, long lon
 
 }  // namespace
 
-void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NoteEntry& entry,
+void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                           long long number) {
   if (!entry.parenthesis_open) return;
-  for (int i = entry.from + 1; i <= entry.to; ++i) {
-    if (line.token(i).starts_with('(')) {
-      notes.open_parenthesis = line.token(i);
-      notes.open_line = number;
-      notes.open_at = i;
-      return;
-    }
-  }
+  notes.open_parenthesis = line.token(entry.parenthesis_at);
+  notes.open_line = number;
+  notes.open_at = entry.parenthesis_at;
 }
 
-void check_note_entry(NotesCheck& notes, const TokenLine& line, const NoteEntry& entry,
-                      long long number, const GameCast& cast, GameSums& game, FindingLog& log) {
+void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+                      long long number, const GameCast& cast, NotedSums& noted, FindingLog& log) {
   if (entry_names_keyword(line, entry, number, cast, log)) return;
+  const int state = entry.state_before;
   // "\"Lopez\" of the E item ... the error": the start of each finding.
   const auto report = [&](const char* fault, const char* credit_to, const char* rest) {
-    const std::string name = full_name(entry.name->first, entry.name->last);
-    const std::string item(item_keyword(entry.notes, entry.state));
-    add_finding(
-        log, number,
-        format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s", name.c_str(),
-                    item.c_str(), fault, credit_word(entry.notes, entry.state), credit_to, rest));
+    const std::string name = full_name(entry.entry->first, entry.entry->last);
+    const std::string item(item_keyword(entry.notes, state));
+    add_finding(log, number,
+                format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s", name.c_str(),
+                            item.c_str(), fault, counts_of(entry), credit_to, rest));
   };
-  if (entry.notes == Notes::kPitching && (entry.state == 'W' || entry.state == 'A')) {
+  if (names_pitchers(entry)) {
     if (cast.pitched(entry.pitcher)) return;
     report("pitched in no line of this game", credited_to(entry).c_str(),
            entry.pitcher != nullptr ? ", a pitcher of another game" : "");
     return;
   }
   if (entry.batter == nullptr) {
-    if (entry.notes == Notes::kBatting && entry.state == 'E') {
+    if (entry.notes == Notes::kBatting && state == kErrorItem) {
       // Pitchers field without batting; they are known after the pitching lines.
       notes.unfound_errors.push_back(
-          {number, std::string(entry.name->first), std::string(entry.name->last)});
+          {number, std::string(entry.entry->first), std::string(entry.entry->last)});
       return;
     }
     report("is no player of this game", "nobody", "");
@@ -129,18 +130,20 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NoteEntry&
            ", a player of another game");
     return;
   }
-  const long long count = entry.name->count;
+  const long long count = entry.entry->count;
   if (entry.notes == Notes::kBatting) {
-    if (entry.state == 'H') game.noted_hr[side] += count;
-  } else if (entry.state == 'K') {
-    game.noted_so[side] += count;
-  } else if (entry.state == 'B') {
-    game.noted_bb[side] += count;
+    if (state == kHomeRunItem) noted.hr[side] += count;
+  } else if (state == kStrikeoutItem) {
+    noted.so[side] += count;
+  } else if (state == kWalkItem) {
+    noted.bb[side] += count;
   }
 }
 
-void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, int from, int to,
-                           ParenthesisEnd end, long long number, FindingLog& log) {
+void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
+                           long long number, FindingLog& log) {
+  const int from = step.from;
+  const int to = step.to;
   std::string opened = "a parenthesis";
   const bool same_line = notes.open_line == number;
   if (!notes.open_parenthesis.empty()) {
@@ -152,7 +155,7 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, int from, i
   const int passed_from = same_line && notes.open_at > 0 ? notes.open_at + 1 : from;
   const std::string passed = written(line, passed_from, to);
   notes.open_parenthesis.clear();
-  if (end == ParenthesisEnd::kUnclosed) {
+  if (step.parenthesis == ParenthesisEnd::kUnclosed) {
     add_finding(log, number,
                 format_text("%s does not close on its line: scorby passes over \"%s\" and ends "
                             "the item there",
@@ -164,7 +167,8 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, int from, i
   bool stray = false;
   for (int i = from; i <= to; ++i) {
     const std::string_view token = line.token(i);
-    stray = stray || token.starts_with('(') || (i < to && batting_item_of(token) != kBetweenItems);
+    stray = stray || token.starts_with('(') ||
+            (i < to && item_of(Notes::kBatting, token) != kBetweenItems);
   }
   if (!stray) return;
   add_finding(log, number,

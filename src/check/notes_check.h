@@ -29,18 +29,18 @@ struct NotesCheck {
   std::vector<UnfoundError> unfound_errors;
 };
 
-// Notes where an entry leaves its parenthesis open, whatever game.
-void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NoteEntry& entry,
+// Notes where a name entry leaves its parenthesis open, whatever game.
+void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                           long long number);
 
 // One name entry of line `number` in a game: the findings on it, and its
 // count for its batter's side.
-void check_note_entry(NotesCheck& notes, const TokenLine& line, const NoteEntry& entry,
-                      long long number, const GameCast& cast, GameSums& game, FindingLog& log);
+void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+                      long long number, const GameCast& cast, NotedSums& noted, FindingLog& log);
 
-// The words that the parenthesis rule passed over, from `from` to `to`.
-void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, int from, int to,
-                           ParenthesisEnd end, long long number, FindingLog& log);
+// The words that the parenthesis rule passed over.
+void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
+                           long long number, FindingLog& log);
 
 // Keywords in lower case among the words of a notes line that stand in no
 // name entry (bit i of `in_entries` set: token i stands in one).

@@ -3,7 +3,7 @@
 #include "check/box_figures.h"
 #include "check/closest_names.h"
 #include "check/findings.h"
-#include "check/raw_layout.h"
+#include "check/line_layout.h"
 #include "check/team_line_check.h"
 #include "text/token_text.h"
 
@@ -26,9 +26,9 @@ bool closes_record(std::string_view token) {
 
 bool written_as_meant(const TokenLine& line, int p, const PitchingFigures& f) {
   const std::string_view token = line.token(p);
-  if (f.decision == 'S') {
+  if (f.decision == kSaveLetter) {
     return f.innings_at == p + 1 && token.size() >= 5 && token.back() == ')' &&
-           opens_record(token.substr(0, token.size() - 1), 'S');
+           opens_record(token.substr(0, token.size() - 1), kSaveLetter);
   }
   return f.innings_at == p + 2 && opens_record(token, f.decision) &&
          closes_record(line.token(p + 1));
@@ -39,7 +39,8 @@ bool written_as_meant(const TokenLine& line, int p, const PitchingFigures& f) {
 std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& f,
                            const Pitcher& pitcher) {
   if (!f.has_decision) return {};
-  const bool known = f.decision == 'W' || f.decision == 'L' || f.decision == 'S';
+  const bool known =
+      f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter;
   if (known && written_as_meant(line, p, f)) return {};
   const std::string decision = written(line, p, f.innings_at - 1);
   const std::string name = full_name(pitcher.first, pitcher.last);
@@ -48,8 +49,10 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
     return format_text("unknown decision \"%s\" of %s%s: scorby counts no win, loss or save",
                        decision.c_str(), name.c_str(), lower ? " (only capitals count)" : "");
   }
-  const char* form = f.decision == 'S' ? "(S,n)" : f.decision == 'W' ? "(W,w-l)" : "(L,w-l)";
-  const char* what = f.decision == 'S' ? "save" : f.decision == 'W' ? "win" : "loss";
+  const bool save = f.decision == kSaveLetter;
+  const bool win = f.decision == kWinLetter;
+  const char* form = save ? "(S,n)" : win ? "(W,w-l)" : "(L,w-l)";
+  const char* what = save ? "save" : win ? "win" : "loss";
   return format_text("the decision \"%s\" of %s is not written %s: scorby still counts the %s",
                      decision.c_str(), name.c_str(), form, what);
 }
@@ -76,10 +79,9 @@ std::string dropped_line_message(const TokenLine& line, DroppedPitcherLine why) 
   return {};
 }
 
-std::string pitcher_line_ending_section(const TokenLine& line) {
-  const int p = first_figure_at(line);
-  if (p < 2) return {};
-  const int s = read_pitching_figures(line, p).innings_at;
+std::string pitcher_line_ending_section(const TokenLine& line, const LeavingLine& left) {
+  if (left.p < 2) return {};
+  const int s = left.figures.innings_at;
   if (line.count - s + 1 < kPitchingFigures + 1) return {};
   for (int i = s; i <= line.count; ++i) {
     if (!digit_led(line.token(i))) return {};
@@ -98,17 +100,17 @@ bool headings_alike(const TeamTable& table, int visiting, int home) {
          equals_folded(table.rows[visiting].city1, table.rows[home].city1);
 }
 
-void check_heading(const TokenLine& line, int row, long long number, GameSums& game,
-                   FindingLog& log) {
-  const TeamTable& teams = *game.teams;
-  Side side = row == game.rows[kHome] && row != game.rows[kVisiting] ? kHome : kVisiting;
+void check_heading(const TokenLine& line, int row, long long number, const GameClubs& clubs,
+                   PitchingSums& pitching, FindingLog& log) {
+  const TeamTable& teams = *clubs.teams;
+  Side side = row == clubs.rows[kHome] && row != clubs.rows[kVisiting] ? kHome : kVisiting;
   // Clubs whose headings begin alike: the first heading is the visiting one's.
-  if (headings_alike(teams, game.rows[kVisiting], game.rows[kHome])) {
-    side = game.headings == 0 ? kVisiting : kHome;
+  if (headings_alike(teams, clubs.rows[kVisiting], clubs.rows[kHome])) {
+    side = pitching.headings == 0 ? kVisiting : kHome;
   }
-  game.pitching_side = side;
-  ++game.headings;
-  if (game.heading_lines[side] == 0) game.heading_lines[side] = number;
+  pitching.side = side;
+  ++pitching.headings;
+  if (pitching.heading_lines[side] == 0) pitching.heading_lines[side] = number;
   if (line.count >= 6) {
     add_finding(
         log, number,
@@ -118,37 +120,39 @@ void check_heading(const TokenLine& line, int row, long long number, GameSums& g
   }
 }
 
-void check_pitcher_line(const TokenLine& line, int p, const Pitcher& pitcher, Creation creation,
-                        long long number, GameCast& cast, GameSums& game, FindingLog& log) {
-  const PitchingFigures f = read_pitching_figures(line, p);
-  const auto side = static_cast<Side>(game.pitching_side);
-  PitchedFigures& sums = game.pitched[side];
+void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long long number,
+                        const GameClubs& clubs, GameCast& cast, PitchingSums& pitching,
+                        FindingLog& log) {
+  const PitchingFigures& f = read.figures;
+  const Pitcher& pitcher = *read.pitcher;
+  const auto side = static_cast<Side>(pitching.side);
+  PitchedFigures& sums = pitching.pitched[side];
   sums.h += f.h;
   sums.r += f.r;
   sums.so += f.so;
   sums.bb += f.bb;
   sums.hr += f.hr;
   cast.pitchers.push_back({&pitcher, side});
-  if (f.has_decision && f.decision == 'W') ++game.wins;
-  if (f.has_decision && f.decision == 'L') ++game.losses;
-  if (std::string fault = decision_fault(line, p, f, pitcher); !fault.empty()) {
+  if (f.has_decision && f.decision == kWinLetter) ++pitching.wins;
+  if (f.has_decision && f.decision == kLossLetter) ++pitching.losses;
+  if (std::string fault = decision_fault(line, read.p, f, pitcher); !fault.empty()) {
     add_finding(log, number, std::move(fault));
   }
-  if (game.headings == 0) {
+  if (pitching.headings == 0) {
     add_finding(log, number,
                 "a pitcher line before this game's team headings: scorby counts it for the club "
                 "of an earlier heading");
   }
-  const TeamTable& teams = *game.teams;
-  if (creation == Creation::kCreated && side == kHome &&
-      headings_alike(teams, game.rows[kVisiting], game.rows[kHome])) {
-    const TeamEntry& visiting = teams.rows[game.rows[kVisiting]];
+  const TeamTable& teams = *clubs.teams;
+  if (read.creation == Creation::kCreated && side == kHome &&
+      headings_alike(teams, clubs.rows[kVisiting], clubs.rows[kHome])) {
+    const TeamEntry& visiting = teams.rows[clubs.rows[kVisiting]];
     add_finding(log, number,
                 format_text("%s pitched for %s, but scorby stores %s as his club: both clubs' "
                             "headings begin with \"%.*s\", and scorby gives each such heading "
                             "to the visiting club",
                             full_name(pitcher.first, pitcher.last).c_str(),
-                            city_name(teams.rows[game.rows[kHome]]).c_str(), pitcher.team,
+                            city_name(teams.rows[clubs.rows[kHome]]).c_str(), pitcher.team,
                             static_cast<int>(visiting.city1.size()), visiting.city1.data()));
   }
 }

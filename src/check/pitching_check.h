@@ -23,7 +23,7 @@ std::string dropped_line_message(const TokenLine& line, DroppedPitcherLine why);
 
 // For the line that ended the pitching lines: when it holds a pitcher's
 // name and figures, what scorby does with it; empty otherwise.
-std::string pitcher_line_ending_section(const TokenLine& line);
+std::string pitcher_line_ending_section(const TokenLine& line, const LeavingLine& left);
 
 // Whether the two clubs' cities share their first word (San Diego and San
 // Francisco), so that every pitching heading names the visiting club.
@@ -32,12 +32,13 @@ bool headings_alike(const TeamTable& table, int visiting, int home);
 // A team heading of the pitching lines, giving `row`: the side of the
 // pitchers below it (by its city, or by its order when both clubs'
 // headings begin alike), and a finding when it holds a pitcher's figures.
-void check_heading(const TokenLine& line, int row, long long number, GameSums& game,
-                   FindingLog& log);
+void check_heading(const TokenLine& line, int row, long long number, const GameClubs& clubs,
+                   PitchingSums& pitching, FindingLog& log);
 
-// A pitcher line credited from token p on: its figures to its side's sums,
-// the pitcher to the game's players, and the findings on it.
-void check_pitcher_line(const TokenLine& line, int p, const Pitcher& pitcher, Creation creation,
-                        long long number, GameCast& cast, GameSums& game, FindingLog& log);
+// A pitcher line as it was credited: its figures to its side's sums, the
+// pitcher to the game's players, and the findings on it.
+void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long long number,
+                        const GameClubs& clubs, GameCast& cast, PitchingSums& pitching,
+                        FindingLog& log);
 
 }  // namespace scorby

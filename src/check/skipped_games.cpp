@@ -2,7 +2,7 @@
 
 #include "batting/batting_lines.h"
 #include "check/findings.h"
-#include "check/raw_layout.h"
+#include "check/line_layout.h"
 #include "check/team_line_check.h"
 #include "scan/scan_context.h"
 #include "text/token_text.h"

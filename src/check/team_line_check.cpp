@@ -2,7 +2,7 @@
 
 #include "check/closest_names.h"
 #include "check/findings.h"
-#include "check/raw_layout.h"
+#include "check/line_layout.h"
 #include "registry/league.h"
 #include "scan/game_header.h"
 #include "text/token_text.h"
@@ -13,10 +13,6 @@ namespace {
 
 // Cities further from the written words than this are no suggestion.
 constexpr int kNearCity = 2;
-
-const TeamTable& table_of(std::uint8_t league) {
-  return league == kNationalLeague ? kNationalLeagueTable : kAmericanLeagueTable;
-}
 
 // The tokens from `from` that stand for a city: up to the first figure or
 // "at", at most two.
@@ -39,13 +35,13 @@ bool names_city(const TeamTable& table, const TokenLine& line, int from) {
 std::string no_city(const TokenLine& line, int from, int to, std::uint8_t league) {
   const std::string written_city = written(line, from, to);
   const std::uint8_t other = league == kNationalLeague ? kAmericanLeague : kNationalLeague;
-  if (names_city(table_of(other), line, from)) {
+  if (names_city(team_table_of(other), line, from)) {
     return format_text("\"%s\" is a %s city, not one of the %s", written_city.c_str(),
                        league_name(other), league_name(league));
   }
   std::string message =
       format_text("\"%s\" is no %s city", written_city.c_str(), league_name(league));
-  const TeamTable& table = table_of(league);
+  const TeamTable& table = team_table_of(league);
   int best = kNearCity + 1;
   std::string closest;
   for (int row = 0; row < table.size; ++row) {
@@ -73,7 +69,7 @@ std::string city_name(const TeamEntry& team) {
 }
 
 std::string unread_team_line(const TokenLine& line, std::uint8_t league) {
-  const TeamTable& table = table_of(league);
+  const TeamTable& table = team_table_of(league);
   const char* const skips = ": scorby skips this game";
   int last = 0;
   if (find_city(table, line, 1, last) < 0) {

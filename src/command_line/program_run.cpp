@@ -25,8 +25,8 @@ bool scan_box_files(Registry& registry, const SectionHandlers& handlers, int arg
                     const char* const* argv, int first, std::FILE* err) {
   std::fputs("Reading ", err);
   ScanContext ctx;
-  ctx.registry = &registry;
-  ctx.err = err;
+  ctx.run.registry = &registry;
+  ctx.run.err = err;
   if (!read_box_files(ctx, handlers, argc, argv, first)) return false;
   std::fputs("\n\n", err);
   std::fflush(err);

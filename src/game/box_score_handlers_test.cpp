@@ -43,7 +43,7 @@ TEST_F(BoxScan, CountsEveryLineAndDispatchesBySection) {
       "Unknown lineup name on line 9 in " + path + ": nobody knows this.\n";
   ASSERT_GE(errors.size(), expected_tail.size());
   EXPECT_EQ(errors.substr(errors.size() - expected_tail.size()), expected_tail);
-  EXPECT_EQ(run.ctx.line_number, 9);
+  EXPECT_EQ(run.ctx.file.line_number, 9);
   ASSERT_NE(run.registry.batters.head, nullptr);
   EXPECT_STREQ(run.registry.batters.head->team, "TOR");
   EXPECT_STREQ(run.registry.batters.tail->team, "BOS");
@@ -55,7 +55,7 @@ TEST_F(BoxScan, StaysWithTheFirstLeagueOfAFile) {
       "AMERICAN LEAGUE\nToronto 1 at Boston 2\nTOTALS\nBoston 000\nIP\nUMPIRES\n"
       "NATIONAL LEAGUE\nMontreal 1 at Atlanta 2\nLee c 3 0 1 0\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
-  EXPECT_EQ(run.ctx.league, kAmericanLeague);
+  EXPECT_EQ(run.ctx.game.league, kAmericanLeague);
   EXPECT_EQ(run.registry.batters.head, nullptr);  // the lineup line waits for a team line
 }
 
@@ -85,7 +85,7 @@ TEST_F(BoxScan, CountsEachGameOnceInG) {
   const std::string path = temp_file(game1 + game2);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);  // read twice, counted twice
-  EXPECT_EQ(run.ctx.game, 4u);
+  EXPECT_EQ(run.ctx.game.serial, 4u);
 
   const Batter* smith = run.registry.batters.head;
   ASSERT_NE(smith, nullptr);
@@ -110,7 +110,7 @@ TEST_F(BoxScan, CountsEachGameOnceInG) {
 
 TEST_F(BoxScan, AReadErrorIsReportedAndKeepsTheLinesBeforeIt) {
   HandlerRun run;
-  run.ctx.read_block = &scorby_test::read_then_fail<48>;
+  run.ctx.run.read_block = &scorby_test::read_then_fail<48>;
   const std::string path =
       temp_file("AMERICAN\nToronto 1 at Boston 2\nSmith 2b 4 0 1 0\nJones ss 4 1 1 0\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
@@ -126,21 +126,22 @@ TEST_F(BoxScan, AReadErrorIsReportedAndKeepsTheLinesBeforeIt) {
 
 TEST_F(BoxScan, OpenFailureLeavesTheContextAlone) {
   HandlerRun run;
-  run.ctx.line_number = 7;
-  run.ctx.path = "before.box";
+  run.ctx.file.line_number = 7;
+  run.ctx.file.path = "before.box";
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, "/nonexistent/x.box"), 0);
   EXPECT_EQ(run.take_errors(),
             "\n!ERROR! Unable to open file /nonexistent/x.box because\n"
             "!ERROR! parse_data: No such file or directory\n");
-  EXPECT_EQ(run.ctx.line_number, 7);
-  EXPECT_EQ(run.ctx.path, "before.box");
+  EXPECT_EQ(run.ctx.file.line_number, 7);
+  EXPECT_EQ(run.ctx.file.path, "before.box");
 }
 
 // Writes down each event of the scan, one a line, with its line number.
+// Lines whose handler keeps the section are not written down.
 struct RecordingObserver : ScanObserver {
   std::string events;
-  void note(const ScanContext& ctx, const std::string& what) {
-    events += std::to_string(ctx.line_number) + " " + what + "\n";
+  void note(const FileCursor& at, const std::string& what) {
+    events += std::to_string(at.line_number) + " " + what + "\n";
   }
   static std::string span(const TokenLine& line, int from, int to) {
     std::string text;
@@ -148,54 +149,86 @@ struct RecordingObserver : ScanObserver {
     return text;
   }
   static const char* made(Creation c) { return c == Creation::kCreated ? "new" : "found"; }
+  static std::string state(int s) { return s < 0 ? "-" : std::string(1, static_cast<char>(s)); }
 
-  void file_begun(const ScanContext& ctx) override { note(ctx, "begin"); }
+  void file_begun(const ScanContext& ctx) override { note(ctx.file, "begin"); }
   void file_ended(const ScanContext& ctx, int error) override {
-    note(ctx, "end " + std::to_string(error));
+    note(ctx.file, "end " + std::to_string(error));
   }
   void file_unopened(const ScanContext& ctx, const std::string& path, int error) override {
-    note(ctx, "unopened " + path + " " + std::strerror(error));
+    note(ctx.file, "unopened " + path + " " + std::strerror(error));
   }
-  void lineup_entry(const ScanContext& ctx, const TokenLine& line, const LineupEntry& e) override {
-    note(ctx, "entry " + span(line, e.start, e.figures + 3) + " -> " + e.batter->last + " row " +
-                  std::to_string(e.row) + " " + made(e.creation));
+  long long last_handled = 0;
+  void line_handled(const ScanContext& ctx, const TokenLine&, int before, int after) override {
+    const bool again = ctx.file.line_number == last_handled;
+    last_handled = ctx.file.line_number;
+    if (before != after || again) {
+      note(ctx.file, std::string(again ? "handed on, " : "") + "section " + std::to_string(before) +
+                         " -> " + std::to_string(after));
+    }
   }
-  void lineup_dropped(const ScanContext& ctx, const TokenLine& line, int start) override {
-    note(ctx, "dropped from " + std::string(line.token(start)));
+  void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& e) override {
+    note(at, "entry " + span(line, e.start, e.figures + 3) + " -> " + e.batter->last + " row " +
+                 std::to_string(e.row) + " " + made(e.creation) + " +" +
+                 std::to_string(e.added[0]) + " " + std::to_string(e.added[1]) + " " +
+                 std::to_string(e.added[2]) + " " + std::to_string(e.added[3]));
   }
-  void note_entry(const ScanContext& ctx, const TokenLine& line, const NoteEntry& e) override {
-    std::string credited = e.batter    ? std::string("batter ") + e.batter->last
-                           : e.pitcher ? std::string("pitcher ") + e.pitcher->last
-                                       : std::string("nobody");
-    note(ctx, std::string(e.notes == Notes::kBatting ? "batting" : "pitching") + " note " +
-                  static_cast<char>(e.state) + " [" + span(line, e.from, e.to) + "] " +
-                  std::to_string(e.name->count) + " " + credited +
-                  (e.parenthesis_open ? " (open" : ""));
+  void lineup_rest(const FileCursor& at, const TokenLine& line, int start,
+                   LineupRest why) override {
+    static const char* const kWhy[] = {"no name form", "no memory", "too short",
+                                       "past the second entry"};
+    note(at, "rest from " + std::string(line.token(start)) + ": " + kWhy[static_cast<int>(why)]);
   }
-  void parenthesis_ended(const ScanContext& ctx, const TokenLine& line, int from, int to,
-                         ParenthesisEnd end) override {
-    note(ctx, std::string(end == ParenthesisEnd::kClosed ? "closed" : "unclosed") + " [" +
-                  span(line, from, to) + "]");
+  void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& s) override {
+    const std::string kind = s.notes == Notes::kBatting ? "batting" : "pitching";
+    const std::string states = " " + state(s.state_before) + ">" + state(s.state_after);
+    switch (s.rule) {
+      case NotesRule::kNameEntry: {
+        const std::string credited = s.batter    ? std::string("batter ") + s.batter->last
+                                     : s.pitcher ? std::string("pitcher ") + s.pitcher->last
+                                                 : std::string("nobody");
+        note(at, kind + " name" + states + " [" + span(line, s.from, s.to) + "] " +
+                     std::to_string(s.entry->count) + " " + credited +
+                     (s.parenthesis_open ? " (open at " + std::to_string(s.parenthesis_at) : ""));
+        break;
+      }
+      case NotesRule::kParenthesis:
+        note(at, std::string(s.parenthesis == ParenthesisEnd::kClosed ? "closed" : "unclosed") +
+                     states + " [" + span(line, s.from, s.to) + "]");
+        break;
+      case NotesRule::kKeyword:
+        note(at, kind + " keyword" + states + " " + span(line, s.from, s.to));
+        break;
+      default:  // tokens passed over
+        break;
+    }
   }
-  void pitching_heading(const ScanContext& ctx, const TokenLine&, int row) override {
-    note(ctx, "heading row " + std::to_string(row));
+  void pitching_heading(const FileCursor& at, const TokenLine&, int row) override {
+    note(at, "heading row " + std::to_string(row));
   }
-  void pitcher_line(const ScanContext& ctx, const TokenLine& line, int p, const Pitcher& pitcher,
-                    Creation creation) override {
-    note(ctx, "pitcher " + std::string(pitcher.last) + " from " + std::string(line.token(p)) + " " +
-                  made(creation));
+  void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& p) override {
+    note(at, "pitcher " + std::string(p.pitcher->last) + " from " + std::string(line.token(p.p)) +
+                 " " + made(p.creation) + " row " + std::to_string(p.row) + " ip " +
+                 std::to_string(p.figures.whole) + "+" + std::to_string(p.figures.thirds) + " h " +
+                 std::to_string(p.figures.h));
   }
-  void pitcher_line_dropped(const ScanContext& ctx, const TokenLine&,
+  void pitcher_line_dropped(const FileCursor& at, const TokenLine&,
                             DroppedPitcherLine why) override {
     static const char* const kWhy[] = {"no team", "no name", "too few figures", "no memory"};
-    note(ctx, std::string("pitcher dropped: ") + kWhy[static_cast<int>(why)]);
+    note(at, std::string("pitcher dropped: ") + kWhy[static_cast<int>(why)]);
+  }
+  void pitching_lines_left(const FileCursor& at, const TokenLine&,
+                           const LeavingLine& left) override {
+    static const char* const kWhy[] = {"4 or 5 tokens", "no figures", "a period"};
+    note(at, std::string("pitching lines left: ") + kWhy[static_cast<int>(left.why)] +
+                 ", figures at " + std::to_string(left.p));
   }
 };
 
 TEST_F(BoxScan, TellsTheObserverWhatEachHandlerDoes) {
   HandlerRun run;
   RecordingObserver seen;
-  run.ctx.observer = &seen;
+  run.ctx.run.observer = &seen;
   const std::string path = temp_file(
       "AMERICAN LEAGUE\n"
       "Toronto 1 at Boston 2\n"
@@ -219,25 +252,39 @@ TEST_F(BoxScan, TellsTheObserverWhatEachHandlerDoes) {
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, dir_ / "missing.box"), 0);
   EXPECT_EQ(seen.events,
             "0 begin\n"
-            "3 entry Smith 2b 4 0 1 0 -> Smith row 13 new\n"
-            "3 entry Jones ss 4 1 1 0 -> Jones row 1 new\n"
-            "4 entry Al Green cf 3 0 0 0 -> Green row 13 new\n"
-            "5 entry Brown ss 10 1 1 1 nobody -> ss row 13 new\n"
-            "5 dropped from knows\n"
-            "8 batting note E [Lopez.] 1 nobody\n"
-            "8 batting note H [Jones (4] 1 batter Jones (open\n"
-            "9 closed [of 5).]\n"
-            "9 batting note 2 [Smith (1) Green (2.] 1 batter Smith (open\n"
+            "1 section 0 -> 6\n"
+            "2 section 6 -> 1\n"
+            "3 entry Smith 2b 4 0 1 0 -> Smith row 13 new +4 0 1 0\n"
+            "3 entry Jones ss 4 1 1 0 -> Jones row 1 new +4 1 1 0\n"
+            "4 entry Al Green cf 3 0 0 0 -> Green row 13 new +3 0 0 0\n"
+            "5 entry Brown ss 10 1 1 1 nobody -> ss row 13 new +1 1 1 0\n"
+            "5 rest from knows: no name form\n"
+            "6 section 1 -> 5\n"
+            "7 section 5 -> 2\n"
+            "8 batting keyword ->E E\n"
+            "8 batting name E>- [Lopez.] 1 nobody\n"
+            "8 batting keyword ->H HR\n"
+            "8 batting name H>( [Jones (4] 1 batter Jones (open at 5\n"
+            "9 closed (>- [of 5).]\n"
+            "9 batting keyword ->2 2B\n"
+            "9 batting name 2>( [Smith (1) Green (2.] 1 batter Smith (open at 5\n"
+            "10 section 2 -> 3\n"
             "11 pitcher dropped: no team\n"
             "12 heading row 13\n"
-            "13 pitcher Halvorsen from (L,1 new\n"
+            "13 pitcher Halvorsen from (L,1 new row 13 ip 8+0 h 6\n"
             "14 pitcher dropped: too few figures\n"
             "15 heading row 1\n"
-            "16 pitcher Tamsin from (W,4 new\n"
-            "17 pitching note K [Smith 2,] 2 batter Smith\n"
-            "17 pitching note K [Green.] 1 batter Green\n"
-            "17 pitching note W [Tamsin,] 1 pitcher Tamsin\n"
-            "17 pitching note W [Nobody.] 1 nobody\n"
+            "16 pitcher Tamsin from (W,4 new row 1 ip 9+0 h 5\n"
+            "17 pitching lines left: no figures, figures at 3\n"
+            "17 section 3 -> 4\n"
+            "17 pitching keyword ->K SO\n"
+            "17 pitching name K>K [Smith 2,] 2 batter Smith\n"
+            "17 pitching name K>- [Green.] 1 batter Green\n"
+            "17 pitching keyword ->W WP\n"
+            "17 pitching name W>W [Tamsin,] 1 pitcher Tamsin\n"
+            "17 pitching name W>- [Nobody.] 1 nobody\n"
+            "17 handed on, section 4 -> 4\n"
+            "18 section 4 -> 6\n"
             "18 end 0\n"
             "18 unopened " +
                 dir_ / "missing.box" + " No such file or directory\n");
@@ -274,12 +321,12 @@ TEST_F(PitchingTeamAcrossFiles, ARowFromTheSameTableCarriesOver) {
       write("b.box", opening("AMERICAN LEAGUE", "Texas 3 at Toronto 4", "Toronto") +
                          "Stieb 9 5 3 3 2 6 1\nT--2:05.\nLate 8 7 1 1 1 1 1\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, a), 1);
-  EXPECT_EQ(run.ctx.pitching_team, 1);
+  EXPECT_EQ(run.ctx.notes.pitching_team, 1);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, b), 1);
   EXPECT_EQ(describe_all(run.registry),
             (std::vector<std::string>{" Burns CHW 1: 0 0 0 8+0 6 2 2 3 8 0",
                                       " Stieb BOS 1: 0 0 0 9+0 5 3 3 2 6 1"}));
-  EXPECT_EQ(run.ctx.pitching_team, -1);
+  EXPECT_EQ(run.ctx.notes.pitching_team, -1);
   EXPECT_EQ(run.take_errors(), progress("a.box") + progress("b.box"));
 }
 
@@ -291,7 +338,7 @@ TEST_F(PitchingTeamAcrossFiles, ARowBeyondTheNextTableNamesNoClub) {
       write("b.box", opening("NATIONAL LEAGUE", "San Diego 1 at San Francisco 2", "San") +
                          "Lucas 9 5 1 1 2 3 0\nSan Diego\nLucas 9 5 1 1 2 3 0\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, a), 1);
-  EXPECT_EQ(run.ctx.pitching_team, 13);
+  EXPECT_EQ(run.ctx.notes.pitching_team, 13);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, b), 1);
   EXPECT_EQ(describe_all(run.registry),
             (std::vector<std::string>{" Lucas SD 2: 0 0 0 9+0 5 1 1 2 3 0"}));
@@ -319,7 +366,7 @@ TEST(OneReadBlock, TheNextFileEndsAtItsOwnLastByte) {
   HandlerRun run;
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, first), 1);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, second), 1);
-  EXPECT_EQ(run.ctx.line_number, 6);
+  EXPECT_EQ(run.ctx.file.line_number, 6);
   EXPECT_EQ(notes_credits(run.registry), "Smith: 2b=2; Jones: 2b=2");
   EXPECT_EQ(run.take_errors(),
             "          a.box" + std::string(15, '\b') + "          b.box" + std::string(15, '\b'));
@@ -360,8 +407,8 @@ TEST(NotesStates, CarryAcrossGamesAndBoxFiles) {
   HandlerRun run;
   add_notes_cast(run.registry);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, first), 1);
-  EXPECT_EQ(run.ctx.sp_state, kInParenthesis);
-  EXPECT_EQ(run.ctx.ex_state, 'K');
+  EXPECT_EQ(run.ctx.notes.sp_state, kInParenthesis);
+  EXPECT_EQ(run.ctx.notes.ex_state, 'K');
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, second), 1);
 
   EXPECT_EQ(notes_credits(run.registry),
@@ -376,8 +423,8 @@ TEST(NotesStates, CarryAcrossGamesAndBoxFiles) {
                                    ". ex_state = K.\n"
                                    "          b.box" +
                                    back);
-  EXPECT_EQ(run.ctx.sp_state, -1);
-  EXPECT_EQ(run.ctx.ex_state, -1);
+  EXPECT_EQ(run.ctx.notes.sp_state, -1);
+  EXPECT_EQ(run.ctx.notes.ex_state, -1);
 }
 
 }  // namespace

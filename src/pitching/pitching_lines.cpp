@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "pitching/pitching_notes.h"
 #include "registry/registry.h"
 #include "scan/scan_observer.h"
 #include "text/token_text.h"
@@ -18,18 +17,25 @@ constexpr int kFewestFigureTokens = 7;
 
 // Pitcher lines hold six or more tokens with the fifth and sixth among the
 // innings and figures; headings hold one to three. Anything else, or a
-// line ending in a period (a note), is no pitching line.
-bool leaves_section(const TokenLine& line) {
-  if (line.count == 4 || line.count == 5) return true;
-  if (line.count >= 6 && !(digit_led(line.token(5)) && digit_led(line.token(6)))) return true;
+// line ending in a period (a note), is no pitching line: false, and why.
+bool leaves_section(const TokenLine& line, LeftPitchingLines& why) {
+  if (line.count == 4 || line.count == 5) {
+    why = LeftPitchingLines::kFourOrFiveTokens;
+    return true;
+  }
+  if (line.count >= 6 && !(digit_led(line.token(5)) && digit_led(line.token(6)))) {
+    why = LeftPitchingLines::kNoFigures;
+    return true;
+  }
+  why = LeftPitchingLines::kEndsInPeriod;
   return ends_with_char(line.token(line.count), '.');
 }
 
 // The row of the playing club whose first city word opens the line, or -1.
-int heading_row(const ScanContext& ctx, const TokenLine& line) {
-  if (ctx.teams == nullptr) return -1;
-  for (const int row : {ctx.visiting, ctx.home}) {
-    if (ctx.teams->holds(row) && equals_folded(line.token(1), ctx.teams->rows[row].city1)) {
+int heading_row(const GameHeader& game, const TokenLine& line) {
+  if (game.teams == nullptr) return -1;
+  for (const int row : {game.visiting, game.home}) {
+    if (game.teams->holds(row) && equals_folded(line.token(1), game.teams->rows[row].city1)) {
       return row;
     }
   }
@@ -55,31 +61,45 @@ int innings_at(const TokenLine& line, int p) {
     if (ends_with_char(line.token(i), ')')) return i + 1;
   }
   const char letter = decision_letter(token);
-  return (letter == 'W' || letter == 'L') ? p + 2 : p + 1;
+  return (letter == kWinLetter || letter == kLossLetter) ? p + 2 : p + 1;
 }
 
 int figure_tokens_from(const TokenLine& line, int s) { return line.count - s + 1; }
 
-void count_decision(const ScanContext& ctx, const PitchingFigures& figures, Pitcher& pitcher) {
+void count_decision(const RunSettings& run, const FileCursor& at, const PitchingFigures& figures,
+                    Pitcher& pitcher) {
   if (!figures.has_decision) return;
   switch (figures.decision) {
-    case 'W':
+    case kWinLetter:
       add_to(pitcher.w, 1);
       break;
-    case 'L':
+    case kLossLetter:
       add_to(pitcher.l, 1);
       break;
-    case 'S':
+    case kSaveLetter:
       add_to(pitcher.sv, 1);
       break;
     default:
-      std::fprintf(ctx.err, "Unknown decision %c on line %lld in %s.\n", figures.decision,
-                   ctx.line_number, ctx.path.c_str());
+      std::fprintf(run.err, "Unknown decision %c on line %lld in %s.\n", figures.decision,
+                   at.line_number, at.path.c_str());
   }
 }
 
-void tell_dropped(const ScanContext& ctx, const TokenLine& line, DroppedPitcherLine why) {
-  if (ctx.observer != nullptr) ctx.observer->pitcher_line_dropped(ctx, line, why);
+void tell_dropped(const RunSettings& run, const FileCursor& at, const TokenLine& line,
+                  DroppedPitcherLine why) {
+  if (run.observer != nullptr) run.observer->pitcher_line_dropped(at, line, why);
+}
+
+// The line that ends the pitching lines, and how it would read as a
+// pitcher line, for the observer.
+void tell_left(const RunSettings& run, const FileCursor& at, const TokenLine& line,
+               LeftPitchingLines why) {
+  if (run.observer == nullptr) return;
+  LeavingLine leaving;
+  leaving.why = why;
+  leaving.p = first_figure_at(line);
+  if (leaving.p > 0) leaving.figures = read_pitching_figures(line, leaving.p);
+  run.observer->pitching_lines_left(at, line, leaving);
 }
 
 }  // namespace
@@ -123,10 +143,10 @@ PitchingFigures read_pitching_figures(const TokenLine& line, int p) {
   return f;
 }
 
-void add_pitching_figures(ScanContext& ctx, const TokenLine& line, Pitcher& pitcher, int p) {
-  const PitchingFigures f = read_pitching_figures(line, p);
+void add_pitching_figures(const RunSettings& run, const FileCursor& at, const PitchingFigures& f,
+                          Pitcher& pitcher) {
   if (!f.fits) return;
-  count_decision(ctx, f, pitcher);
+  count_decision(run, at, f, pitcher);
   add_to(pitcher.ip_whole, f.whole);
   if (f.thirds_read) {
     add_to(pitcher.ip_thirds, f.thirds);
@@ -140,56 +160,63 @@ void add_pitching_figures(ScanContext& ctx, const TokenLine& line, Pitcher& pitc
   add_to(pitcher.hr, f.hr);
 }
 
-void parse_pitching_line(ScanContext& ctx, const TokenLine& line, int& section) {
-  if (leaves_section(line)) {
-    ctx.pitching_team = -1;
+LineTaken parse_pitching_line(const RunSettings& run, const FileCursor& at, const GameHeader& game,
+                              NotesState& notes, const TokenLine& line, int& section) {
+  if (LeftPitchingLines why{}; leaves_section(line, why)) {
+    notes.pitching_team = -1;
     section = kPitchingNotes;
-    parse_pitching_notes(ctx, line, section);
-    return;
+    tell_left(run, at, line, why);
+    return LineTaken::kHandedOn;
   }
-  if (const int row = heading_row(ctx, line); row >= 0) {
-    ctx.pitching_team = row;
-    if (ctx.observer != nullptr) ctx.observer->pitching_heading(ctx, line, row);
-    return;
+  if (const int row = heading_row(game, line); row >= 0) {
+    notes.pitching_team = row;
+    if (run.observer != nullptr) run.observer->pitching_heading(at, line, row);
+    return LineTaken::kTaken;
   }
   // A row left from another league's table may lie beyond this one: it
   // names no club here.
-  if (ctx.teams == nullptr || !ctx.teams->holds(ctx.pitching_team)) {
-    std::fprintf(ctx.err, "Still no team for pitchers in %s!\n", ctx.path.c_str());
-    tell_dropped(ctx, line, DroppedPitcherLine::kNoTeam);
-    return;
+  if (game.teams == nullptr || !game.teams->holds(notes.pitching_team)) {
+    std::fprintf(run.err, "Still no team for pitchers in %s!\n", at.path.c_str());
+    tell_dropped(run, at, line, DroppedPitcherLine::kNoTeam);
+    return LineTaken::kTaken;
   }
   const int p = first_figure_at(line);
   if (p <= 1) {
-    std::fprintf(ctx.err, "Couldn't get pitcher's name on line %lld in %s.\n", ctx.line_number,
-                 ctx.path.c_str());
-    tell_dropped(ctx, line, DroppedPitcherLine::kNoName);
-    return;
+    std::fprintf(run.err, "Couldn't get pitcher's name on line %lld in %s.\n", at.line_number,
+                 at.path.c_str());
+    tell_dropped(run, at, line, DroppedPitcherLine::kNoName);
+    return LineTaken::kTaken;
   }
-  // Checked before the lookup so that such a line creates no record.
-  if (figure_tokens_from(line, innings_at(line, p)) < kFewestFigureTokens) {
-    std::fprintf(ctx.err, "Too few pitching figures on line %lld in %s.\n", ctx.line_number,
-                 ctx.path.c_str());
-    tell_dropped(ctx, line, DroppedPitcherLine::kTooFewFigures);
-    return;
+  // Read before the lookup so that a line that fits no layout creates no
+  // record.
+  const PitchingFigures figures = read_pitching_figures(line, p);
+  if (!figures.fits) {
+    std::fprintf(run.err, "Too few pitching figures on line %lld in %s.\n", at.line_number,
+                 at.path.c_str());
+    tell_dropped(run, at, line, DroppedPitcherLine::kTooFewFigures);
+    return LineTaken::kTaken;
   }
   // Of a longer name only the last two words count.
   const std::string_view last = line.token(p - 1);
   const std::string_view first = p >= 3 ? line.token(p - 2) : std::string_view();
-  const std::string_view club = ctx.teams->rows[ctx.pitching_team].abbreviation;
-  Pitcher* pitcher = find_pitcher(*ctx.registry, first, last, ctx.league);
+  const int row = notes.pitching_team;
+  const std::string_view club = game.teams->rows[row].abbreviation;
+  Pitcher* pitcher = find_pitcher(*run.registry, first, last, game.league);
   Creation creation = Creation::kFound;
   if (pitcher == nullptr) {
-    pitcher = add_pitcher_for_line(ctx, first, last, club);
+    pitcher = add_pitcher_for_line(run, at, game, first, last, club);
     if (pitcher == nullptr) {
-      tell_dropped(ctx, line, DroppedPitcherLine::kNoMemory);
-      return;
+      tell_dropped(run, at, line, DroppedPitcherLine::kNoMemory);
+      return LineTaken::kTaken;
     }
     creation = Creation::kCreated;
   }
-  count_appearance(*pitcher, ctx.game, club);
-  add_pitching_figures(ctx, line, *pitcher, p);
-  if (ctx.observer != nullptr) ctx.observer->pitcher_line(ctx, line, p, *pitcher, creation);
+  count_appearance(*pitcher, game.serial, club);
+  add_pitching_figures(run, at, figures, *pitcher);
+  if (run.observer != nullptr) {
+    run.observer->pitcher_line(at, line, {p, figures, row, pitcher, creation});
+  }
+  return LineTaken::kTaken;
 }
 
 }  // namespace scorby

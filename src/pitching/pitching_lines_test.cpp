@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pitching/pitching_notes.h"
 #include "testing/handler_run.h"
 #include "testing/record_texts.h"
 
@@ -42,14 +43,14 @@ struct LinesCase {
 void check_lines(const LinesCase& c) {
   HandlerRun run;
   run.game(c.game.league, c.game.visiting, c.game.home);
-  run.ctx.pitching_team = c.team_before;
+  run.ctx.notes.pitching_team = c.team_before;
   run.registry.record_limit = c.record_limit;
   int section = kPitchingLines;
   for (const std::string& text : c.lines) run.feed(parse_pitching_line, text, section);
   EXPECT_EQ(describe_all(run.registry), c.records) << c.name;
   EXPECT_EQ(run.take_errors(), c.errors) << c.name;
   EXPECT_EQ(section, c.section) << c.name;
-  EXPECT_EQ(run.ctx.pitching_team, c.pitching_team) << c.name;
+  EXPECT_EQ(run.ctx.notes.pitching_team, c.pitching_team) << c.name;
 }
 
 TEST(PitchingLines, CreditsHeadingsAndPitcherLines) {
@@ -240,10 +241,12 @@ TEST(PitchingLines, LeavesTheSectionOnANonPitchingLine) {
     run.game(kAmericanLeague, 0, 1);
     int section = kPitchingLines;
     run.feed(parse_pitching_line, "Baltimore", section);
-    ASSERT_EQ(run.ctx.pitching_team, 0) << c.name;
-    run.feed(parse_pitching_line, c.line, section);
+    ASSERT_EQ(run.ctx.notes.pitching_team, 0) << c.name;
+    EXPECT_EQ(run.feed(parse_pitching_line, c.line, section), LineTaken::kHandedOn) << c.name;
+    EXPECT_EQ(section, kPitchingNotes) << c.name;
+    run.hand_on(parse_pitching_notes, section);
     EXPECT_EQ(section, c.section) << c.name;
-    EXPECT_EQ(run.ctx.pitching_team, -1) << c.name;
+    EXPECT_EQ(run.ctx.notes.pitching_team, -1) << c.name;
     EXPECT_EQ(run.registry.pitchers.head, nullptr) << c.name;
     // The line goes to the pitching notes, which may speak of it; the
     // pitching lines say nothing.
@@ -281,8 +284,10 @@ TEST(PitchingLines, AddsNothingFromALineThatFitsNoLayout) {
   HandlerRun run;
   run.game(kAmericanLeague, 0, 1);
   Pitcher pitcher;
-  add_pitching_figures(run.ctx, run.line("Smith (W,1-0) 9 5 1 1 2 3"), pitcher, 2);
-  add_pitching_figures(run.ctx, run.line("Smith (X) 9"), pitcher, 2);
+  for (const char* text : {"Smith (W,1-0) 9 5 1 1 2 3", "Smith (X) 9"}) {
+    add_pitching_figures(run.ctx.run, run.ctx.file, read_pitching_figures(run.line(text), 2),
+                         pitcher);
+  }
   EXPECT_EQ(describe(pitcher), "   0: 0 0 0 0+0 0 0 0 0 0 0");
   EXPECT_EQ(run.take_errors(), "");
 }

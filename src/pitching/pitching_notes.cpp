@@ -6,6 +6,7 @@
 #include "registry/records.h"
 #include "registry/registry.h"
 #include "scan/note_entries.h"
+#include "scan/note_items.h"
 #include "scan/scan_observer.h"
 #include "text/token_text.h"
 
@@ -13,29 +14,38 @@ namespace scorby {
 
 namespace {
 
-// Each item credits either batters or pitchers.
-struct PitchingItem {
-  std::string_view keyword;
-  int state;
-  std::int32_t Batter::*batter_counter;
-  std::int32_t Pitcher::*pitcher_counter;
-};
+// What the walk over one line needs, and the step it tells the observer of.
+struct Walk {
+  const RunSettings& run;
+  const FileCursor& at;
+  const GameHeader& game;
+  NotesState& notes;
+  const TokenLine& line;
 
-constexpr PitchingItem kItems[] = {
-    {"SO", 'K', &Batter::so, nullptr},    {"BB", 'B', &Batter::bb, nullptr},
-    {"PB", 'P', &Batter::pb, nullptr},    {"WP", 'W', nullptr, &Pitcher::wp},
-    {"BALK", 'A', nullptr, &Pitcher::bk},
-};
+  bool observed;  // an observer is to be told of each step
 
-const PitchingItem* item_of(int state) {
-  for (const PitchingItem& item : kItems) {
-    if (item.state == state) return &item;
+  // Tells the observer that tokens `from` to `to` were taken by `rule`,
+  // the state being `before` when the step began.
+  void tell(NotesRule rule, int from, int to, int before, NotesStep step = {}) const {
+    step.notes = Notes::kPitching;
+    step.rule = rule;
+    step.from = from;
+    step.to = to;
+    step.state_before = before;
+    step.state_after = notes.ex_state;
+    run.observer->notes_step(at, line, step);
   }
-  return nullptr;
-}
+};
 
-void start_item(ScanContext& ctx, std::string_view token) {
-  if (const int state = pitching_item_of(token); state != kBetweenItems) ctx.ex_state = state;
+// Between items: a keyword opens its item; any other token is passed over.
+int start_item(Walk& w, int at) {
+  const int state = item_of(Notes::kPitching, w.line.token(at));
+  if (state != kBetweenItems) w.notes.ex_state = state;
+  if (w.observed) {
+    w.tell(state != kBetweenItems ? NotesRule::kKeyword : NotesRule::kPassedOver, at, at,
+           kBetweenItems);
+  }
+  return at + 1;
 }
 
 // The record that an entry was credited to; neither when none.
@@ -44,36 +54,39 @@ struct Credited {
   const Pitcher* pitcher = nullptr;
 };
 
-Credited credit(ScanContext& ctx, const NameEntry& entry) {
+Credited credit(const Walk& w, const NameEntry& entry) {
   // Names are held to the width of the record fields, messages included.
   const std::string_view first = cut_name(entry.first);
   const std::string_view last = cut_name(entry.last);
-  const PitchingItem* item = item_of(ctx.ex_state);
+  const int state = w.notes.ex_state;
+  const NoteItem* item = note_item(Notes::kPitching, state);
   if (item != nullptr && item->pitcher_counter != nullptr) {
     // Wild pitches and balks: the pitcher of this league, no fallback.
-    Pitcher* pitcher = find_pitcher(*ctx.registry, first, last, ctx.league);
+    Pitcher* pitcher = find_pitcher(*w.run.registry, first, last, w.game.league);
     if (pitcher == nullptr) {
-      report_unfound(ctx, first, last);
+      report_unfound(w.run, w.at, first, last);
     } else {
       add_to(pitcher->*item->pitcher_counter, entry.count);
     }
     return {nullptr, pitcher};
   }
-  Batter* batter = find_batter(*ctx.registry, first, last, ctx.league, NameMatch::kExactOrLastName);
+  Batter* batter =
+      find_batter(*w.run.registry, first, last, w.game.league, NameMatch::kExactOrLastName);
   if (batter == nullptr) {
-    report_unfound(ctx, first, last);
+    report_unfound(w.run, w.at, first, last);
   } else if (item != nullptr) {
     add_to(batter->*item->batter_counter, entry.count);
     return {batter, nullptr};
   } else {
-    report_unknown_state(ctx, "ex_state", ctx.ex_state);
+    report_unknown_state(w.run, w.at, "ex_state", state);
   }
   return {};
 }
 
 // Reads and credits the name entry that starts at token `at`. Returns the
 // position of the next token to handle.
-int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
+int read_name_entry(Walk& w, int at) {
+  const TokenLine& line = w.line;
   NameEntry entry;
   entry.start(line, at);
   char terminator = '\0';
@@ -99,50 +112,46 @@ int read_name_entry(ScanContext& ctx, const TokenLine& line, int at) {
       }
     }
   }
-  const Credited credited = credit(ctx, entry);
-  if (ctx.observer != nullptr) {
-    ctx.observer->note_entry(ctx, line,
-                             {Notes::kPitching, ctx.ex_state, at, next - 1, &entry, credited.batter,
-                              credited.pitcher, false});
-  }
-
+  const int before = w.notes.ex_state;
+  const Credited credited = credit(w, entry);
   if (terminator == '.') {
-    ctx.ex_state = kBetweenItems;
+    w.notes.ex_state = kBetweenItems;
   } else if (terminator != ',') {
-    report_open_entry(ctx, "Name on more one line", "ex_state", ctx.ex_state);
+    report_open_entry(w.run, w.at, "Name on more one line", "ex_state", before);
+  }
+  if (w.observed) {
+    NotesStep step;
+    step.entry = &entry;
+    step.terminator = terminator;
+    step.batter = credited.batter;
+    step.pitcher = credited.pitcher;
+    w.tell(NotesRule::kNameEntry, at, next - 1, before, step);
   }
   return next;
 }
 
 }  // namespace
 
-int pitching_item_of(std::string_view token) {
-  for (const PitchingItem& item : kItems) {
-    if (token == item.keyword) return item.state;
-  }
-  return kBetweenItems;
-}
-
-std::string_view pitching_keyword(int state) {
-  const PitchingItem* item = item_of(state);
-  return item != nullptr ? item->keyword : std::string_view();
-}
-
-void parse_pitching_notes(ScanContext& ctx, const TokenLine& line, int& section) {
+void parse_pitching_notes(const RunSettings& run, const FileCursor& at, const GameHeader& game,
+                          NotesState& notes, const TokenLine& line, int& section) {
   if (line.token(1) == "UMPIRES") {
     section = kTeamLine;
     return;
   }
-  for (int at = 1; at <= line.count;) {
-    if (ctx.ex_state == kBetweenItems) {
-      start_item(ctx, line.token(at++));
-    } else {
-      // A token ending with ':' before a name is passed over as a label; the
-      // entry starts at the token after it, whatever that holds. A colon
-      // splits tokens, so only an escaped one (as in "Home\:") gets here.
-      if (ends_with_char(line.token(at), ':')) ++at;
-      if (at <= line.count) at = read_name_entry(ctx, line, at);
+  Walk w{run, at, game, notes, line, run.observer != nullptr};
+  for (int i = 1; i <= line.count;) {
+    if (notes.ex_state == kBetweenItems) {
+      i = start_item(w, i);
+      continue;
     }
+    // A token ending with ':' before a name is passed over as a label; the
+    // entry starts at the token after it, whatever that holds. A colon
+    // splits tokens, so only an escaped one (as in "Home\:") gets here.
+    if (ends_with_char(line.token(i), ':')) {
+      if (w.observed) w.tell(NotesRule::kLabel, i, i, notes.ex_state);
+      ++i;
+    }
+    if (i <= line.count) i = read_name_entry(w, i);
   }
 }
 

@@ -33,12 +33,12 @@ void check_cases(const std::vector<NotesCase>& cases) {
     HandlerRun run;
     run.game(kAmericanLeague, 0, 1);
     add_notes_cast(run.registry);
-    run.ctx.ex_state = c.ex_state_before;
+    run.ctx.notes.ex_state = c.ex_state_before;
     int section = kPitchingNotes;
     for (const std::string& text : c.lines) run.feed(parse_pitching_notes, text, section);
     EXPECT_EQ(notes_credits(run.registry), c.credits);
     EXPECT_EQ(run.take_errors(), c.errors);
-    EXPECT_EQ(run.ctx.ex_state, c.ex_state_after);
+    EXPECT_EQ(run.ctx.notes.ex_state, c.ex_state_after);
     EXPECT_EQ(section, c.section_after);
   }
 }

@@ -10,13 +10,25 @@ namespace scorby {
 
 namespace {
 
-void report_file_error(const ScanContext& ctx, const char* what, const std::string& path,
+void report_file_error(const RunSettings& run, const char* what, const std::string& path,
                        int error) {
-  std::fprintf(ctx.err, "\n!ERROR! Unable to %s file %s because\n", what, path.c_str());
-  std::fprintf(ctx.err, "!ERROR! parse_data: %s\n", std::strerror(error));
+  std::fprintf(run.err, "\n!ERROR! Unable to %s file %s because\n", what, path.c_str());
+  std::fprintf(run.err, "!ERROR! parse_data: %s\n", std::strerror(error));
 }
 
 constexpr char kBackspaces[] = "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b";
+
+// One call of a section's handler, told to the observer (which a scan
+// does not change, so it is looked up once).
+LineTaken handle(ScanContext& ctx, const SectionHandlers& handlers, ScanObserver* observer,
+                 const TokenLine& line, int& section) {
+  const int before = section;
+  const LineTaken taken = handlers.by_section[static_cast<std::size_t>(before)](ctx, line, section);
+  if (observer != nullptr) observer->line_handled(ctx, line, before, section);
+  return taken;
+}
+
+bool known_section(int section) { return section >= 0 && section < kSectionCount; }
 
 }  // namespace
 
@@ -31,33 +43,37 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
   int error = 0;
   bool regular = origin == FileOrigin::kListedRegular;
   std::FILE* file = regular ? open_listed_file(path, error) : open_text_file(path, error, regular);
+  RunSettings& run = ctx.run;
   if (file == nullptr) {
-    report_file_error(ctx, "open", path, error);
-    if (ctx.observer != nullptr) ctx.observer->file_unopened(ctx, path, error);
+    report_file_error(run, "open", path, error);
+    if (run.observer != nullptr) run.observer->file_unopened(ctx, path, error);
     return 0;
   }
-  ctx.line_number = 0;
-  ctx.path = path;
-  if (ctx.observer != nullptr) ctx.observer->file_begun(ctx);
+  ctx.file.line_number = 0;
+  ctx.file.path = path;
+  if (run.observer != nullptr) run.observer->file_begun(ctx);
 
   const std::string_view name = progress_name(path);
   // One write: the name in its 15 columns, then back to the field's start.
-  std::fprintf(ctx.err, "%15.*s%s", static_cast<int>(name.size()), name.data(), kBackspaces);
+  std::fprintf(run.err, "%15.*s%s", static_cast<int>(name.size()), name.data(), kBackspaces);
 
   int section = kLeagueHeading;
-  if (!ctx.read_buffer) ctx.read_buffer.reset(new char[kReaderBlockBytes]);
-  LineReader reader(file, ctx.read_block, ctx.read_buffer.get());
+  if (!run.read_buffer) run.read_buffer.reset(new char[kReaderBlockBytes]);
+  LineReader reader(file, run.read_block, run.read_buffer.get());
   reader.short_read = regular ? ShortRead::kEndsData : ShortRead::kMaybeMore;
   TokenLine line;
+  ScanObserver* const observer = run.observer;
   while (read_token_line(reader, line) >= 0) {
-    ++ctx.line_number;
-    if (line.count == 0) continue;
-    if (section >= 0 && section < kSectionCount) {
-      handlers.by_section[static_cast<std::size_t>(section)](ctx, line, section);
+    ++ctx.file.line_number;
+    if (line.count == 0 || !known_section(section)) continue;
+    // A line that ends the pitching lines is their first note as well.
+    if (handle(ctx, handlers, observer, line, section) == LineTaken::kHandedOn &&
+        known_section(section)) {
+      handle(ctx, handlers, observer, line, section);
     }
   }
-  if (reader.read_error != 0) report_file_error(ctx, "read", path, reader.read_error);
-  if (ctx.observer != nullptr) ctx.observer->file_ended(ctx, reader.read_error);
+  if (reader.read_error != 0) report_file_error(run, "read", path, reader.read_error);
+  if (run.observer != nullptr) run.observer->file_ended(ctx, reader.read_error);
   std::fclose(file);
   return 1;
 }

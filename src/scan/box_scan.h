@@ -15,9 +15,11 @@ enum class FileOrigin {
   kListedRegular,  // a directory listing has just shown it to be a regular file
 };
 
-// Scans one box file with these handlers. Returns 1 when it was read (to
-// its end, or to a read error, which is reported), 0 when it could not be
-// opened (reported).
+// Scans one box file with these handlers. Each line with tokens goes to
+// the handler of the current section state, and once more to the next
+// section's handler when the first hands it on. Returns 1 when the file
+// was read (to its end, or to a read error, which is reported), 0 when it
+// could not be opened (reported).
 int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::string& path,
                FileOrigin origin = FileOrigin::kNamed);
 

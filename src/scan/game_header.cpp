@@ -11,11 +11,11 @@ std::uint8_t league_of_heading(const TokenLine& line) {
   return kNoLeague;
 }
 
-void parse_league_heading(ScanContext& ctx, const TokenLine& line, int& section) {
+void parse_league_heading(GameHeader& game, const TokenLine& line, int& section) {
   const std::uint8_t league = league_of_heading(line);
   if (league == kNoLeague) return;
-  ctx.league = league;
-  ctx.teams = league == kNationalLeague ? &kNationalLeagueTable : &kAmericanLeagueTable;
+  game.league = league;
+  game.teams = &team_table_of(league);
   section = kTeamLine;
 }
 
@@ -36,22 +36,22 @@ int find_city(const TeamTable& table, const TokenLine& line, int pos, int& last)
   return -1;
 }
 
-void parse_team_line(ScanContext& ctx, const TokenLine& line, int& section) {
-  if (line.count < 5 || ctx.teams == nullptr) return;
+void parse_team_line(GameHeader& game, const TokenLine& line, int& section) {
+  if (line.count < 5 || game.teams == nullptr) return;
   int last = 0;
-  const int visiting = find_city(*ctx.teams, line, 1, last);
+  const int visiting = find_city(*game.teams, line, 1, last);
   if (visiting < 0) return;
-  ctx.visiting = visiting;
-  const int home = find_city(*ctx.teams, line, last + 3, last);
+  game.visiting = visiting;
+  const int home = find_city(*game.teams, line, last + 3, last);
   if (home < 0) return;
-  ctx.home = home;
-  ++ctx.game;
+  game.home = home;
+  ++game.serial;
   section = kBattingLines;
 }
 
-void parse_line_score(ScanContext& ctx, const TokenLine& line, int& section) {
-  if (ctx.teams == nullptr || !ctx.teams->holds(ctx.home)) return;
-  if (equals_folded(line.token(1), ctx.teams->rows[ctx.home].city1)) section = kBattingNotes;
+void parse_line_score(const GameHeader& game, const TokenLine& line, int& section) {
+  if (game.teams == nullptr || !game.teams->holds(game.home)) return;
+  if (equals_folded(line.token(1), game.teams->rows[game.home].city1)) section = kBattingNotes;
 }
 
 }  // namespace scorby

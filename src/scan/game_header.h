@@ -8,13 +8,13 @@
 
 namespace scorby {
 
-void parse_league_heading(ScanContext& ctx, const TokenLine& line, int& section);
+void parse_league_heading(GameHeader& game, const TokenLine& line, int& section);
 
 // The league that a line names as a league heading (its first token,
 // "American" or "National" in any letter case); kNoLeague for none.
 std::uint8_t league_of_heading(const TokenLine& line);
-void parse_team_line(ScanContext& ctx, const TokenLine& line, int& section);
-void parse_line_score(ScanContext& ctx, const TokenLine& line, int& section);
+void parse_team_line(GameHeader& game, const TokenLine& line, int& section);
+void parse_line_score(const GameHeader& game, const TokenLine& line, int& section);
 
 // The first row of `table` whose city starts at token `pos`; -1 when none.
 // `last` is set to the city's last token.

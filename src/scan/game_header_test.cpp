@@ -26,10 +26,10 @@ TEST(GameHeader, LeagueHeadingsSelectTheTable) {
     HandlerRun run;
     int section = kLeagueHeading;
     run.feed(parse_league_heading, c.line, section);
-    EXPECT_EQ(run.ctx.league, c.league) << c.line;
+    EXPECT_EQ(run.ctx.game.league, c.league) << c.line;
     EXPECT_EQ(section, c.league == kNoLeague ? kLeagueHeading : kTeamLine) << c.line;
     if (c.league != kNoLeague) {
-      EXPECT_EQ(run.ctx.teams,
+      EXPECT_EQ(run.ctx.game.teams,
                 c.league == kAmericanLeague ? &kAmericanLeagueTable : &kNationalLeagueTable);
     }
   }
@@ -62,8 +62,8 @@ TEST(GameHeader, TeamLinesNameBothClubs) {
     int section = kTeamLine;
     run.feed(parse_team_line, c.line, section);
     EXPECT_EQ(section, c.recognised ? kBattingLines : kTeamLine) << c.line;
-    EXPECT_EQ(run.ctx.visiting, c.visiting) << c.line;
-    EXPECT_EQ(run.ctx.home, c.home) << c.line;
+    EXPECT_EQ(run.ctx.game.visiting, c.visiting) << c.line;
+    EXPECT_EQ(run.ctx.game.home, c.home) << c.line;
   }
 }
 

@@ -4,15 +4,24 @@
 
 namespace scorby {
 
+namespace {
+
+// Token positions run from 1 to 20.
+constexpr std::uint32_t token_bit(int at) { return std::uint32_t{1} << (at & 31); }
+
+}  // namespace
+
 void NameEntry::start(const TokenLine& line, int at) {
   first = std::string_view();
   last = line.token(at);
   last_at = at;
   count = 1;
+  taken = token_bit(at);
 }
 
 void NameEntry::take(const TokenLine& line, int at) {
   const std::string_view token = line.token(at);
+  taken |= token_bit(at);
   if (digit_led(token)) {
     count = number_value(token);
     return;
@@ -26,21 +35,23 @@ void NameEntry::drop_terminator(int end_at) {
   if (end_at == last_at && !last.empty()) last.remove_suffix(1);
 }
 
-void report_unfound(const ScanContext& ctx, std::string_view first, std::string_view last) {
-  std::fprintf(ctx.err, "Unable to find: %.*s %.*s on line %lld in %s.\n",
+void report_unfound(const RunSettings& run, const FileCursor& at, std::string_view first,
+                    std::string_view last) {
+  std::fprintf(run.err, "Unable to find: %.*s %.*s on line %lld in %s.\n",
                static_cast<int>(first.size()), first.data(), static_cast<int>(last.size()),
-               last.data(), ctx.line_number, ctx.path.c_str());
+               last.data(), at.line_number, at.path.c_str());
 }
 
-void report_open_entry(const ScanContext& ctx, const char* lead, const char* state_name,
-                       int state) {
-  std::fprintf(ctx.err, "%s on line %lld in %s. ", lead, ctx.line_number, ctx.path.c_str());
-  std::fprintf(ctx.err, "%s = %c.\n", state_name, state);
+void report_open_entry(const RunSettings& run, const FileCursor& at, const char* lead,
+                       const char* state_name, int state) {
+  std::fprintf(run.err, "%s on line %lld in %s. ", lead, at.line_number, at.path.c_str());
+  std::fprintf(run.err, "%s = %c.\n", state_name, state);
 }
 
-void report_unknown_state(const ScanContext& ctx, const char* state_name, int state) {
-  std::fprintf(ctx.err, "Unknown %s: %d. Line: %lld. File: %s.\n", state_name, state,
-               ctx.line_number, ctx.path.c_str());
+void report_unknown_state(const RunSettings& run, const FileCursor& at, const char* state_name,
+                          int state) {
+  std::fprintf(run.err, "Unknown %s: %d. Line: %lld. File: %s.\n", state_name, state,
+               at.line_number, at.path.c_str());
 }
 
 }  // namespace scorby

@@ -5,13 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "scan/note_items.h"
 #include "scan/scan_context.h"
 #include "text/token_line.h"
 #include "text/token_text.h"
 
 namespace scorby {
-
-inline constexpr int kBetweenItems = -1;
 
 // One name of a notes item and its count, read token by token: the latest
 // name word is the last-name candidate, the one before it the first name.
@@ -20,6 +19,10 @@ struct NameEntry {
   std::string_view last;
   int last_at = 0;  // token position of the last-name candidate
   std::int32_t count = 1;
+  // Bit i: token i was read as a name word or a count (the entry's first
+  // token always is), not passed over inside a parenthesis: for an
+  // observer that looks for keywords among them.
+  std::uint32_t taken = 0;
 
   // The entry's first token is its last-name candidate, whatever it holds.
   void start(const TokenLine& line, int at);
@@ -36,13 +39,16 @@ constexpr bool ends_entry(std::string_view token) {
 }
 
 // "Unable to find: <first> <last> on line N in <path>."
-void report_unfound(const ScanContext& ctx, std::string_view first, std::string_view last);
+void report_unfound(const RunSettings& run, const FileCursor& at, std::string_view first,
+                    std::string_view last);
 
 // An entry that ran to the end of its line: `lead` with the line and file,
 // then the item's state as a character, in two writes that make one line.
-void report_open_entry(const ScanContext& ctx, const char* lead, const char* state_name, int state);
+void report_open_entry(const RunSettings& run, const FileCursor& at, const char* lead,
+                       const char* state_name, int state);
 
 // An item state that has no counter to credit.
-void report_unknown_state(const ScanContext& ctx, const char* state_name, int state);
+void report_unknown_state(const RunSettings& run, const FileCursor& at, const char* state_name,
+                          int state);
 
 }  // namespace scorby

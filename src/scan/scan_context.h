@@ -1,5 +1,5 @@
 // The context that the scan of box files and its section handlers share,
-// and the table of handlers by section state.
+// in named parts, and the table of handlers by section state.
 #pragma once
 
 #include <array>
@@ -34,28 +34,40 @@ enum Section : int {
 };
 inline constexpr int kSectionCount = 7;
 
-// Run-wide values shared by the scan and its handlers. Only the path and
-// the line number are reset for each box file; the rest carries on from
-// file to file.
-struct ScanContext {
+// What every box file of a run is read with.
+struct RunSettings {
   Registry* registry = nullptr;
   std::FILE* err = stderr;  // progress and diagnostics
+  // Told of every line handled and what the handlers did with it
+  // (scan/scan_observer.h); none for scorby.
+  ScanObserver* observer = nullptr;
   // How box files are read: a seam that tests replace.
   ReadBlockFunction read_block = &read_block_from_file;
   std::unique_ptr<char[]> read_buffer;  // one block for every box file
-  // Told what the handlers do with each line (scan/scan_observer.h); none
-  // for scorby.
-  ScanObserver* observer = nullptr;
+};
 
-  std::string path;                  // the box file being read, as it was named
-  long long line_number = 0;         // of the current line, counted from 1
+// Where the scan stands: set anew for each box file.
+struct FileCursor {
+  std::string path;           // the box file being read, as it was named
+  long long line_number = 0;  // of the current line, counted from 1
+};
+
+// The game being read, as its league heading and team line name it. It
+// carries on from file to file, but every file passes a heading and a team
+// line, which set it again, before a handler reads it.
+struct GameHeader {
   std::uint8_t league = kNoLeague;   // of the file's first league heading
   const TeamTable* teams = nullptr;  // that league's table; none before a heading
   int visiting = 0;                  // row of the visiting club in `teams`
   int home = 0;                      // row of the home club
-  // Serial number of the game being read, counted up at each team line:
-  // what lets a record count a game once in its G.
-  std::uint32_t game = 0;
+  // Counted up at each team line: what lets a record count a game once in
+  // its G.
+  std::uint32_t serial = 0;
+};
+
+// The states of the notes and of the pitching lines, which carry on from
+// game to game and from file to file.
+struct NotesState {
   // Row of the club whose pitchers are being read; -1 before a team
   // heading of the pitching lines, and once they have ended.
   int pitching_team = -1;
@@ -66,21 +78,37 @@ struct ScanContext {
   int ex_state = -1;       // item of the pitching notes; -1 between items
 };
 
-// A section's handler: reads one line that has tokens and moves `section`
-// on when the line ends the section.
-using SectionHandler = void (*)(ScanContext& ctx, const TokenLine& line, int& section);
+// Run-wide values shared by the scan and its handlers. Only the file
+// cursor is reset for each box file; the rest carries on from file to file.
+struct ScanContext {
+  RunSettings run;
+  FileCursor file;
+  GameHeader game;
+  NotesState notes;
+};
+
+// What a handler did with its line.
+enum class LineTaken {
+  kTaken,     // read, or passed over
+  kHandedOn,  // the line ended the section: the new section's handler reads it too
+};
+
+// A section's handler as the table holds it: reads one line that has
+// tokens and moves `section` on when the line ends the section. Each
+// handler itself takes only the parts of the context it uses.
+using SectionHandler = LineTaken (*)(ScanContext& ctx, const TokenLine& line, int& section);
 
 // The handler of each section state.
 struct SectionHandlers {
   std::array<SectionHandler, kSectionCount> by_section{};
 };
 
-// Appends a record for the current line's player; when memory is exhausted
-// says so with the line and file ("No more memory! Doing batters ...") and
-// returns nullptr.
-Batter* add_batter_for_line(const ScanContext& ctx, std::string_view first, std::string_view last,
-                            std::string_view team);
-Pitcher* add_pitcher_for_line(const ScanContext& ctx, std::string_view first, std::string_view last,
-                              std::string_view team);
+// Appends a record for the current line's player in the game's league;
+// when memory is exhausted says so with the line and file ("No more
+// memory! Doing batters ...") and returns nullptr.
+Batter* add_batter_for_line(const RunSettings& run, const FileCursor& at, const GameHeader& game,
+                            std::string_view first, std::string_view last, std::string_view team);
+Pitcher* add_pitcher_for_line(const RunSettings& run, const FileCursor& at, const GameHeader& game,
+                              std::string_view first, std::string_view last, std::string_view team);
 
 }  // namespace scorby

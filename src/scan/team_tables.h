@@ -1,7 +1,10 @@
 // The clubs of the two leagues as box scores name them.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "registry/league.h"
 
 namespace scorby {
 
@@ -20,5 +23,11 @@ struct TeamTable {
 
 extern const TeamTable kAmericanLeagueTable;
 extern const TeamTable kNationalLeagueTable;
+
+// The table of a league: the National League's for its code, the American
+// League's for any other.
+inline const TeamTable& team_table_of(std::uint8_t league) {
+  return league == kNationalLeague ? kNationalLeagueTable : kAmericanLeagueTable;
+}
 
 }  // namespace scorby

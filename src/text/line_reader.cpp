@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -187,7 +188,10 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
         std::memcpy(line.text, body.data(), body.size());
         body = std::string_view(line.text, body.size());
       }
-      if (split_plain(body, line, Classifier::kAvx2)) return static_cast<long long>(body.size());
+      if (split_plain(body, line, Classifier::kAvx2)) {
+        line.views = body.data();
+        return static_cast<long long>(body.size());
+      }
     }
   }
   // The full tokenizer, on the line's first 98 characters held in storage
@@ -197,6 +201,7 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
   line.text[1 + kept] = '\0';
   if (long_length >= 0) length = long_length;
   line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses);
+  line.views = nullptr;
   return length;
 }
 
@@ -214,6 +219,7 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
     std::size_t raw_length = 0;
     if (split_plain_line(p, reader.end - reader.begin, line, raw_length, Classifier::kAvx2)) {
       line.raw = std::string_view(p, raw_length);
+      line.views = p;
       reader.begin += raw_length + 1;
       const bool carriage_return = raw_length > 0 && p[raw_length - 1] == '\r';
       return static_cast<long long>(raw_length - (carriage_return ? 1 : 0));
@@ -237,6 +243,28 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
 }  // namespace scorby
 
 namespace scorby {
+
+TokenSpan full_tokenizer_span(std::string_view raw, int i) {
+  // The kept characters as the full tokenizer is given them, each with its
+  // offset in the raw bytes, where carriage returns still stand.
+  std::array<char, kLineKeep + 2> text{};
+  std::array<std::size_t, kLineKeep + 1> raw_at{};
+  std::size_t kept = 0;
+  for (std::size_t at = 0; at < raw.size() && kept < static_cast<std::size_t>(kLineKeep); ++at) {
+    if (raw[at] == '\r') continue;
+    raw_at[kept] = at;
+    text[1 + kept++] = raw[at];
+  }
+  raw_at[kept] = kept > 0 ? raw_at[kept - 1] + 1 : 0;
+  std::array<std::string_view, kMaxTokens> slots;
+  std::array<WrittenSpan, kMaxTokens> written;
+  const int count = split_tokens(text.data() + 1, text.data(), slots.data(), kMaxTokens,
+                                 kBoxClasses, written.data());
+  if (i < 1 || i > count) return {};
+  const WrittenSpan w = written[static_cast<std::size_t>(i - 1)];
+  // The end is the offset after the token's last character.
+  return {raw_at[w.begin], w.end > w.begin ? raw_at[w.end - 1] + 1 : raw_at[w.begin]};
+}
 
 bool read_raw_line(LineReader& reader, std::string_view& raw) {
   long long long_length = -1;

@@ -264,6 +264,49 @@ TEST(TokenLine, KeepsTheRawBytesOfEveryLine) {
   EXPECT_EQ(line.raw, "  Gedman c");
 }
 
+// Where each token stands in the raw line, as the plain splitter and the
+// full tokenizer each tell it: the token as written, quotes and escapes
+// and carriage returns included.
+TEST(TokenLine, TellsWhereEachTokenStandsInTheRawLine) {
+  struct SpanCase {
+    std::string raw;
+    std::vector<std::string> written;
+  };
+  const std::vector<SpanCase> cases = {
+      {"  Smith 2b:-4  3 ", {"Smith", "2b", "4", "3"}},
+      {"Gedman c 1 0 0 0\r", {"Gedman", "c", "1", "0", "0", "0"}},
+      {"'Ray' \"New York\" O'Neill", {"'Ray'", "\"New", "York\"", "O'Neill"}},
+      {"Van\\ Slyke  a\\-b", {"Van\\ Slyke", "a\\-b"}},
+      {"ab\rcd ef\r\rgh", {"ab\rcd", "ef\r\rgh"}},
+      {"\"\" x", {"\"\"", "x"}},
+      {"x " + std::string(110, 'y'), {"x", std::string(96, 'y')}},
+      {"\tKansas\tCity 2", {"Kansas", "City", "2"}},
+  };
+  for (const SpanCase& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.raw));
+    // Read from a block, and split from a copy of the raw bytes.
+    std::FILE* f = std::tmpfile();
+    std::fwrite(c.raw.data(), 1, c.raw.size(), f);
+    std::fputs("\n", f);
+    std::rewind(f);
+    LineReader reader(f);
+    TokenLine read;
+    ASSERT_GE(read_token_line(reader, read), 0);
+    TokenLine copied;
+    tokenize_line(c.raw, -1, copied);
+    for (const TokenLine* line : {&read, &copied}) {
+      ASSERT_EQ(line->count, static_cast<int>(c.written.size()));
+      for (int i = 1; i <= line->count; ++i) {
+        const TokenSpan span = line->span(i);
+        EXPECT_EQ(line->raw.substr(span.begin, span.end - span.begin),
+                  c.written[static_cast<std::size_t>(i - 1)])
+            << i;
+      }
+    }
+    std::fclose(f);
+  }
+}
+
 TEST(TokenLine, HandlesLinesLongerThanABlock) {
   std::string huge(kBlockSize * 2 + 17, 'z');
   huge[3] = ' ';

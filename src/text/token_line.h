@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "text/read_ahead.h"
@@ -13,6 +14,14 @@ inline constexpr int kLineKeep = kLineStorage - 2;  // characters of a line that
 inline constexpr int kMaxTokens = 20;               // token slots of a line
 
 static_assert(kPlainReadAhead >= kLineStorage, "a line's storage holds the kept characters");
+
+// Where a token stands in its line's raw bytes: the offset of its first
+// byte (an opening quote included) and of the byte after its last.
+struct TokenSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool operator==(const TokenSpan&) const = default;
+};
 
 // The current line: a text storage, the token count and the token slots.
 // A slot refers either into `text` or into the reader's block, and stays
@@ -27,6 +36,11 @@ struct TokenLine {
   // characters past the 98th still in them), valid as long as the tokens:
   // where a word stands on the line, for tools that look at the layout.
   std::string_view raw;
+  // Where the tokens stand in `raw`. The plain splitter's tokens view the
+  // raw bytes, or a copy of them that starts where `raw` does: `views` is
+  // the first of those bytes. The full tokenizer writes its tokens anew
+  // (`views` is null): where they stood is found again when asked.
+  const char* views = nullptr;
 
   // Token i, counted from 1. A position beyond the count is an absent
   // token: empty text, equal to no keyword and no name.
@@ -34,6 +48,20 @@ struct TokenLine {
     return (i >= 1 && i <= count) ? tokens[static_cast<std::size_t>(i - 1)] : std::string_view();
   }
   bool has(int i) const { return i >= 1 && i <= count; }
+
+  // Where token i (1 to count) stands in `raw`.
+  TokenSpan span(int i) const;
 };
+
+// Where token i of a raw line stands in it, as the full tokenizer splits
+// the line.
+TokenSpan full_tokenizer_span(std::string_view raw, int i);
+
+inline TokenSpan TokenLine::span(int i) const {
+  if (views == nullptr) return full_tokenizer_span(raw, i);
+  const auto slot = static_cast<std::size_t>(i - 1);
+  const auto begin = static_cast<std::size_t>(tokens[slot].data() - views);
+  return {begin, begin + tokens[slot].size()};
+}
 
 }  // namespace scorby
