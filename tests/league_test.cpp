@@ -120,6 +120,19 @@ TEST(League, SampleSeasonSectionsAreScorbysReports) {
       .run();
 }
 
+// The README shows the sample league ranked in the 5x5 categories.
+TEST(League, TheReadmeFiveByFiveExampleShowsWhatTheRunPrints) {
+  const std::string readme = read_file(source_path("README.md"));
+  const std::string command = "$ scorby-league -l league-5x5 '*.box' | head -6\n";
+  const std::size_t start = readme.find(command);
+  ASSERT_NE(start, std::string::npos);
+  const std::size_t from = start + command.size();
+  const std::string shown = readme.substr(from, readme.find("```", from) - from);
+  const RunResult r = run_league(source_path("examples"), {"-l", "league-5x5", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.substr(0, r.out.find('\f')), shown);
+}
+
 // The real 1981 games with their rosters dealt out to four teams, in a
 // folder of their own named by the league file's path.
 TEST(League, RealGamesSectionsAreScorbysReports) {

@@ -20,8 +20,8 @@ TEST(Categories, TheListBattingFirstAndTheClassicEight) {
     names.push_back((c.side == Side::kBatting ? "b:" : "p:") + std::string(c.name));
   }
   EXPECT_EQ(names, (std::vector<std::string>{"b:AVG", "b:OBP", "b:SLG", "b:R", "b:H", "b:HR",
-                                             "b:BI", "b:SB", "b:NSB", "p:W", "p:Sv", "p:K",
-                                             "p:ERA", "p:Ratio", "p:K9", "p:IP"}));
+                                             "b:BI", "b:SB", "b:NSB", "p:W", "p:Sv", "p:K", "p:ERA",
+                                             "p:Ratio", "p:K9", "p:IP"}));
   EXPECT_EQ(names_of(classic_categories()),
             (std::vector<std::string>{"AVG", "HR", "BI", "SB", "W", "Sv", "ERA", "Ratio"}));
   EXPECT_EQ(find_category("ratio"), find_category("Ratio"));
@@ -64,9 +64,8 @@ TEST(Categories, TextsAndWhoRanksLast) {
     const char* text;
   };
   const Case cases[] = {
-      {"AVG", "0.325"}, {"OBP", "0.382"}, {"SLG", "0.450"},   {"R", "1234"},
-      {"NSB", "-4"},    {"K", "98"},      {"ERA", " 2.91"},   {"Ratio", " 1.132"},
-      {"K9", " 7.13"},  {"IP", "123.2"},
+      {"AVG", "0.325"}, {"OBP", "0.382"}, {"SLG", "0.450"},    {"R", "1234"},   {"NSB", "-4"},
+      {"K", "98"},      {"ERA", " 2.91"}, {"Ratio", " 1.132"}, {"K9", " 7.13"}, {"IP", "123.2"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(category_text(*find_category(c.name), pitched), c.text) << c.name;
