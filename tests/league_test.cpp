@@ -122,15 +122,11 @@ TEST(League, SampleSeasonSectionsAreScorbysReports) {
 
 // The README shows the sample league ranked in the 5x5 categories.
 TEST(League, TheReadmeFiveByFiveExampleShowsWhatTheRunPrints) {
-  const std::string readme = read_file(source_path("README.md"));
-  const std::string command = "$ scorby-league -l league-5x5 '*.box' | head -6\n";
-  const std::size_t start = readme.find(command);
-  ASSERT_NE(start, std::string::npos);
-  const std::size_t from = start + command.size();
-  const std::string shown = readme.substr(from, readme.find("```", from) - from);
   const RunResult r = run_league(source_path("examples"), {"-l", "league-5x5", "*.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.substr(0, r.out.find('\f')), shown);
+  const std::string shown =
+      "$ scorby-league -l league-5x5 '*.box' | head -6\n" + r.out.substr(0, r.out.find('\f'));
+  EXPECT_NE(read_file(source_path("README.md")).find(shown + "```"), std::string::npos) << shown;
 }
 
 // The real 1981 games with their rosters dealt out to four teams, in a
@@ -158,6 +154,35 @@ TEST(League, RealGamesSectionsAreScorbysReports) {
       .run();
 }
 
+// The hand-worked leagues' game up to its notes.
+const std::string kHandWorkedLineups =
+    "AMERICAN LEAGUE\n"
+    "Toronto 5 at Boston 3\n"
+    "Toronto AB R H BI Boston AB R H BI\n"
+    "Abel ss 4 1 2 2 Bell cf 4 1 1 1\n"
+    "Ames 2b 4 1 1 0 Boyd ss 4 1 2 1\n"
+    "Cole 1b 4 0 0 0 Dunn 1b 4 1 1 1\n"
+    "Crum lf 2 0 0 0 Drew lf 2 0 1 0\n"
+    "TOTALS 14 2 3 2 TOTALS 14 3 5 3\n"
+    "Toronto 000 000 020 - 5\n"
+    "Boston 000 000 003 - 3\n";
+
+// Writes each team's rosters, given as "batters|pitchers", into rosters/,
+// all but the pitching roster of `no_pitchers`; returns the league file's
+// team lines.
+std::string write_rosters(const TempDir& dir,
+                          const std::vector<std::pair<std::string, std::string>>& teams,
+                          const std::string& no_pitchers) {
+  std::string lines;
+  for (const auto& [name, rosters] : teams) {
+    const std::size_t bar = rosters.find('|');
+    dir.write("rosters/batters." + name, rosters.substr(0, bar));
+    if (name != no_pitchers) dir.write("rosters/pitchers." + name, rosters.substr(bar + 1));
+    lines += name + "\n";
+  }
+  return lines;
+}
+
 // One game, five teams and one whose pitching roster is missing, worked out
 // by hand: ties in every category, two teams tied on their total, and three
 // teams without an out pitched (Cub's pitcher got none out and gave up a
@@ -165,41 +190,25 @@ TEST(League, RealGamesSectionsAreScorbysReports) {
 // rank last in ERA and Ratio.
 TEST(League, StandingsOfAHandWorkedLeague) {
   const TempDir dir;
-  dir.write("g.box",
-            "AMERICAN LEAGUE\n"
-            "Toronto 5 at Boston 3\n"
-            "Toronto AB R H BI Boston AB R H BI\n"
-            "Abel ss 4 1 2 2 Bell cf 4 1 1 1\n"
-            "Ames 2b 4 1 1 0 Boyd ss 4 1 2 1\n"
-            "Cole 1b 4 0 0 0 Dunn 1b 4 1 1 1\n"
-            "Crum lf 2 0 0 0 Drew lf 2 0 1 0\n"
-            "TOTALS 14 2 3 2 TOTALS 14 3 5 3\n"
-            "Toronto 000 000 020 - 5\n"
-            "Boston 000 000 003 - 3\n"
-            "HR--Abel, Bell. SB--Ames 2, Boyd, Dunn.\n"
-            "IP H R ER BB SO HR\n"
-            "Toronto\n"
-            "Pike (W,1-0) 8 4 2 2 1 5 1\n"
-            "Penn (S,1) 1 1 1 1 0 1 0\n"
-            "Boston\n"
-            "Quin (L,0-1) 7 2 1 1 2 4 1\n"
-            "Quay 2 1 1 1 1 1 0\n"
-            "Rusk 0 1 1 1 0 0 0\n"
-            "SO--Cole.\n"
-            "UMPIRES--Home, Ferrand.\n");
+  dir.write("g.box", kHandWorkedLineups +
+                         "HR--Abel, Bell. SB--Ames 2, Boyd, Dunn.\n"
+                         "IP H R ER BB SO HR\n"
+                         "Toronto\n"
+                         "Pike (W,1-0) 8 4 2 2 1 5 1\n"
+                         "Penn (S,1) 1 1 1 1 0 1 0\n"
+                         "Boston\n"
+                         "Quin (L,0-1) 7 2 1 1 2 4 1\n"
+                         "Quay 2 1 1 1 1 1 0\n"
+                         "Rusk 0 1 1 1 0 0 0\n"
+                         "SO--Cole.\n"
+                         "UMPIRES--Home, Ferrand.\n");
   const std::vector<std::pair<std::string, std::string>> teams = {
       {"Ace", "Abel\nAmes\n|Pike\nPenn\n"}, {"Bee", "Bell\nBoyd\n|Quin\nQuay\n"},
       {"Cub", "Cole\nCrum\n|Rusk\n"},       {"Doe", "Dunn\nDrew\n|J Nobody\n"},
       {"Eve", "Dunn\nDrew\n|J Nobody\n"},   {"Fay", "Abel\n|"},
   };
-  std::string league = "# Five teams and one without a pitching roster\n";
-  for (const auto& [name, rosters] : teams) {
-    const std::size_t bar = rosters.find('|');
-    dir.write("rosters/batters." + name, rosters.substr(0, bar));
-    if (name != "Fay") dir.write("rosters/pitchers." + name, rosters.substr(bar + 1));
-    league += name + "\n";
-  }
-  dir.write("rosters/league", league);
+  dir.write("rosters/league",
+            "# Five teams and one without a pitching roster\n" + write_rosters(dir, teams, "Fay"));
 
   const RunResult r = run_league(dir.path(), {"-l", "rosters/league", "g.box"});
   EXPECT_EQ(r.status, 0);
@@ -240,28 +249,19 @@ class LeagueCategories : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_.write("g.box",
-               "AMERICAN LEAGUE\n"
-               "Toronto 5 at Boston 3\n"
-               "Toronto AB R H BI Boston AB R H BI\n"
-               "Abel ss 4 1 2 2 Bell cf 4 1 1 1\n"
-               "Ames 2b 4 1 1 0 Boyd ss 4 1 2 1\n"
-               "Cole 1b 4 0 0 0 Dunn 1b 4 1 1 1\n"
-               "Crum lf 2 0 0 0 Drew lf 2 0 1 0\n"
-               "TOTALS 14 2 3 2 TOTALS 14 3 5 3\n"
-               "Toronto 000 000 020 - 5\n"
-               "Boston 000 000 003 - 3\n"
-               "2B--Boyd. 3B--Dunn. HR--Abel, Bell. SB--Ames 2, Boyd, Dunn. CS--Ames, Bell.\n"
-               "SF--Bell.\n"
-               "IP H R ER BB SO HR\n"
-               "Toronto\n"
-               "Pike (W,1-0) 8 4 2 2 1 5 1\n"
-               "Penn (S,1) 1 1-3 1 1 1 0 1 0\n"
-               "Boston\n"
-               "Quin (L,0-1) 7 2 1 1 2 4 1\n"
-               "Quay 2 1-3 1 1 1 1 1 0\n"
-               "Rusk 0 1 1 1 0 1 0\n"
-               "SO--Cole. BB--Boyd, Drew.\n"
-               "UMPIRES--Home, Ferrand.\n");
+               kHandWorkedLineups +
+                   "2B--Boyd. 3B--Dunn. HR--Abel, Bell. SB--Ames 2, Boyd, Dunn. CS--Ames, Bell.\n"
+                   "SF--Bell.\n"
+                   "IP H R ER BB SO HR\n"
+                   "Toronto\n"
+                   "Pike (W,1-0) 8 4 2 2 1 5 1\n"
+                   "Penn (S,1) 1 1-3 1 1 1 0 1 0\n"
+                   "Boston\n"
+                   "Quin (L,0-1) 7 2 1 1 2 4 1\n"
+                   "Quay 2 1-3 1 1 1 1 1 0\n"
+                   "Rusk 0 1 1 1 0 1 0\n"
+                   "SO--Cole. BB--Boyd, Drew.\n"
+                   "UMPIRES--Home, Ferrand.\n");
     const std::vector<std::pair<std::string, std::string>> teams = {
         {"Ace", "Boyd\n|Penn\nPike\n"},
         {"Bee", "Dunn\n|Quin\n"},
@@ -270,12 +270,7 @@ class LeagueCategories : public ::testing::Test {
         {"Eve", "Bell\n|Quin\n"},
         {"Fayetteville", "Abel\n|"},
     };
-    for (const auto& [name, rosters] : teams) {
-      const std::size_t bar = rosters.find('|');
-      dir_.write("rosters/batters." + name, rosters.substr(0, bar));
-      if (name != "Fayetteville") dir_.write("rosters/pitchers." + name, rosters.substr(bar + 1));
-      team_lines_ += name + "\n";
-    }
+    team_lines_ = write_rosters(dir_, teams, "Fayetteville");
   }
   // The standings of a league file of these teams after `settings`.
   std::string standings(const std::string& settings) {
