@@ -100,9 +100,7 @@ Row start_row(std::string_view team, const char* report, const RosterEntry* entr
   row[kTeam] = team;
   row[kReport] = report;
   if (entry != nullptr) {
-    const std::string_view first = field_text(entry->first);
-    row[kRosterName] = first.empty() ? std::string(field_text(entry->last))
-                                     : std::string(first) + " " + entry->last;
+    row[kRosterName] = full_name(field_text(entry->first), field_text(entry->last));
     row[kRosterTag] = league_text(entry->league);
   }
   row[kFound] = record != nullptr ? "1" : "0";
