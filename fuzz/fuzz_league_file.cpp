@@ -2,8 +2,10 @@
 // them, must be those of a plain reading of the bytes in memory: a
 // byte-order mark at the start dropped, the data ended at a byte 26, lines
 // ended by CR LF, LF or a lone CR, and a line that fills a read block kept
-// as its first characters without carriage returns. The teams and messages
-// of read_league_file must follow from those lines.
+// as its first characters without carriage returns. The teams of
+// read_league_file must follow from those lines that are no setting lines,
+// and so must its messages when there is no setting line.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,12 +16,17 @@
 
 #include "fuzz_support.h"
 #include "league/league_lines.h"
+#include "league/league_settings.h"
 #include "league/teams.h"
 #include "text/line_reader.h"
 
 namespace {
 
 using scorby::LeagueLine;
+
+std::string team_text(const std::string& folder, const std::string& name) {
+  return name + " " + folder + "batters." + name + " " + folder + "pitchers." + name + "\n";
+}
 
 void keep_line(std::string_view raw, long long& number, std::vector<LeagueLine>& lines) {
   std::string text;
@@ -54,15 +61,21 @@ std::vector<LeagueLine> plain_reading(std::string_view bytes) {
   return lines;
 }
 
-// What read_league_file says of the lines, as text: its messages, then
-// one line per team with its rosters.
-std::string expected_reading(const std::vector<LeagueLine>& lines, const std::string& path,
-                             const std::string& folder) {
+// The teams that the lines name, one a line with their rosters, after the
+// messages about team lines.
+struct TeamsText {
   std::string messages;
   std::string teams;
+};
+
+TeamsText expected_teams(const std::vector<LeagueLine>& lines, const std::string& path,
+                         const std::string& folder) {
+  TeamsText expected;
+  std::string& messages = expected.messages;
   std::set<std::string> named;
   for (const LeagueLine& line : lines) {
     const std::string at = " on line " + std::to_string(line.number) + " in " + path;
+    if (scorby::is_setting_line(line.text)) continue;
     if (line.text.empty()) {
       messages += "No team name" + at + ".\n";
     } else if (line.text.find('\0') != std::string::npos) {
@@ -72,11 +85,10 @@ std::string expected_reading(const std::vector<LeagueLine>& lines, const std::st
     } else if (!named.insert(line.text).second) {
       messages += "Team " + line.text + " named again" + at + "; counted once.\n";
     } else {
-      teams += line.text + " " + folder + "batters." + line.text + " " + folder + "pitchers." +
-               line.text + "\n";
+      expected.teams += team_text(folder, line.text);
     }
   }
-  return messages + teams;
+  return expected;
 }
 
 }  // namespace
@@ -101,16 +113,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t length = 0;
   std::FILE* err = open_memstream(&text, &length);
   if (err == nullptr) scorby_fuzz::fail("cannot open a memory stream");
-  std::vector<scorby::Team> teams;
-  if (!scorby::read_league_file(path, err, teams, error)) scorby_fuzz::fail("a league file unread");
+  scorby::LeagueFile league;
+  const scorby::LeagueFileRead read = scorby::read_league_file(path, err, league, error);
   std::fclose(err);
-  std::string said(text, length);
+  const std::string messages(text, length);
   std::free(text);
-  for (const scorby::Team& team : teams) {
-    said += team.name + " " + team.batting_roster + " " + team.pitching_roster + "\n";
+  if (read == scorby::LeagueFileRead::kCannotRead) scorby_fuzz::fail("a league file unread");
+  const TeamsText expected = expected_teams(lines, path, scorby_fuzz::scratch_dir() + "/");
+  std::string teams;
+  for (const scorby::Team& team : league.teams) {
+    if (team.batting_roster != scorby_fuzz::scratch_dir() + "/batters." + team.name ||
+        team.pitching_roster != scorby_fuzz::scratch_dir() + "/pitchers." + team.name) {
+      scorby_fuzz::fail("a team's rosters are not in the league file's folder");
+    }
+    teams += team_text(scorby_fuzz::scratch_dir() + "/", team.name);
   }
-  if (said != expected_reading(lines, path, scorby_fuzz::scratch_dir() + "/")) {
-    scorby_fuzz::fail("the teams and messages do not follow from the lines");
+  if (teams != expected.teams) scorby_fuzz::fail("the teams do not follow from the lines");
+  const bool settings = std::any_of(lines.begin(), lines.end(), [](const LeagueLine& line) {
+    return scorby::is_setting_line(line.text);
+  });
+  if (!settings && (messages != expected.messages || read != scorby::LeagueFileRead::kRead)) {
+    scorby_fuzz::fail("the messages do not follow from the lines");
   }
   return 0;
 }
