@@ -169,9 +169,7 @@ TEST_F(HandWorkedLeague, StandingsAndSectionsCountEachGameForTheTeamsOfItsDate) 
   const RunResult r =
       run({"-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605", "*.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Reading " + progress("al19810602.box") + progress("al19810603.box") +
-                       progress("al19810605.box") +
-                       "No date in the name of g.box: not read.\n\n\n");
+  EXPECT_EQ(r.err, "No date in the name of g.box: not read.\n");
   const std::string rule = std::string(79, '-') + "\n";
   const std::string equals = std::string(79, '=') + "\n";
   const std::string batting_header =
@@ -333,10 +331,7 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
             "Drop of a player not on the roster on line 9 in bad: Aces batter Ames AL.\n"
             "Add of a player already on the roster on line 10 in bad: Aces batter AMES.\n"
             "Drop of a player not on the roster on line 11 in bad: Aces pitcher Ames.\n"
-            "Add of a player already on the roster on line 12 in bad: Aces batter Abel.\n"
-            "Reading " +
-                progress("al19810601.box") + progress("al19810602.box") +
-                progress("al19810603.box") + "\n\n");
+            "Add of a player already on the roster on line 12 in bad: Aces batter Abel.\n");
   // Only lines 1 and 13 took effect: Quin dropped before the window.
   EXPECT_NE(r.out.find("\nMoves\n1981-06-03 drop batter Abel\n\f"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\nMoves\n1981-06-01 drop pitcher Quin\n\f"), std::string::npos) << r.out;
@@ -353,15 +348,12 @@ TEST(LeagueWindow, SectionsAreScorbysReportsOfTheFilesInside) {
   EXPECT_EQ(league.status, 0);
   const std::vector<std::string> inside = {"al19990406.box", "nl19990406.box"};
   std::string sections;
-  std::string err;
   for (const char* team : {"Larks", "Owls", "Rooks"}) {
     std::vector<std::string> args = {"-t", team};
     args.insert(args.end(), inside.begin(), inside.end());
-    const RunResult scorby = run_in(examples, args);
-    sections += std::string("Team ") + team + "\n" + scorby.out;
-    err = scorby.err;
+    sections += std::string("Team ") + team + "\n" + run_in(examples, args).out;
   }
-  EXPECT_EQ(league.err, err);
+  EXPECT_EQ(league.err, "");
   const std::size_t form_feed = league.out.find('\f');
   ASSERT_NE(form_feed, std::string::npos);
   EXPECT_EQ(league.out.substr(form_feed + 1), sections);

@@ -30,11 +30,20 @@ constexpr const char* kProgram = "scorby-check";
 bool read_league(const std::string& league_file, LeagueToCheck& league, std::FILE* quiet,
                  std::FILE* err) {
   int error = 0;
-  if (!read_league_file(league_file, quiet, league.teams, error)) {
-    std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, league_file.c_str(),
-                 std::strerror(error));
-    return false;
+  LeagueFile file;
+  switch (read_league_file(league_file, quiet, file, error)) {
+    case LeagueFileRead::kCannotRead:
+      std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, league_file.c_str(),
+                   std::strerror(error));
+      return false;
+    case LeagueFileRead::kWrongSettings:
+      std::fprintf(err, "%s: wrong settings in league file %s (scorby-league says which)\n",
+                   kProgram, league_file.c_str());
+      return false;
+    case LeagueFileRead::kRead:
+      break;
   }
+  league.teams = std::move(file.teams);
   if (league.teams.empty()) {
     std::fprintf(err, "%s: no team in league file %s\n", kProgram, league_file.c_str());
     return false;
@@ -79,8 +88,9 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     return kCouldNotRun;
   }
 
+  WatchedOutput output(out);
   FindingLog log;
-  log.out = out;
+  log.out = output.stream;
   BoxCheck check(log);
   Registry registry;
   ScanContext ctx;
@@ -117,7 +127,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
       dated);
   std::fclose(quiet);
   if (!read) {
-    std::fflush(out);
+    std::fflush(output.stream);
     std::fprintf(err, "scorby-check: cannot open %s\n", check.take_waiting().c_str());
     return kCouldNotRun;
   }
@@ -126,12 +136,12 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   if (rosters.batting) check_roster(registry, *rosters.batting, RosterKind::kBatters, log);
   if (rosters.pitching) check_roster(registry, *rosters.pitching, RosterKind::kPitchers, log);
   if (!league_file.empty()) check_league(registry, league, last_date, log);
-  std::fprintf(out, "%lld %s, %lld %s, %lld %s\n", check.files,
+  std::fprintf(output.stream, "%lld %s, %lld %s, %lld %s\n", check.files,
                plural(check.files, "file", "files"), check.games,
                plural(check.games, "game", "games"), log.printed,
                plural(log.printed, "finding", "findings"));
   // Findings that could not be written are no check.
-  if (finish_output(out, err, "scorby-check") != kExitSuccess) return kCouldNotRun;
+  if (finish_output(output, err, "scorby-check") != kExitSuccess) return kCouldNotRun;
   return log.printed == 0 ? kNoFindings : kFindings;
 }
 

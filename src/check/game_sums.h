@@ -20,7 +20,7 @@ namespace scorby {
 struct GameCast {
   struct Pitched {
     const Pitcher* pitcher;
-    Side side;
+    ClubSide side;
   };
   PlayerSides batters;
   std::vector<Pitched> pitchers;

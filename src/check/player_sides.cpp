@@ -24,11 +24,11 @@ void PlayerSides::grow() {
   old.swap(slots_);
   used_ = 0;
   for (const Slot& slot : old) {
-    if (slot.stamp == stamp_) add(slot.record, static_cast<Side>(slot.side));
+    if (slot.stamp == stamp_) add(slot.record, static_cast<ClubSide>(slot.side));
   }
 }
 
-void PlayerSides::add(const void* record, Side side) {
+void PlayerSides::add(const void* record, ClubSide side) {
   if ((used_ + 1) * 2 > slots_.size()) grow();
   Slot& slot = slots_[slot_of(record)];
   if (slot.stamp == stamp_) return;

@@ -8,13 +8,13 @@
 
 namespace scorby {
 
-enum Side : int { kVisiting = 0, kHome = 1 };
+enum ClubSide : int { kVisiting = 0, kHome = 1 };
 
 struct PlayerSides {
   // Forgets every player.
   void clear();
   // Adds a record with its side; a record already held keeps its first side.
-  void add(const void* record, Side side);
+  void add(const void* record, ClubSide side);
   // The side of a record, or -1 when it is no player of the game.
   int side_of(const void* record) const;
 

@@ -69,8 +69,9 @@ Window window_of(const LeagueOptions& options, const DatingObserver& observer) {
           options.last_date ? options.last_date : observer.last_date};
 }
 
-int run_dated_league(const LeagueOptions& options, const std::vector<Team>& teams, int argc,
+int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int argc,
                      const char* const* argv, int first, std::FILE* out, std::FILE* err) {
+  const std::vector<Team>& teams = league.teams;
   std::vector<Move> moves;
   std::vector<MoveMessage> messages;
   if (!read_moves(options, teams, moves, messages, err)) return kExitFailure;
@@ -82,19 +83,20 @@ int run_dated_league(const LeagueOptions& options, const std::vector<Team>& team
   DatedRecords<Batter> batters;
   DatedRecords<Pitcher> pitchers;
   for (const TeamLedger& ledger : ledgers) {
-    want_members(batters, ledger.members[side_index(RosterSide::kBatting)]);
-    want_members(pitchers, ledger.members[side_index(RosterSide::kPitching)]);
+    want_members(batters, ledger.members[side_index(Side::kBatting)]);
+    want_members(pitchers, ledger.members[side_index(Side::kPitching)]);
   }
   Registry registry;
   DatingObserver observer(batters, pitchers);
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, &observer,
-                      dated_files(options, err))) {
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
+                      &observer, dated_files(options, err))) {
     return kExitFailure;
   }
   const Window window = window_of(options, observer);
   const std::vector<TeamFigures> figures =
       league_figures(registry, ledgers, &batters, &pitchers, window);
-  print_league_output({rostered, ledgers, figures, window, true, !options.moves_file.empty()},
+  print_league_output({rostered, ledgers, figures, league.settings.categories, window, true,
+                       !options.moves_file.empty()},
                       options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
   return kExitSuccess;
 }

@@ -24,7 +24,7 @@ Window window_of(const LeagueOptions& options, const DatingObserver& observer);
 
 // The standings and sections, or the CSV, of these teams: the moves file
 // and the rosters read before the box files. Returns an exit status.
-int run_dated_league(const LeagueOptions& options, const std::vector<Team>& teams, int argc,
+int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int argc,
                      const char* const* argv, int first, std::FILE* out, std::FILE* err);
 
 }  // namespace scorby

@@ -95,7 +95,7 @@ void print_league(const LeagueFigures& league, std::FILE* out) {
       left_out.push_back({team.team.name, unranked_reason(team)});
     }
   }
-  print_standings(out, rank_teams(totals), left_out);
+  print_standings(out, rank_teams(totals, league.categories), league.categories, left_out);
   std::fputc('\f', out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "league/categories.h"
 #include "league/ledger.h"
 #include "league/rostered_teams.h"
 #include "league/team_figures.h"
@@ -16,6 +17,7 @@ struct LeagueFigures {
   const std::vector<RosteredTeam>& teams;
   const std::vector<TeamLedger>& ledgers;
   const std::vector<TeamFigures>& figures;
+  const Categories& categories;  // the standings'
   Window window;
   bool dated = false;       // the CSV's rows cover dates
   bool with_moves = false;  // each section lists its team's moves

@@ -34,10 +34,12 @@ namespace {
 
 constexpr const char* kProgram = "scorby-league";
 
-// The league's teams; false, said on `err`, when there is none.
-bool find_teams(const LeagueOptions& options, std::FILE* err, std::vector<Team>& teams) {
+// The league's teams and settings; false, said on `err`, when there is no
+// team or a setting is wrong.
+bool find_league(const LeagueOptions& options, std::FILE* err, LeagueFile& league) {
+  std::vector<Team>& teams = league.teams;
   if (options.league_file.empty()) {
-    teams = teams_in_current_folder();
+    teams = teams_in_current_folder(err);
     if (teams.empty()) {
       std::fprintf(err,
                    "%s: no team in this folder: no pair of roster files batters.NAME and "
@@ -47,29 +49,39 @@ bool find_teams(const LeagueOptions& options, std::FILE* err, std::vector<Team>&
     return !teams.empty();
   }
   int error = 0;
-  if (!read_league_file(options.league_file, err, teams, error)) {
-    std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, options.league_file.c_str(),
-                 std::strerror(error));
-    return false;
+  const char* file = options.league_file.c_str();
+  switch (read_league_file(options.league_file, err, league, error)) {
+    case LeagueFileRead::kCannotRead:
+      std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, file,
+                   std::strerror(error));
+      return false;
+    case LeagueFileRead::kWrongSettings:
+      std::fprintf(err, "%s: wrong settings in league file %s\n", kProgram, file);
+      return false;
+    case LeagueFileRead::kRead:
+      break;
   }
-  if (teams.empty()) {
-    std::fprintf(err, "%s: no team in league file %s\n", kProgram, options.league_file.c_str());
-  }
+  if (teams.empty()) std::fprintf(err, "%s: no team in league file %s\n", kProgram, file);
   return !teams.empty();
 }
 
 // Without dates every game counts for the teams whose rosters list the
 // player; the rosters are read after the box files.
-int run_undated_league(const LeagueOptions& options, const std::vector<Team>& teams, int argc,
+int run_undated_league(const LeagueOptions& options, const LeagueFile& league, int argc,
                        const char* const* argv, int first, std::FILE* out, std::FILE* err) {
   Registry registry;
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err)) return kExitFailure;
-  const std::vector<RosteredTeam> rostered = read_rosters(teams, err);
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err,
+                      Progress::kOnTerminal)) {
+    return kExitFailure;
+  }
+  const std::vector<RosteredTeam> rostered = read_rosters(league.teams, err);
   std::vector<MoveMessage> none;
-  const std::vector<TeamLedger> ledgers = keep_ledgers(team_rosters(rostered), {}, teams, none);
+  const std::vector<TeamLedger> ledgers =
+      keep_ledgers(team_rosters(rostered), {}, league.teams, none);
   const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
-  print_league_output({rostered, ledgers, figures, Window{}, false, false},
-                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  print_league_output(
+      {rostered, ledgers, figures, league.settings.categories, Window{}, false, false},
+      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
   return kExitSuccess;
 }
 
@@ -92,7 +104,7 @@ int print_every_record(const LeagueOptions& options, int argc, const char* const
   DatedRecords<Pitcher> no_pitchers;
   DatingObserver observer(no_batters, no_pitchers);
   const bool dated = options.dated();
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err,
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
                       dated ? &observer : nullptr, dated ? dated_files(options, err) : FileFilter{})) {
     return kExitFailure;
   }
@@ -161,30 +173,32 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
   return true;
 }
 
-int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FILE* err) {
   LeagueOptions options;
   OptionScanner scanner;
   if (!read_options(argc, argv, scanner, options, err)) return kExitFailure;
+  std::FILE* out = output.stream;
   int status = kExitSuccess;
   if (options.every_record) {
     status = print_every_record(options, argc, argv, scanner.index, out, err);
   } else {
     // The teams are known before the box files are read, so that a wrong
     // league file costs no scan.
-    std::vector<Team> teams;
-    if (!find_teams(options, err, teams)) return kExitFailure;
+    LeagueFile league;
+    if (!find_league(options, err, league)) return kExitFailure;
     status = options.dated()
-                 ? run_dated_league(options, teams, argc, argv, scanner.index, out, err)
-                 : run_undated_league(options, teams, argc, argv, scanner.index, out, err);
+                 ? run_dated_league(options, league, argc, argv, scanner.index, out, err)
+                 : run_undated_league(options, league, argc, argv, scanner.index, out, err);
   }
   if (status != kExitSuccess) return status;
-  return finish_output(out, err, kProgram);
+  return finish_output(output, err, kProgram);
 }
 
 }  // namespace
 
 int run_league(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  const int status = run_to_end(argc, argv, out, err);
+  WatchedOutput output(out);
+  const int status = run_to_end(argc, argv, output, err);
   std::fflush(err);
   return status;
 }

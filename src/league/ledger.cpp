@@ -52,7 +52,7 @@ bool drop(std::vector<Member>& members, const Move& move) {
 
 MoveMessage refusal(const Move& move, const std::vector<Team>& teams, const char* what) {
   return {move.line, what,
-          teams[move.team].name + (move.side == RosterSide::kBatting ? " batter " : " pitcher ") +
+          teams[move.team].name + (move.side == Side::kBatting ? " batter " : " pitcher ") +
               move.name};
 }
 

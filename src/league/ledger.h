@@ -31,12 +31,12 @@ struct Member {
 // One team's ledger. A roster that could not be opened (no roster given)
 // has no members and takes no move.
 struct TeamLedger {
-  std::array<std::vector<Member>, 2> members;  // by RosterSide: the roster's lines, then the added
+  std::array<std::vector<Member>, 2> members;  // by Side: the roster's lines, then the added
   std::array<bool, 2> kept{};                  // whether the roster was given
   std::vector<const Move*> moves;              // those that took effect, in date order
 };
 
-// The rosters of one team as read, by RosterSide; nullptr for one that
+// The rosters of one team as read, by Side; nullptr for one that
 // could not be read.
 using TeamRosters = std::array<const Roster*, 2>;
 
@@ -49,6 +49,6 @@ std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
                                      const std::vector<Team>& teams,
                                      std::vector<MoveMessage>& messages);
 
-inline std::size_t side_index(RosterSide side) { return side == RosterSide::kBatting ? 0 : 1; }
+inline std::size_t side_index(Side side) { return side == Side::kBatting ? 0 : 1; }
 
 }  // namespace scorby

@@ -85,7 +85,7 @@ bool move_of_line(long long line, std::string_view text, const std::vector<Team>
   }
   const std::string_view side = take_word(rest);
   if (equals_folded(side, "batter") || equals_folded(side, "pitcher")) {
-    move.side = equals_folded(side, "batter") ? RosterSide::kBatting : RosterSide::kPitching;
+    move.side = equals_folded(side, "batter") ? Side::kBatting : Side::kPitching;
   } else {
     return passed_over(why, line, "Neither batter nor pitcher", side);
   }
@@ -115,7 +115,7 @@ bool read_moves_file(const std::string& path, const std::vector<Team>& teams,
 
 std::string move_text(const Move& move) {
   return std::string(move.verb == MoveVerb::kAdd ? "add" : "drop") +
-         (move.side == RosterSide::kBatting ? " batter " : " pitcher ") + move.name;
+         (move.side == Side::kBatting ? " batter " : " pitcher ") + move.name;
 }
 
 }  // namespace scorby

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/categories.h"
 #include "league/teams.h"
 #include "reports/roster.h"
 
@@ -15,15 +16,12 @@ namespace scorby {
 
 enum class MoveVerb { kAdd, kDrop };
 
-// Which of a team's two rosters.
-enum class RosterSide { kBatting, kPitching };
-
 struct Move {
   long long line = 0;  // in the moves file
   int date = 0;        // YYYYMMDD: the move counts from the games of this date on
   std::size_t team = 0;  // in the league's teams
   MoveVerb verb = MoveVerb::kAdd;
-  RosterSide side = RosterSide::kBatting;
+  Side side = Side::kBatting;  // which of the team's two rosters
   RosterEntry player;
   std::string name;  // NAME as written
 };

@@ -72,9 +72,9 @@ bool Window::meets(const Stint& stint) const {
 TeamFigures team_figures(const Registry& registry, const TeamLedger& ledger,
                          const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
                          const Window& window) {
-  return {roster_figures(registry, ledger.members[side_index(RosterSide::kBatting)], batters,
+  return {roster_figures(registry, ledger.members[side_index(Side::kBatting)], batters,
                          window),
-          roster_figures(registry, ledger.members[side_index(RosterSide::kPitching)], pitchers,
+          roster_figures(registry, ledger.members[side_index(Side::kPitching)], pitchers,
                          window)};
 }
 
