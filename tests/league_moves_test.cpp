@@ -53,9 +53,9 @@ std::vector<CsvRow> csv_rows(const std::string& text) {
 
 // The columns of a record's figures and rates.
 const std::vector<std::string> kFigureColumns = {
-    "G",  "AB", "R",  "H",  "BI", "2B", "3B",   "HR", "SB", "CS",  "SF",    "S",   "E",  "BB",
-    "SO", "PB", "W",  "L",  "Sv", "outs", "IP", "ER", "WP", "BK", "AVG", "OBP", "SLG", "ERA",
-    "Ratio", "SO9"};
+    "G",  "AB", "R",  "H",  "BI",  "2B",  "3B",  "HR",  "SB",    "CS",
+    "SF", "S",  "E",  "BB", "SO",  "PB",  "W",   "L",   "Sv",    "outs",
+    "IP", "ER", "WP", "BK", "AVG", "OBP", "SLG", "ERA", "Ratio", "SO9"};
 
 std::string iso(const std::string& yyyymmdd) {
   return yyyymmdd.substr(0, 4) + "-" + yyyymmdd.substr(4, 2) + "-" + yyyymmdd.substr(6, 2);
@@ -112,20 +112,26 @@ std::string game(int at_bats) {
   return "AMERICAN LEAGUE\n"
          "Toronto 2 at Boston 1\n"
          "Toronto AB R H BI Boston AB R H BI\n"
-         "Abel ss " + ab + " 1 1 1 Bell cf " + ab + " 1 1 1\n"
-         "Ames 2b " + ab + " 0 1 0 Boyd ss " + ab + " 0 1 0\n" +
+         "Abel ss " +
+         ab + " 1 1 1 Bell cf " + ab +
+         " 1 1 1\n"
+         "Ames 2b " +
+         ab + " 0 1 0 Boyd ss " + ab + " 0 1 0\n" +
          (notes_only ? "" : "Dunn lf " + ab + " 0 1 0\n") +
          "TOTALS 9 2 3 2 TOTALS 6 1 2 1\n"
          "Toronto 000 000 020 - 2\n"
          "Boston 000 000 001 - 1\n"
-         "HR--Abel. SB--Boyd." + (notes_only ? " 2B--Dunn." : "") + "\n"
+         "HR--Abel. SB--Boyd." +
+         (notes_only ? " 2B--Dunn." : "") +
+         "\n"
          "IP H R ER BB SO HR\n"
          "Toronto\n"
-         "Pike (W,1-0) 9 2 1 1 0 " + ab + " 0\n"
+         "Pike (W,1-0) 9 2 1 1 0 " +
+         ab +
+         " 0\n"
          "Boston\n"
          "Quin (L,0-1) 8 3 2 2 1 2 1\n" +
-         (notes_only ? "BALK--Quay.\n" : "Quay 1 1 0 0 0 1 0\n") +
-         "UMPIRES--Home, Ferrand.\n";
+         (notes_only ? "BALK--Quay.\n" : "Quay 1 1 0 0 0 1 0\n") + "UMPIRES--Home, Ferrand.\n";
 }
 
 // Three teams; games on 1, 2, 3, 5 and 6 June, none on the 4th; every
@@ -275,18 +281,18 @@ TEST_F(HandWorkedLeague, TheCsvHasARowForEachStintWithTheGamesOfItsDays) {
                         "Cubs Dunn 1981-06-02 1981-06-05 AB 6 IP ",
                         "Cubs Quay 1981-06-03 1981-06-05 AB  IP 1.0",
                     }));
-  expect_stints_are_their_games(dir_.path(),
-                                {"al19810601.box", "al19810602.box", "al19810603.box",
-                                 "al19810605.box", "al19810606.box"},
-                                r.out);
+  expect_stints_are_their_games(
+      dir_.path(),
+      {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box", "al19810606.box"},
+      r.out);
   // Without a window every stint of the ledger shows, from the earliest
   // file read to the latest.
   const RunResult whole = run({"-c", "-l", "league", "-m", "moves", "al*.box"});
   EXPECT_EQ(whole.err.find("No date"), std::string::npos);
-  expect_stints_are_their_games(dir_.path(),
-                                {"al19810601.box", "al19810602.box", "al19810603.box",
-                                 "al19810605.box", "al19810606.box"},
-                                whole.out);
+  expect_stints_are_their_games(
+      dir_.path(),
+      {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box", "al19810606.box"},
+      whole.out);
   const std::vector<CsvRow> rows = csv_rows(whole.out);
   ASSERT_GE(rows.size(), 3u);
   EXPECT_EQ(rows[0].at("roster_name") + " " + rows[0].at("from") + " " + rows[0].at("to"),
@@ -312,7 +318,7 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
              "19810604 Aces drop hitter Ames\n"
              "19810604 Aces drop batter\n"
              "19810604 Aces drop batter AL\n"
-             "19810604 Aces drop batter Abel\n"   // gone since the 3rd
+             "19810604 Aces drop batter Abel\n"     // gone since the 3rd
              "19810604 Aces drop batter Ames AL\n"  // the roster line has no tag
              "19810601 Aces add batter AMES\n"      // on the roster
              "19810604 Aces drop pitcher Ames\n"    // a batter
@@ -434,22 +440,36 @@ TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
   const std::string kept_batter = dealt["batters.Aces"][1];
   const std::string cubs_pitcher = dealt["pitchers.Cubs"][0];
   const std::string dons_pitcher = dealt["pitchers.Dons"][0];
-  league.write("moves",
-               "19810516 Aces drop batter " + aces_batter + "\n"
-               "19810516 Bats add batter " + aces_batter + "\n"
-               "19810516 Bats drop batter " + bats_batter + "\n"
-               "19810516 Aces add batter " + bats_batter + "\n"
-               "19810601 Aces drop batter " + kept_batter + "\n"
-               "19810901 Aces add batter " + kept_batter + "\n"
-               "19810515 Dons add pitcher " + cubs_pitcher + "\n"
-               "19810827 Dons drop pitcher " + dons_pitcher + "\n");
+  league.write("moves", "19810516 Aces drop batter " + aces_batter +
+                            "\n"
+                            "19810516 Bats add batter " +
+                            aces_batter +
+                            "\n"
+                            "19810516 Bats drop batter " +
+                            bats_batter +
+                            "\n"
+                            "19810516 Aces add batter " +
+                            bats_batter +
+                            "\n"
+                            "19810601 Aces drop batter " +
+                            kept_batter +
+                            "\n"
+                            "19810901 Aces add batter " +
+                            kept_batter +
+                            "\n"
+                            "19810515 Dons add pitcher " +
+                            cubs_pitcher +
+                            "\n"
+                            "19810827 Dons drop pitcher " +
+                            dons_pitcher + "\n");
 
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(games)) {
     const std::string name = entry.path().filename().string();
     if (name.ends_with(".box")) files.push_back(name);
   }
-  const RunResult r = run_league(games, {"-c", "-l", league / "league", "-m", league / "moves", "*.box"});
+  const RunResult r =
+      run_league(games, {"-c", "-l", league / "league", "-m", league / "moves", "*.box"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err.find("line"), std::string::npos) << r.err;
   expect_stints_are_their_games(games, files, r.out);
@@ -457,8 +477,8 @@ TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
   std::vector<std::string> stints;
   for (const CsvRow& row : csv_rows(r.out)) {
     const std::string name = row.at("roster_name") + " " + row.at("roster_tag");
-    if (name == aces_batter || name == bats_batter || name == kept_batter ||
-        name == cubs_pitcher || name == dons_pitcher) {
+    if (name == aces_batter || name == bats_batter || name == kept_batter || name == cubs_pitcher ||
+        name == dons_pitcher) {
       stints.push_back(row.at("team") + " " + name + " " + row.at("from") + " " + row.at("to"));
     }
   }

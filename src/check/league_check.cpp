@@ -39,9 +39,7 @@ std::string name_of(const RosterEntry& player) {
   return first.empty() ? last : std::string(first) + " " + last;
 }
 
-std::string day_text(std::optional<int> date) {
-  return date ? iso_date(*date) : "the first day";
-}
+std::string day_text(std::optional<int> date) { return date ? iso_date(*date) : "the first day"; }
 
 // The findings that name a roster file's line or a moves file's line.
 struct LeagueFindings {
@@ -55,11 +53,11 @@ void find_doubles(const std::vector<Placed>& placed, std::vector<Finding>& findi
     for (std::size_t j = 0; j < i; ++j) {
       if (placed[j].roster_line == 0 || placed[i].roster_line == 0) continue;
       if (!same_player(placed[i], placed[j])) continue;
-      findings.push_back({placed[i].roster_line,
-                          format_text("\"%s\" is the player of line %lld too: he counts twice in "
-                                      "the team's totals",
-                                      name_of(placed[i].member->player).c_str(),
-                                      placed[j].roster_line)});
+      findings.push_back(
+          {placed[i].roster_line,
+           format_text("\"%s\" is the player of line %lld too: he counts twice in "
+                       "the team's totals",
+                       name_of(placed[i].member->player).c_str(), placed[j].roster_line)});
       break;
     }
   }

@@ -59,12 +59,11 @@ enum Column : std::size_t {
 };
 
 constexpr std::array<const char*, kColumnCount> kHeader = {
-    "team", "report",    "roster_name", "roster_tag", "found", "first", "last",  "league",
-    "club", "last_club", "G",           "AB",         "R",     "H",     "BI",    "2B",
-    "3B",   "HR",        "SB",          "CS",         "SF",    "S",     "E",     "BB",
-    "SO",   "PB",        "W",           "L",          "Sv",    "outs",  "IP",    "ER",
-    "WP",   "BK",        "AVG",         "OBP",        "SLG",   "ERA",   "Ratio", "SO9",
-    "from", "to"};
+    "team",      "report", "roster_name", "roster_tag", "found", "first", "last", "league", "club",
+    "last_club", "G",      "AB",          "R",          "H",     "BI",    "2B",   "3B",     "HR",
+    "SB",        "CS",     "SF",          "S",          "E",     "BB",    "SO",   "PB",     "W",
+    "L",         "Sv",     "outs",        "IP",         "ER",    "WP",    "BK",   "AVG",    "OBP",
+    "SLG",       "ERA",    "Ratio",       "SO9",        "from",  "to"};
 
 using Row = std::array<std::string, kColumnCount>;
 

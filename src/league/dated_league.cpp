@@ -9,9 +9,9 @@
 #include "game/box_score_handlers.h"
 #include "league/dated_records.h"
 #include "league/dating_observer.h"
+#include "league/league_output.h"
 #include "league/ledger.h"
 #include "league/moves.h"
-#include "league/league_output.h"
 #include "league/rostered_teams.h"
 #include "league/team_figures.h"
 

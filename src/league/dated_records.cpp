@@ -7,6 +7,15 @@
 
 namespace scorby {
 
+namespace {
+
+// The piece of the dates from the last cut up to `date` on.
+std::size_t piece_of(const std::vector<int>& cuts, int date) {
+  return static_cast<std::size_t>(std::upper_bound(cuts.begin(), cuts.end(), date) - cuts.begin());
+}
+
+}  // namespace
+
 template <class Record>
 std::size_t DatedRecords<Record>::NamesHash::operator()(
     const std::pair<FoldedName, FoldedName>& names) const {
@@ -48,9 +57,7 @@ void DatedRecords<Record>::file_ended(int date) {
   for (const std::uint32_t at : credited_) {
     Followed& followed = followed_[at];
     const Counts now = counts_of(*followed.record);
-    const auto piece = std::upper_bound(followed.cuts.begin(), followed.cuts.end(), date) -
-                       followed.cuts.begin();
-    add_counts(followed.pieces[static_cast<std::size_t>(piece)],
+    add_counts(followed.pieces[piece_of(followed.cuts, date)],
                counts_difference(now, followed.at_last_file));
     followed.at_last_file = now;
   }
@@ -65,13 +72,8 @@ Counts DatedRecords<Record>::figures(const Record& record, std::optional<int> fr
   const std::uint32_t* at = index_.find(&record);
   if (at == nullptr) return sum;
   const Followed& followed = followed_[*at];
-  const auto piece_of = [&](int date) {
-    return static_cast<std::size_t>(
-        std::upper_bound(followed.cuts.begin(), followed.cuts.end(), date) -
-        followed.cuts.begin());
-  };
-  const std::size_t first = from ? piece_of(*from) : 0;
-  const std::size_t end = until ? piece_of(*until) : followed.pieces.size();
+  const std::size_t first = from ? piece_of(followed.cuts, *from) : 0;
+  const std::size_t end = until ? piece_of(followed.cuts, *until) : followed.pieces.size();
   for (std::size_t i = first; i < end; ++i) add_counts(sum, followed.pieces[i]);
   return sum;
 }

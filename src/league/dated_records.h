@@ -49,7 +49,7 @@ class DatedRecords {
  private:
   struct Followed {
     const Record* record = nullptr;
-    std::vector<int> cuts;      // in date order; piece i lies before cuts[i]
+    std::vector<int> cuts;       // in date order; piece i lies before cuts[i]
     std::vector<Counts> pieces;  // one more than the cuts
     Counts at_last_file{};       // the record's counts when it was last credited
     std::uint32_t credited_in = 0;

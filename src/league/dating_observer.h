@@ -17,8 +17,7 @@ class DatingObserver final : public ScanObserver {
 
   void file_begun(const ScanContext& ctx) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
-  void lineup_entry(const FileCursor& at, const TokenLine& line,
-                    const LineupEntry& entry) override;
+  void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) override;
   void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
   void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& pl) override;
 

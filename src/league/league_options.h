@@ -7,9 +7,9 @@
 namespace scorby {
 
 struct LeagueOptions {
-  std::string league_file;    // empty: the teams of the current folder
-  bool csv = false;           // -c
-  bool every_record = false;  // -a
+  std::string league_file;        // empty: the teams of the current folder
+  bool csv = false;               // -c
+  bool every_record = false;      // -a
   std::optional<int> first_date;  // -s YYYYMMDD
   std::optional<int> last_date;   // -e YYYYMMDD
   std::string moves_file;         // -m; empty: no moves

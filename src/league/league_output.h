@@ -33,8 +33,7 @@ void print_league_csv(const LeagueFigures& league, std::FILE* out);
 
 enum class LeagueOutput { kReports, kCsv };
 
-inline void print_league_output(const LeagueFigures& league, LeagueOutput output,
-                                std::FILE* out) {
+inline void print_league_output(const LeagueFigures& league, LeagueOutput output, std::FILE* out) {
   if (output == LeagueOutput::kCsv) {
     print_league_csv(league, out);
   } else {

@@ -10,8 +10,8 @@
 #include "game/box_score_handlers.h"
 #include "league/csv_writer.h"
 #include "league/dated_league.h"
-#include "league/ledger.h"
 #include "league/league_output.h"
+#include "league/ledger.h"
 #include "league/rostered_teams.h"
 #include "league/standings.h"
 #include "league/teams.h"
@@ -70,8 +70,7 @@ bool find_league(const LeagueOptions& options, std::FILE* err, LeagueFile& leagu
 int run_undated_league(const LeagueOptions& options, const LeagueFile& league, int argc,
                        const char* const* argv, int first, std::FILE* out, std::FILE* err) {
   Registry registry;
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err,
-                      Progress::kOnTerminal)) {
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal)) {
     return kExitFailure;
   }
   const std::vector<RosteredTeam> rostered = read_rosters(league.teams, err);
@@ -105,7 +104,8 @@ int print_every_record(const LeagueOptions& options, int argc, const char* const
   DatingObserver observer(no_batters, no_pitchers);
   const bool dated = options.dated();
   if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
-                      dated ? &observer : nullptr, dated ? dated_files(options, err) : FileFilter{})) {
+                      dated ? &observer : nullptr,
+                      dated ? dated_files(options, err) : FileFilter{})) {
     return kExitFailure;
   }
   if (!options.csv) {
@@ -131,7 +131,8 @@ bool take_date(const char* argument, char letter, std::optional<int>& date, std:
 // The options; false after the usage text when they are wrong.
 bool read_options(int argc, const char* const* argv, OptionScanner& scanner, LeagueOptions& options,
                   std::FILE* err) {
-  for (int letter; (letter = next_option(scanner, argc, argv, "l:cas:e:m:", err)) != kNoMoreOptions;) {
+  for (int letter;
+       (letter = next_option(scanner, argc, argv, "l:cas:e:m:", err)) != kNoMoreOptions;) {
     bool good = true;
     switch (letter) {
       case 'l':

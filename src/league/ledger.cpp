@@ -51,16 +51,15 @@ bool drop(std::vector<Member>& members, const Move& move) {
 }
 
 MoveMessage refusal(const Move& move, const std::vector<Team>& teams, const char* what) {
-  return {move.line, what,
-          teams[move.team].name + (move.side == Side::kBatting ? " batter " : " pitcher ") +
-              move.name};
+  return {
+      move.line, what,
+      teams[move.team].name + (move.side == Side::kBatting ? " batter " : " pitcher ") + move.name};
 }
 
 }  // namespace
 
 std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
-                                     const std::vector<Move>& moves,
-                                     const std::vector<Team>& teams,
+                                     const std::vector<Move>& moves, const std::vector<Team>& teams,
                                      std::vector<MoveMessage>& messages) {
   std::vector<TeamLedger> ledgers(rosters.size());
   for (std::size_t t = 0; t < rosters.size(); ++t) {

@@ -45,8 +45,7 @@ using TeamRosters = std::array<const Roster*, 2>;
 // passed over with its message in `messages`. `moves` must outlive the
 // ledgers.
 std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
-                                     const std::vector<Move>& moves,
-                                     const std::vector<Team>& teams,
+                                     const std::vector<Move>& moves, const std::vector<Team>& teams,
                                      std::vector<MoveMessage>& messages);
 
 inline std::size_t side_index(Side side) { return side == Side::kBatting ? 0 : 1; }

@@ -48,8 +48,7 @@ std::size_t team_at(std::string_view text, const std::vector<Team>& teams) {
 }
 
 // False, with `why` said.
-bool passed_over(MoveMessage& why, long long line, const char* what,
-                 std::string_view detail = {}) {
+bool passed_over(MoveMessage& why, long long line, const char* what, std::string_view detail = {}) {
   why = {line, what, std::string(detail)};
   return false;
 }
@@ -62,8 +61,8 @@ std::string told_in(const MoveMessage& message, const std::string& path) {
   return text + ".";
 }
 
-bool move_of_line(long long line, std::string_view text, const std::vector<Team>& teams,
-                  Move& move, MoveMessage& why) {
+bool move_of_line(long long line, std::string_view text, const std::vector<Team>& teams, Move& move,
+                  MoveMessage& why) {
   if (word_count(text) < kWordsOfAMove) return passed_over(why, line, "Too few words for a move");
   std::string_view rest = skip_blanks(text);
   const std::string_view date_word = take_word(rest);

@@ -17,8 +17,8 @@ namespace scorby {
 enum class MoveVerb { kAdd, kDrop };
 
 struct Move {
-  long long line = 0;  // in the moves file
-  int date = 0;        // YYYYMMDD: the move counts from the games of this date on
+  long long line = 0;    // in the moves file
+  int date = 0;          // YYYYMMDD: the move counts from the games of this date on
   std::size_t team = 0;  // in the league's teams
   MoveVerb verb = MoveVerb::kAdd;
   Side side = Side::kBatting;  // which of the team's two rosters
@@ -40,8 +40,8 @@ std::string told_in(const MoveMessage& message, const std::string& path);
 
 // The move of line `line` of a moves file among these teams; false, with
 // the reason in `why`, when the line is no move.
-bool move_of_line(long long line, std::string_view text, const std::vector<Team>& teams,
-                  Move& move, MoveMessage& why);
+bool move_of_line(long long line, std::string_view text, const std::vector<Team>& teams, Move& move,
+                  MoveMessage& why);
 
 // The moves of the file `path`, in file order; each line that is no move
 // is passed over with its message in `messages`. False when the file

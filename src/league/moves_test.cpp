@@ -11,8 +11,7 @@
 namespace scorby {
 namespace {
 
-const std::vector<Team> kTeams = {team_in("", "Owls"), team_in("", "Owls B"),
-                                  team_in("", "Larks")};
+const std::vector<Team> kTeams = {team_in("", "Owls"), team_in("", "Owls B"), team_in("", "Larks")};
 
 // A move as text: "line date team verb side first|last|tag name", or the
 // message of a line that is no move.
@@ -49,12 +48,10 @@ TEST(Moves, EachLineIsAMoveOrSaysWhyNot) {
       {"19810601 owls add batter Smith", "No team of the league on line 7 in moves: owls."},
       {"19810601 Larks add batter", "Too few words for a move on line 7 in moves."},
       {"19810601 Owls B add batter", "Too few words for a move on line 7 in moves."},
-      {"1981-06-01 Larks add batter Smith",
-       "No date YYYYMMDD on line 7 in moves: 1981-06-01."},
+      {"1981-06-01 Larks add batter Smith", "No date YYYYMMDD on line 7 in moves: 1981-06-01."},
       {"19810631 Larks add batter Smith", "No date YYYYMMDD on line 7 in moves: 19810631."},
       {"19810601 Larks trade batter Smith", "Neither add nor drop on line 7 in moves: trade."},
-      {"19810601 Larks add hitter Smith",
-       "Neither batter nor pitcher on line 7 in moves: hitter."},
+      {"19810601 Larks add hitter Smith", "Neither batter nor pitcher on line 7 in moves: hitter."},
       {"19810601 Larks add batter AL", "No player's name on line 7 in moves: AL."},
       {"19810601 Larks add batter -:-", "No player's name on line 7 in moves: -:-."},
   };

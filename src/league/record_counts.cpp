@@ -7,9 +7,9 @@ namespace scorby {
 namespace {
 
 constexpr std::int32_t Batter::*kBatterCounters[] = {
-    &Batter::ab,  &Batter::r,  &Batter::h,  &Batter::bi, &Batter::e,  &Batter::doubles,
+    &Batter::ab,      &Batter::r,  &Batter::h,   &Batter::bi, &Batter::e,  &Batter::doubles,
     &Batter::triples, &Batter::hr, &Batter::sac, &Batter::sb, &Batter::sf, &Batter::cs,
-    &Batter::bb,  &Batter::pb, &Batter::so, &Batter::g,
+    &Batter::bb,      &Batter::pb, &Batter::so,  &Batter::g,
 };
 static_assert(std::size(kBatterCounters) == Counts().size());
 

@@ -22,8 +22,8 @@ StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Reco
   StintFigures<Record> shown;
   shown.from = stint.from && window.first ? std::max(*stint.from, *window.first)
                                           : (stint.from ? stint.from : window.first);
-  const std::optional<int> last_day = stint.until ? std::optional(day_before(*stint.until))
-                                                  : std::nullopt;
+  const std::optional<int> last_day =
+      stint.until ? std::optional(day_before(*stint.until)) : std::nullopt;
   shown.to = last_day && window.last ? std::min(*last_day, *window.last)
                                      : (last_day ? last_day : window.last);
   if (record != nullptr && dated == nullptr) {
@@ -72,10 +72,8 @@ bool Window::meets(const Stint& stint) const {
 TeamFigures team_figures(const Registry& registry, const TeamLedger& ledger,
                          const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
                          const Window& window) {
-  return {roster_figures(registry, ledger.members[side_index(Side::kBatting)], batters,
-                         window),
-          roster_figures(registry, ledger.members[side_index(Side::kPitching)], pitchers,
-                         window)};
+  return {roster_figures(registry, ledger.members[side_index(Side::kBatting)], batters, window),
+          roster_figures(registry, ledger.members[side_index(Side::kPitching)], pitchers, window)};
 }
 
 std::vector<TeamFigures> league_figures(const Registry& registry,

@@ -85,7 +85,8 @@ void print_batting_lines(const ReportLines<Batter>& lines, std::FILE* out) {
 void print_batting_report_for(const Registry& registry, const Roster& roster, std::FILE* out) {
   ReportLines<Batter> lines;
   lines.reserve(roster.size());
-  for (const RosterEntry& entry : roster) lines.push_back({&entry, rostered_batter(registry, entry)});
+  for (const RosterEntry& entry : roster)
+    lines.push_back({&entry, rostered_batter(registry, entry)});
   print_batting_lines(lines, out);
 }
 

@@ -24,8 +24,9 @@ void end_line(std::FILE* out, const char* mark) {
 template <std::size_t N>
 void print_labels(std::FILE* out, const char* const (&t)[N], const char* mark = "") {
   static_assert(N == kColumns, "one text for each column");
-  std::fprintf(out, "%4.4s %-11.11s %4s %2s %2s %2s %5s %3s %3s %5s %3s %3s %6s %3s %2s", t[0], t[1],
-               t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[12], t[13], t[14]);
+  std::fprintf(out, "%4.4s %-11.11s %4s %2s %2s %2s %5s %3s %3s %5s %3s %3s %6s %3s %2s", t[0],
+               t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[12], t[13],
+               t[14]);
   end_line(out, mark);
 }
 

@@ -49,7 +49,8 @@ std::vector<Entry> entries_of_texts(const std::string& bytes) {
       continue;
     }
     RosterEntry entry;
-    if (roster_entry_of_text(text, entry)) entries.push_back({entry.first, entry.last, entry.league});
+    if (roster_entry_of_text(text, entry))
+      entries.push_back({entry.first, entry.last, entry.league});
     text.clear();
   }
   return entries;
