@@ -61,36 +61,57 @@ std::string iso(const std::string& yyyymmdd) {
   return yyyymmdd.substr(0, 4) + "-" + yyyymmdd.substr(4, 2) + "-" + yyyymmdd.substr(6, 2);
 }
 
+// Every record's row of `-c -a` on the box files dated from `from` to
+// `to` (YYYY-MM-DD), kept for the next stint of the same days. `files`
+// holds the folder's box files, named alYYYYMMDD.box.
+class Listings {
+ public:
+  Listings(std::string cwd, std::vector<std::string> files)
+      : cwd_(std::move(cwd)), files_(std::move(files)) {}
+
+  // The record of the row's report and names in the listing of its days.
+  const CsvRow* record_of(const CsvRow& row) {
+    const std::vector<CsvRow>& listing = of(row.at("from"), row.at("to"));
+    for (const CsvRow& r : listing) {
+      if (r.at("report") == row.at("report") && r.at("first") == row.at("first") &&
+          r.at("last") == row.at("last") && r.at("league") == row.at("league")) {
+        return &r;
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  const std::vector<CsvRow>& of(const std::string& from, const std::string& to) {
+    const auto found = listings_.find({from, to});
+    if (found != listings_.end()) return found->second;
+    std::vector<std::string> args = {"-c", "-a"};
+    for (const std::string& file : files_) {
+      const std::string day = iso(file.substr(2, 8));
+      if (day >= from && day <= to) args.push_back(file);
+    }
+    std::vector<CsvRow> rows;
+    if (args.size() > 2) rows = csv_rows(run_league(cwd_, args).out);
+    return listings_[{from, to}] = rows;
+  }
+
+  std::string cwd_;
+  std::vector<std::string> files_;
+  std::map<std::pair<std::string, std::string>, std::vector<CsvRow>> listings_;
+};
+
 // Each stint row of a league's CSV whose roster line found a record shows
 // the figures that the record has when only the box files dated within the
-// row's days are read: those of `-c -a` on just those files. `files` holds
-// the folder's box files, named alYYYYMMDD.box.
+// row's days are read: those of `-c -a` on just those files.
 void expect_stints_are_their_games(const std::string& cwd, const std::vector<std::string>& files,
                                    const std::string& csv) {
-  std::map<std::pair<std::string, std::string>, std::vector<CsvRow>> listings;
+  Listings listings(cwd, files);
   int checked = 0;
   for (const CsvRow& row : csv_rows(csv)) {
     if (row.at("found") != "1") continue;
-    const std::string from = row.at("from");
-    const std::string to = row.at("to");
-    std::vector<CsvRow>& listing = listings[{from, to}];
-    if (listing.empty()) {
-      std::vector<std::string> args = {"-c", "-a"};
-      for (const std::string& file : files) {
-        const std::string day = iso(file.substr(2, 8));
-        if (day >= from && day <= to) args.push_back(file);
-      }
-      if (args.size() > 2) listing = csv_rows(run_league(cwd, args).out);
-      listing.push_back({});  // never empty again
-    }
-    const std::string who = row.at("team") + " " + row.at("roster_name") + " " + from + ".." + to;
-    const CsvRow* record = nullptr;
-    for (const CsvRow& r : listing) {
-      if (!r.empty() && r.at("report") == row.at("report") && r.at("first") == row.at("first") &&
-          r.at("last") == row.at("last") && r.at("league") == row.at("league")) {
-        record = &r;
-      }
-    }
+    const std::string who =
+        row.at("team") + " " + row.at("roster_name") + " " + row.at("from") + ".." + row.at("to");
+    const CsvRow* record = listings.record_of(row);
     for (const std::string& column : kFigureColumns) {
       if (row.at(column).empty()) continue;  // not of this report
       const std::string none = column == "IP" ? "0.0" : "0";

@@ -63,8 +63,29 @@ void find_doubles(const std::vector<Placed>& placed, std::vector<Finding>& findi
   }
 }
 
-// A player on two teams at once: told where the later of the two stints
-// began, the roster line of the first day or the add of the moves file.
+// Where two stints of one player on two teams overlap: told where the
+// later of them began, on the roster line of the first day or on the add.
+void find_overlap(const LeagueToCheck& league, const Placed& a_player, const Stint& a,
+                  const Placed& b_player, const Stint& b, std::size_t kind,
+                  LeagueFindings& findings) {
+  const bool a_later = !b.from || (a.from && *a.from >= *b.from);
+  const Stint& later = a_later ? a : b;
+  const Stint& earlier = a_later ? b : a;
+  if (earlier.until && later.from && *later.from >= *earlier.until) return;
+  const Placed& at = a_later ? a_player : b_player;
+  const Placed& other = a_later ? b_player : a_player;
+  const std::string message =
+      format_text("\"%s\" is on the roster of %s too from %s on: his games count for both teams",
+                  name_of(at.member->player).c_str(), league.teams[other.team].name.c_str(),
+                  day_text(later.from).c_str());
+  if (later.added_on != 0) {
+    findings.moves.push_back({later.added_on, message});
+  } else {
+    findings.rosters[at.team * 2 + kind].push_back({at.roster_line, message});
+  }
+}
+
+// A player on two teams at once.
 void find_shared(const LeagueToCheck& league, const std::vector<Placed>& placed, std::size_t kind,
                  LeagueFindings& findings) {
   for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -72,21 +93,7 @@ void find_shared(const LeagueToCheck& league, const std::vector<Placed>& placed,
       if (placed[i].team == placed[j].team || !same_player(placed[i], placed[j])) continue;
       for (const Stint& a : placed[i].member->stints) {
         for (const Stint& b : placed[j].member->stints) {
-          const bool a_later = !b.from || (a.from && *a.from >= *b.from);
-          const Stint& later = a_later ? a : b;
-          const Placed& at = a_later ? placed[i] : placed[j];
-          const Placed& other = a_later ? placed[j] : placed[i];
-          const Stint& earlier = a_later ? b : a;
-          if (earlier.until && later.from && *later.from >= *earlier.until) continue;
-          const std::string message = format_text(
-              "\"%s\" is on the roster of %s too from %s on: his games count for both teams",
-              name_of(at.member->player).c_str(), league.teams[other.team].name.c_str(),
-              day_text(later.from).c_str());
-          if (later.added_on != 0) {
-            findings.moves.push_back({later.added_on, message});
-          } else {
-            findings.rosters[at.team * 2 + kind].push_back({at.roster_line, message});
-          }
+          find_overlap(league, placed[i], a, placed[j], b, kind, findings);
         }
       }
     }
@@ -117,54 +124,75 @@ void print_sorted(FindingLog& log, const std::string& path, std::vector<Finding>
   print_pending(log, path);
 }
 
+// Every team's two rosters as read, with their line numbers; a roster that
+// cannot be opened is told at once and not given.
+struct ReadRosters {
+  std::vector<std::array<std::vector<NumberedEntry>, 2>> numbered;
+  std::vector<std::array<Roster, 2>> rosters;
+  std::vector<TeamRosters> given;
+};
+
+void read_rosters(const std::vector<Team>& teams, FindingLog& log, ReadRosters& read) {
+  read.numbered.resize(teams.size());
+  read.rosters.resize(teams.size());
+  read.given.resize(teams.size());
+  for (std::size_t t = 0; t < teams.size(); ++t) {
+    const std::string paths[] = {teams[t].batting_roster, teams[t].pitching_roster};
+    for (std::size_t k = 0; k < 2; ++k) {
+      if (!read_checked_roster(paths[k], kKinds[k], log, read.numbered[t][k])) continue;
+      for (const NumberedEntry& e : read.numbered[t][k]) read.rosters[t][k].push_back(e.entry);
+      read.given[t][k] = &read.rosters[t][k];
+    }
+  }
+}
+
+// One team's members of one roster, with the record each name finds; a
+// name that finds none is told on its roster line or on its first add.
+std::vector<Placed> place_team(const Registry& registry, const std::vector<Member>& members,
+                               const std::vector<NumberedEntry>& numbered, std::size_t team,
+                               std::size_t kind, LeagueFindings& findings) {
+  std::vector<Placed> placed;
+  placed.reserve(members.size());
+  for (std::size_t m = 0; m < members.size(); ++m) {
+    const bool from_file = m < numbered.size();
+    placed.push_back({team, &members[m], record_of(registry, kKinds[kind], members[m].player),
+                      from_file ? numbered[m].line : 0});
+    std::string unmatched = unmatched_finding(registry, kKinds[kind], members[m].player);
+    if (unmatched.empty()) continue;
+    if (from_file) {
+      findings.rosters[team * 2 + kind].push_back({numbered[m].line, unmatched});
+    } else if (!members[m].stints.empty()) {
+      findings.moves.push_back({members[m].stints.front().added_on, unmatched});
+    }
+  }
+  find_doubles(placed, findings.rosters[team * 2 + kind]);
+  return placed;
+}
+
 }  // namespace
 
 void check_league(const Registry& registry, const LeagueToCheck& league,
                   std::optional<int> last_date, FindingLog& log) {
   const std::size_t team_count = league.teams.size();
-  std::vector<std::array<std::vector<NumberedEntry>, 2>> numbered(team_count);
-  std::vector<std::array<Roster, 2>> rosters(team_count);
-  std::vector<TeamRosters> given(team_count);
-  for (std::size_t t = 0; t < team_count; ++t) {
-    const std::string paths[] = {league.teams[t].batting_roster, league.teams[t].pitching_roster};
-    for (std::size_t k = 0; k < 2; ++k) {
-      if (!read_checked_roster(paths[k], kKinds[k], log, numbered[t][k])) continue;
-      for (const NumberedEntry& e : numbered[t][k]) rosters[t][k].push_back(e.entry);
-      given[t][k] = &rosters[t][k];
-    }
-  }
+  ReadRosters read;
+  read_rosters(league.teams, log, read);
   LeagueFindings findings;
   findings.rosters.resize(team_count * 2);
   std::vector<MoveMessage> passed_over = league.passed_over;
   const std::vector<TeamLedger> ledgers =
-      keep_ledgers(given, league.moves, league.teams, passed_over);
+      keep_ledgers(read.given, league.moves, league.teams, passed_over);
   for (const MoveMessage& m : passed_over) {
     findings.moves.push_back({m.line, passed_over_finding(m)});
   }
-
   for (std::size_t k = 0; k < 2; ++k) {
     std::vector<Placed> placed;
     for (std::size_t t = 0; t < team_count; ++t) {
-      std::vector<Placed> team;
-      const std::vector<Member>& members = ledgers[t].members[k];
-      for (std::size_t m = 0; m < members.size(); ++m) {
-        const bool from_file = m < numbered[t][k].size();
-        team.push_back({t, &members[m], record_of(registry, kKinds[k], members[m].player),
-                        from_file ? numbered[t][k][m].line : 0});
-        std::string unmatched = unmatched_finding(registry, kKinds[k], members[m].player);
-        if (unmatched.empty()) continue;
-        if (from_file) {
-          findings.rosters[t * 2 + k].push_back({numbered[t][k][m].line, unmatched});
-        } else if (!members[m].stints.empty()) {
-          findings.moves.push_back({members[m].stints.front().added_on, unmatched});
-        }
-      }
-      find_doubles(team, findings.rosters[t * 2 + k]);
+      const std::vector<Placed> team =
+          place_team(registry, ledgers[t].members[k], read.numbered[t][k], t, k, findings);
       placed.insert(placed.end(), team.begin(), team.end());
     }
     find_shared(league, placed, k, findings);
   }
-
   for (const Move& move : league.moves) {
     if (!last_date || move.date <= *last_date) continue;
     findings.moves.push_back(

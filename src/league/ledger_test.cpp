@@ -37,20 +37,25 @@ std::string day(const std::optional<int>& date) {
   return date ? std::to_string(*date % 10000) : "-";
 }
 
-// Each member of each given roster as "Name from..until" for each stint
-// (days as MMDD, "-" for none), then the moves that took effect by line.
+// A member as "Name from..until" for each stint (days as MMDD, "-" for
+// none), or "Name never".
+std::string described(const Member& m) {
+  std::ostringstream text;
+  text << " " << m.player.first << (*m.player.first != '\0' ? " " : "") << m.player.last;
+  for (const Stint& s : m.stints) text << " " << day(s.from) << ".." << day(s.until);
+  if (m.stints.empty()) text << " never";
+  return text.str() + ";";
+}
+
+// Each member of each given roster, then the moves that took effect by
+// line.
 std::string described(const std::vector<TeamLedger>& ledgers) {
   std::ostringstream text;
   for (std::size_t t = 0; t < ledgers.size(); ++t) {
     for (std::size_t side = 0; side < 2; ++side) {
       if (!ledgers[t].kept[side]) continue;
       text << kTeams[t].name << (side == 0 ? " batting:" : " pitching:");
-      for (const Member& m : ledgers[t].members[side]) {
-        text << " " << m.player.first << (*m.player.first != '\0' ? " " : "") << m.player.last;
-        for (const Stint& s : m.stints) text << " " << day(s.from) << ".." << day(s.until);
-        if (m.stints.empty()) text << " never";
-        text << ";";
-      }
+      for (const Member& m : ledgers[t].members[side]) text << described(m);
       text << "\n";
     }
     text << kTeams[t].name << " moves:";
@@ -116,6 +121,7 @@ TEST(Ledger, MovesChangeTheRostersOfTheFirstDayInDateOrder) {
     const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, kTeams, messages);
     EXPECT_EQ(described(ledgers), c.ledgers) << c.what;
     std::vector<std::string> texts;
+    texts.reserve(messages.size());
     for (const MoveMessage& m : messages) texts.push_back(told_in(m, "moves"));
     EXPECT_EQ(texts, c.messages) << c.what;
   }
