@@ -69,15 +69,16 @@ void write_row_of(std::FILE* out, const std::string& team, const RosterEntry* pl
   write_pitching_row(out, team, player, figures, dates);
 }
 
-// A row for each stint of each player, its days in it when it has dates.
+// A row for each stint of each player, its days in it when the table has
+// them.
 template <class Record>
 void write_rows(std::FILE* out, const std::string& team, const RosterFigures<Record>& players,
-                bool dated) {
+                DateColumns columns) {
   for (const PlayerFigures<Record>& p : players) {
     for (const StintFigures<Record>& s : p.stints) {
       const RowDates dates = row_dates(s.from, s.to);
       write_row_of(out, team, p.player, p.record != nullptr ? &s.figures : nullptr,
-                   dated ? &dates : nullptr);
+                   columns == DateColumns::kWith ? &dates : nullptr);
     }
   }
 }
@@ -101,10 +102,11 @@ void print_league(const LeagueFigures& league, std::FILE* out) {
 }
 
 void print_league_csv(const LeagueFigures& league, std::FILE* out) {
-  write_csv_header(out, league.dated ? DateColumns::kWith : DateColumns::kWithout);
+  const DateColumns columns = league.dated ? DateColumns::kWith : DateColumns::kWithout;
+  write_csv_header(out, columns);
   for (std::size_t t = 0; t < league.teams.size(); ++t) {
-    write_rows(out, league.teams[t].team.name, league.figures[t].batting, league.dated);
-    write_rows(out, league.teams[t].team.name, league.figures[t].pitching, league.dated);
+    write_rows(out, league.teams[t].team.name, league.figures[t].batting, columns);
+    write_rows(out, league.teams[t].team.name, league.figures[t].pitching, columns);
   }
 }
 
