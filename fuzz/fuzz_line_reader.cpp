@@ -58,7 +58,7 @@ void expect_same_tokens(const TokenLine& tokens, const FullTokenizerLine& full, 
 // The reader reads through the file's descriptor, so the bytes go to a
 // real file, opened once for each reader.
 const std::string& input_path() {
-  static const std::string path = scorby_fuzz::make_scratch_dir() + "/input";
+  static const std::string path = scorby_fuzz::scratch_dir() + "/input";
   return path;
 }
 
@@ -77,12 +77,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::FILE* raw_file = open_input();
   std::FILE* token_file = open_input();
   std::FILE* fetch_file = open_input();
-  scorby::LineReader raw_reader(raw_file);
-  scorby::LineReader token_reader(token_file);
-  scorby::LineReader fetch_reader(fetch_file);
+  scorby::LineReader raw_reader(raw_file, &scorby::read_block_from_file,
+                                scorby_fuzz::lent_block(0));
+  scorby::LineReader token_reader(token_file, &scorby::read_block_from_file,
+                                  scorby_fuzz::lent_block(1));
+  scorby::LineReader fetch_reader(fetch_file, &scorby::read_block_from_file,
+                                  scorby_fuzz::lent_block(2));
 
-  // Data that does not begin with a byte 26 holds at least one line: a
-  // reader that sees none is broken (or cannot read the file at all).
+  // Data that does not begin with a byte 26, once a byte-order mark before
+  // it is dropped, holds at least one line: a reader that sees none is
+  // broken (or cannot read the file at all).
+  std::string_view text = bytes;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const bool holds_a_line = !text.empty() && text[0] != '\x1a';
   bool seen_a_line = false;
   for (;;) {
     std::string_view raw;
@@ -95,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long long fetch_length = scorby::fetch_line(fetch_reader, fetched, kLineStorage - 1);
 
     if (!more) {
-      if (!seen_a_line && !bytes.empty() && bytes[0] != '\x1a') scorby_fuzz::fail("no line read");
+      if (!seen_a_line && holds_a_line) scorby_fuzz::fail("no line read");
       if (read_length != -1 || read.count != 0) scorby_fuzz::fail("read_token_line past the end");
       if (fetch_length != -1) scorby_fuzz::fail("fetch_line past the end");
       break;

@@ -1035,7 +1035,7 @@ TEST_F(Check, RostersNameTheirLinesWithoutARecord) {
       "him; no name is near it\n";
   const std::string pitching =
       "pitchers:2: \"Bexley\" matches no pitcher in the games: the report prints dashes for him; "
-      "closest: R Bexley (TOR)\n";
+      "closest: R Bexley (TOR, with a first name)\n";
   RunResult r = run({"-b", "batters", "-p", "pitchers", "game.box"});
   EXPECT_EQ(r.out, batting + pitching + "1 file, 1 game, 4 findings\n");
   EXPECT_EQ(r.status, 1);
@@ -1087,9 +1087,12 @@ TEST_F(Check, PatternsAndFilesInCommandLineOrder) {
 
 TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
   write("game.box", clean_game());
+  write("league", "Aces\n");
+  write("empty", "# nobody\n");
   const std::string usage =
       "SCORBY v1.0 - Quillmore & Ashgrove\n"
-      "Usage: scorby-check [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]\n"
+      "Usage: scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
+      "boxfile [boxfile...]\n"
       "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{}, usage},
@@ -1097,6 +1100,12 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
       {{"-a", "game.box"}, "scorby-check: illegal option -- a\n" + usage},
       {{"game.box", "-t"}, "scorby-check: cannot open -t: No such file or directory\n"},
       {{"-t"}, "scorby-check: option requires an argument -- t\n" + usage},
+      {{"-m", "moves", "game.box"}, usage},  // moves name a league's teams
+      {{"-l", "missing", "game.box"},
+       "scorby-check: cannot read league file missing: No such file or directory\n"},
+      {{"-l", "empty", "game.box"}, "scorby-check: no team in league file empty\n"},
+      {{"-l", "league", "-m", "missing", "game.box"},
+       "scorby-check: cannot read moves file missing: No such file or directory\n"},
   };
   for (const auto& [args, err] : cases) {
     const RunResult r = run(args);

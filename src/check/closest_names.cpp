@@ -36,11 +36,4 @@ bool one_edit_apart(std::string_view a, std::string_view b) {
   return equals_folded(a.substr(i + 1), b.substr(a.size() == b.size() ? i + 1 : i));
 }
 
-std::string full_name(std::string_view first, std::string_view last) {
-  std::string name(first);
-  if (!name.empty()) name += ' ';
-  name += last;
-  return name;
-}
-
 }  // namespace scorby

@@ -1,7 +1,6 @@
 // How near two names are, for the findings that suggest what was meant.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace scorby {
@@ -14,8 +13,5 @@ int edit_distance(std::string_view a, std::string_view b);
 // or replacement, letters compared without regard to case: edit_distance
 // at most 1, told in one pass.
 bool one_edit_apart(std::string_view a, std::string_view b);
-
-// A name as findings show it: "first last", or "last" alone.
-std::string full_name(std::string_view first, std::string_view last);
 
 }  // namespace scorby

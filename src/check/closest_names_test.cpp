@@ -40,10 +40,5 @@ TEST(OneEditApart, AgreesWithTheEditDistance) {
   }
 }
 
-TEST(FullName, LeavesOutAnEmptyFirstName) {
-  EXPECT_EQ(full_name("", "Pellham"), "Pellham");
-  EXPECT_EQ(full_name("R", "Dunmore"), "R Dunmore");
-}
-
 }  // namespace
 }  // namespace scorby

@@ -30,7 +30,7 @@ void PlayerSides::grow() {
   }
 }
 
-PlayerTally& PlayerSides::add(const void* record, Side side, Added* added) {
+PlayerTally& PlayerSides::add(const void* record, ClubSide side, Added* added) {
   if ((used_ + 1) * 2 > slots_.size()) grow();
   Slot& slot = slots_[slot_of(record)];
   const bool held = slot.stamp == stamp_;

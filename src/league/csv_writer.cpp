@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "command_line/file_date.h"
 #include "registry/league.h"
-#include "reports/batting_report.h"
-#include "reports/pitching_report.h"
+#include "reports/rates.h"
 
 namespace scorby {
 
@@ -53,25 +53,39 @@ enum Column : std::size_t {
   kERA,
   kRatio,
   kSO9,
+  kFrom,
+  kTo,
   kColumnCount
 };
 
 constexpr std::array<const char*, kColumnCount> kHeader = {
-    "team", "report",    "roster_name", "roster_tag", "found", "first", "last",  "league",
-    "club", "last_club", "G",           "AB",         "R",     "H",     "BI",    "2B",
-    "3B",   "HR",        "SB",          "CS",         "SF",    "S",     "E",     "BB",
-    "SO",   "PB",        "W",           "L",          "Sv",    "outs",  "IP",    "ER",
-    "WP",   "BK",        "AVG",         "OBP",        "SLG",   "ERA",   "Ratio", "SO9"};
+    "team",      "report", "roster_name", "roster_tag", "found", "first", "last", "league", "club",
+    "last_club", "G",      "AB",          "R",          "H",     "BI",    "2B",   "3B",     "HR",
+    "SB",        "CS",     "SF",          "S",          "E",     "BB",    "SO",   "PB",     "W",
+    "L",         "Sv",     "outs",        "IP",         "ER",    "WP",    "BK",   "AVG",    "OBP",
+    "SLG",       "ERA",    "Ratio",       "SO9",        "from",  "to"};
 
 using Row = std::array<std::string, kColumnCount>;
 
-void write_row(std::FILE* out, const Row& row) {
-  for (std::size_t i = 0; i < row.size(); ++i) {
+// The row's cells up to `end`: a table without dates ends before them.
+void write_row(std::FILE* out, const Row& row, std::size_t end) {
+  for (std::size_t i = 0; i < end; ++i) {
     if (i > 0) std::fputc(',', out);
     const std::string cell = csv_cell(row[i]);
     std::fwrite(cell.data(), 1, cell.size(), out);
   }
   std::fputs("\r\n", out);
+}
+
+std::size_t end_of(DateColumns dates) { return dates == DateColumns::kWith ? kColumnCount : kFrom; }
+
+// Writes the row, with the date cells when there are dates.
+void finish_row(std::FILE* out, Row& row, const RowDates* dates) {
+  if (dates != nullptr) {
+    row[kFrom] = dates->from;
+    row[kTo] = dates->to;
+  }
+  write_row(out, row, end_of(dates != nullptr ? DateColumns::kWith : DateColumns::kWithout));
 }
 
 std::string number(std::int64_t value) {
@@ -85,12 +99,6 @@ std::string rate(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
   return text;
-}
-
-// A part over a whole in single precision, as the batting average is; 0
-// when the whole is 0.
-float share(std::int64_t part, std::int64_t whole) {
-  return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
 }
 
 const char* league_text(std::uint8_t league) {
@@ -107,9 +115,7 @@ Row start_row(std::string_view team, const char* report, const RosterEntry* entr
   row[kTeam] = team;
   row[kReport] = report;
   if (entry != nullptr) {
-    const std::string_view first = field_text(entry->first);
-    row[kRosterName] = first.empty() ? std::string(field_text(entry->last))
-                                     : std::string(first) + " " + entry->last;
+    row[kRosterName] = full_name(field_text(entry->first), field_text(entry->last));
     row[kRosterTag] = league_text(entry->league);
   }
   row[kFound] = record != nullptr ? "1" : "0";
@@ -203,42 +209,44 @@ std::string csv_cell(std::string_view text) {
   return quoted + "\"";
 }
 
-void write_csv_header(std::FILE* out) {
+RowDates row_dates(std::optional<int> from, std::optional<int> to) {
+  return {from ? iso_date(*from) : "", to ? iso_date(*to) : ""};
+}
+
+void write_csv_header(std::FILE* out, DateColumns dates) {
   Row row;
   for (std::size_t i = 0; i < kColumnCount; ++i) row[i] = kHeader[i];
-  write_row(out, row);
+  write_row(out, row, end_of(dates));
 }
 
 void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                       const Batter* record) {
+                       const Batter* record, const RowDates* dates) {
   Row row = start_row(team, "batting", entry, record);
   if (record != nullptr) {
     const Batter& b = *record;
     fill_counters(row, b, kBattingCounters);
-    row[kAVG] = rate(batting_average(b.h, b.ab));
-    row[kOBP] = rate(share(std::int64_t{b.h} + b.bb, std::int64_t{b.ab} + b.bb + b.sf));
-    const std::int64_t bases =
-        std::int64_t{b.h} + b.doubles + 2 * std::int64_t{b.triples} + 3 * std::int64_t{b.hr};
-    row[kSLG] = rate(share(bases, b.ab));
+    const BattingRates rates = batting_rates(b);
+    row[kAVG] = rate(rates.average);
+    row[kOBP] = rate(rates.on_base);
+    row[kSLG] = rate(rates.slugging);
   }
-  write_row(out, row);
+  finish_row(out, row, dates);
 }
 
 void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                        const Pitcher* record) {
+                        const Pitcher* record, const RowDates* dates) {
   Row row = start_row(team, "pitching", entry, record);
   if (record != nullptr) {
     const Pitcher& p = *record;
     fill_counters(row, p, kPitchingCounters);
-    row[kOuts] = number(std::int64_t{p.ip_whole} * 3 + p.ip_thirds);
-    row[kIP] = number(p.ip_whole) + "." + number(p.ip_thirds);  // as the reports' %3d.%1d
+    row[kOuts] = number(outs_of(p));
+    row[kIP] = innings_text(p);
     const PitchingRates rates = pitching_rates(p);
     row[kERA] = rate(rates.era);
     row[kRatio] = rate(rates.ratio);
-    // Strikeouts per nine innings, by the rule of the earned run average.
-    row[kSO9] = rate(pitching_rates(p.ip_whole, p.ip_thirds, p.so, 0).era);
+    row[kSO9] = rate(rates.strikeouts_per_nine);
   }
-  write_row(out, row);
+  finish_row(out, row, dates);
 }
 
 }  // namespace scorby

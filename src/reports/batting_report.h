@@ -1,20 +1,20 @@
 // The batting report for the players of the batting roster file.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "registry/registry.h"
+#include "reports/report_line.h"
 #include "reports/roster.h"
 
 namespace scorby {
 
-// Hits over at bats in single precision; 0 when there are no at bats.
-float batting_average(std::int32_t hits, std::int32_t at_bats);
-
 // The report of these roster entries, in their order.
 void print_batting_report_for(const Registry& registry, const Roster& roster, std::FILE* out);
+
+// The report of these lines, in their order, the totals their sums.
+void print_batting_lines(const ReportLines<Batter>& lines, std::FILE* out);
 
 // The report of a roster file; when the file cannot be opened, only its
 // message on `err`.

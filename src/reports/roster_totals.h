@@ -3,16 +3,18 @@
 // rank its teams on these same figures.
 #pragma once
 
+#include <vector>
+
 #include "registry/records.h"
 #include "registry/registry.h"
-#include "reports/pitching_report.h"
+#include "reports/rates.h"
 #include "reports/roster.h"
 
 namespace scorby {
 
 struct BattingTotals {
   Batter sums;  // the figures only: no names, no club
-  float average = 0.0f;
+  BattingRates rates;
 };
 
 struct PitchingTotals {
@@ -24,5 +26,9 @@ struct PitchingTotals {
 // nothing. The sums stick at the counters' bounds.
 BattingTotals batting_totals(const Registry& registry, const Roster& roster);
 PitchingTotals pitching_totals(const Registry& registry, const Roster& roster);
+
+// The same for the figures of a report's lines; nullptr counts nothing.
+BattingTotals batting_totals_of(const std::vector<const Batter*>& figures);
+PitchingTotals pitching_totals_of(const std::vector<const Pitcher*>& figures);
 
 }  // namespace scorby
