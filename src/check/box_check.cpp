@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "check/line_layout.h"
 #include "check/pitching_check.h"
 #include "check/team_line_check.h"
 #include "registry/league.h"
@@ -47,9 +48,10 @@ std::string BoxCheck::take_waiting() {
   return waiting;
 }
 
-void BoxCheck::file_begun(const ScanContext&) {
+void BoxCheck::file_begun(const ScanContext& ctx) {
   print_waiting();
   ++files;
+  begin_season_file(season_, ctx.file.path);
   league_ = kNoLeague;
   section_ = kLeagueHeading;
   in_game_ = false;
@@ -280,7 +282,14 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
   if (step.rule != NotesRule::kNameEntry) return;
   for (int i = step.from; i <= step.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
   remember_parenthesis(notes_, line, step, number);
-  if (in_game_) check_note_entry(notes_, line, step, number, cast_, game_.noted, log);
+  if (!in_game_ || !check_note_entry(notes_, line, step, number, cast_, game_.noted, log)) return;
+  if (step.notes == Notes::kBatting) {
+    // A remark's first word may write the season count: "(7)".
+    const std::optional<std::int32_t> written =
+        step.parenthesis_at > 0 ? remark_count(line.token(step.parenthesis_at)) : std::nullopt;
+    count_noted(season_, *step.batter, item_keyword(Notes::kBatting, step.state_before),
+                step.state_before, step.entry->count, written, number, log);
+  }
 }
 
 void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {
@@ -290,8 +299,14 @@ void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int
 
 void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) {
   at_line(at.line_number);
-  if (in_game_) {
-    check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, log);
+  if (!in_game_) return;
+  check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, log);
+  const PitchingFigures& f = read.figures;
+  if (f.has_decision &&
+      (f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter)) {
+    count_decision(season_, *read.pitcher,
+                   decision_count(written(line, read.p, f.innings_at - 1), f.decision),
+                   at.line_number, log);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "check/game_sums.h"
 #include "check/lineup_check.h"
 #include "check/notes_check.h"
+#include "check/season_counts.h"
 #include "check/skipped_games.h"
 #include "scan/scan_context.h"
 #include "scan/scan_observer.h"
@@ -72,6 +73,7 @@ struct BoxCheck final : ScanObserver {
   std::string unopened_;     // a file that could not be opened, and why
   std::string unopened_reason_;
   SkippedGameWatch skipped_;
+  SeasonCounts season_;  // lives on from file to file
 
   // The game being read.
   bool in_game_ = false;

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "check/accepted_findings.h"
 #include "check/box_check.h"
 #include "check/findings.h"
 #include "check/roster_check.h"
@@ -20,18 +22,36 @@ namespace {
 
 const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
 
+// An accepted finding that nothing matched is a finding of its own: the
+// box files or the check have changed since it was accepted.
+void report_unused(const AcceptedFindings& accepted, FindingLog& log) {
+  log.accepted = nullptr;
+  for (const long long line : unused_lines(accepted)) {
+    add_finding(log, line,
+                "this accepted finding matches none of the run (mended since, or worded anew?): "
+                "it accepts nothing and counts as a finding");
+  }
+  print_pending(log, accepted.path);
+}
+
 }  // namespace
 
 void write_check_usage(std::FILE* err) {
-  write_usage_text(err, "scorby-check [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]");
+  write_usage_text(err,
+                   "scorby-check [-b bfile] [-p pfile] [-t team] [-k accepted] boxfile "
+                   "[boxfile...]");
 }
 
 int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   // Only the rosters that an option names are checked.
   RosterOptions rosters;
+  std::optional<std::string> accepted_path;
   OptionScanner scanner;
-  for (int letter; (letter = next_option(scanner, argc, argv, "b:p:t:", err)) != kNoMoreOptions;) {
-    if (!take_roster_option(letter, scanner.argument, rosters)) {
+  for (int letter;
+       (letter = next_option(scanner, argc, argv, "b:p:t:k:", err)) != kNoMoreOptions;) {
+    if (letter == 'k') {
+      accepted_path = scanner.argument;
+    } else if (!take_roster_option(letter, scanner.argument, rosters)) {
       write_check_usage(err);
       return kCouldNotRun;
     }
@@ -43,6 +63,15 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 
   FindingLog log;
   log.out = out;
+  AcceptedFindings accepted;
+  if (accepted_path) {
+    if (int error = 0; !read_accepted_findings(*accepted_path, accepted, error)) {
+      std::fprintf(err, "scorby-check: cannot read %s: %s\n", accepted_path->c_str(),
+                   std::strerror(error));
+      return kCouldNotRun;
+    }
+    log.accepted = &accepted;
+  }
   BoxCheck check(log);
   Registry registry;
   ScanContext ctx;
@@ -70,10 +99,12 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 
   if (rosters.batting) check_roster(registry, *rosters.batting, RosterKind::kBatters, log);
   if (rosters.pitching) check_roster(registry, *rosters.pitching, RosterKind::kPitchers, log);
-  std::fprintf(out, "%lld %s, %lld %s, %lld %s\n", check.files,
-               plural(check.files, "file", "files"), check.games,
-               plural(check.games, "game", "games"), log.printed,
+  if (accepted_path) report_unused(accepted, log);
+  std::fprintf(out, "%lld %s, %lld %s, %lld %s", check.files, plural(check.files, "file", "files"),
+               check.games, plural(check.games, "game", "games"), log.printed,
                plural(log.printed, "finding", "findings"));
+  if (accepted_path) std::fprintf(out, ", %lld accepted", accepted.accepted);
+  std::fputc('\n', out);
   // Findings that could not be written are no check.
   if (finish_output(out, err, "scorby-check") != kExitSuccess) return kCouldNotRun;
   return log.printed == 0 ? kNoFindings : kFindings;

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <utility>
 
+#include "check/accepted_findings.h"
+
 namespace scorby {
 
 void add_finding(FindingLog& log, long long line, std::string message) {
@@ -14,14 +16,18 @@ void print_pending(FindingLog& log, const std::string& path) {
   std::stable_sort(log.pending.begin(), log.pending.end(),
                    [](const Finding& a, const Finding& b) { return a.line < b.line; });
   for (const Finding& f : log.pending) {
-    std::fprintf(log.out, "%s:%lld: %s\n", path.c_str(), f.line, f.message.c_str());
+    const std::string printed = format_text("%s:%lld: %s", path.c_str(), f.line, f.message.c_str());
+    if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) continue;
+    std::fprintf(log.out, "%s\n", printed.c_str());
+    ++log.printed;
   }
-  log.printed += static_cast<long long>(log.pending.size());
   log.pending.clear();
 }
 
 void print_unlined(FindingLog& log, const std::string& where, const std::string& message) {
-  std::fprintf(log.out, "%s: %s\n", where.c_str(), message.c_str());
+  const std::string printed = where + ": " + message;
+  if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) return;
+  std::fprintf(log.out, "%s\n", printed.c_str());
   ++log.printed;
 }
 

@@ -13,19 +13,24 @@ struct Finding {
   std::string message;
 };
 
+struct AcceptedFindings;
+
 struct FindingLog {
   std::FILE* out = stdout;
   std::vector<Finding> pending;  // of the file being read
   long long printed = 0;
+  // Findings accepted by it are not printed; none without -k.
+  AcceptedFindings* accepted = nullptr;
 };
 
 void add_finding(FindingLog& log, long long line, std::string message);
 
 // Prints the pending findings as "path:line: message" in line order (those
-// of one line in the order they were found) and clears them.
+// of one line in the order they were found), but those accepted, and
+// clears them.
 void print_pending(FindingLog& log, const std::string& path);
 
-// Prints a finding that names no line: "where: message".
+// Prints a finding that names no line, "where: message", unless accepted.
 void print_unlined(FindingLog& log, const std::string& where, const std::string& message);
 
 // printf into a string.

@@ -96,9 +96,9 @@ void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesS
   notes.open_at = entry.parenthesis_at;
 }
 
-void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+bool check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                       long long number, const GameCast& cast, NotedSums& noted, FindingLog& log) {
-  if (entry_names_keyword(line, entry, number, cast, log)) return;
+  if (entry_names_keyword(line, entry, number, cast, log)) return false;
   const int state = entry.state_before;
   // "\"Lopez\" of the E item ... the error": the start of each finding.
   const auto report = [&](const char* fault, const char* credit_to, const char* rest) {
@@ -109,26 +109,26 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
                             item.c_str(), fault, counts_of(entry), credit_to, rest));
   };
   if (names_pitchers(entry)) {
-    if (cast.pitched(entry.pitcher)) return;
+    if (cast.pitched(entry.pitcher)) return false;
     report("pitched in no line of this game", credited_to(entry).c_str(),
            entry.pitcher != nullptr ? ", a pitcher of another game" : "");
-    return;
+    return false;
   }
   if (entry.batter == nullptr) {
     if (entry.notes == Notes::kBatting && state == kErrorItem) {
       // Pitchers field without batting; they are known after the pitching lines.
       notes.unfound_errors.push_back(
           {number, std::string(entry.entry->first), std::string(entry.entry->last)});
-      return;
+      return false;
     }
     report("is no player of this game", "nobody", "");
-    return;
+    return false;
   }
   const int side = cast.batters.side_of(entry.batter);
   if (side < 0) {
     report("has no lineup entry in this game", credited_to(entry).c_str(),
            ", a player of another game");
-    return;
+    return false;
   }
   const long long count = entry.entry->count;
   if (entry.notes == Notes::kBatting) {
@@ -138,6 +138,7 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
   } else if (state == kWalkItem) {
     noted.bb[side] += count;
   }
+  return true;
 }
 
 void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const NotesStep& step,

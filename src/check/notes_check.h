@@ -34,8 +34,9 @@ void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesS
                           long long number);
 
 // One name entry of line `number` in a game: the findings on it, and its
-// count for its batter's side.
-void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+// count for its batter's side. True when it credits a batter of the game
+// as written, without a finding.
+bool check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                       long long number, const GameCast& cast, NotedSums& noted, FindingLog& log);
 
 // The words that the parenthesis rule passed over.

@@ -1,0 +1,88 @@
+// The season counts that box scores print: the remark after a name of the
+// notes (HR--Fisk 2 (7): seven home runs so far), the won-lost record of a
+// win or a loss (W,4-3) and the saves of a save (S,12). In file order each
+// count advances by its games' figures; one that does not tells of a game
+// missing, read twice or out of order between two files. A season is the
+// files of one year, read from the date in the file's name; files without
+// a date make one season.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <map>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "check/findings.h"
+#include "registry/records.h"
+
+namespace scorby {
+
+// What a season count counts: a batting notes item (its state), a
+// pitcher's won-lost record or his saves.
+inline constexpr int kRecordKind = 256;
+inline constexpr int kSavesKind = 257;
+inline constexpr int kDecisionKinds = 258;
+
+struct SeasonCounts {
+  // One player's count of one kind.
+  struct Key {
+    const void* record;
+    int kind;  // a batting notes item's state, or a decision's kind
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+  // The count as last written, where, and what the games have added since
+  // (a record: wins and losses).
+  struct Tally {
+    std::array<std::int32_t, 2> written{};
+    std::array<std::int32_t, 2> since{};
+    int file = -1;  // -1: no count written yet, so none to follow
+    std::int32_t line = 0;
+  };
+  using Season = std::unordered_map<Key, Tally, KeyHash>;
+
+  std::vector<std::string> files;  // each file read, in order
+  std::map<int, Season> seasons;   // by year; 0: the files without a date
+  Season* season = nullptr;        // of the latest file
+  // The kinds that any line has written a count of: a name without one
+  // has nothing to advance until then.
+  std::bitset<kDecisionKinds> written_kinds;
+};
+
+// A box file is read: its season is the year of its date.
+void begin_season_file(SeasonCounts& counts, const std::string& path);
+
+// The season count a remark writes, from its first token: "(7)", "(7),"
+// or "(12" (as in "(12 off Green)"); none for another remark.
+std::optional<std::int32_t> remark_count(std::string_view token);
+
+// A name of the batting notes' `item` ("HR") on line `line`, credited
+// `count` times to `batter`, with the season count its remark writes.
+void count_noted(SeasonCounts& counts, const Batter& batter, std::string_view item, int state,
+                 std::int32_t count, std::optional<std::int32_t> written, long long line,
+                 FindingLog& log);
+
+// What a decision writes: the letter W, L or S, and the record (wins and
+// losses) of a win or a loss, or the saves of a save, when written out.
+struct DecisionCount {
+  char letter = '\0';
+  std::optional<std::array<std::int32_t, 2>> record;
+  std::optional<std::int32_t> saves;
+};
+
+// The decision as written ("(W,4-3)", "(W 4-3)", "(S,12)"), its letter
+// being W, L or S.
+DecisionCount decision_count(std::string_view written, char letter);
+
+// A pitcher line's decision on line `line`.
+void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
+                    long long line, FindingLog& log);
+
+}  // namespace scorby
