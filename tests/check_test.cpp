@@ -16,6 +16,8 @@
 namespace scorby_test {
 namespace {
 
+using Edits = std::vector<std::pair<std::string, std::string>>;
+
 // The README's sample game: every figure it gives twice agrees.
 std::string clean_game() { return read_file(source_path("tests/check/clean_game.box")); }
 
@@ -26,6 +28,24 @@ std::string edit(std::string text, const std::string& old, const std::string& ne
   EXPECT_NE(at, std::string::npos) << "no \"" << old << "\" to replace";
   if (at != std::string::npos) text.replace(at, old.size(), new_text);
   return text;
+}
+
+// The sample game played again `later` games on: its season counts (the
+// remarks, records and saves) advanced by the games between, as each of
+// them had the sample game's figures.
+std::string later_game(std::string game, int later) {
+  const auto n = [later](int base, int each = 1) { return std::to_string(base + each * later); };
+  const Edits counts = {
+      {"Vintner (4)", "Vintner (" + n(4) + ")"},
+      {"Sutcliffe (11)", "Sutcliffe (" + n(11) + ")"},
+      {"Quarry 2 (9)", "Quarry 2 (" + n(9, 2) + ")"},
+      {"Pellham (2)", "Pellham (" + n(2) + ")"},
+      {"(L,1-2)", "(L,1-" + n(2) + ")"},
+      {"(W,2-0)", "(W," + n(2) + "-0)"},
+      {"(S,4)", "(S," + n(4) + ")"},
+  };
+  for (const auto& [old, new_text] : counts) game = edit(game, old, new_text);
+  return game;
 }
 
 std::string edit_all(std::string text, const std::string& old, const std::string& new_text) {
@@ -57,8 +77,6 @@ class Check : public ::testing::Test {
   }
   TempDir temp_;
 };
-
-using Edits = std::vector<std::pair<std::string, std::string>>;
 
 // The sample game between other clubs: every "old" to "new".
 const Edits kSanFranciscoAtSanDiego = {
@@ -400,9 +418,10 @@ TEST_F(Check, TheReadmeExampleShowsWhatTheRunPrints) {
   EXPECT_EQ(r.status, 1);
 }
 
-// A second game of the same clubs, to follow the first in a file.
+// The next game of the same clubs, to follow the first in a file.
 std::string second_game(const std::string& game) {
-  return game.substr(game.find("Kansas City 2 at"));
+  const std::string next = later_game(game, 1);
+  return next.substr(next.find("Kansas City 2 at"));
 }
 
 // The game with its home column moved to `column` from the lineup heading
@@ -486,7 +505,8 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        "strikeout to Farrow (KC), a player of another game\n",
        2},
       {"an item left open at the end of a file",
-       {{"a.box", game.substr(0, game.find("SF--Pruett.")) + "SF--Pruett\n"}, {"b.box", game}},
+       {{"a.box", game.substr(0, game.find("SF--Pruett.")) + "SF--Pruett\n"},
+        {"b.box", later_game(game, 1)}},
        "a.box:23: the SF item is still open at the end of the file (a period missing?): scorby "
        "reads the next file's batting notes as names of it\n"
        "b.box:21: E stands inside the SF item (a period missing before it?): scorby reads \"E "
@@ -570,10 +590,11 @@ TEST_F(Check, RostersNameTheirLinesWithoutARecord) {
 }
 
 TEST_F(Check, PatternsAndFilesInCommandLineOrder) {
-  write("b.box", edit(clean_game(), "E--Cole, Quarry", "E--Cole, Quary"));
-  write("a.box", clean_game());
   write("sub/c.box", edit(clean_game(), "(S,4)", "(S 4)"));
-  const RunResult r = run({"sub/*.box", "*.bx", "*.box", "a.box"});
+  write("a.box", later_game(clean_game(), 1));
+  write("b.box", edit(later_game(clean_game(), 2), "E--Cole, Quarry", "E--Cole, Quary"));
+  write("later/d.box", later_game(clean_game(), 3));
+  const RunResult r = run({"sub/*.box", "*.bx", "*.box", "later/d.box"});
   EXPECT_EQ(r.out,
             "sub/c.box:32: the decision \"(S 4)\" of Tamsin is not written (S,n): scorby still "
             "counts the save\n"
