@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
@@ -304,6 +305,12 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"SO--Pellham, Keane 2", "SO--Pellham, Keane"}},
        "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
        "City with SO 7: scorby counts both, so its batting and pitching reports disagree\n"},
+      // Box scores may name a player once for each steal, each with his count so far.
+      {"a season count that does not follow within the game",
+       {{"SB--Quarry 2 (9)", "SB--Quarry (8), Quarry (10)"}},
+       "game.box:23: Quarry's season SB count 10 should be 9, after 8 on line 23 and 1 SB since (a "
+       "game missing, read twice or out of order between the two?): scorby adds up the games as "
+       "it is given them\n"},
       {"a decision written (W 2-0)",
        {{"(W,2-0)", "(W 2-0)"}},
        "game.box:31: the decision \"(W 2-0)\" of R Bexley is not written (W,w-l): scorby still "
@@ -542,6 +549,217 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
   }
 }
 
+// The season counts: each advances by its games' figures, in file order,
+// within each year's files.
+TEST_F(Check, SeasonCountsFollowFromGameToGame) {
+  const std::string game = clean_game();
+  const std::string cause =
+      " (a game missing, read twice or out of order between the two?): scorby adds up the games "
+      "as it is given them\n";
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string findings;
+  };
+  const std::vector<Case> cases = {
+      {"the next day's game",
+       {{"al19990405.box", game}, {"al19990406.box", later_game(game, 1)}},
+       ""},
+      {"a game missing between two files",
+       {{"al19990405.box", game}, {"al19990407.box", later_game(game, 2)}},
+       "al19990407.box:22: Vintner's season HR count 6 should be 5, after 4 on al19990405.box:22 "
+       "and 1 HR since" +
+           cause +
+           "al19990407.box:23: Sutcliffe's season HR count 13 should be 12, after 11 on "
+           "al19990405.box:23 and 1 HR since" +
+           cause +
+           "al19990407.box:23: Quarry's season SB count 13 should be 11, after 9 on "
+           "al19990405.box:23 and 2 SB since" +
+           cause +
+           "al19990407.box:23: Pellham's season CS count 4 should be 3, after 2 on "
+           "al19990405.box:23 and 1 CS since" +
+           cause +
+           "al19990407.box:27: Halvorsen's season record 1-4 should be 1-3, after 1-2 on "
+           "al19990405.box:27 and 1 loss since" +
+           cause +
+           "al19990407.box:31: R Bexley's season record 4-0 should be 3-0, after 2-0 on "
+           "al19990405.box:31 and 1 win since" +
+           cause +
+           "al19990407.box:32: Tamsin's season saves 6 should be 5, after 4 on al19990405.box:32 "
+           "and 1 save since" +
+           cause},
+      {"a count that does not follow one earlier in its file",
+       {{"day.box", game + "\n" + edit(second_game(game), "(W,3-0)", "(W,2-0)")}},
+       "day.box:68: R Bexley's season record 2-0 should be 3-0, after 2-0 on line 31 and 1 win "
+       "since" +
+           cause},
+      {"another year's game", {{"al19990405.box", game}, {"al20000405.box", game}}, ""},
+      {"files without a date are one season",
+       {{"a.box", game}, {"b.box", edit(later_game(game, 2), "(S,6)", "(S,5)")}},
+       "b.box:22: Vintner's season HR count 6 should be 5, after 4 on a.box:22 and 1 HR since" +
+           cause +
+           "b.box:23: Sutcliffe's season HR count 13 should be 12, after 11 on a.box:23 and 1 HR "
+           "since" +
+           cause +
+           "b.box:23: Quarry's season SB count 13 should be 11, after 9 on a.box:23 and 2 SB "
+           "since" +
+           cause +
+           "b.box:23: Pellham's season CS count 4 should be 3, after 2 on a.box:23 and 1 CS since" +
+           cause +
+           "b.box:27: Halvorsen's season record 1-4 should be 1-3, after 1-2 on a.box:27 and 1 "
+           "loss since" +
+           cause +
+           "b.box:31: R Bexley's season record 4-0 should be 3-0, after 2-0 on a.box:31 and 1 win "
+           "since" +
+           cause},
+      // A name or a decision that writes no count still advances it.
+      {"a home run and a win without their counts",
+       {{"al19990405.box", game},
+        {"al19990406.box",
+         edit(edit(later_game(game, 1), "Vintner (5)", "Vintner"), "(W,3-0)", "(W)")},
+        {"al19990407.box",
+         edit(edit(later_game(game, 2), "Vintner (6)", "Vintner (5)"), "(W,4-0)", "(W,3-0)")}},
+       "al19990406.box:31: the decision \"(W)\" of R Bexley is not written (W,w-l): scorby still "
+       "counts the win\n"
+       "al19990407.box:22: Vintner's season HR count 5 should be 6, after 4 on al19990405.box:22 "
+       "and 2 HR since" +
+           cause +
+           "al19990407.box:31: R Bexley's season record 3-0 should be 4-0, after 2-0 on "
+           "al19990405.box:31 and 2 wins since" +
+           cause},
+      // A count written wrong breaks into it and out of it: it is the count
+      // to follow then.
+      {"a count written wrong",
+       {{"al19990405.box", game},
+        {"al19990406.box", edit(later_game(game, 1), "Vintner (5)", "Vintner (7)")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:22: Vintner's season HR count 7 should be 5, after 4 on al19990405.box:22 "
+       "and 1 HR since" +
+           cause +
+           "al19990407.box:22: Vintner's season HR count 6 should be 8, after 7 on "
+           "al19990406.box:22 and 1 HR since" +
+           cause},
+      // A name that scorby credits to nobody advances nobody's count.
+      {"a misspelt name",
+       {{"al19990405.box", game},
+        {"al19990406.box", edit(later_game(game, 1), "Vintner (5)", "Vintnr (5)")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:22: \"Vintnr\" of the HR item is no player of this game: scorby credits "
+       "the home run to nobody\n"
+       "al19990406.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of "
+       "Kansas City with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "al19990407.box:22: Vintner's season HR count 6 should be 5, after 4 on al19990405.box:22 "
+       "and 1 HR since" +
+           cause},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args;
+    for (const auto& [name, bytes] : c.files) {
+      write(name, bytes);
+      args.push_back(name);
+    }
+    const RunResult r = run(args);
+    const auto files = static_cast<int>(c.files.size());
+    const int games = files + (c.files.size() == 1 ? 1 : 0);
+    EXPECT_EQ(r.out, output(c.findings, files, games)) << c.name;
+    EXPECT_EQ(r.status, c.findings.empty() ? 0 : 1) << c.name;
+  }
+}
+
+// -k: findings a person has accepted are neither printed nor counted.
+TEST_F(Check, AcceptedFindingsAreNeitherPrintedNorCounted) {
+  const std::string lone =
+      "Pruett stands alone on his line in the home column: scorby counts every lone entry for the "
+      "visiting club, so it stores KC as his club";
+  const std::string quary =
+      "\"Quary\" of the E item is no player of this game: scorby credits the error to nobody";
+  const std::string unused =
+      ": this accepted finding matches none of the run (mended since, or worded anew?): it "
+      "accepts nothing and counts as a finding\n";
+  // Pruett first named alone in the home column; a name that draws the
+  // same finding twice.
+  write("al19990405.box", edit(edit(clean_game(), "0   Pruett          3b  2  0  0  1\n", "0\n"),
+                               "Farrow          ph  1  0  0  0\n",
+                               "Farrow          ph  1  0  0  0\n" + std::string(33, ' ') +
+                                   "Pruett          3b  2  0  0  1\n"));
+  write("al20000405.box", edit(clean_game(), "E--Cole, Quarry", "E--Quary, Quary"));
+  const std::string all = "al19990405.box:16: " + lone + "\nal20000405.box:21: " + quary +
+                          "\nal20000405.box:21: " + quary + "\n";
+  RunResult r = run({"*.box"});
+  EXPECT_EQ(r.out, all + "2 files, 2 games, 3 findings\n");
+
+  const auto with_accepted = [&](const std::string& accepted,
+                                 std::vector<std::string> boxes = {"*.box"}) {
+    write("accepted", accepted);
+    boxes.insert(boxes.begin(), {"-k", "accepted"});
+    return run(boxes);
+  };
+  // By path and message, whatever the line; blank lines and CR LF line
+  // ends, as an editor may leave them, are no accepted findings.
+  r = with_accepted("al19990405.box:99: " + lone + "\r\n\n  \nal20000405.box:3: " + quary + "\r\n");
+  EXPECT_EQ(r.out, "al20000405.box:21: " + quary + "\n2 files, 2 games, 1 finding, 2 accepted\n");
+  EXPECT_EQ(r.status, 1);
+  // One finding a line; a line that accepts none is a finding of its own.
+  r = with_accepted("al20000405.box:21: " + quary + "\nal19990405.box:16: " + lone +
+                    "\nal19990405.box:16: " + lone + "\n");
+  EXPECT_EQ(r.out, "al20000405.box:21: " + quary + "\naccepted:3" + unused +
+                       "2 files, 2 games, 2 findings, 2 accepted\n");
+  EXPECT_EQ(r.status, 1);
+  // So a season whose layout forces findings can gate what comes after.
+  r = with_accepted(all);
+  EXPECT_EQ(r.out, "2 files, 2 games, 0 findings, 3 accepted\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  // A finding that names no line; a path other than the one printed.
+  r = with_accepted(
+      "*.bx: matches no file: scorby reads nothing for it\n./al19990405.box:16: " + lone + "\n",
+      {"*.bx", "*.box"});
+  EXPECT_EQ(r.out, all + "accepted:2" + unused + "2 files, 2 games, 4 findings, 1 accepted\n");
+
+  r = run({"-k", "none", "*.box"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "scorby-check: cannot read none: No such file or directory\n");
+  EXPECT_EQ(r.status, 2);
+}
+
+// The 1981 Boston home games: their 156 season counts in the notes and 124
+// decisions agree, so the only findings are the two players whom the
+// layout forces alone into the home column.
+TEST_F(Check, TheRealGamesOf1981FollowTheirSeason) {
+  const std::string games = source_path("tests/realdata-1981");
+  const std::string lone =
+      "al19810516.box:15: Gedman stands alone on his line in the home column: scorby counts every "
+      "lone entry for the visiting club, so it stores KC as his club\n"
+      "al19810919.box:17: Lickert stands alone on his line in the home column: scorby counts "
+      "every lone entry for the visiting club, so it stores NYY as his club\n";
+  RunResult r = run_check(games, {"-b", "batters", "-p", "pitchers", "*.box"});
+  EXPECT_EQ(r.out, lone + "52 files, 53 games, 2 findings\n");
+  EXPECT_EQ(r.status, 1);
+  write("accepted", lone);
+  r = run_check(games, {"-k", temp_ / "accepted", "-b", "batters", "-p", "pitchers", "*.box"});
+  EXPECT_EQ(r.out, "52 files, 53 games, 0 findings, 2 accepted\n");
+  EXPECT_EQ(r.status, 0);
+
+  // Without the game of 12 April, LeFlore's steals of 10 April and of his
+  // next game there, in August, do not follow.
+  std::vector<std::string> all_but_one;
+  for (const auto& entry : std::filesystem::directory_iterator(games)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".box") && name != "al19810412.box") all_but_one.push_back(name);
+  }
+  std::sort(all_but_one.begin(), all_but_one.end());
+  r = run_check(games, all_but_one);
+  EXPECT_EQ(r.out,
+            "al19810516.box:15: Gedman stands alone on his line in the home column: scorby counts "
+            "every lone entry for the visiting club, so it stores KC as his club\n"
+            "al19810810.box:25: LeFlore's season SB count 3 should be 2, after 1 on "
+            "al19810410.box:25 and 1 SB since (a game missing, read twice or out of order between "
+            "the two?): scorby adds up the games as it is given them\n"
+            "al19810919.box:17: Lickert stands alone on his line in the home column: scorby counts "
+            "every lone entry for the visiting club, so it stores NYY as his club\n"
+            "51 files, 52 games, 3 findings\n");
+}
+
 TEST_F(Check, RostersNameTheirLinesWithoutARecord) {
   write("game.box", clean_game());
   write("batters", "Pellham AL\n\nMoravek AL\nVintner NL\nJ Moravec\nNobody Atall\n");
@@ -610,7 +828,7 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
   write("game.box", clean_game());
   const std::string usage =
       "SCORBY v1.0 - Quillmore & Ashgrove\n"
-      "Usage: scorby-check [-b bfile] [-p pfile] [-t team] boxfile [boxfile...]\n"
+      "Usage: scorby-check [-b bfile] [-p pfile] [-t team] [-k accepted] boxfile [boxfile...]\n"
       "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{}, usage},

@@ -68,10 +68,9 @@ struct Break {
 
 std::string break_message(const SeasonCounts& counts, const SeasonCounts::Tally& tally,
                           const Break& b) {
-  return format_text("%s's season %s %s should be %s, after %s on %s and %s since%s",
-                     b.who.c_str(), b.what.c_str(), b.written.c_str(), b.expected.c_str(),
-                     b.earlier.c_str(), place(counts, tally).c_str(), b.since.c_str(),
-                     kBreakCause);
+  return format_text("%s's season %s %s should be %s, after %s on %s and %s since%s", b.who.c_str(),
+                     b.what.c_str(), b.written.c_str(), b.expected.c_str(), b.earlier.c_str(),
+                     place(counts, tally).c_str(), b.since.c_str(), kBreakCause);
 }
 
 using Pair = std::array<std::int32_t, 2>;
@@ -86,8 +85,7 @@ long long expected(const SeasonCounts::Tally& tally, std::size_t i) {
 // stood when what is written does not follow from it. What is written is
 // the count to follow from then on, so that one break is one finding.
 std::optional<SeasonCounts::Tally> follow(SeasonCounts& counts, const void* record, int kind,
-                                          Pair added, std::optional<Pair> written,
-                                          long long line) {
+                                          Pair added, std::optional<Pair> written, long long line) {
   SeasonCounts::Season& season = *counts.season;
   SeasonCounts::Tally* tally = nullptr;
   if (written) {
@@ -177,17 +175,17 @@ DecisionCount decision_count(std::string_view written, char letter) {
 void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
                     long long line, FindingLog& log) {
   if (decision.letter == kSaveLetter) {
-    const std::optional<SeasonCounts::Tally> broken = follow(
-        counts, &pitcher, kSavesKind, {1, 0},
-        decision.saves ? std::optional<Pair>(Pair{*decision.saves, 0}) : std::nullopt, line);
+    const std::optional<SeasonCounts::Tally> broken =
+        follow(counts, &pitcher, kSavesKind, {1, 0},
+               decision.saves ? std::optional<Pair>(Pair{*decision.saves, 0}) : std::nullopt, line);
     if (!broken) return;
-    add_finding(log, line,
-                break_message(counts, *broken,
-                              {full_name(pitcher.first, pitcher.last), "saves",
-                               std::to_string(*decision.saves),
-                               std::to_string(expected(*broken, 0)),
-                               std::to_string(broken->written[0]),
-                               plural(broken->since[0], "save", "saves")}));
+    add_finding(
+        log, line,
+        break_message(
+            counts, *broken,
+            {full_name(pitcher.first, pitcher.last), "saves", std::to_string(*decision.saves),
+             std::to_string(expected(*broken, 0)), std::to_string(broken->written[0]),
+             plural(broken->since[0], "save", "saves")}));
     return;
   }
   const bool win = decision.letter == kWinLetter;

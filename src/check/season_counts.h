@@ -9,8 +9,8 @@
 
 #include <array>
 #include <bitset>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>

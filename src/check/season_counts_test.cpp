@@ -16,9 +16,8 @@ TEST(RemarkCount, IsTheNumberThatOpensTheRemark) {
     std::optional<std::int32_t> count;
   };
   const Case cases[] = {
-      {"(7)", 7},          {"(7),", 7},      {"(12).", 12},        {"(12", 12},
-      {"(2nd)", {}},       {"(off", {}},     {"()", {}},           {"7)", {}},
-      {"(1234567890)", {}}, {"(123456789)", 123456789},
+      {"(7)", 7},   {"(7),", 7}, {"(12).", 12}, {"(12", 12},          {"(2nd)", {}},
+      {"(off", {}}, {"()", {}},  {"7)", {}},    {"(1234567890)", {}}, {"(123456789)", 123456789},
   };
   for (const Case& c : cases) EXPECT_EQ(remark_count(c.token), c.count) << c.token;
 }
