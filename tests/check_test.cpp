@@ -556,6 +556,7 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
   const std::string cause =
       " (a game missing, read twice or out of order between the two?): scorby adds up the games "
       "as it is given them\n";
+  const std::string explained = ": scorby adds up the games as it is given them (follows from ";
   struct Case {
     std::string name;
     std::vector<std::pair<std::string, std::string>> files;
@@ -639,6 +640,35 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
            "al19990407.box:22: Vintner's season HR count 6 should be 8, after 7 on "
            "al19990406.box:22 and 1 HR since" +
            cause},
+      // What a misread name or decision loses, the next count misses: its
+      // break follows from the misreading.
+      {"a home run and a win lost on the way",
+       {{"al19990405.box", game},
+        {"al19990406.box", edit(edit(later_game(game, 1), "3B--Ostrander. HR", "3B--Ostrander HR"),
+                                "(W,3-0)", "(w,3-0)")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:22: HR stands inside the 3B item (a period missing before it?): scorby "
+       "reads \"HR Vintner\" as a name and credits the triple to Vintner (KC)\n"
+       "al19990406.box:25: the pitcher lines hold no win and 1 loss, where a game has one of "
+       "each: scorby counts them as written\n"
+       "al19990406.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "al19990406.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of "
+       "Kansas City with HR 0: scorby counts both, so its batting and pitching reports "
+       "disagree\n"
+       "al19990406.box:31: unknown decision \"(w,3-0)\" of R Bexley (only capitals count): scorby "
+       "counts no win, loss or save\n"
+       "al19990407.box:22: Vintner's season HR count 6 should be 5, after 4 on al19990405.box:22 "
+       "and 1 HR since" +
+           explained +
+           "al19990406.box:22)\n"
+           "al19990407.box:23: Sutcliffe's season HR count 13 should be 12, after 11 on "
+           "al19990405.box:23 and 1 HR since" +
+           explained +
+           "al19990406.box:22)\n"
+           "al19990407.box:31: R Bexley's season record 4-0 should be 3-0, after 2-0 on "
+           "al19990405.box:31 and 1 win since" +
+           explained + "al19990406.box:31)\n"},
       // A name that scorby credits to nobody advances nobody's count.
       {"a misspelt name",
        {{"al19990405.box", game},

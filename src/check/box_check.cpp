@@ -282,14 +282,28 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
   if (step.rule != NotesRule::kNameEntry) return;
   for (int i = step.from; i <= step.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
   remember_parenthesis(notes_, line, step, number);
-  if (!in_game_ || !check_note_entry(notes_, line, step, number, cast_, game_.noted, log)) return;
-  if (step.notes == Notes::kBatting) {
+  if (!in_game_) return;
+  const bool as_written = check_note_entry(notes_, line, step, number, cast_, game_.noted, log);
+  if (step.notes == Notes::kBatting) count_for_season(line, step, number, as_written);
+}
+
+void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
+                                bool as_written) {
+  // A keyword read as a name (a period missing) leaves the rest of its
+  // item in the item before: every name up to the period is misread.
+  const bool in_game = entry.batter != nullptr && cast_.batters.side_of(entry.batter) >= 0;
+  if (!as_written && in_game && swallowed_at_ == 0) swallowed_at_ = number;
+  if (as_written && swallowed_at_ == 0) {
     // A remark's first word may write the season count: "(7)".
     const std::optional<std::int32_t> written =
-        step.parenthesis_at > 0 ? remark_count(line.token(step.parenthesis_at)) : std::nullopt;
-    count_noted(season_, *step.batter, item_keyword(Notes::kBatting, step.state_before),
-                step.state_before, step.entry->count, written, number, log);
+        entry.parenthesis_at > 0 ? remark_count(line.token(entry.parenthesis_at)) : std::nullopt;
+    count_noted(season_, *entry.batter, item_keyword(Notes::kBatting, entry.state_before),
+                entry.state_before, entry.entry->count, written, number, log);
+  } else if (in_game) {
+    // His season counts lose what the name meant.
+    note_misread(season_, entry.batter, swallowed_at_);
   }
+  if (entry.state_after == kBetweenItems) swallowed_at_ = 0;
 }
 
 void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {
@@ -302,11 +316,13 @@ void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const P
   if (!in_game_) return;
   check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, log);
   const PitchingFigures& f = read.figures;
-  if (f.has_decision &&
-      (f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter)) {
+  if (!f.has_decision) return;
+  if (f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter) {
     count_decision(season_, *read.pitcher,
                    decision_count(written(line, read.p, f.innings_at - 1), f.decision),
                    at.line_number, log);
+  } else {
+    note_misread(season_, read.pitcher, at.line_number);  // a decision scorby does not count
   }
 }
 

@@ -66,6 +66,9 @@ struct BoxCheck final : ScanObserver {
   void line_score_line(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_end(const ScanContext& ctx, const TokenLine& line);
   void notes_line(const TokenLine& line, Notes notes, long long number);
+  // A name entry of the batting notes, as the season counts see it.
+  void count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
+                        bool as_written);
 
   // The file.
   std::uint8_t league_ = 0;  // of its first heading; 0 before it
@@ -79,8 +82,9 @@ struct BoxCheck final : ScanObserver {
   bool in_game_ = false;
   GameSums game_;
   GameCast cast_;
-  int home_column_ = -1;  // where the lineup heading puts the home column
-  NotesCheck notes_;      // lives on from game to game, as scorby's item states do
+  int home_column_ = -1;        // where the lineup heading puts the home column
+  NotesCheck notes_;            // lives on from game to game, as scorby's item states do
+  long long swallowed_at_ = 0;  // where a keyword read as a name left its item misread
 
   // The line being read.
   long long line_ = 0;

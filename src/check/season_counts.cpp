@@ -11,9 +11,9 @@ namespace scorby {
 
 namespace {
 
-constexpr const char* kBreakCause =
-    " (a game missing, read twice or out of order between the two?): scorby adds up the games "
-    "as it is given them";
+// What a break says when no misreading explains it.
+constexpr const char* kBreakGuess =
+    " (a game missing, read twice or out of order between the two?)";
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -40,13 +40,14 @@ bool take(std::string_view text, std::size_t& at, char c) {
   return true;
 }
 
+SeasonCounts::Place here(const SeasonCounts& counts, long long line) {
+  return {static_cast<int>(counts.files.size()) - 1, static_cast<std::int32_t>(line)};
+}
+
 // "line 22" in the file being read, "a.box:22" in another.
-std::string place(const SeasonCounts& counts, const SeasonCounts::Tally& tally) {
-  if (tally.file == static_cast<int>(counts.files.size()) - 1) {
-    return format_text("line %d", tally.line);
-  }
-  return format_text("%s:%d", counts.files[static_cast<std::size_t>(tally.file)].c_str(),
-                     tally.line);
+std::string place_text(const SeasonCounts& counts, SeasonCounts::Place at) {
+  if (at.file == static_cast<int>(counts.files.size()) - 1) return format_text("line %d", at.line);
+  return format_text("%s:%d", counts.files[static_cast<std::size_t>(at.file)].c_str(), at.line);
 }
 
 std::string plural(long long n, const char* one, const char* many) {
@@ -55,9 +56,56 @@ std::string plural(long long n, const char* one, const char* many) {
 
 std::string pair_text(long long a, long long b) { return format_text("%lld-%lld", a, b); }
 
-// A count written on `line` that breaks from the tally: "Fisk's season HR
-// count 5 should be 4, after 3 on a.box:22 and 1 HR since (...)".
-struct Break {
+using Pair = std::array<std::int32_t, 2>;
+
+// The count that a tally says the line should write.
+long long expected(const SeasonCounts::Tally& tally, std::size_t i) {
+  return static_cast<long long>(tally.written[i]) + tally.since[i];
+}
+
+// A count that breaks from its tally: the tally as it stood, and the line
+// of a misreading since, which explains the break.
+struct Broken {
+  SeasonCounts::Tally tally;
+  SeasonCounts::Place cause;
+};
+
+// This game adds `added` to a player's count of `kind` (a record: wins and
+// losses), and line `line` may write the count. What is written is the
+// count to follow from then on, so that one break is one finding.
+std::optional<Broken> follow(SeasonCounts& counts, const void* record, int kind, Pair added,
+                             std::optional<Pair> written, long long line) {
+  SeasonCounts::Season& season = *counts.season;
+  SeasonCounts::Tally* tally = nullptr;
+  if (written) {
+    tally = &season.tallies[{record, kind}];
+  } else if (const auto found = season.tallies.find({record, kind});
+             found != season.tallies.end()) {
+    tally = &found->second;
+  }
+  if (tally == nullptr) return std::nullopt;  // nothing written to follow yet
+  add_to(tally->since[0], added[0]);
+  add_to(tally->since[1], added[1]);
+  if (!written) return std::nullopt;
+  std::optional<Broken> broken;
+  // The first count written sets the base.
+  if (tally->at.file >= 0 &&
+      ((*written)[0] != expected(*tally, 0) || (*written)[1] != expected(*tally, 1))) {
+    broken = Broken{*tally, {}};
+    if (const auto misread = season.misread.find(record);
+        misread != season.misread.end() && misread->second > tally->at) {
+      broken->cause = misread->second;
+    }
+  }
+  tally->written = *written;
+  tally->since = {};
+  tally->at = here(counts, line);
+  return broken;
+}
+
+// "Fisk's season HR count 5 should be 4, after 3 on a.box:22 and 1 HR
+// since (...)", the parts as the caller words them.
+struct BreakWords {
   std::string who;
   std::string what;     // "HR count"
   std::string written;  // as the line writes it: "5", "4-3"
@@ -66,48 +114,16 @@ struct Break {
   std::string since;  // "1 HR"
 };
 
-std::string break_message(const SeasonCounts& counts, const SeasonCounts::Tally& tally,
-                          const Break& b) {
-  return format_text("%s's season %s %s should be %s, after %s on %s and %s since%s", b.who.c_str(),
-                     b.what.c_str(), b.written.c_str(), b.expected.c_str(), b.earlier.c_str(),
-                     place(counts, tally).c_str(), b.since.c_str(), kBreakCause);
-}
-
-using Pair = std::array<std::int32_t, 2>;
-
-// The count that a tally says the line should write.
-long long expected(const SeasonCounts::Tally& tally, std::size_t i) {
-  return static_cast<long long>(tally.written[i]) + tally.since[i];
-}
-
-// This game adds `added` to a player's count of `kind` (a record: wins and
-// losses), and line `line` may write the count. Returns the tally as it
-// stood when what is written does not follow from it. What is written is
-// the count to follow from then on, so that one break is one finding.
-std::optional<SeasonCounts::Tally> follow(SeasonCounts& counts, const void* record, int kind,
-                                          Pair added, std::optional<Pair> written, long long line) {
-  SeasonCounts::Season& season = *counts.season;
-  SeasonCounts::Tally* tally = nullptr;
-  if (written) {
-    tally = &season[{record, kind}];
-  } else if (const auto found = season.find({record, kind}); found != season.end()) {
-    tally = &found->second;
-  }
-  if (tally == nullptr) return std::nullopt;  // nothing written to follow yet
-  add_to(tally->since[0], added[0]);
-  add_to(tally->since[1], added[1]);
-  if (!written) return std::nullopt;
-  std::optional<SeasonCounts::Tally> broken;
-  // The first count written sets the base.
-  if (tally->file >= 0 &&
-      ((*written)[0] != expected(*tally, 0) || (*written)[1] != expected(*tally, 1))) {
-    broken = *tally;
-  }
-  tally->written = *written;
-  tally->since = {};
-  tally->file = static_cast<int>(counts.files.size()) - 1;
-  tally->line = static_cast<std::int32_t>(line);
-  return broken;
+void report_break(const SeasonCounts& counts, const Broken& broken, const BreakWords& w,
+                  long long line, FindingLog& log) {
+  const bool explained = broken.cause.file >= 0;
+  std::string message = format_text(
+      "%s's season %s %s should be %s, after %s on %s and %s since%s: scorby adds up the games as "
+      "it is given them",
+      w.who.c_str(), w.what.c_str(), w.written.c_str(), w.expected.c_str(), w.earlier.c_str(),
+      place_text(counts, broken.tally.at).c_str(), w.since.c_str(), explained ? "" : kBreakGuess);
+  if (explained) message += " (follows from " + place_text(counts, broken.cause) + ")";
+  add_finding(log, line, std::move(message));
 }
 
 }  // namespace
@@ -132,6 +148,10 @@ std::optional<std::int32_t> remark_count(std::string_view token) {
   return count;
 }
 
+void note_misread(SeasonCounts& counts, const void* record, long long line) {
+  counts.season->misread[record] = here(counts, line);
+}
+
 void count_noted(SeasonCounts& counts, const Batter& batter, std::string_view item, int state,
                  std::int32_t count, std::optional<std::int32_t> written, long long line,
                  FindingLog& log) {
@@ -139,17 +159,17 @@ void count_noted(SeasonCounts& counts, const Batter& batter, std::string_view it
   // Until a count of the kind is written, no name has one to advance.
   if (!written && !counts.written_kinds[kind]) return;
   if (written) counts.written_kinds.set(kind);
-  const std::optional<SeasonCounts::Tally> broken =
+  const std::optional<Broken> broken =
       follow(counts, &batter, state, {count, 0},
              written ? std::optional<Pair>(Pair{*written, 0}) : std::nullopt, line);
   if (!broken) return;
   const std::string keyword(item);
-  add_finding(log, line,
-              break_message(counts, *broken,
-                            {full_name(batter.first, batter.last), keyword + " count",
-                             std::to_string(*written), std::to_string(expected(*broken, 0)),
-                             std::to_string(broken->written[0]),
-                             std::to_string(broken->since[0]) + " " + keyword}));
+  const SeasonCounts::Tally& was = broken->tally;
+  report_break(counts, *broken,
+               {full_name(batter.first, batter.last), keyword + " count", std::to_string(*written),
+                std::to_string(expected(was, 0)), std::to_string(was.written[0]),
+                std::to_string(was.since[0]) + " " + keyword},
+               line, log);
 }
 
 DecisionCount decision_count(std::string_view written, char letter) {
@@ -175,34 +195,33 @@ DecisionCount decision_count(std::string_view written, char letter) {
 void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
                     long long line, FindingLog& log) {
   if (decision.letter == kSaveLetter) {
-    const std::optional<SeasonCounts::Tally> broken =
+    const std::optional<Broken> broken =
         follow(counts, &pitcher, kSavesKind, {1, 0},
                decision.saves ? std::optional<Pair>(Pair{*decision.saves, 0}) : std::nullopt, line);
     if (!broken) return;
-    add_finding(
-        log, line,
-        break_message(
-            counts, *broken,
-            {full_name(pitcher.first, pitcher.last), "saves", std::to_string(*decision.saves),
-             std::to_string(expected(*broken, 0)), std::to_string(broken->written[0]),
-             plural(broken->since[0], "save", "saves")}));
+    const SeasonCounts::Tally& was = broken->tally;
+    report_break(counts, *broken,
+                 {full_name(pitcher.first, pitcher.last), "saves", std::to_string(*decision.saves),
+                  std::to_string(expected(was, 0)), std::to_string(was.written[0]),
+                  plural(was.since[0], "save", "saves")},
+                 line, log);
     return;
   }
   const bool win = decision.letter == kWinLetter;
-  const std::optional<SeasonCounts::Tally> broken =
+  const std::optional<Broken> broken =
       follow(counts, &pitcher, kRecordKind, {win ? 1 : 0, win ? 0 : 1}, decision.record, line);
   if (!broken) return;
+  const SeasonCounts::Tally& was = broken->tally;
   std::string since;
-  if (broken->since[0] != 0) since = plural(broken->since[0], "win", "wins");
-  if (broken->since[0] != 0 && broken->since[1] != 0) since += " and ";
-  if (broken->since[1] != 0) since += plural(broken->since[1], "loss", "losses");
+  if (was.since[0] != 0) since = plural(was.since[0], "win", "wins");
+  if (was.since[0] != 0 && was.since[1] != 0) since += " and ";
+  if (was.since[1] != 0) since += plural(was.since[1], "loss", "losses");
   const Pair& record = *decision.record;
-  add_finding(log, line,
-              break_message(counts, *broken,
-                            {full_name(pitcher.first, pitcher.last), "record",
-                             pair_text(record[0], record[1]),
-                             pair_text(expected(*broken, 0), expected(*broken, 1)),
-                             pair_text(broken->written[0], broken->written[1]), since}));
+  report_break(counts, *broken,
+               {full_name(pitcher.first, pitcher.last), "record", pair_text(record[0], record[1]),
+                pair_text(expected(was, 0), expected(was, 1)),
+                pair_text(was.written[0], was.written[1]), since},
+               line, log);
 }
 
 }  // namespace scorby

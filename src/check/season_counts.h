@@ -38,15 +38,25 @@ struct SeasonCounts {
   struct KeyHash {
     std::size_t operator()(const Key& key) const;
   };
+  // A line of a file read, in reading order.
+  struct Place {
+    int file = -1;  // -1: none
+    std::int32_t line = 0;
+    auto operator<=>(const Place&) const = default;
+  };
   // The count as last written, where, and what the games have added since
   // (a record: wins and losses).
   struct Tally {
     std::array<std::int32_t, 2> written{};
     std::array<std::int32_t, 2> since{};
-    int file = -1;  // -1: no count written yet, so none to follow
-    std::int32_t line = 0;
+    Place at;  // none: no count written yet, so none to follow
   };
-  using Season = std::unordered_map<Key, Tally, KeyHash>;
+  struct Season {
+    std::unordered_map<Key, Tally, KeyHash> tallies;
+    // The latest line where what was credited to a record was misread: a
+    // break of its counts after that line follows from it.
+    std::unordered_map<const void*, Place> misread;
+  };
 
   std::vector<std::string> files;  // each file read, in order
   std::map<int, Season> seasons;   // by year; 0: the files without a date
@@ -62,6 +72,10 @@ void begin_season_file(SeasonCounts& counts, const std::string& path);
 // The season count a remark writes, from its first token: "(7)", "(7),"
 // or "(12" (as in "(12 off Green)"); none for another remark.
 std::optional<std::int32_t> remark_count(std::string_view token);
+
+// A name of the notes or a decision on line `line` was credited to
+// `record`, but not as written: a finding tells how.
+void note_misread(SeasonCounts& counts, const void* record, long long line);
 
 // A name of the batting notes' `item` ("HR") on line `line`, credited
 // `count` times to `batter`, with the season count its remark writes.
