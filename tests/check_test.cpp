@@ -73,6 +73,15 @@ std::string output(const std::string& findings, int files = 1, int games = 1) {
 class Check : public ::testing::Test {
  protected:
   RunResult run(const std::vector<std::string>& args) { return run_check(temp_.path(), args); }
+  // Writes the files, each a name and its bytes, and checks them in this order.
+  RunResult run_files(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::string> args;
+    for (const auto& [name, bytes] : files) {
+      write(name, bytes);
+      args.push_back(name);
+    }
+    return run(args);
+  }
   std::string write(const std::string& name, const std::string& bytes) {
     return temp_.write(name, bytes);
   }
@@ -538,12 +547,7 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        2},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args;
-    for (const auto& [name, bytes] : c.files) {
-      write(name, bytes);
-      args.push_back(name);
-    }
-    const RunResult r = run(args);
+    const RunResult r = run_files(c.files);
     EXPECT_EQ(r.out, output(c.findings, static_cast<int>(c.files.size()), c.games)) << c.name;
     EXPECT_EQ(r.status, c.findings.empty() ? 0 : 1) << c.name;
   }
@@ -683,12 +687,7 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
            cause},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args;
-    for (const auto& [name, bytes] : c.files) {
-      write(name, bytes);
-      args.push_back(name);
-    }
-    const RunResult r = run(args);
+    const RunResult r = run_files(c.files);
     const auto files = static_cast<int>(c.files.size());
     const int games = files + (c.files.size() == 1 ? 1 : 0);
     EXPECT_EQ(r.out, output(c.findings, files, games)) << c.name;

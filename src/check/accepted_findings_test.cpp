@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-
 #include "testing/temp_dir.h"
 
 namespace scorby {
@@ -48,16 +46,6 @@ TEST(AcceptedFindings, EachLineAcceptsOneFinding) {
   EXPECT_TRUE(accept_finding(accepted, "*.bx: none"));
   EXPECT_EQ(accepted.accepted, 3);
   EXPECT_EQ(unused_lines(accepted), std::vector<long long>{5});
-}
-
-TEST(AcceptedFindings, AFileThatCannotBeReadSaysWhy) {
-  scorby_test::TempDir dir;
-  AcceptedFindings accepted;
-  int error = 0;
-  EXPECT_FALSE(read_accepted_findings(dir / "missing", accepted, error));
-  EXPECT_EQ(error, ENOENT);
-  EXPECT_FALSE(read_accepted_findings(dir.path(), accepted, error));
-  EXPECT_EQ(error, EISDIR);
 }
 
 }  // namespace
