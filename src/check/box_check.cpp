@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <utility>
 
-#include "check/line_layout.h"
 #include "check/pitching_check.h"
 #include "check/team_line_check.h"
 #include "registry/league.h"
@@ -289,18 +289,17 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
 
 void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
                                 bool as_written) {
-  // A keyword read as a name (a period missing) leaves the rest of its
-  // item in the item before: every name up to the period is misread.
-  const bool in_game = entry.batter != nullptr && cast_.batters.side_of(entry.batter) >= 0;
-  if (!as_written && in_game && swallowed_at_ == 0) swallowed_at_ = number;
   if (as_written && swallowed_at_ == 0) {
     // A remark's first word may write the season count: "(7)".
     const std::optional<std::int32_t> written =
         entry.parenthesis_at > 0 ? remark_count(line.token(entry.parenthesis_at)) : std::nullopt;
-    count_noted(season_, *entry.batter, item_keyword(Notes::kBatting, entry.state_before),
-                entry.state_before, entry.entry->count, written, number, log);
-  } else if (in_game) {
-    // His season counts lose what the name meant.
+    count_noted(season_, *entry.batter, entry.state_before, entry.entry->count, written, number,
+                log);
+  } else if (entry.batter != nullptr && cast_.batters.side_of(entry.batter) >= 0) {
+    // A keyword read as a name (a period missing) leaves the rest of its
+    // item in the item before: every name up to the period is misread,
+    // and the player's season counts lose what it meant.
+    if (swallowed_at_ == 0) swallowed_at_ = number;
     note_misread(season_, entry.batter, swallowed_at_);
   }
   if (entry.state_after == kBetweenItems) swallowed_at_ = 0;
@@ -318,9 +317,10 @@ void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const P
   const PitchingFigures& f = read.figures;
   if (!f.has_decision) return;
   if (f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter) {
-    count_decision(season_, *read.pitcher,
-                   decision_count(written(line, read.p, f.innings_at - 1), f.decision),
-                   at.line_number, log);
+    const int end = std::min(f.innings_at, line.count + 1);  // the decision's tokens end before it
+    const std::span<const std::string_view> tokens(line.tokens.data() + (read.p - 1),
+                                                   static_cast<std::size_t>(end - read.p));
+    count_decision(season_, *read.pitcher, decision_count(tokens, f.decision), at.line_number, log);
   } else {
     note_misread(season_, read.pitcher, at.line_number);  // a decision scorby does not count
   }

@@ -5,6 +5,7 @@
 #include "check/closest_names.h"
 #include "command_line/file_date.h"
 #include "registry/counters.h"
+#include "scan/note_items.h"
 #include "scan/scan_observer.h"
 
 namespace scorby {
@@ -27,17 +28,6 @@ std::optional<std::int32_t> number_at(std::string_view text, std::size_t& at) {
   }
   if (at == start) return std::nullopt;
   return value;
-}
-
-void skip_blanks(std::string_view text, std::size_t& at) {
-  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
-}
-
-bool take(std::string_view text, std::size_t& at, char c) {
-  skip_blanks(text, at);
-  if (at >= text.size() || text[at] != c) return false;
-  ++at;
-  return true;
 }
 
 SeasonCounts::Place here(const SeasonCounts& counts, long long line) {
@@ -76,13 +66,8 @@ struct Broken {
 std::optional<Broken> follow(SeasonCounts& counts, const void* record, int kind, Pair added,
                              std::optional<Pair> written, long long line) {
   SeasonCounts::Season& season = *counts.season;
-  SeasonCounts::Tally* tally = nullptr;
-  if (written) {
-    tally = &season.tallies[{record, kind}];
-  } else if (const auto found = season.tallies.find({record, kind});
-             found != season.tallies.end()) {
-    tally = &found->second;
-  }
+  SeasonCounts::Tally* tally =
+      written ? &season.tallies.get(record, kind) : season.tallies.find(record, kind);
   if (tally == nullptr) return std::nullopt;  // nothing written to follow yet
   add_to(tally->since[0], added[0]);
   add_to(tally->since[1], added[1]);
@@ -128,10 +113,36 @@ void report_break(const SeasonCounts& counts, const Broken& broken, const BreakW
 
 }  // namespace
 
-std::size_t SeasonCounts::KeyHash::operator()(const Key& key) const {
-  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key.record));
-  const std::uint64_t mixed = (bits >> 3) ^ (static_cast<std::uint64_t>(key.kind) << 52);
-  return static_cast<std::size_t>(mixed * 0x9E3779B97F4A7C15ULL >> 16);
+std::size_t SeasonCounts::Tallies::slot_of(const void* record, int kind) const {
+  const std::size_t mask = slots_.size() - 1;
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(record));
+  std::size_t i = ((bits >> 3) ^ static_cast<std::uint64_t>(kind)) * 0x9E3779B97F4A7C15ULL >> 40;
+  for (i &= mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.record == nullptr || (slot.record == record && slot.kind == kind)) return i;
+  }
+}
+
+SeasonCounts::Tally* SeasonCounts::Tallies::find(const void* record, int kind) {
+  Slot& slot = slots_[slot_of(record, kind)];
+  return slot.record != nullptr ? &slot.tally : nullptr;
+}
+
+SeasonCounts::Tally& SeasonCounts::Tallies::get(const void* record, int kind) {
+  if (Tally* tally = find(record, kind)) return *tally;
+  // Three quarters full at most: a season of many players in little room.
+  if ((used_ + 1) * 4 > slots_.size() * 3) {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.record != nullptr) slots_[slot_of(slot.record, slot.kind)] = slot;
+    }
+  }
+  ++used_;
+  Slot& slot = slots_[slot_of(record, kind)];
+  slot.record = record;
+  slot.kind = kind;
+  return slot.tally;
 }
 
 void begin_season_file(SeasonCounts& counts, const std::string& path) {
@@ -152,9 +163,8 @@ void note_misread(SeasonCounts& counts, const void* record, long long line) {
   counts.season->misread[record] = here(counts, line);
 }
 
-void count_noted(SeasonCounts& counts, const Batter& batter, std::string_view item, int state,
-                 std::int32_t count, std::optional<std::int32_t> written, long long line,
-                 FindingLog& log) {
+void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
+                 std::optional<std::int32_t> written, long long line, FindingLog& log) {
   const auto kind = static_cast<std::size_t>(state);
   // Until a count of the kind is written, no name has one to advance.
   if (!written && !counts.written_kinds[kind]) return;
@@ -163,7 +173,7 @@ void count_noted(SeasonCounts& counts, const Batter& batter, std::string_view it
       follow(counts, &batter, state, {count, 0},
              written ? std::optional<Pair>(Pair{*written, 0}) : std::nullopt, line);
   if (!broken) return;
-  const std::string keyword(item);
+  const std::string keyword(item_keyword(Notes::kBatting, state));
   const SeasonCounts::Tally& was = broken->tally;
   report_break(counts, *broken,
                {full_name(batter.first, batter.last), keyword + " count", std::to_string(*written),
@@ -172,23 +182,29 @@ void count_noted(SeasonCounts& counts, const Batter& batter, std::string_view it
                line, log);
 }
 
-DecisionCount decision_count(std::string_view written, char letter) {
+DecisionCount decision_count(std::span<const std::string_view> tokens, char letter) {
   DecisionCount decision;
   decision.letter = letter;
-  std::size_t at = 0;
-  if (!take(written, at, '(') || !take(written, at, letter)) return decision;
-  take(written, at, ',');
-  skip_blanks(written, at);
-  const std::optional<std::int32_t> first = number_at(written, at);
-  if (!first) return decision;
-  if (letter == kSaveLetter) {
-    if (take(written, at, ')')) decision.saves = first;
+  if (tokens.empty() || !tokens.front().starts_with('(') || tokens.front().size() < 2 ||
+      tokens.front()[1] != letter || !tokens.back().ends_with(')')) {
     return decision;
   }
-  if (!take(written, at, '-')) return decision;
-  skip_blanks(written, at);
-  const std::optional<std::int32_t> second = number_at(written, at);
-  if (second && take(written, at, ')')) decision.record = std::array{*first, *second};
+  // The words after the letter: a comma after it, then numbers, the last
+  // closed by ")"; the "-" of a record separates words.
+  std::array<std::int32_t, 3> numbers{};
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    std::string_view word = tokens[i];
+    if (i == 0) word.remove_prefix(word.size() > 2 && word[2] == ',' ? 3 : 2);
+    if (i + 1 == tokens.size()) word.remove_suffix(1);
+    if (word.empty()) continue;
+    std::size_t at = 0;
+    const std::optional<std::int32_t> number = number_at(word, at);
+    if (!number || at != word.size() || count == numbers.size()) return decision;
+    numbers[count++] = *number;
+  }
+  if (letter == kSaveLetter && count == 1) decision.saves = numbers[0];
+  if (letter != kSaveLetter && count == 2) decision.record = std::array{numbers[0], numbers[1]};
   return decision;
 }
 

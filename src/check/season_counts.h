@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,30 +30,40 @@ inline constexpr int kSavesKind = 257;
 inline constexpr int kDecisionKinds = 258;
 
 struct SeasonCounts {
-  // One player's count of one kind.
-  struct Key {
-    const void* record;
-    int kind;  // a batting notes item's state, or a decision's kind
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
-  };
   // A line of a file read, in reading order.
   struct Place {
     int file = -1;  // -1: none
     std::int32_t line = 0;
     auto operator<=>(const Place&) const = default;
   };
-  // The count as last written, where, and what the games have added since
-  // (a record: wins and losses).
+  // A player's count of one kind as last written, where, and what the
+  // games have added since (a record: wins and losses).
   struct Tally {
     std::array<std::int32_t, 2> written{};
     std::array<std::int32_t, 2> since{};
     Place at;  // none: no count written yet, so none to follow
   };
+  // A season's tallies by player and kind (a batting notes item's state,
+  // or a decision's kind), looked up for every name that has one: open
+  // addressing in one block.
+  struct Tallies {
+    struct Slot {
+      const void* record = nullptr;  // none: the slot is free
+      int kind = 0;
+      Tally tally;
+    };
+    // The tally, or nullptr when there is none.
+    Tally* find(const void* record, int kind);
+    // The tally, made when there is none.
+    Tally& get(const void* record, int kind);
+
+   private:
+    std::size_t slot_of(const void* record, int kind) const;
+    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::size_t used_ = 0;
+  };
   struct Season {
-    std::unordered_map<Key, Tally, KeyHash> tallies;
+    Tallies tallies;
     // The latest line where what was credited to a record was misread: a
     // break of its counts after that line follows from it.
     std::unordered_map<const void*, Place> misread;
@@ -77,11 +88,11 @@ std::optional<std::int32_t> remark_count(std::string_view token);
 // `record`, but not as written: a finding tells how.
 void note_misread(SeasonCounts& counts, const void* record, long long line);
 
-// A name of the batting notes' `item` ("HR") on line `line`, credited
-// `count` times to `batter`, with the season count its remark writes.
-void count_noted(SeasonCounts& counts, const Batter& batter, std::string_view item, int state,
-                 std::int32_t count, std::optional<std::int32_t> written, long long line,
-                 FindingLog& log);
+// A name of the batting notes' item of state `state` on line `line`,
+// credited `count` times to `batter`, with the season count its remark
+// writes.
+void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
+                 std::optional<std::int32_t> written, long long line, FindingLog& log);
 
 // What a decision writes: the letter W, L or S, and the record (wins and
 // losses) of a win or a loss, or the saves of a save, when written out.
@@ -91,9 +102,9 @@ struct DecisionCount {
   std::optional<std::int32_t> saves;
 };
 
-// The decision as written ("(W,4-3)", "(W 4-3)", "(S,12)"), its letter
-// being W, L or S.
-DecisionCount decision_count(std::string_view written, char letter);
+// The decision from its tokens ("(W,4" and "3)" of "(W,4-3)"; "(S,12)"),
+// its letter being W, L or S.
+DecisionCount decision_count(std::span<const std::string_view> tokens, char letter);
 
 // A pitcher line's decision on line `line`.
 void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,

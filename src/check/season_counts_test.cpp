@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "scan/note_items.h"
 #include "scan/scan_observer.h"
@@ -24,31 +27,37 @@ TEST(RemarkCount, IsTheNumberThatOpensTheRemark) {
 
 TEST(DecisionCount, ReadsARecordOrSavesWrittenOut) {
   struct Case {
-    const char* written;
+    std::vector<std::string_view> tokens;  // "(W,4-3)" is "(W,4" and "3)"
     char letter;
     std::optional<std::array<std::int32_t, 2>> record;
     std::optional<std::int32_t> saves;
   };
   const Case cases[] = {
-      {"(W,4-3)", kWinLetter, std::array{4, 3}, {}},
-      {"(L,0-12)", kLossLetter, std::array{0, 12}, {}},
-      {"(W, 4-3)", kWinLetter, std::array{4, 3}, {}},
-      {"(W 4-3)", kWinLetter, std::array{4, 3}, {}},
-      {"(S,12)", kSaveLetter, {}, 12},
-      {"(S 4)", kSaveLetter, {}, 4},
+      {{"(W,4", "3)"}, kWinLetter, std::array{4, 3}, {}},
+      {{"(L,0", "12)"}, kLossLetter, std::array{0, 12}, {}},
+      {{"(W,", "4", "3)"}, kWinLetter, std::array{4, 3}, {}},
+      {{"(W", "4", "3)"}, kWinLetter, std::array{4, 3}, {}},
+      {{"(W,4", "3", ")"}, kWinLetter, std::array{4, 3}, {}},
+      {{"(S,12)"}, kSaveLetter, {}, 12},
+      {{"(S", "4)"}, kSaveLetter, {}, 4},
       // Not written out: the decision counts, its season count is not read.
-      {"(W)", kWinLetter, {}, {}},
-      {"(W,4-3", kWinLetter, {}, {}},
-      {"(W 4", kWinLetter, {}, {}},
-      {"(S,12", kSaveLetter, {}, {}},
-      {"(S,4-3)", kSaveLetter, {}, {}},
-      {"(W,4)", kWinLetter, {}, {}},
+      {{"(W)"}, kWinLetter, {}, {}},
+      {{"(W,4", "3"}, kWinLetter, {}, {}},
+      {{"(W", "4"}, kWinLetter, {}, {}},
+      {{"(S,12"}, kSaveLetter, {}, {}},
+      {{"(S,4", "3)"}, kSaveLetter, {}, {}},
+      {{"(W,4)"}, kWinLetter, {}, {}},
+      {{"(W,4", "3", "2)"}, kWinLetter, {}, {}},
+      {{"(W,4a", "3)"}, kWinLetter, {}, {}},
+      {{"(L,4", "3)"}, kWinLetter, {}, {}},
+      {{}, kWinLetter, {}, {}},
   };
   for (const Case& c : cases) {
-    const DecisionCount d = decision_count(c.written, c.letter);
-    EXPECT_EQ(d.letter, c.letter) << c.written;
-    EXPECT_EQ(d.record, c.record) << c.written;
-    EXPECT_EQ(d.saves, c.saves) << c.written;
+    const DecisionCount d = decision_count(c.tokens, c.letter);
+    const std::string shown = c.tokens.empty() ? "" : std::string(c.tokens[0]);
+    EXPECT_EQ(d.letter, c.letter) << shown;
+    EXPECT_EQ(d.record, c.record) << shown;
+    EXPECT_EQ(d.saves, c.saves) << shown;
   }
 }
 
@@ -61,7 +70,7 @@ TEST(SeasonCounts, EachYearAndTheUndatedFilesAreASeason) {
   set_field(fisk.last, "Fisk");
   const auto home_run = [&](const char* path, std::int32_t written) {
     begin_season_file(counts, path);
-    count_noted(counts, fisk, "HR", kHomeRunItem, 1, written, 5, log);
+    count_noted(counts, fisk, kHomeRunItem, 1, written, 5, log);
   };
   home_run("al19810410.box", 1);
   home_run("al19820410.box", 1);
