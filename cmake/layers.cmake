@@ -35,9 +35,10 @@ function(scorby_sources out folder kind)
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 
-# scorby_layer(FOLDER [USES FOLDER...]): the library scorby_FOLDER, a check
-# that each of its headers compiles on its own within its view, and its
-# unit tests (the folder's *_test.cpp) as scorby_FOLDER_tests.
+# scorby_layer(FOLDER [USES FOLDER...]): the library scorby_FOLDER and, when
+# the tests are built, a check that each of its headers compiles on its own
+# within its view, and its unit tests (the folder's *_test.cpp) as
+# scorby_FOLDER_tests.
 function(scorby_layer folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
   set(visible ${folder})
@@ -61,6 +62,10 @@ function(scorby_layer folder)
   endforeach()
   set_target_properties(${target} PROPERTIES SCORBY_VISIBLE_FOLDERS "${visible}")
 
+  # The header checks and the unit tests are the test build's.
+  if(NOT SCORBY_TESTS)
+    return()
+  endif()
   file(GLOB headers CONFIGURE_DEPENDS ${SCORBY_SRC}/${folder}/*.h)
   set(checks)
   foreach(header IN LISTS headers)
@@ -76,7 +81,7 @@ function(scorby_layer folder)
   endif()
 
   scorby_sources(tests ${folder} tests)
-  if(SCORBY_TESTS AND tests)
+  if(tests)
     scorby_include_view(${folder}_tests ${visible} testing)
     add_executable(${target}_tests ${tests})
     target_include_directories(${target}_tests PRIVATE ${SCORBY_VIEWS}/${folder}_tests)

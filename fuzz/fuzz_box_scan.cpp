@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "reports/full_listing.h"
 #include "reports/pitching_report.h"
 #include "scan/box_scan.h"
+#include "text/line_reader.h"
 
 namespace {
 
@@ -44,9 +46,10 @@ std::string listing(const scorby::Registry& registry) {
   return copy;
 }
 
-const std::string& scratch_dir() {
-  static const std::string dir = scorby_fuzz::make_scratch_dir();
-  return dir;
+// The run's one read block, lent to each input's two scans in turn.
+std::unique_ptr<char[]>& spare_read_buffer() {
+  static std::unique_ptr<char[]> buffer(new char[scorby::kReaderBlockBytes]);
+  return buffer;
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (boxes.size() > kMaxBoxFiles) boxes.resize(kMaxBoxFiles);
   const std::vector<std::string_view> rosters = scorby_fuzz::split_at(roster_part, kFileMark);
 
-  const std::string& dir = scratch_dir();
+  const std::string& dir = scorby_fuzz::scratch_dir();
   const std::string batting_roster = dir + "/batters";
   const std::string pitching_roster = dir + "/pitchers";
   scorby_fuzz::write_bytes(batting_roster, rosters[0]);
@@ -74,12 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scorby::ScanContext ctx;
   ctx.run.registry = &registry;
   ctx.run.err = sink;
+  ctx.run.read_buffer = std::move(spare_read_buffer());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string path = dir + "/game" + std::to_string(i) + ".box";
     scorby_fuzz::write_bytes(path, boxes[i]);
     if (scorby::parse_data(ctx, scorby::kBoxScoreHandlers, path) != 1)
       scorby_fuzz::fail("a written box file did not open");
   }
+  spare_read_buffer() = std::move(ctx.run.read_buffer);
 
   scorby::print_full_listing(registry, sink);
   scorby::print_batting_report(registry, batting_roster, sink, sink);
@@ -94,10 +99,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checked.run.registry = &checked_registry;
   checked.run.err = sink;
   checked.run.observer = &check;
+  checked.run.read_buffer = std::move(spare_read_buffer());
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     const std::string path = dir + "/game" + std::to_string(i) + ".box";
     scorby::parse_data(checked, scorby::kBoxScoreHandlers, path);
   }
+  spare_read_buffer() = std::move(checked.run.read_buffer);
   scorby::check_roster(checked_registry, batting_roster, scorby::RosterKind::kBatters, log);
   scorby::check_roster(checked_registry, pitching_roster, scorby::RosterKind::kPitchers, log);
   if (listing(registry) != listing(checked_registry)) {

@@ -32,7 +32,7 @@ bool stays_in_scratch_dir(std::string_view word) {
 
 void enter_scratch_dir() {
   static const bool entered = [] {
-    const std::string dir = scorby_fuzz::make_scratch_dir();
+    const std::string& dir = scorby_fuzz::scratch_dir();
     scorby_fuzz::write_bytes(dir + "/good.box", scorby_test::kGoodGame);
     scorby_fuzz::write_bytes(dir + "/other.box", "no game here\n");
     scorby_fuzz::write_bytes(dir + "/batters", "Remy\nGarcia AL\nNobody NL\n");

@@ -58,7 +58,7 @@ void expect_same_tokens(const TokenLine& tokens, const FullTokenizerLine& full, 
 // The reader reads through the file's descriptor, so the bytes go to a
 // real file, opened once for each reader.
 const std::string& input_path() {
-  static const std::string path = scorby_fuzz::make_scratch_dir() + "/input";
+  static const std::string path = scorby_fuzz::scratch_dir() + "/input";
   return path;
 }
 
@@ -77,9 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::FILE* raw_file = open_input();
   std::FILE* token_file = open_input();
   std::FILE* fetch_file = open_input();
-  scorby::LineReader raw_reader(raw_file);
-  scorby::LineReader token_reader(token_file);
-  scorby::LineReader fetch_reader(fetch_file);
+  scorby::LineReader raw_reader(raw_file, &scorby::read_block_from_file,
+                                scorby_fuzz::lent_block(0));
+  scorby::LineReader token_reader(token_file, &scorby::read_block_from_file,
+                                  scorby_fuzz::lent_block(1));
+  scorby::LineReader fetch_reader(fetch_file, &scorby::read_block_from_file,
+                                  scorby_fuzz::lent_block(2));
 
   // Data that does not begin with a byte 26 holds at least one line: a
   // reader that sees none is broken (or cannot read the file at all).

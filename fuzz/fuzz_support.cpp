@@ -1,15 +1,44 @@
 #include "fuzz_support.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "text/line_reader.h"
 
 namespace scorby_fuzz {
 
-std::string make_scratch_dir() {
+namespace {
+
+std::string& made_scratch_dir() {
+  static std::string dir;
+  return dir;
+}
+
+void remove_scratch_dir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(made_scratch_dir(), ignored);
+}
+
+}  // namespace
+
+const std::string& scratch_dir() {
+  std::string& dir = made_scratch_dir();
+  if (!dir.empty()) return dir;
   const char* base = std::getenv("TMPDIR");
   std::string templ =
       std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/scorby-fuzz-XXXXXX";
   if (mkdtemp(templ.data()) == nullptr) fail("cannot make a scratch directory");
-  return templ;
+  dir = templ;
+  std::atexit(&remove_scratch_dir);
+  return dir;
+}
+
+char* lent_block(std::size_t n) {
+  static std::vector<std::unique_ptr<char[]>> blocks;
+  while (blocks.size() <= n) blocks.emplace_back(new char[scorby::kReaderBlockBytes]);
+  return blocks[n].get();
 }
 
 void write_bytes(const std::string& path, std::string_view bytes) {

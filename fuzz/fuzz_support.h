@@ -1,4 +1,5 @@
-// Helpers shared by the fuzz targets: scratch files and output sinks.
+// Helpers shared by the fuzz targets: scratch files, read blocks and output
+// sinks.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,15 @@
 
 namespace scorby_fuzz {
 
-// A fresh directory under the temporary directory; aborts when it fails.
-std::string make_scratch_dir();
+// The run's directory under the temporary directory, made at the first
+// call and removed with all in it when the run exits; aborts when it
+// cannot be made.
+const std::string& scratch_dir();
+
+// A reader's block, made once for the whole run as the scan makes one for
+// all its files: block `n` is lent to every reader that asks for it, so
+// readers that read side by side ask for different numbers.
+char* lent_block(std::size_t n);
 
 // Writes the bytes to the file, replacing it; aborts when it fails.
 void write_bytes(const std::string& path, std::string_view bytes);

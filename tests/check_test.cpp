@@ -804,7 +804,7 @@ TEST_F(Check, RostersNameTheirLinesWithoutARecord) {
       "him; no name is near it\n";
   const std::string pitching =
       "pitchers:2: \"Bexley\" matches no pitcher in the games: the report prints dashes for him; "
-      "closest: R Bexley (TOR)\n";
+      "closest: R Bexley (TOR, with a first name)\n";
   RunResult r = run({"-b", "batters", "-p", "pitchers", "game.box"});
   EXPECT_EQ(r.out, batting + pitching + "1 file, 1 game, 4 findings\n");
   EXPECT_EQ(r.status, 1);

@@ -125,6 +125,13 @@ TEST_F(Driver, UnopenablePlainFileEndsTheRunAtOnce) {
   r = run({"-a", "sub"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "Reading " + open_failure("sub", "Is a directory"));
+
+  // A '*' in the folder part makes no pattern: the word is a plain name.
+  r = run({"a.box", "a*b/y.box", "b.box"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Reading " + progress("a.box") +
+                       open_failure("a*b/y.box", "No such file or directory"));
 }
 
 TEST_F(Driver, WildcardsExpandInNameOrder) {

@@ -2,7 +2,9 @@
 // output for the team's rosters, the standings against the totals lines and
 // a league worked out by hand, the league file's rules and the errors.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,7 +73,7 @@ struct LeagueCheck {
       team_args.insert(team_args.end(), box_files.begin(), box_files.end());
       const RunResult scorby = run_in(cwd, team_args);
       ASSERT_EQ(scorby.status, 0);
-      EXPECT_EQ(league.err, scorby.err) << "the progress line, and no message";
+      EXPECT_EQ(league.err, "") << "no message, and no progress line off a terminal";
       sections += "Team " + team + "\n" + scorby.out;
       values.push_back(totals_values(scorby.out));
     }
@@ -119,6 +121,15 @@ TEST(League, SampleSeasonSectionsAreScorbysReports) {
       .run();
 }
 
+// The README shows the sample league ranked in the 5x5 categories.
+TEST(League, TheReadmeFiveByFiveExampleShowsWhatTheRunPrints) {
+  const RunResult r = run_league(source_path("examples"), {"-l", "league-5x5", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  const std::string shown =
+      "$ scorby-league -l league-5x5 '*.box' | head -6\n" + r.out.substr(0, r.out.find('\f'));
+  EXPECT_NE(read_file(source_path("README.md")).find(shown + "```"), std::string::npos) << shown;
+}
+
 // The real 1981 games with their rosters dealt out to four teams, in a
 // folder of their own named by the league file's path.
 TEST(League, RealGamesSectionsAreScorbysReports) {
@@ -144,6 +155,35 @@ TEST(League, RealGamesSectionsAreScorbysReports) {
       .run();
 }
 
+// The hand-worked leagues' game up to its notes.
+const std::string kHandWorkedLineups =
+    "AMERICAN LEAGUE\n"
+    "Toronto 5 at Boston 3\n"
+    "Toronto AB R H BI Boston AB R H BI\n"
+    "Abel ss 4 1 2 2 Bell cf 4 1 1 1\n"
+    "Ames 2b 4 1 1 0 Boyd ss 4 1 2 1\n"
+    "Cole 1b 4 0 0 0 Dunn 1b 4 1 1 1\n"
+    "Crum lf 2 0 0 0 Drew lf 2 0 1 0\n"
+    "TOTALS 14 2 3 2 TOTALS 14 3 5 3\n"
+    "Toronto 000 000 020 - 5\n"
+    "Boston 000 000 003 - 3\n";
+
+// Writes each team's rosters, given as "batters|pitchers", into rosters/,
+// all but the pitching roster of `no_pitchers`; returns the league file's
+// team lines.
+std::string write_rosters(const TempDir& dir,
+                          const std::vector<std::pair<std::string, std::string>>& teams,
+                          const std::string& no_pitchers) {
+  std::string lines;
+  for (const auto& [name, rosters] : teams) {
+    const std::size_t bar = rosters.find('|');
+    dir.write("rosters/batters." + name, rosters.substr(0, bar));
+    if (name != no_pitchers) dir.write("rosters/pitchers." + name, rosters.substr(bar + 1));
+    lines += name + "\n";
+  }
+  return lines;
+}
+
 // One game, five teams and one whose pitching roster is missing, worked out
 // by hand: ties in every category, two teams tied on their total, and three
 // teams without an out pitched (Cub's pitcher got none out and gave up a
@@ -151,46 +191,29 @@ TEST(League, RealGamesSectionsAreScorbysReports) {
 // rank last in ERA and Ratio.
 TEST(League, StandingsOfAHandWorkedLeague) {
   const TempDir dir;
-  dir.write("g.box",
-            "AMERICAN LEAGUE\n"
-            "Toronto 5 at Boston 3\n"
-            "Toronto AB R H BI Boston AB R H BI\n"
-            "Abel ss 4 1 2 2 Bell cf 4 1 1 1\n"
-            "Ames 2b 4 1 1 0 Boyd ss 4 1 2 1\n"
-            "Cole 1b 4 0 0 0 Dunn 1b 4 1 1 1\n"
-            "Crum lf 2 0 0 0 Drew lf 2 0 1 0\n"
-            "TOTALS 14 2 3 2 TOTALS 14 3 5 3\n"
-            "Toronto 000 000 020 - 5\n"
-            "Boston 000 000 003 - 3\n"
-            "HR--Abel, Bell. SB--Ames 2, Boyd, Dunn.\n"
-            "IP H R ER BB SO HR\n"
-            "Toronto\n"
-            "Pike (W,1-0) 8 4 2 2 1 5 1\n"
-            "Penn (S,1) 1 1 1 1 0 1 0\n"
-            "Boston\n"
-            "Quin (L,0-1) 7 2 1 1 2 4 1\n"
-            "Quay 2 1 1 1 1 1 0\n"
-            "Rusk 0 1 1 1 0 0 0\n"
-            "SO--Cole.\n"
-            "UMPIRES--Home, Ferrand.\n");
+  dir.write("g.box", kHandWorkedLineups +
+                         "HR--Abel, Bell. SB--Ames 2, Boyd, Dunn.\n"
+                         "IP H R ER BB SO HR\n"
+                         "Toronto\n"
+                         "Pike (W,1-0) 8 4 2 2 1 5 1\n"
+                         "Penn (S,1) 1 1 1 1 0 1 0\n"
+                         "Boston\n"
+                         "Quin (L,0-1) 7 2 1 1 2 4 1\n"
+                         "Quay 2 1 1 1 1 1 0\n"
+                         "Rusk 0 1 1 1 0 0 0\n"
+                         "SO--Cole.\n"
+                         "UMPIRES--Home, Ferrand.\n");
   const std::vector<std::pair<std::string, std::string>> teams = {
       {"Ace", "Abel\nAmes\n|Pike\nPenn\n"}, {"Bee", "Bell\nBoyd\n|Quin\nQuay\n"},
       {"Cub", "Cole\nCrum\n|Rusk\n"},       {"Doe", "Dunn\nDrew\n|J Nobody\n"},
       {"Eve", "Dunn\nDrew\n|J Nobody\n"},   {"Fay", "Abel\n|"},
   };
-  std::string league = "# Five teams and one without a pitching roster\n";
-  for (const auto& [name, rosters] : teams) {
-    const std::size_t bar = rosters.find('|');
-    dir.write("rosters/batters." + name, rosters.substr(0, bar));
-    if (name != "Fay") dir.write("rosters/pitchers." + name, rosters.substr(bar + 1));
-    league += name + "\n";
-  }
-  dir.write("rosters/league", league);
+  dir.write("rosters/league",
+            "# Five teams and one without a pitching roster\n" + write_rosters(dir, teams, "Fay"));
 
   const RunResult r = run_league(dir.path(), {"-l", "rosters/league", "g.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Reading " + progress("g.box") +
-                       "\n\nUnable to open pitcher file rosters/pitchers.Fay.\n");
+  EXPECT_EQ(r.err, "Unable to open pitcher file rosters/pitchers.Fay.\n");
   const std::string standings =
       "Standings\n"
       "Rank Team   AVG  Pts   HR  Pts   BI  Pts   SB  Pts   W  Pts  Sv  Pts   ERA  Pts  Ratio "
@@ -219,6 +242,96 @@ TEST(League, StandingsOfAHandWorkedLeague) {
   EXPECT_EQ(fay_section.find("\n     Name        Team  W"), std::string::npos);
 }
 
+// The league's own categories, worked out by hand on one game: the 5x5
+// of R and K added to the classic eight, then the others. Five teams and
+// one without a pitching roster, whose long name sets the Team column.
+class LeagueCategories : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.write("g.box",
+               kHandWorkedLineups +
+                   "2B--Boyd. 3B--Dunn. HR--Abel, Bell. SB--Ames 2, Boyd, Dunn. CS--Ames, Bell.\n"
+                   "SF--Bell.\n"
+                   "IP H R ER BB SO HR\n"
+                   "Toronto\n"
+                   "Pike (W,1-0) 8 4 2 2 1 5 1\n"
+                   "Penn (S,1) 1 1-3 1 1 1 0 1 0\n"
+                   "Boston\n"
+                   "Quin (L,0-1) 7 2 1 1 2 4 1\n"
+                   "Quay 2 1-3 1 1 1 1 1 0\n"
+                   "Rusk 0 1 1 1 0 1 0\n"
+                   "SO--Cole. BB--Boyd, Drew.\n"
+                   "UMPIRES--Home, Ferrand.\n");
+    const std::vector<std::pair<std::string, std::string>> teams = {
+        {"Ace", "Boyd\n|Penn\nPike\n"},
+        {"Bee", "Dunn\n|Quin\n"},
+        {"Cub", "Boyd\nDrew\n|Quay\nQuin\n"},
+        {"Doe", "Cole\n|Rusk\n"},
+        {"Eve", "Bell\n|Quin\n"},
+        {"Fayetteville", "Abel\n|"},
+    };
+    team_lines_ = write_rosters(dir_, teams, "Fayetteville");
+  }
+  // The standings of a league file of these teams after `settings`.
+  std::string standings(const std::string& settings) {
+    dir_.write("rosters/league", settings + team_lines_);
+    const RunResult r = run_league(dir_.path(), {"-l", "rosters/league", "g.box"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "Unable to open pitcher file rosters/pitchers.Fayetteville.\n");
+    return r.out.substr(0, r.out.find('\f'));
+  }
+  const TempDir dir_;
+  std::string team_lines_;
+};
+
+// Ace ranks first; Bee, Cub and Eve tie on 32.5 with points of their own
+// and share the second rank; Doe, whose pitcher got no out, ranks last in
+// ERA and Ratio.
+TEST_F(LeagueCategories, FiveByFive) {
+  EXPECT_EQ(
+      standings("categories: AVG HR BI SB R / W Sv ERA Ratio K  # the 5x5\n"),
+      "Standings\n"
+      "Rank Team           AVG  Pts   HR  Pts   BI  Pts   SB  Pts    R  Pts   W  Pts  Sv  "
+      "Pts   ERA  Pts  Ratio  Pts    K  Pts Total\n" +
+          std::string(125, '-') +
+          "\n"
+          "   1 Ace          0.500  4.5    0  2.5    1  3.5    1  4.0    1  3.5   1  5.0   1  "
+          "5.0  2.89  2.0  0.643  2.5    6  5.0  37.5\n"
+          "   2 Bee          0.250  2.5    0  2.5    1  3.5    1  4.0    1  3.5   0  2.5   0  "
+          "2.5  1.29  4.5  0.571  4.5    4  2.5  32.5\n"
+          "   2 Cub          0.500  4.5    0  2.5    1  3.5    1  4.0    1  3.5   0  2.5   0  "
+          "2.5  1.93  3.0  0.643  2.5    5  4.0  32.5\n"
+          "   2 Eve          0.250  2.5    1  5.0    1  3.5    0  1.5    1  3.5   0  2.5   0  "
+          "2.5  1.29  4.5  0.571  4.5    4  2.5  32.5\n"
+          "   5 Doe          0.000  1.0    0  2.5    0  1.0    0  1.5    0  1.0   0  2.5   0  "
+          "2.5 99.00  1.0 99.000  1.0    1  1.0  15.0\n"
+          "   - Fayetteville not ranked: rosters/pitchers.Fayetteville cannot be opened\n");
+}
+
+// OBP counts Boyd's and Drew's walks and Bell's sacrifice fly, SLG Boyd's
+// double and Dunn's triple, NSB the times caught. Doe's pitcher struck one
+// out without an out: K9 99.00, ranked last all the same. IP ranks on outs.
+TEST_F(LeagueCategories, TheOthersInAnyLetterCase) {
+  EXPECT_EQ(
+      standings("Categories:obp slg h nsb/k9 IP\n"),
+      "Standings\n"
+      "Rank Team           OBP  Pts   SLG  Pts    H  Pts  NSB  Pts    K9  Pts     IP  Pts "
+      "Total\n" +
+          std::string(88, '-') +
+          "\n"
+          "   1 Ace          0.600  4.0 0.750  3.5    2  4.0    1  4.0  5.79  5.0    9.1  4.5  "
+          "25.0\n"
+          "   2 Cub          0.625  5.0 0.667  2.0    3  5.0    1  4.0  4.82  2.0    9.1  4.5  "
+          "22.5\n"
+          "   3 Bee          0.250  3.0 0.750  3.5    1  2.5    1  4.0  5.14  3.5    7.0  2.5  "
+          "19.0\n"
+          "   4 Eve          0.200  2.0 1.000  5.0    1  2.5   -1  1.0  5.14  3.5    7.0  2.5  "
+          "16.5\n"
+          "   5 Doe          0.000  1.0 0.000  1.0    0  1.0    0  2.0 99.00  1.0    0.0  1.0   "
+          "7.0\n"
+          "   - Fayetteville not ranked: rosters/pitchers.Fayetteville cannot be opened\n");
+}
+
 class LeagueInput : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -239,7 +352,6 @@ class LeagueInput : public ::testing::Test {
     return names;
   }
   const TempDir dir_;
-  const std::string kProgress = "Reading " + progress("g.box") + "\n\n";
 };
 
 TEST_F(LeagueInput, LeagueFileLinesAreTrimmedCheckedAndCountedOnce) {
@@ -260,10 +372,9 @@ TEST_F(LeagueInput, LeagueFileLinesAreTrimmedCheckedAndCountedOnce) {
             "No team name on line 4 in league.\n"
             "Path separator in the team name on line 6 in league: al/Bee.\n"
             "Team Ace named again on line 8 in league; counted once.\n"
-            "Team Bee named again on line 10 in league; counted once.\n" +
-                kProgress +
-                "Unable to open batter file batters.Cat.\n"
-                "Unable to open pitcher file pitchers.Cat.\n");
+            "Team Bee named again on line 10 in league; counted once.\n"
+            "Unable to open batter file batters.Cat.\n"
+            "Unable to open pitcher file pitchers.Cat.\n");
   EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ace", "Bee", "Cat"}));
   EXPECT_NE(r.out.find("\n   - Cat  not ranked: batters.Cat and pitchers.Cat cannot be opened\n"),
             std::string::npos)
@@ -281,10 +392,33 @@ TEST_F(LeagueInput, TeamsOfTheFolderAreCompletePairsOfRosterFiles) {
   dir_.write("pitchers.Elk", "");
   dir_.write("batters.Ab", "");
   dir_.write("pitchers.Ab", "");
+  dir_.write("batters.Fox", "");
+  std::filesystem::create_symlink("pitchers.Ab", dir_ / "pitchers.Fox");
+  // Backup copies, whole pairs or not.
+  for (const char* backup : {"Aces.old", "Bee~"}) {
+    dir_.write(std::string("batters.") + backup, "Abel\n");
+    dir_.write(std::string("pitchers.") + backup, "Pike\n");
+  }
+  dir_.write("pitchers.Cat.bak", "");
   const RunResult r = run({"g.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, kProgress);
-  EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ab", "Ace", "Bee"}));
+  const std::string backup =
+      " is no team: without -l a name holding '.' or ending in '~' is taken "
+      "for a backup copy\n";
+  EXPECT_EQ(r.err, "scorby-league: Aces.old" + backup + "scorby-league: Bee~" + backup +
+                       "scorby-league: batters.Cat without pitchers.Cat: Cat is no team\n"
+                       "scorby-league: Cat.bak" +
+                       backup +
+                       "scorby-league: pitchers.Dog without batters.Dog: Dog is no team\n"
+                       "scorby-league: pitchers.Elk without batters.Elk: Elk is no team\n");
+  EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ab", "Ace", "Bee", "Fox"}));
+
+  // A league file takes any name that names files.
+  dir_.write("league", "Aces.old\nBee~\n");
+  const RunResult named = run({"-l", "league", "g.box"});
+  EXPECT_EQ(named.status, 0);
+  EXPECT_EQ(named.err, "");
+  EXPECT_EQ(headings(named.out), (std::vector<std::string>{"Aces.old", "Bee~"}));
 }
 
 TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {
@@ -315,15 +449,79 @@ TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {
       {{"-c", "-l"}, "scorby-league: option requires an argument -- l\n" + usage},
       {{"-b", "x", "g.box"}, "scorby-league: illegal option -- b\n" + usage},
       {{"g.box", "missing.box"},
-       kProgress.substr(0, kProgress.size() - 2) +
-           "\n!ERROR! Unable to open file missing.box because\n"
-           "!ERROR! parse_data: No such file or directory\n"},
+       "!ERROR! Unable to open file missing.box because\n"
+       "!ERROR! parse_data: No such file or directory\n"},
   };
   for (const Case& c : cases) {
     const RunResult r = run_league(c.cwd.empty() ? dir_.path() : dir_ / c.cwd, c.args);
     EXPECT_EQ(r.status, 1) << c.args[0];
     EXPECT_EQ(r.out, "") << c.args[0];
     EXPECT_EQ(r.err, c.err) << c.args[0];
+  }
+}
+
+TEST_F(LeagueInput, OutputThatCannotBeWrittenFailsTheRun) {
+  struct stat info {};
+  if (stat("/dev/full", &info) != 0 || !S_ISCHR(info.st_mode)) GTEST_SKIP() << "no /dev/full";
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"g.box"}, {"-c", "g.box"}, {"-a", "g.box"}}) {
+    RunSpec spec;
+    spec.program = scorby_league_binary();
+    spec.word0 = "scorby-league";
+    spec.cwd = dir_.path();
+    spec.args = args;
+    spec.stdout_path = "/dev/full";
+    const RunResult r = run_scorby(spec);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "scorby-league: cannot write the output: No space left on device\n");
+  }
+}
+
+// Every wrong setting line is reported with its number, among the team
+// lines' messages in line order, and the run stops before any box file is
+// read, with -c too.
+TEST_F(LeagueInput, WrongSettingsEndTheRunBeforeAnyBoxFileIsRead) {
+  struct Case {
+    std::string settings;  // after a comment line, before the teams
+    std::string messages;
+  };
+  const std::vector<Case> cases = {
+      {"categories: AVG XYZ HR / W Sv\n", "Unknown category XYZ on line 2 in league.\n"},
+      {"categories: AVG HR avg / W K9 K9\n",
+       "Category AVG given twice on line 2 in league.\n"
+       "Category K9 given twice on line 2 in league.\n"},
+      {"categories: AVG W / HR ERA\n",
+       "W is a pitching category, before the / on line 2 in league.\n"
+       "HR is a batting category, after the / on line 2 in league.\n"},
+      {"categories: AVG HR W ERA\n",
+       "No / between the batting and the pitching categories on line 2 in league.\n"},
+      {"categories:\n",
+       "No / between the batting and the pitching categories on line 2 in league.\n"},
+      {"categories: AVG / W / HR\n", "More than one / on line 2 in league.\n"},
+      {"categories: / W\n", "No batting category before the / on line 2 in league.\n"},
+      {"categories: AVG /  # no pitching\n",
+       "No pitching category after the / on line 2 in league.\n"},
+      {"categories: AVG / W\nCATEGORIES: HR / Sv\n",
+       "Setting categories given again on line 3 in league.\n"},
+      {"colours: red, white\n", "Unknown setting colours on line 2 in league.\n"},
+      {" : AVG / W\n", "No setting name before the : on line 2 in league.\n"},
+      {"Owls: the third team\n", "Unknown setting Owls on line 2 in league.\n"},
+      {"\nAce\ncategories: AVG / Sv Saves\nal/Bee\nformat: wide\n",
+       "Unknown category Saves on line 4 in league.\n"
+       "Path separator in the team name on line 5 in league: al/Bee.\n"
+       "Unknown setting format on line 6 in league.\n"
+       "Team Ace named again on line 7 in league; counted once.\n"},
+  };
+  for (const Case& c : cases) {
+    dir_.write("league", "# the league\n" + c.settings + "Ace\nBee\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-l", "league", "g.box"}, {"-c", "-l", "league", "g.box"}}) {
+      const RunResult r = run(args);
+      EXPECT_EQ(r.status, 1) << c.settings;
+      EXPECT_EQ(r.out, "") << c.settings;
+      EXPECT_EQ(r.err, c.messages + "scorby-league: wrong settings in league file league\n")
+          << c.settings;
+    }
   }
 }
 
@@ -336,7 +534,7 @@ TEST(League, FullListingIsScorbys) {
     const RunResult league = run_league(examples, args);
     EXPECT_EQ(league.status, 0);
     EXPECT_EQ(league.out, scorby.out);
-    EXPECT_EQ(league.err, scorby.err);
+    EXPECT_EQ(league.err, "");
   }
 }
 

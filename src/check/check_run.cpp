@@ -61,8 +61,9 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     return kCouldNotRun;
   }
 
+  WatchedOutput output(out);
   FindingLog log;
-  log.out = out;
+  log.out = output.stream;
   AcceptedFindings accepted;
   if (accepted_path) {
     if (int error = 0; !read_accepted_findings(*accepted_path, accepted, error)) {
@@ -91,7 +92,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
       });
   std::fclose(quiet);
   if (!read) {
-    std::fflush(out);
+    std::fflush(output.stream);
     std::fprintf(err, "scorby-check: cannot open %s\n", check.take_waiting().c_str());
     return kCouldNotRun;
   }
@@ -100,13 +101,14 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   if (rosters.batting) check_roster(registry, *rosters.batting, RosterKind::kBatters, log);
   if (rosters.pitching) check_roster(registry, *rosters.pitching, RosterKind::kPitchers, log);
   if (accepted_path) report_unused(accepted, log);
-  std::fprintf(out, "%lld %s, %lld %s, %lld %s", check.files, plural(check.files, "file", "files"),
-               check.games, plural(check.games, "game", "games"), log.printed,
+  std::fprintf(output.stream, "%lld %s, %lld %s, %lld %s", check.files,
+               plural(check.files, "file", "files"), check.games,
+               plural(check.games, "game", "games"), log.printed,
                plural(log.printed, "finding", "findings"));
-  if (accepted_path) std::fprintf(out, ", %lld accepted", accepted.accepted);
-  std::fputc('\n', out);
+  if (accepted_path) std::fprintf(output.stream, ", %lld accepted", accepted.accepted);
+  std::fputc('\n', output.stream);
   // Findings that could not be written are no check.
-  if (finish_output(out, err, "scorby-check") != kExitSuccess) return kCouldNotRun;
+  if (finish_output(output, err, "scorby-check") != kExitSuccess) return kCouldNotRun;
   return log.printed == 0 ? kNoFindings : kFindings;
 }
 

@@ -24,11 +24,4 @@ int edit_distance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
-std::string full_name(std::string_view first, std::string_view last) {
-  std::string name(first);
-  if (!name.empty()) name += ' ';
-  name += last;
-  return name;
-}
-
 }  // namespace scorby

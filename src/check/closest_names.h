@@ -1,7 +1,6 @@
 // How near two names are, for the findings that suggest what was meant.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace scorby {
@@ -9,8 +8,5 @@ namespace scorby {
 // The number of one-character insertions, deletions and replacements that
 // turn one text into the other, letters compared without regard to case.
 int edit_distance(std::string_view a, std::string_view b);
-
-// A name as findings show it: "first last", or "last" alone.
-std::string full_name(std::string_view first, std::string_view last);
 
 }  // namespace scorby

@@ -28,10 +28,5 @@ TEST(EditDistance, CountsInsertionsDeletionsAndReplacementsWithoutCase) {
   }
 }
 
-TEST(FullName, LeavesOutAnEmptyFirstName) {
-  EXPECT_EQ(full_name("", "Pellham"), "Pellham");
-  EXPECT_EQ(full_name("R", "Dunmore"), "R Dunmore");
-}
-
 }  // namespace
 }  // namespace scorby

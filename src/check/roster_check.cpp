@@ -1,5 +1,6 @@
 #include "check/roster_check.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -14,28 +15,51 @@ namespace scorby {
 
 namespace {
 
-// Records further from a roster name than this are no suggestion.
-constexpr int kNearName = 3;
 constexpr std::size_t kSuggestions = 3;
 
-// The names of a league's records nearest to `wanted`, as "Doe (TOR)".
+// How many edits a record's last name may be from the roster line's and
+// still be what was meant: one per four letters, at least one, at most
+// three.
+int near_edits(std::string_view last) {
+  return std::clamp(static_cast<int>(last.size() / 4), 1, 3);
+}
+
+// How a record of the roster line's last name differs from the line, as
+// ", another first name"; nothing when only the league differs.
+std::string first_name_difference(std::string_view first, std::string_view record_first) {
+  if (record_first.empty()) return ", by last name alone";
+  if (first.empty()) return ", with a first name";
+  return edit_distance(first, record_first) == 0 ? "" : ", another first name";
+}
+
+// The records a roster line may have meant, as "R Doe (TOR, another first
+// name), Dow (TOR)": first those of its last name, in any league, then
+// those of its league whose last name is near, nearest first.
 template <class Record>
-std::string nearest(const Record* head, const std::string& wanted, std::uint8_t league) {
-  std::vector<const Record*> best;
-  int best_distance = kNearName + 1;
+std::string suggestions(const Record* head, std::string_view first, std::string_view last,
+                        std::uint8_t league) {
+  struct Near {
+    int edits;
+    const Record* record;
+  };
+  std::vector<Near> near;
+  const int most = near_edits(last);
   for (const Record* r = head; r != nullptr; r = r->next) {
-    if (league < kAnyLeague && r->league != league) continue;
-    const int distance = edit_distance(wanted, full_name(r->first, r->last));
-    if (distance < best_distance) {
-      best_distance = distance;
-      best.clear();
-    }
-    if (distance == best_distance && best.size() < kSuggestions) best.push_back(r);
+    const bool of_league = league >= kAnyLeague || r->league == league;
+    const int edits = edit_distance(last, r->last);
+    if (edits == 0 || (edits <= most && of_league)) near.push_back({edits, r});
   }
+  std::stable_sort(near.begin(), near.end(),
+                   [](const Near& a, const Near& b) { return a.edits < b.edits; });
+  if (near.size() > kSuggestions) near.resize(kSuggestions);
   std::string names;
-  for (const Record* r : best) {
+  for (const auto& [edits, r] : near) {
     if (!names.empty()) names += ", ";
-    names += full_name(r->first, r->last) + " (" + r->team + ")";
+    std::string how = edits == 0 ? first_name_difference(first, r->first) : "";
+    if (league < kAnyLeague && r->league != league) {
+      how += format_text(", in the %s", league_name(r->league));
+    }
+    names += full_name(r->first, r->last) + " (" + r->team + how + ")";
   }
   return names;
 }
@@ -54,8 +78,8 @@ std::string unmatched(const Registry& registry, RosterKind kind, const RosterEnt
   const std::string_view first = field_text(entry.first);
   const std::string_view last = field_text(entry.last);
   const std::string wanted = full_name(first, last);
-  std::string hint = batters ? nearest(registry.batters.head, wanted, entry.league)
-                             : nearest(registry.pitchers.head, wanted, entry.league);
+  std::string hint = batters ? suggestions(registry.batters.head, first, last, entry.league)
+                             : suggestions(registry.pitchers.head, first, last, entry.league);
   hint = hint.empty() ? "no name is near it" : "closest: " + hint;
   const char* of_league = "";
   if (entry.league == kAmericanLeague || entry.league == kNationalLeague) {

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 
 #include "command_line/box_file_words.h"
@@ -22,24 +21,22 @@ void gather_progress_unless_terminal(std::FILE* err) {
 }
 
 bool scan_box_files(Registry& registry, const SectionHandlers& handlers, int argc,
-                    const char* const* argv, int first, std::FILE* err) {
-  std::fputs("Reading ", err);
+                    const char* const* argv, int first, std::FILE* err, Progress progress) {
   ScanContext ctx;
   ctx.run.registry = &registry;
   ctx.run.err = err;
+  ctx.run.show_progress = progress == Progress::kAlways || isatty(fileno(err)) != 0;
+  if (ctx.run.show_progress) std::fputs("Reading ", err);
   if (!read_box_files(ctx, handlers, argc, argv, first)) return false;
-  std::fputs("\n\n", err);
+  if (ctx.run.show_progress) std::fputs("\n\n", err);
   std::fflush(err);
   return true;
 }
 
-int finish_output(std::FILE* out, std::FILE* err, const char* program) {
-  errno = 0;
-  const bool flushed = std::fflush(out) == 0;
-  const int error = errno;
-  if (flushed && !std::ferror(out)) return kExitSuccess;
-  std::fprintf(err, "%s: cannot write the output: %s\n", program,
-               std::strerror(error != 0 ? error : EIO));
+int finish_output(WatchedOutput& out, std::FILE* err, const char* program) {
+  const int error = flush_watched(out);
+  if (error == 0) return kExitSuccess;
+  std::fprintf(err, "%s: cannot write the output: %s\n", program, std::strerror(error));
   return kExitFailure;
 }
 

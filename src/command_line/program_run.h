@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "command_line/watched_output.h"
 #include "registry/registry.h"
 #include "scan/scan_context.h"
 
@@ -24,15 +25,22 @@ void write_usage_text(std::FILE* err, const char* usage);
 // of the two streams could show.
 void gather_progress_unless_terminal(std::FILE* err);
 
+// When the progress line is written.
+enum class Progress {
+  kAlways,
+  kOnTerminal,  // a log fills with it
+};
+
 // Reads the box files of words `first` to `argc - 1` into the registry
 // with these handlers, the progress on `err`: "Reading ", each file's name,
 // then two line ends. False when a file named without wildcards could not
 // be opened, which ends the run.
 bool scan_box_files(Registry& registry, const SectionHandlers& handlers, int argc,
-                    const char* const* argv, int first, std::FILE* err);
+                    const char* const* argv, int first, std::FILE* err, Progress progress);
 
-// Flushes the output. When a write to it failed anywhere, says so
-// ("PROGRAM: cannot write the output: REASON") and gives kExitFailure.
-int finish_output(std::FILE* out, std::FILE* err, const char* program);
+// Flushes the output. When a write to it failed anywhere, says so with the
+// reason of the first failure ("PROGRAM: cannot write the output: REASON")
+// and gives kExitFailure.
+int finish_output(WatchedOutput& out, std::FILE* err, const char* program);
 
 }  // namespace scorby

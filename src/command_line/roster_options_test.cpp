@@ -18,5 +18,11 @@ TEST(RosterOptions, ALaterOptionOverwritesAnEarlierOne) {
   EXPECT_FALSE(take_roster_option('a', nullptr, rosters));
 }
 
+TEST(RosterOptions, ATeamsRostersInAFolder) {
+  const TeamRosterFiles files = team_roster_files("leagues/al/", "Aces");
+  EXPECT_EQ(files.batting, "leagues/al/batters.Aces");
+  EXPECT_EQ(files.pitching, "leagues/al/pitchers.Aces");
+}
+
 }  // namespace
 }  // namespace scorby

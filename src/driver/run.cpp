@@ -17,7 +17,7 @@ void write_usage(std::FILE* err) {
 namespace {
 
 // The run up to its exit status.
-int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FILE* err) {
   Options options;
   OptionScanner scanner;
   RosterOptions rosters;
@@ -37,10 +37,12 @@ int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err
   }
 
   Registry registry;
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, scanner.index, err)) {
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, scanner.index, err,
+                      Progress::kAlways)) {
     return kExitFailure;
   }
 
+  std::FILE* out = output.stream;
   if (options.full_listing) {
     print_full_listing(registry, out);
   } else {
@@ -50,13 +52,14 @@ int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     std::fflush(err);
   }
   std::fputc('\f', out);
-  return finish_output(out, err, "scorby");
+  return finish_output(output, err, "scorby");
 }
 
 }  // namespace
 
 int run(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  const int status = run_to_end(argc, argv, out, err);
+  WatchedOutput output(out);
+  const int status = run_to_end(argc, argv, output, err);
   std::fflush(err);
   return status;
 }

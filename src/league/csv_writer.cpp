@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "registry/league.h"
-#include "reports/batting_report.h"
-#include "reports/pitching_report.h"
+#include "reports/rates.h"
 
 namespace scorby {
 
@@ -87,12 +86,6 @@ std::string rate(float value) {
   return text;
 }
 
-// A part over a whole in single precision, as the batting average is; 0
-// when the whole is 0.
-float share(std::int64_t part, std::int64_t whole) {
-  return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0.0f;
-}
-
 const char* league_text(std::uint8_t league) {
   if (league == kAmericanLeague) return "AL";
   if (league == kNationalLeague) return "NL";
@@ -107,9 +100,7 @@ Row start_row(std::string_view team, const char* report, const RosterEntry* entr
   row[kTeam] = team;
   row[kReport] = report;
   if (entry != nullptr) {
-    const std::string_view first = field_text(entry->first);
-    row[kRosterName] = first.empty() ? std::string(field_text(entry->last))
-                                     : std::string(first) + " " + entry->last;
+    row[kRosterName] = full_name(field_text(entry->first), field_text(entry->last));
     row[kRosterTag] = league_text(entry->league);
   }
   row[kFound] = record != nullptr ? "1" : "0";
@@ -215,11 +206,10 @@ void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry*
   if (record != nullptr) {
     const Batter& b = *record;
     fill_counters(row, b, kBattingCounters);
-    row[kAVG] = rate(batting_average(b.h, b.ab));
-    row[kOBP] = rate(share(std::int64_t{b.h} + b.bb, std::int64_t{b.ab} + b.bb + b.sf));
-    const std::int64_t bases =
-        std::int64_t{b.h} + b.doubles + 2 * std::int64_t{b.triples} + 3 * std::int64_t{b.hr};
-    row[kSLG] = rate(share(bases, b.ab));
+    const BattingRates rates = batting_rates(b);
+    row[kAVG] = rate(rates.average);
+    row[kOBP] = rate(rates.on_base);
+    row[kSLG] = rate(rates.slugging);
   }
   write_row(out, row);
 }
@@ -230,13 +220,12 @@ void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry
   if (record != nullptr) {
     const Pitcher& p = *record;
     fill_counters(row, p, kPitchingCounters);
-    row[kOuts] = number(std::int64_t{p.ip_whole} * 3 + p.ip_thirds);
-    row[kIP] = number(p.ip_whole) + "." + number(p.ip_thirds);  // as the reports' %3d.%1d
+    row[kOuts] = number(outs_of(p));
+    row[kIP] = innings_text(p);
     const PitchingRates rates = pitching_rates(p);
     row[kERA] = rate(rates.era);
     row[kRatio] = rate(rates.ratio);
-    // Strikeouts per nine innings, by the rule of the earned run average.
-    row[kSO9] = rate(pitching_rates(p.ip_whole, p.ip_thirds, p.so, 0).era);
+    row[kSO9] = rate(rates.strikeouts_per_nine);
   }
   write_row(out, row);
 }

@@ -48,6 +48,7 @@ TEST(LeagueLines, ReadLikeTheTextFileReaderWithCommentsAndEveryLineEnd) {
     ASSERT_TRUE(read_league_lines(dir.write("league", c.bytes), lines, error));
     EXPECT_EQ(error, 0);
     std::vector<std::pair<long long, std::string>> got;
+    got.reserve(lines.size());
     for (const LeagueLine& line : lines) got.emplace_back(line.number, line.text);
     EXPECT_EQ(got, c.lines);
   }

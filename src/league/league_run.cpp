@@ -15,7 +15,6 @@
 #include "reports/full_listing.h"
 #include "reports/pitching_report.h"
 #include "reports/roster.h"
-#include "reports/roster_totals.h"
 
 namespace scorby {
 
@@ -35,10 +34,12 @@ struct RosteredTeam {
   std::optional<Roster> pitching;
 };
 
-// The league's teams; false, said on `err`, when there is none.
-bool find_teams(const LeagueOptions& options, std::FILE* err, std::vector<Team>& teams) {
+// The league's teams and settings; false, said on `err`, when there is no
+// team or a setting is wrong.
+bool find_league(const LeagueOptions& options, std::FILE* err, LeagueFile& league) {
+  std::vector<Team>& teams = league.teams;
   if (options.league_file.empty()) {
-    teams = teams_in_current_folder();
+    teams = teams_in_current_folder(err);
     if (teams.empty()) {
       std::fprintf(err,
                    "%s: no team in this folder: no pair of roster files batters.NAME and "
@@ -48,14 +49,19 @@ bool find_teams(const LeagueOptions& options, std::FILE* err, std::vector<Team>&
     return !teams.empty();
   }
   int error = 0;
-  if (!read_league_file(options.league_file, err, teams, error)) {
-    std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, options.league_file.c_str(),
-                 std::strerror(error));
-    return false;
+  const char* file = options.league_file.c_str();
+  switch (read_league_file(options.league_file, err, league, error)) {
+    case LeagueFileRead::kCannotRead:
+      std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, file,
+                   std::strerror(error));
+      return false;
+    case LeagueFileRead::kWrongSettings:
+      std::fprintf(err, "%s: wrong settings in league file %s\n", kProgram, file);
+      return false;
+    case LeagueFileRead::kRead:
+      break;
   }
-  if (teams.empty()) {
-    std::fprintf(err, "%s: no team in league file %s\n", kProgram, options.league_file.c_str());
-  }
+  if (teams.empty()) std::fprintf(err, "%s: no team in league file %s\n", kProgram, file);
   return !teams.empty();
 }
 
@@ -88,7 +94,7 @@ std::string unranked_reason(const RosteredTeam& t) {
 // The standings, then each team's heading and reports, each ended with a
 // form feed as scorby ends its output.
 void print_league(const Registry& registry, const std::vector<RosteredTeam>& teams,
-                  std::FILE* out) {
+                  const Categories& categories, std::FILE* out) {
   std::vector<TeamTotals> totals;
   std::vector<Unranked> left_out;
   for (const RosteredTeam& t : teams) {
@@ -99,7 +105,7 @@ void print_league(const Registry& registry, const std::vector<RosteredTeam>& tea
       left_out.push_back({t.team.name, unranked_reason(t)});
     }
   }
-  print_standings(out, rank_teams(totals), left_out);
+  print_standings(out, rank_teams(totals, categories), categories, left_out);
   std::fputc('\f', out);
   for (const RosteredTeam& t : teams) {
     std::fprintf(out, "Team %s\n", t.team.name.c_str());
@@ -136,7 +142,7 @@ void print_every_record_csv(const Registry& registry, std::FILE* out) {
   }
 }
 
-int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FILE* err) {
   LeagueOptions options;
   OptionScanner scanner;
   for (int letter; (letter = next_option(scanner, argc, argv, "l:ca", err)) != kNoMoreOptions;) {
@@ -161,13 +167,15 @@ int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err
   }
   // The teams are known before the box files are read, so that a wrong
   // league file costs no scan; -a needs none.
-  std::vector<Team> teams;
-  if (!options.every_record && !find_teams(options, err, teams)) return kExitFailure;
+  LeagueFile league;
+  if (!options.every_record && !find_league(options, err, league)) return kExitFailure;
 
   Registry registry;
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, scanner.index, err)) {
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, scanner.index, err,
+                      Progress::kOnTerminal)) {
     return kExitFailure;
   }
+  std::FILE* out = output.stream;
   if (options.every_record) {
     if (options.csv) {
       print_every_record_csv(registry, out);
@@ -176,20 +184,21 @@ int run_to_end(int argc, const char* const* argv, std::FILE* out, std::FILE* err
       std::fputc('\f', out);
     }
   } else {
-    const std::vector<RosteredTeam> rostered = read_rosters(teams, err);
+    const std::vector<RosteredTeam> rostered = read_rosters(league.teams, err);
     if (options.csv) {
       print_roster_csv(registry, rostered, out);
     } else {
-      print_league(registry, rostered, out);
+      print_league(registry, rostered, league.settings.categories, out);
     }
   }
-  return finish_output(out, err, kProgram);
+  return finish_output(output, err, kProgram);
 }
 
 }  // namespace
 
 int run_league(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  const int status = run_to_end(argc, argv, out, err);
+  WatchedOutput output(out);
+  const int status = run_to_end(argc, argv, output, err);
   std::fflush(err);
   return status;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/batting_report.h"
+#include "reports/rates.h"
 
 namespace scorby {
 namespace {
@@ -17,7 +17,7 @@ TeamTotals team(const std::string& name, int hits, int at_bats, int wins, int ou
   t.name = name;
   t.batting.sums.h = hits;
   t.batting.sums.ab = at_bats;
-  t.batting.average = batting_average(hits, at_bats);
+  t.batting.rates = batting_rates(t.batting.sums);
   t.pitching.sums.w = wins;
   t.pitching.sums.ip_whole = outs / 3;
   t.pitching.sums.ip_thirds = outs % 3;
@@ -38,9 +38,10 @@ void PrintTo(const Ranked& r, std::ostream* os) {
   for (const int p : r.half_points) *os << " " << p;
 }
 
-std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams) {
+std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams,
+                           const Categories& categories = classic_categories()) {
   std::vector<Ranked> out;
-  for (const Standing& s : rank_teams(teams)) {
+  for (const Standing& s : rank_teams(teams, categories)) {
     out.push_back({s.team->name, s.rank, {s.half_points.begin(), s.half_points.end()}});
   }
   return out;
@@ -70,7 +71,7 @@ TEST(Standings, NoOutPitchedRanksLastInEraAndRatio) {
       team("Eli", 0, 0, 0, 0, 1),
       team("Fox", 0, 0, 0, 1, 1),
   };
-  const std::vector<Standing> standings = rank_teams(teams);
+  const std::vector<Standing> standings = rank_teams(teams, classic_categories());
   ASSERT_EQ(standings.size(), 3u);
   EXPECT_EQ(standings[0].team->name, "Fox");
   for (const std::size_t era_or_ratio : {6u, 7u}) {
@@ -83,6 +84,30 @@ TEST(Standings, NoOutPitchedRanksLastInEraAndRatio) {
   EXPECT_EQ(standings[2].team->name, "Eli");
   EXPECT_EQ(standings[1].rank, 2);
   EXPECT_EQ(standings[2].rank, 2);
+}
+
+// IP ranks on the outs, thirds and all; K9 ranks a team without an out
+// last, whatever its no-out value.
+TEST(Standings, InningsRankOnOutsAndStrikeoutsPerNineWithoutOutsLast) {
+  std::vector<TeamTotals> teams = {
+      team("Gil", 0, 0, 0, 27, 0),  // 9.0
+      team("Hal", 0, 0, 0, 28, 0),  // 9.1
+      team("Ike", 0, 0, 0, 0, 0),   // no out, and three strikeouts: K9 99.00
+      team("Jay", 0, 0, 0, 26, 0),  // 8.2
+  };
+  for (TeamTotals& t : teams) {
+    t.pitching.sums.so = t.name == "Ike" ? 3 : 1;
+    t.pitching.rates = pitching_rates(t.pitching.sums);
+  }
+  const Categories categories = {find_category("IP"), find_category("K9")};
+  // K9: Jay 1.04, Gil 1.00, Hal 0.96. Three teams tie on 6 points and
+  // share the first rank.
+  EXPECT_EQ(ranked(teams, categories), (std::vector<Ranked>{
+                                           {"Gil", 1, {6, 6}},
+                                           {"Hal", 1, {8, 4}},
+                                           {"Jay", 1, {4, 8}},
+                                           {"Ike", 4, {2, 2}},
+                                       }));
 }
 
 }  // namespace

@@ -1,28 +1,63 @@
 #include "league/teams.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
+#include "command_line/roster_options.h"
 #include "league/league_lines.h"
 
 namespace scorby {
 
 namespace {
 
-constexpr std::string_view kBattersPrefix = "batters.";
+// Which of a name's roster files the folder holds.
+enum RosterKinds : unsigned { kBattingFile = 1, kPitchingFile = 2, kBothFiles = 3 };
 
-bool regular_file(const std::filesystem::path& path) {
+// What a backup copy of a roster is named: batters.Aces.old, batters.Aces~.
+bool backup_name(std::string_view name) {
+  return name.find('.') != std::string_view::npos || name.ends_with('~');
+}
+
+// Every NAME of the current folder that a regular file batters.NAME or
+// pitchers.NAME (links followed) is there for, in byte order.
+std::map<std::string, unsigned> roster_names_in_current_folder() {
+  std::map<std::string, unsigned> names;
   std::error_code ec;
-  return std::filesystem::is_regular_file(path, ec);
+  std::filesystem::directory_iterator it(".", ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    for (const auto& [prefix, kind] : {std::pair{kBattingRosterPrefix, kBattingFile},
+                                       std::pair{kPitchingRosterPrefix, kPitchingFile}}) {
+      std::error_code type_ec;
+      if (file.size() > prefix.size() && file.starts_with(prefix) && it->is_regular_file(type_ec)) {
+        names[file.substr(prefix.size())] |= kind;
+      }
+    }
+  }
+  return names;
+}
+
+// Takes a setting line; false when something is wrong with it, said on
+// `err`.
+bool take_setting(const LeagueLine& line, const std::string& path, std::FILE* err,
+                  SettingsRead& settings) {
+  std::vector<std::string> problems;
+  take_setting_line(line.text, settings, problems);
+  for (const std::string& problem : problems) {
+    std::fprintf(err, "%s on line %lld in %s.\n", problem.c_str(), line.number, path.c_str());
+  }
+  return problems.empty();
 }
 
 }  // namespace
 
 Team team_in(const std::string& folder, const std::string& name) {
-  return {name, folder + std::string(kBattersPrefix) + name, folder + "pitchers." + name};
+  TeamRosterFiles files = team_roster_files(folder, name);
+  return {name, std::move(files.batting), std::move(files.pitching)};
 }
 
 std::string folder_of(const std::string& path) {
@@ -30,16 +65,20 @@ std::string folder_of(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-bool read_league_file(const std::string& path, std::FILE* err, std::vector<Team>& teams,
-                      int& error) {
+LeagueFileRead read_league_file(const std::string& path, std::FILE* err, LeagueFile& league,
+                                int& error) {
   std::vector<LeagueLine> lines;
-  if (!read_league_lines(path, lines, error)) return false;
+  if (!read_league_lines(path, lines, error)) return LeagueFileRead::kCannotRead;
   const std::string folder = folder_of(path);
   std::set<std::string> named;
+  SettingsRead settings;
+  bool settings_wrong = false;
   for (const LeagueLine& line : lines) {
     const std::string& name = line.text;
     const long long number = line.number;
-    if (name.empty()) {
+    if (is_setting_line(name)) {
+      settings_wrong = !take_setting(line, path, err, settings) || settings_wrong;
+    } else if (name.empty()) {
       std::fprintf(err, "No team name on line %lld in %s.\n", number, path.c_str());
     } else if (name.find('\0') != std::string::npos) {
       std::fprintf(err, "NUL byte in the team name on line %lld in %s.\n", number, path.c_str());
@@ -50,29 +89,33 @@ bool read_league_file(const std::string& path, std::FILE* err, std::vector<Team>
       std::fprintf(err, "Team %s named again on line %lld in %s; counted once.\n", name.c_str(),
                    number, path.c_str());
     } else {
-      teams.push_back(team_in(folder, name));
+      league.teams.push_back(team_in(folder, name));
     }
   }
-  return true;
+  league.settings = std::move(settings.settings);
+  return settings_wrong ? LeagueFileRead::kWrongSettings : LeagueFileRead::kRead;
 }
 
-std::vector<Team> teams_in_current_folder() {
-  std::vector<std::string> names;
-  std::error_code ec;
-  std::filesystem::directory_iterator it(".", ec);
-  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-    const std::string file = it->path().filename().string();
-    if (!file.starts_with(kBattersPrefix) || file.size() == kBattersPrefix.size()) continue;
-    const std::string name = file.substr(kBattersPrefix.size());
-    const Team team = team_in("", name);
-    if (regular_file(team.batting_roster) && regular_file(team.pitching_roster)) {
-      names.push_back(name);
+std::vector<Team> teams_in_current_folder(std::FILE* err) {
+  std::vector<Team> teams;
+  for (const auto& [name, kinds] : roster_names_in_current_folder()) {
+    if (backup_name(name)) {
+      std::fprintf(err,
+                   "scorby-league: %s is no team: without -l a name holding '.' or ending in '~' "
+                   "is taken for a backup copy\n",
+                   name.c_str());
+      continue;
+    }
+    Team team = team_in("", name);
+    if (kinds == kBothFiles) {
+      teams.push_back(std::move(team));
+    } else {
+      const bool batting = kinds == kBattingFile;
+      std::fprintf(err, "scorby-league: %s without %s: %s is no team\n",
+                   (batting ? team.batting_roster : team.pitching_roster).c_str(),
+                   (batting ? team.pitching_roster : team.batting_roster).c_str(), name.c_str());
     }
   }
-  std::sort(names.begin(), names.end());
-  std::vector<Team> teams;
-  teams.reserve(names.size());
-  for (const std::string& name : names) teams.push_back(team_in("", name));
   return teams;
 }
 

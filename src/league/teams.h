@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "league/league_settings.h"
+
 namespace scorby {
 
 struct Team {
@@ -21,19 +23,30 @@ Team team_in(const std::string& folder, const std::string& name);
 // The folder part of a path: up to and with its last '/', or "".
 std::string folder_of(const std::string& path);
 
-// Reads the teams of a league file, one name a line, as read_league_lines
-// reads its lines, their rosters in the league file's folder. Empty lines
-// and comments are passed over. A line that cannot
-// name a team (nothing but blanks, a '/' or a NUL byte in the name) is
-// reported on `err` with its number and passed over, and so is a name given
-// again. Returns false when the file cannot be opened or read; `error` is
-// then the platform's error number and nothing has been reported.
-bool read_league_file(const std::string& path, std::FILE* err, std::vector<Team>& teams,
-                      int& error);
+// What a league file holds.
+struct LeagueFile {
+  std::vector<Team> teams;
+  LeagueSettings settings;
+};
+
+enum class LeagueFileRead { kRead, kCannotRead, kWrongSettings };
+
+// Reads a league file as read_league_lines reads its lines: a setting line
+// (league_settings.h) sets a setting, any other names a team, its rosters
+// in the league file's folder. Empty lines and comments are passed over. A
+// line that cannot name a team (nothing but blanks, a '/' or a NUL byte in
+// the name) is reported on `err` with its number and passed over, and so
+// is a name given again. What is wrong with a setting line is reported with
+// its number too, and the file is then kWrongSettings. kCannotRead when the
+// file cannot be opened or read; `error` is then the platform's error
+// number and nothing has been reported.
+LeagueFileRead read_league_file(const std::string& path, std::FILE* err, LeagueFile& league,
+                                int& error);
 
 // Every team NAME of the current folder for which both batters.NAME and
 // pitchers.NAME are regular files (links followed), in byte order of the
-// names.
-std::vector<Team> teams_in_current_folder();
+// names. A NAME that holds a '.' or ends in '~' is a backup copy's and no
+// team, and so is a NAME with only one of its files; each is said on `err`.
+std::vector<Team> teams_in_current_folder(std::FILE* err);
 
 }  // namespace scorby

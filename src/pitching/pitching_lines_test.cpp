@@ -166,6 +166,10 @@ TEST(PitchingLines, ReportsAndDropsLinesItCannotUse) {
         " Gant BAL 1: 0 0 0 1+0 0 0 0 0 1 0", " Hall BAL 1: 1 0 0 9+0 5 1 1 2 3 0"},
        "Unknown decision X on line 2 in test.box.\n"
        "Unknown decision H on line 8 in test.box.\n"},
+      {"a loss whose parenthesis never closes fills two tokens: the innings follow",
+       {"Baltimore", "Ives (L,1-2    5 2-3 5 3 3 1 4 1"},
+       {" Ives BAL 1: 0 1 0 5+2 5 3 3 1 4 1"},
+       ""},
       {"six figures after a decision are too few: nothing is created or counted",
        {"Baltimore", "Smith (W,1-0) 9 5 1 1 2 3", "Jones (X) 9 5 1 1 2 3", "Brown 9 5 1 1 2 3",
         "Lee (S,3) 9 5 1 1 2 3"},

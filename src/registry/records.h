@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "registry/counters.h"
@@ -27,6 +28,15 @@ void set_field(char (&field)[N], std::string_view text) {
 template <std::size_t N>
 std::string_view field_text(const char (&field)[N]) {
   return std::string_view(field, std::strlen(field));
+}
+
+// A player's name as messages and tables show it: "first last", or the
+// last name alone.
+inline std::string full_name(std::string_view first, std::string_view last) {
+  std::string name(first);
+  if (!name.empty()) name += ' ';
+  name += last;
+  return name;
 }
 
 // A name as it is stored and compared: its first 14 characters.

@@ -228,5 +228,10 @@ TEST(Registry, ExhaustedMemoryLeavesTheListsAlone) {
   EXPECT_EQ(find_batter(registry, "", "Two", 1, NameMatch::kExactOrLastName), nullptr);
 }
 
+TEST(FullName, LeavesOutAnEmptyFirstName) {
+  EXPECT_EQ(full_name("", "Pellham"), "Pellham");
+  EXPECT_EQ(full_name("R", "Dunmore"), "R Dunmore");
+}
+
 }  // namespace
 }  // namespace scorby

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "reports/rates.h"
 #include "reports/roster.h"
 #include "reports/roster_totals.h"
 #include "reports/rule_line.h"
@@ -48,15 +49,11 @@ void print_batter(std::FILE* out, const Batter& b) {
 void print_totals(std::FILE* out, const BattingTotals& totals) {
   const Batter& sums = totals.sums;
   std::fprintf(out, "%4.4s %11.11s %4s %3s %3d %3d %4.3f %3d %3d ", "", "TOTALS:", "", "", sums.ab,
-               sums.h, static_cast<double>(totals.average), sums.hr, sums.bi);
+               sums.h, static_cast<double>(totals.rates.average), sums.hr, sums.bi);
   print_trailing_figures(out, sums);
 }
 
 }  // namespace
-
-float batting_average(std::int32_t hits, std::int32_t at_bats) {
-  return at_bats > 0 ? static_cast<float>(hits) / static_cast<float>(at_bats) : 0.0f;
-}
 
 void print_batting_report_for(const Registry& registry, const Roster& roster, std::FILE* out) {
   print_labels(out, {"", "Name", "Team", "POS", "AB", "H", "AVG ", "HR", "BI", "SB", "CS", "2B",

@@ -1,7 +1,6 @@
 // The batting report for the players of the batting roster file.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -9,9 +8,6 @@
 #include "reports/roster.h"
 
 namespace scorby {
-
-// Hits over at bats in single precision; 0 when there are no at bats.
-float batting_average(std::int32_t hits, std::int32_t at_bats);
 
 // The report of these roster entries, in their order.
 void print_batting_report_for(const Registry& registry, const Roster& roster, std::FILE* out);

@@ -14,35 +14,6 @@ using scorby_test::Printed;
 using scorby_test::read_back;
 using scorby_test::ReportTest;
 
-std::string average_text(std::int32_t hits, std::int32_t at_bats) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%4.3f", static_cast<double>(batting_average(hits, at_bats)));
-  return text;
-}
-
-TEST(BattingAverage, IsTheSinglePrecisionQuotient) {
-  struct Case {
-    std::int32_t hits, at_bats;
-    const char* printed;
-  };
-  const Case cases[] = {
-      {0, 0, "0.000"},
-      {3, 0, "0.000"},
-      {1, 4, "0.250"},
-      {4, 4, "1.000"},
-      {1, 3, "0.333"},
-      {2, 3, "0.667"},
-      {0, 5, "0.000"},
-      {21, 80, "0.262"},  // the double quotient would print 0.263
-      {3, 80, "0.038"},   // and this one 0.037
-      {INT32_MAX, INT32_MAX, "1.000"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(average_text(c.hits, c.at_bats), c.printed) << c.hits << "/" << c.at_bats;
-  }
-  EXPECT_EQ(batting_average(1, 3), 1.0f / 3.0f);
-}
-
 const std::string kHeader =
     "     Name        Team POS  AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n";
 const std::string kDashes = std::string(79, '-') + "\n";

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "reports/rates.h"
 #include "reports/roster.h"
 #include "reports/roster_totals.h"
 #include "reports/rule_line.h"
@@ -39,20 +40,6 @@ void print_figures(std::FILE* out, const char* first, const char* last, const ch
 }
 
 }  // namespace
-
-PitchingRates pitching_rates(std::int32_t ip_whole, std::int32_t ip_thirds,
-                             std::int32_t earned_runs, std::int64_t hits_plus_walks) {
-  const float outs = static_cast<float>(ip_whole * 3.0 + ip_thirds);
-  if (outs < 0.1) {  // no out recorded: nothing to divide by
-    return {earned_runs != 0 ? 99.0f : 0.0f, hits_plus_walks != 0 ? 99.0f : 0.0f};
-  }
-  return {static_cast<float>(earned_runs * 27.0 / outs),
-          static_cast<float>(static_cast<double>(hits_plus_walks) * 3.0 / outs)};
-}
-
-PitchingRates pitching_rates(const Pitcher& p) {
-  return pitching_rates(p.ip_whole, p.ip_thirds, p.er, static_cast<std::int64_t>(p.h) + p.bb);
-}
 
 void print_pitching_report_for(const Registry& registry, const Roster& roster, std::FILE* out) {
   std::fputc('\n', out);

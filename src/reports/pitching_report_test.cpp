@@ -14,39 +14,6 @@ using scorby_test::Printed;
 using scorby_test::read_back;
 using scorby_test::ReportTest;
 
-TEST(PitchingRates, AreSinglePrecisionWithTheNoOutRule) {
-  struct Case {
-    std::int32_t whole, thirds, earned_runs;
-    std::int64_t hits_plus_walks;
-    const char* era;
-    const char* ratio;
-  };
-  const Case cases[] = {
-      {0, 0, 2, 0, "99.00", " 0.000"},
-      {0, 0, 0, 0, " 0.00", " 0.000"},
-      {0, 0, 0, 1, " 0.00", "99.000"},
-      {0, 1, 1, 1, "27.00", " 3.000"},
-      {6, 0, 2, 0, " 3.00", " 0.000"},
-      {5, 2, 2, 0, " 3.18", " 0.000"},
-      {7, 1, 3, 9, " 3.68", " 1.227"},
-      {0, 1, 4, 0, "108.00", " 0.000"},  // 99.00 is no cap once an out is made
-      {9, 1, 3, 11, " 2.89", " 1.179"},
-      {13, 1, 3, 0, " 2.03", " 0.000"},  // the double quotient would print 2.02
-      {26, 2, 0, 7, " 0.00", " 0.262"},  // and this one 0.263
-      {0, 1, 0, std::int64_t{INT32_MAX} * 2, " 0.00", "12884901888.000"},
-  };
-  for (const Case& c : cases) {
-    const PitchingRates rates = pitching_rates(c.whole, c.thirds, c.earned_runs, c.hits_plus_walks);
-    char era[64];
-    char ratio[64];
-    std::snprintf(era, sizeof era, "%5.2f", static_cast<double>(rates.era));
-    std::snprintf(ratio, sizeof ratio, "%6.3f", static_cast<double>(rates.ratio));
-    EXPECT_EQ(era, std::string(c.era)) << c.whole << "." << c.thirds << " er " << c.earned_runs;
-    EXPECT_EQ(ratio, std::string(c.ratio))
-        << c.whole << "." << c.thirds << " h+bb " << c.hits_plus_walks;
-  }
-}
-
 const std::string kHeader =
     "\n     Name        Team  W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n";
 const std::string kDashes = std::string(79, '-') + "\n";

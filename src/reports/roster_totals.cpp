@@ -4,16 +4,17 @@
 #include <cstdint>
 
 #include "registry/counters.h"
-#include "reports/batting_report.h"
 
 namespace scorby {
 
 namespace {
 
-// The figures a totals line sums.
+// The figures a totals line sums, and the sacrifice flies of the on-base
+// average.
 constexpr std::int32_t Batter::*kBattingFigures[] = {
-    &Batter::ab,      &Batter::r,  &Batter::h,  &Batter::bi, &Batter::e,  &Batter::doubles,
-    &Batter::triples, &Batter::hr, &Batter::sb, &Batter::cs, &Batter::so, &Batter::bb,
+    &Batter::ab,      &Batter::r,       &Batter::h,  &Batter::bi, &Batter::e,
+    &Batter::doubles, &Batter::triples, &Batter::hr, &Batter::sb, &Batter::cs,
+    &Batter::so,      &Batter::bb,      &Batter::sf,
 };
 constexpr std::int32_t Pitcher::*kPitchingFigures[] = {
     &Pitcher::w,  &Pitcher::l, &Pitcher::sv, &Pitcher::ip_whole, &Pitcher::ip_thirds, &Pitcher::r,
@@ -34,7 +35,7 @@ BattingTotals batting_totals(const Registry& registry, const Roster& roster) {
       add_figures(totals.sums, *b, kBattingFigures);
     }
   }
-  totals.average = batting_average(totals.sums.h, totals.sums.ab);
+  totals.rates = batting_rates(totals.sums);
   return totals;
 }
 

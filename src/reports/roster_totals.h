@@ -5,14 +5,14 @@
 
 #include "registry/records.h"
 #include "registry/registry.h"
-#include "reports/pitching_report.h"
+#include "reports/rates.h"
 #include "reports/roster.h"
 
 namespace scorby {
 
 struct BattingTotals {
   Batter sums;  // the figures only: no names, no club
-  float average = 0.0f;
+  BattingRates rates;
 };
 
 struct PitchingTotals {

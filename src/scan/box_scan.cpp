@@ -12,7 +12,9 @@ namespace {
 
 void report_file_error(const RunSettings& run, const char* what, const std::string& path,
                        int error) {
-  std::fprintf(run.err, "\n!ERROR! Unable to %s file %s because\n", what, path.c_str());
+  // The line end leaves the progress line.
+  std::fprintf(run.err, "%s!ERROR! Unable to %s file %s because\n", run.show_progress ? "\n" : "",
+               what, path.c_str());
   std::fprintf(run.err, "!ERROR! parse_data: %s\n", std::strerror(error));
 }
 
@@ -53,9 +55,11 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
   ctx.file.path = path;
   if (run.observer != nullptr) run.observer->file_begun(ctx);
 
-  const std::string_view name = progress_name(path);
-  // One write: the name in its 15 columns, then back to the field's start.
-  std::fprintf(run.err, "%15.*s%s", static_cast<int>(name.size()), name.data(), kBackspaces);
+  if (run.show_progress) {
+    const std::string_view name = progress_name(path);
+    // One write: the name in its 15 columns, then back to the field's start.
+    std::fprintf(run.err, "%15.*s%s", static_cast<int>(name.size()), name.data(), kBackspaces);
+  }
 
   int section = kLeagueHeading;
   if (!run.read_buffer) run.read_buffer.reset(new char[kReaderBlockBytes]);

@@ -37,7 +37,8 @@ inline constexpr int kSectionCount = 7;
 // What every box file of a run is read with.
 struct RunSettings {
   Registry* registry = nullptr;
-  std::FILE* err = stderr;  // progress and diagnostics
+  std::FILE* err = stderr;    // progress and diagnostics
+  bool show_progress = true;  // each file's name on `err` as it is read
   // Told of every line handled and what the handlers did with it
   // (scan/scan_observer.h); none for scorby.
   ScanObserver* observer = nullptr;

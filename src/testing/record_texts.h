@@ -45,7 +45,7 @@ inline void add_notes_cast(scorby::Registry& r) {
 
 template <class Record>
 std::string record_name(const Record& p) {
-  return (p.first[0] != '\0' ? std::string(p.first) + " " : "") + p.last;
+  return scorby::full_name(p.first, p.last);
 }
 
 // Every counter that the notes credit, for each player that has one.

@@ -19,7 +19,14 @@ using ReadBlockFunction = std::size_t (*)(std::FILE* file, char* dst, std::size_
 
 std::size_t read_block_from_file(std::FILE* file, char* dst, std::size_t n, int& error);
 
-inline constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+// The fuzz build makes blocks small, so that inputs of a few hundred bytes
+// already refill the block and hold lines longer than a block.
+#ifndef SCORBY_READ_BLOCK_SIZE
+#define SCORBY_READ_BLOCK_SIZE (std::size_t{1} << 20)
+#endif
+inline constexpr std::size_t kBlockSize = SCORBY_READ_BLOCK_SIZE;
+// A block holds at least a byte-order mark, which is looked at whole.
+static_assert(kBlockSize >= 3);
 // A reader's block: the data, then the read-ahead of the last line in it.
 inline constexpr std::size_t kReaderBlockBytes = kBlockSize + kPlainReadAhead;
 // How many characters of an over-long line (longer than a block) are kept.

@@ -1,0 +1,149 @@
+#include "league/categories.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "reports/rates.h"
+#include "text/token_text.h"
+
+namespace scorby {
+
+namespace {
+
+double whole(std::int64_t value) { return static_cast<double>(value); }
+double rate(float value) { return static_cast<double>(value); }
+
+constexpr Category kCategories[] = {
+    {"AVG", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kAverage, 5,
+     [](const TeamTotals& t) { return rate(t.batting.rates.average); }},
+    {"OBP", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kAverage, 5,
+     [](const TeamTotals& t) { return rate(t.batting.rates.on_base); }},
+    {"SLG", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kAverage, 5,
+     [](const TeamTotals& t) { return rate(t.batting.rates.slugging); }},
+    {"R", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
+     [](const TeamTotals& t) { return whole(t.batting.sums.r); }},
+    {"H", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
+     [](const TeamTotals& t) { return whole(t.batting.sums.h); }},
+    {"HR", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
+     [](const TeamTotals& t) { return whole(t.batting.sums.hr); }},
+    {"BI", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
+     [](const TeamTotals& t) { return whole(t.batting.sums.bi); }},
+    {"SB", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
+     [](const TeamTotals& t) { return whole(t.batting.sums.sb); }},
+    {"NSB", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
+     [](const TeamTotals& t) {
+       return whole(std::int64_t{t.batting.sums.sb} - t.batting.sums.cs);
+     }},
+    {"W", Side::kPitching, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 3,
+     [](const TeamTotals& t) { return whole(t.pitching.sums.w); }},
+    {"Sv", Side::kPitching, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 3,
+     [](const TeamTotals& t) { return whole(t.pitching.sums.sv); }},
+    {"K", Side::kPitching, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
+     [](const TeamTotals& t) { return whole(t.pitching.sums.so); }},
+    {"ERA", Side::kPitching, Better::kLower, WithoutOuts::kRanksLast, Shown::kPerNine, 5,
+     [](const TeamTotals& t) { return rate(t.pitching.rates.era); }},
+    {"Ratio", Side::kPitching, Better::kLower, WithoutOuts::kRanksLast, Shown::kRatio, 6,
+     [](const TeamTotals& t) { return rate(t.pitching.rates.ratio); }},
+    {"K9", Side::kPitching, Better::kHigher, WithoutOuts::kRanksLast, Shown::kPerNine, 5,
+     [](const TeamTotals& t) { return rate(t.pitching.rates.strikeouts_per_nine); }},
+    {"IP", Side::kPitching, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kInnings, 6,
+     [](const TeamTotals& t) { return whole(outs_of(t.pitching.sums)); }},
+};
+
+constexpr std::string_view kClassic[] = {"AVG", "HR", "BI", "SB", "W", "Sv", "ERA", "Ratio"};
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> words_of(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < text.size();) {
+    if (is_blank(text[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && !is_blank(text[end])) ++end;
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
+}
+
+const char* side_name(Side side) { return side == Side::kBatting ? "batting" : "pitching"; }
+
+// The categories of one side of the '/'.
+void read_side(std::string_view text, Side side, Categories& categories,
+               std::vector<std::string>& problems) {
+  const std::vector<std::string_view> words = words_of(text);
+  const bool batting = side == Side::kBatting;
+  if (words.empty()) {
+    problems.push_back(std::string("No ") + side_name(side) + " category " +
+                       (batting ? "before" : "after") + " the /");
+  }
+  for (const std::string_view word : words) {
+    const Category* category = find_category(word);
+    if (category == nullptr) {
+      problems.push_back("Unknown category " + std::string(word));
+    } else if (category->side != side) {
+      problems.push_back(std::string(category->name) + " is a " + side_name(category->side) +
+                         " category, " + (batting ? "before" : "after") + " the /");
+    } else if (std::find(categories.begin(), categories.end(), category) != categories.end()) {
+      problems.push_back("Category " + std::string(category->name) + " given twice");
+    } else {
+      categories.push_back(category);
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const Category> every_category() { return kCategories; }
+
+const Category* find_category(std::string_view name) {
+  for (const Category& category : kCategories) {
+    if (equals_folded(category.name, name)) return &category;
+  }
+  return nullptr;
+}
+
+Categories classic_categories() {
+  Categories categories;
+  for (const std::string_view name : kClassic) categories.push_back(find_category(name));
+  return categories;
+}
+
+std::string category_text(const Category& category, const TeamTotals& team) {
+  if (category.shown == Shown::kInnings) return innings_text(team.pitching.sums);
+  const char* format = "%.0f";
+  if (category.shown == Shown::kAverage) format = "%4.3f";
+  if (category.shown == Shown::kPerNine) format = "%5.2f";
+  if (category.shown == Shown::kRatio) format = "%6.3f";
+  char text[64];
+  std::snprintf(text, sizeof text, format, category.value(team));
+  return text;
+}
+
+bool ranks_last(const Category& category, const TeamTotals& team) {
+  return category.without_outs == WithoutOuts::kRanksLast && outs_of(team.pitching.sums) <= 0;
+}
+
+void read_categories(std::string_view text, Categories& categories,
+                     std::vector<std::string>& problems) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string_view::npos) {
+    problems.emplace_back("No / between the batting and the pitching categories");
+    return;
+  }
+  if (text.find('/', slash + 1) != std::string_view::npos) {
+    problems.emplace_back("More than one /");
+    return;
+  }
+  const std::size_t before = problems.size();
+  Categories read;
+  read_side(text.substr(0, slash), Side::kBatting, read, problems);
+  read_side(text.substr(slash + 1), Side::kPitching, read, problems);
+  if (problems.size() == before) categories = std::move(read);
+}
+
+}  // namespace scorby
