@@ -49,6 +49,18 @@ std::string later_game(std::string game, int later) {
   return game;
 }
 
+// The next game of the same clubs, to follow the first in a file.
+std::string second_game(const std::string& game) {
+  const std::string next = later_game(game, 1);
+  return next.substr(next.find("Kansas City 2 at"));
+}
+
+// The game on another day: a run scored an inning earlier, so that its
+// line score tells it from the first.
+std::string another_day(const std::string& game) {
+  return edit(game, "010 000 100 - 2", "001 000 100 - 2");
+}
+
 std::string edit_all(std::string text, const std::string& old, const std::string& new_text) {
   for (std::size_t at; (at = text.find(old)) != std::string::npos;) {
     text.replace(at, old.size(), new_text);
@@ -153,49 +165,53 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "game.box:16: the entries of Kansas City add up to H 7, its TOTALS say H 8: scorby counts "
        "the entries\n"
        "game.box:30: the pitchers of Toronto allowed H 7, the TOTALS of Kansas City say H 8: "
-       "scorby counts the pitcher lines\n"},
+       "scorby counts the pitcher lines (follows from line 16)\n"},
       {"at bats of two digits",
        {{"Pellham         cf  4", "Pellham         cf 10"}},
        "game.box:6: \"Pellham         cf 10  1  2  0   Quarry\" has at bats of two digits: scorby "
        "makes it a player \"Pellham cf\" at position \"10\" and credits him 1 AB, 2 R, 0 H, 0 BI\n"
        "game.box:16: the entries of Kansas City add up to AB 28, R 3, H 5, its TOTALS say AB 31, R "
-       "2, H 7: scorby counts the entries\n"
+       "2, H 7: scorby counts the entries (follows from line 6)\n"
        "game.box:16: the entries of Toronto add up to AB 27, H 6, its TOTALS say AB 29, H 7: "
-       "scorby counts the entries\n"
+       "scorby counts the entries (follows from line 6)\n"
        "game.box:21: \"Quarry\" of the E item is no player of this game: scorby credits the error "
-       "to nobody\n"
+       "to nobody (follows from line 6)\n"
        "game.box:22: \"Pellham\" of the 2B item is no player of this game: scorby credits the "
-       "double to nobody\n"
+       "double to nobody (follows from line 6)\n"
        "game.box:23: \"Quarry\" of the SB item is no player of this game: scorby credits the "
-       "stolen base to nobody\n"
+       "stolen base to nobody (follows from line 6)\n"
        "game.box:23: \"Pellham\" of the CS item is no player of this game: scorby credits the "
-       "caught stealing to nobody\n"
+       "caught stealing to nobody (follows from line 6)\n"
        "game.box:26: the pitchers of Kansas City have SO 7, the notes credit the batters of "
-       "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree\n"
+       "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 6)\n"
        "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-       "City with SO 7: scorby counts both, so its batting and pitching reports disagree\n"
+       "City with SO 7: scorby counts both, so its batting and pitching reports disagree (follows "
+       "from line 6)\n"
        "game.box:34: \"Pellham\" of the SO item is no player of this game: scorby credits the "
-       "strikeout to nobody\n"
+       "strikeout to nobody (follows from line 6)\n"
        "game.box:34: \"Quarry\" of the SO item is no player of this game: scorby credits the "
-       "strikeout to nobody\n"},
+       "strikeout to nobody (follows from line 6)\n"},
       {"a lineup line too short to read",
        {{"Cole            3b  1  0  0  0   Pruett          3b  2  0  0  1", "Cole 3b 1 0"}},
        "game.box:14: \"Cole 3b 1 0\" is a lineup line of fewer than six words: scorby passes over "
        "its figures\n"
        "game.box:16: the entries of Kansas City add up to AB 30, its TOTALS say AB 31: scorby "
-       "counts the entries\n"
+       "counts the entries (follows from line 14)\n"
        "game.box:16: the entries of Toronto add up to AB 27, BI 3, its TOTALS say AB 29, BI 4: "
-       "scorby counts the entries\n"
+       "scorby counts the entries (follows from line 14)\n"
        "game.box:21: \"Cole\" of the E item is no player of this game: scorby credits the error to "
-       "nobody\n"
+       "nobody (follows from line 14)\n"
+       "game.box:34: \"Cole\" of the SO item is no player of this game: scorby credits the "
+       "strikeout to nobody (follows from line 14)\n"
        "game.box:23: \"Pruett\" of the SF item is no player of this game: scorby credits the "
        "sacrifice fly to nobody\n"
        "game.box:26: the pitchers of Kansas City have SO 7, the notes credit the batters of "
-       "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree\n"
+       "Toronto with SO 6: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 23)\n"
        "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
-       "City with SO 7: scorby counts both, so its batting and pitching reports disagree\n"
-       "game.box:34: \"Cole\" of the SO item is no player of this game: scorby credits the "
-       "strikeout to nobody\n"
+       "City with SO 7: scorby counts both, so its batting and pitching reports disagree (follows "
+       "from line 23)\n"
        "game.box:35: \"Pruett\" of the SO item is no player of this game: scorby credits the "
        "strikeout to nobody\n"},
       {"a second entry too short",
@@ -203,28 +219,29 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "game.box:11: \"Wexler lf 4\" after the first entry is too short for an entry: scorby drops "
        "it\n"
        "game.box:16: the entries of Toronto add up to AB 25, H 6, its TOTALS say AB 29, H 7: "
-       "scorby counts the entries\n"},
+       "scorby counts the entries (follows from line 11)\n"},
       {"a figure missing in the first entry",
        {{"Lind            2b  3  0  1  0   Tolland", "Lind 2b 3 0 1 Tolland"}},
        "game.box:12: \"Lind 2b 3 0 1 Tolland\" has \"Tolland\" where a figure of Lind belongs (one "
        "missing?): scorby counts it as 0 and reads the rest of the line out of place\n"
        "game.box:16: the entries of Toronto add up to AB 27, H 6, its TOTALS say AB 29, H 7: "
-       "scorby counts the entries\n"
+       "scorby counts the entries (follows from line 12)\n"
        "game.box:22: \"Tolland\" of the 2B item is no player of this game: scorby credits the "
-       "double to nobody\n"},
+       "double to nobody (follows from line 12)\n"},
       {"a name form scorby cannot tell",
        {{"Ibarra          dh  3", "Ibarra Van Der Berg dh 3"}},
        "game.box:10: scorby cannot tell the name in \"Ibarra Van Der Berg dh 3  0  0  0\", since "
        "none of its third to fifth words is a one-digit at bats figure: it drops the rest of the "
        "line\n"
        "game.box:16: the entries of Toronto add up to AB 26, its TOTALS say AB 29: scorby counts "
-       "the entries\n"
+       "the entries (follows from line 10)\n"
        "game.box:26: the pitchers of Kansas City have SO 7, BB 2, the notes credit the batters of "
-       "Toronto with SO 5, BB 1: scorby counts both, so its batting and pitching reports disagree\n"
+       "Toronto with SO 5, BB 1: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 10)\n"
        "game.box:35: \"Ibarra\" of the SO item is no player of this game: scorby credits the "
-       "strikeout to nobody\n"
+       "strikeout to nobody (follows from line 10)\n"
        "game.box:35: \"Ibarra\" of the BB item is no player of this game: scorby credits the walk "
-       "to nobody\n"},
+       "to nobody (follows from line 10)\n"},
       {"a lone entry in the home column",
        {{"0   Pruett          3b  2  0  0  1",
          "0\n" + std::string(33, ' ') + "Pruett  3b  2  0  0  1"}},
@@ -250,20 +267,25 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "the runs of the entries and the pitcher lines\n"},
       {"a keyword inside an item",
        {{"3B--Ostrander. HR", "3B--Ostrander HR"}},
-       "game.box:22: HR stands inside the 3B item (a period missing before it?): scorby reads \"HR "
-       "Vintner\" as a name and credits the triple to Vintner (KC)\n"
+       "game.box:22: HR stands inside the 3B item (a period missing before it?): scorby reads "
+       "\"Ostrander HR--Vintner\" as the name \"HR Vintner\" and credits the triple to Vintner "
+       "(KC); it also credits the triple, not the home run, to Sutcliffe (TOR)\n"
        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"
        "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
-       "City with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
+       "City with HR 0: scorby counts both, so its batting and pitching reports disagree (follows "
+       "from line 22)\n"},
       {"a keyword in lower case",
        {{"HR--Vintner", "hr--Vintner"}},
        "game.box:22: \"hr\" is written in lower case, so scorby does not read it as HR: it passes "
        "over the item\n"
        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"
        "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
-       "City with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
+       "City with HR 0: scorby counts both, so its batting and pitching reports disagree (follows "
+       "from line 22)\n"},
       {"a parenthesis left open at a line end",
        {{"HR--Vintner (4),", "HR--Vintner (4"}},
        "game.box:23: the parenthesis at \"(4\" on line 22 is not closed: scorby passes over "
@@ -299,13 +321,19 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "scorby reads the next game's pitching notes as names of it\n"},
       {"the line score without the home club's line",
        {{"Toronto       000", "Toront       000"}},
+       "game.box:19: \"Toront\" is no city of this game (closest: Toronto), so the line score does "
+       "not end here: scorby reads on to a line that begins with \"Toronto\"\n"
        "game.box:22: the line score has no line of Toronto that scorby can read: it passes over "
        "lines 19 to 21 and ends the line score here, at the first line that begins with "
-       "\"Toronto\"\n"
+       "\"Toronto\" (follows from line 19)\n"
+       "game.box:23: \"Sutcliffe\", a batter of this game, stands between items (a keyword or a "
+       "comma missing before it?): scorby passes it over (follows from line 19)\n"
        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 19)\n"
        "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
-       "City with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
+       "City with HR 0: scorby counts both, so its batting and pitching reports disagree (follows "
+       "from line 19)\n"},
       {"pitchers' hits against TOTALS",
        {{"Okafor              1 1-3  1", "Okafor              1 1-3  2"}},
        "game.box:26: the pitchers of Kansas City allowed H 8, the TOTALS of Toronto say H 7: "
@@ -315,21 +343,23 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
        "City with SO 7: scorby counts both, so its batting and pitching reports disagree\n"},
       // Box scores may name a player once for each steal, each with his count so far.
-      {"a season count that does not follow within the game",
-       {{"SB--Quarry 2 (9)", "SB--Quarry (8), Quarry (10)"}},
-       "game.box:23: Quarry's season SB count 10 should be 9, after 8 on line 23 and 1 SB since (a "
+      {"a season count that does not follow",
+       {{"Third, Mabry.\n", "Third, Mabry.\n\n" + edit(second_game(another_day(clean_game())),
+                                                       "Vintner (5)", "Vintner (6)")}},
+       "game.box:59: Vintner's season HR count 6 should be 5, after 4 on line 22 and 1 HR since (a "
        "game missing, read twice or out of order between the two?): scorby adds up the games as "
-       "it is given them\n"},
+       "it is given them\n",
+       2},
       {"a decision written (W 2-0)",
        {{"(W,2-0)", "(W 2-0)"}},
        "game.box:31: the decision \"(W 2-0)\" of R Bexley is not written (W,w-l): scorby still "
        "counts the win\n"},
       {"a decision in lower case",
        {{"(W,2-0)", "(w,2-0)"}},
-       "game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
-       "scorby counts them as written\n"
        "game.box:31: unknown decision \"(w,2-0)\" of R Bexley (only capitals count): scorby counts "
-       "no win, loss or save\n"},
+       "no win, loss or save\n"
+       "game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
+       "scorby counts them as written (follows from line 31)\n"},
       {"two wins",
        {{"(S,4)", "(W,4-1)"}},
        "game.box:25: the pitcher lines hold 2 wins and 1 loss, where a game has one of each: "
@@ -341,26 +371,30 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
       {"a pitcher line with too few figures",
        {{"Nilsen                1    1  1  1  0  2  0",
          "Nilsen                1    1  1  1  0  2"}},
+       "game.box:29: a pitcher line with too few figures (innings and six more): scorby drops it\n"
        "game.box:26: the pitchers of Kansas City allowed H 6, R 3, the TOTALS of Toronto say H 7, "
-       "R 4: scorby counts the pitcher lines\n"
+       "R 4: scorby counts the pitcher lines (follows from line 29)\n"
        "game.box:26: the pitchers of Kansas City have SO 5, the notes credit the batters of "
-       "Toronto with SO 7: scorby counts both, so its batting and pitching reports disagree\n"
-       "game.box:29: a pitcher line with too few figures (innings and six more): scorby drops "
-       "it\n"},
+       "Toronto with SO 7: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 29)\n"
+       "game.box:26: the pitchers of Kansas City record 21 outs (7.0 innings), where the 9 innings "
+       "of Toronto in the line score need 24: scorby counts 7.0 innings (follows from line 29)\n"},
       {"pitcher lines without a team heading",
        {{"Kansas City\nHalvorsen", "Halvorsen"}},
+       "game.box:26: a pitcher line before any team heading: scorby drops it\n"
        "game.box:25: the pitcher lines hold 1 win and no loss, where a game has one of each: "
-       "scorby counts them as written\n"
+       "scorby counts them as written (follows from line 26)\n"
        "game.box:25: the pitchers of Kansas City allowed H 0, R 0, the TOTALS of Toronto say H 7, "
-       "R 4: scorby counts the pitcher lines\n"
+       "R 4: scorby counts the pitcher lines (follows from line 26)\n"
        "game.box:25: the pitchers of Kansas City have SO 0, BB 0, HR 0, the notes credit the "
        "batters of Toronto with SO 7, BB 2, HR 1: scorby counts both, so its batting and pitching "
-       "reports disagree\n"
-       "game.box:26: a pitcher line before any team heading: scorby drops it\n"
-       "game.box:27: a pitcher line before any team heading: scorby drops it\n"
-       "game.box:28: a pitcher line before any team heading: scorby drops it\n"
+       "reports disagree (follows from line 26)\n"
+       "game.box:25: the pitchers of Kansas City record 0 outs (0.0 innings), where the 9 innings "
+       "of Toronto in the line score need 24: scorby counts 0.0 innings (follows from line 26)\n"
        "game.box:35: \"Halvorsen\" of the WP item pitched in no line of this game: scorby credits "
-       "the wild pitch to nobody\n"},
+       "the wild pitch to nobody (follows from line 26)\n"
+       "game.box:27: a pitcher line before any team heading: scorby drops it\n"
+       "game.box:28: a pitcher line before any team heading: scorby drops it\n"},
       // Headings are of one to three words; pitcher lines of six or more.
       {"team headings of three words and of six",
        {{"Kansas City\nHalvorsen", "Kansas City Royals\nHalvorsen"},
@@ -370,19 +404,24 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
       {"a pitcher line that ends the pitching lines",
        {{"Okafor              1 1-3  1  0  0  1  1  0",
          "Okafor              1 1-3  1  0  0  1  1  0."}},
+       "game.box:28: a pitcher line ends the pitching lines (it ends with a period): scorby reads "
+       "it, and the lines after it, as notes and counts none of their figures\n"
        "game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
-       "scorby counts them as written\n"
+       "scorby counts them as written (follows from line 28)\n"
        "game.box:25: the pitchers of Toronto allowed H 0, R 0, the TOTALS of Kansas City say H 7, "
-       "R 2: scorby counts the pitcher lines\n"
+       "R 2: scorby counts the pitcher lines (follows from line 28)\n"
        "game.box:25: the pitchers of Toronto have SO 0, BB 0, HR 0, the notes credit the batters "
        "of Kansas City with SO 8, BB 1, HR 1: scorby counts both, so its batting and pitching "
-       "reports disagree\n"
+       "reports disagree (follows from line 28)\n"
+       "game.box:25: the pitchers of Toronto record 0 outs (0.0 innings), where the 9 innings of "
+       "Kansas City in the line score need 27: scorby counts 0.0 innings (follows from line 28)\n"
        "game.box:26: the pitchers of Kansas City allowed H 5, R 3, the TOTALS of Toronto say H 7, "
-       "R 4: scorby counts the pitcher lines\n"
+       "R 4: scorby counts the pitcher lines (follows from line 28)\n"
        "game.box:26: the pitchers of Kansas City have SO 4, BB 1, the notes credit the batters of "
-       "Toronto with SO 7, BB 2: scorby counts both, so its batting and pitching reports disagree\n"
-       "game.box:28: a pitcher line ends the pitching lines (it ends with a period): scorby reads "
-       "it, and the lines after it, as notes and counts none of their figures\n"},
+       "Toronto with SO 7, BB 2: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 28)\n"
+       "game.box:26: the pitchers of Kansas City record 17 outs (5.2 innings), where the 9 innings "
+       "of Toronto in the line score need 24: scorby counts 5.2 innings (follows from line 28)\n"},
       {"San Francisco at San Diego", {}, san_diego_pitchers, 1, kSanFranciscoAtSanDiego},
       // San Francisco's line ends the line score, so San Diego's is read
       // among the batting notes.
@@ -406,6 +445,344 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "this game\n",
        0,
        kStLouisAtMontreal},
+      {"a remark without its comma",
+       {{"SB--Quarry 2 (9).", "SB--Quarry 2 (9) Moravec (1)."}},
+       "game.box:23: the parenthesis at \"(9)\" after Quarry stays open, since a \")\" closes only "
+       "with a comma or period after it: scorby passes over \"Moravec (1).\" as part of it and "
+       "credits no stolen base to Moravec\n"},
+      {"a remark without its period, before the next item",
+       {{"Sutcliffe (11). SB--Quarry 2 (9).", "Sutcliffe (11) SB--Quarry 2 (9), Tolland (1)."}},
+       "game.box:23: SB stands inside the parenthesis at \"(11)\" after Sutcliffe, which stays "
+       "open, since a \")\" closes only with a comma or period after it (a period missing?): "
+       "scorby passes over \"SB--Quarry 2 (9),\"; it also credits the home run, not the stolen "
+       "base, to Tolland (TOR)\n"
+       "game.box:23: the notes credit Tolland (TOR) with 2 doubles, triples and home runs, more "
+       "than his 1 hit: scorby counts them all\n"
+       "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
+       "Toronto with HR 2: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 23)\n"},
+      {"a LOB item without its period",
+       {{"Toronto 5. 2B--", "Toronto 5 2B--"}},
+       "game.box:22: 2B stands inside the LOB item (a period missing before it?): scorby passes "
+       "over \"2B--Pellham, Moravec, Tolland.\"\n"},
+      {"two names run together",
+       {{"Moravec, Tolland.", "Moravec Tolland."}},
+       "game.box:22: \"Moravec Tolland.\" of the 2B item runs names together (a comma missing?): "
+       "scorby credits the double to Tolland (TOR) and nothing to Moravec\n"},
+      // 3B begins with a digit: it is read as the count.
+      {"a keyword inside an item before a two-word name",
+       {{"Tolland. 3B--Ostrander.", "Tolland 3B--R Dunmore."}},
+       "game.box:22: 3B stands inside the 2B item (a period missing before it?): scorby reads "
+       "\"Tolland 3B--R Dunmore\" as the name \"R Dunmore\" and credits the double to R Dunmore "
+       "(KC), 3 times (\"3B\" read as a count)\n"},
+      {"a notes line given twice",
+       {{"WP--Halvorsen. PB--Gaskin. T--2:41. A--21,008.\n",
+         "WP--Halvorsen. PB--Gaskin. T--2:41. A--21,008.\nWP--Halvorsen. PB--Gaskin.\n"}},
+       "game.box:37: the WP item stands twice in this game (first on line 36; a line given "
+       "twice?): scorby counts both\n"
+       "game.box:37: the PB item stands twice in this game (first on line 36; a line given "
+       "twice?): scorby counts both\n"},
+      {"a name given twice in an item",
+       {{"Gaskin, Pruett. BB--", "Gaskin, Pruett, Ibarra. BB--"}},
+       "game.box:35: Ibarra is named again in the SO item (a line given twice?): scorby credits "
+       "him again\n"
+       "game.box:26: the pitchers of Kansas City have SO 7, the notes credit the batters of "
+       "Toronto with SO 8: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 35)\n"},
+      {"a count no game holds",
+       {{"SB--Quarry 2 (9)", "SB--Quarry 99999 (9)"}},
+       "game.box:23: the count 99999 of Quarry in the SB item is more than a game holds: scorby "
+       "credits 99999 to Quarry (TOR)\n"},
+      {"a decision that does not close",
+       {{"R Bexley (W,2-0)      7", "R Bexley (W 2-0       7"}},
+       "game.box:31: the decision \"(W 2\" of R Bexley does not close: scorby counts the win and "
+       "reads the innings from \"0\": 0.0 innings, H 6, R 2, ER 2, BB 1, SO 5, HR 1\n"
+       "game.box:30: the pitchers of Toronto record 6 outs (2.0 innings), where the 9 innings of "
+       "Kansas City in the line score need 27: scorby counts 2.0 innings (follows from line 31)\n"},
+      {"a decision without its parenthesis",
+       {{"R Bexley (W,2-0)      7", "R Bexley W 2-0        7"}},
+       "game.box:31: \"R Bexley W 2-0\" writes its decision without a parenthesis: scorby makes up "
+       "a pitcher \"Bexley W\", counts no decision and reads 2.0 innings, H 6, R 2, ER 2, BB 1, SO "
+       "5, HR 1\n"
+       "game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
+       "scorby counts them as written (follows from line 31)\n"
+       "game.box:30: the pitchers of Toronto record 12 outs (4.0 innings), where the 9 innings of "
+       "Kansas City in the line score need 27: scorby counts 4.0 innings (follows from line 31)\n"},
+      {"thirds of 3 or more",
+       {{"Halvorsen (L,1-2)   5 2-3", "Halvorsen (L,1-2)     7-3"}},
+       "game.box:27: the innings \"7-3\" of Halvorsen hold 7 thirds: scorby counts 2.1 innings, H "
+       "5, R 3, ER 3, BB 1, SO 4, HR 1\n"
+       "game.box:26: the pitchers of Kansas City record 14 outs (4.2 innings), where the 9 innings "
+       "of Toronto in the line score need 24: scorby counts 4.2 innings (follows from line 27)\n"},
+      {"innings that are no thirds",
+       {{"Okafor              1 1-3", "Okafor              1 1-2"}},
+       "game.box:28: the innings \"1 1-2\" of Okafor are no thirds: scorby counts 1.1 innings, H "
+       "1, R 0, ER 0, BB 1, SO 1, HR 0\n"},
+      {"a pitcher line lost",
+       {{"Okafor              1 1-3  1  0  0  1  1  0\n", ""}},
+       "game.box:26: the pitchers of Kansas City allowed H 6, the TOTALS of Toronto say H 7: "
+       "scorby counts the pitcher lines\n"
+       "game.box:26: the pitchers of Kansas City have SO 6, BB 1, the notes credit the batters of "
+       "Toronto with SO 7, BB 2: scorby counts both, so its batting and pitching reports disagree\n"
+       "game.box:26: the pitchers of Kansas City record 20 outs (6.2 innings), where the 9 innings "
+       "of Toronto in the line score need 24: scorby counts 6.2 innings\n"},
+      {"earned runs that are no number",
+       {{"Nilsen                1    1  1  1  0  2  0",
+         "Nilsen                1    1  1  1x 0  2  0"}},
+       "game.box:29: the ER figure \"1x\" of Nilsen is no number: scorby counts it as 1\n"},
+      // A non-number fifth or sixth word ends the pitching lines.
+      {"a pitcher line's fifth word no number",
+       {{"Nilsen                1    1  1  1", "Nilsen                1    1  1  x"}},
+       "game.box:29: a pitcher line ends the pitching lines (its fifth or sixth word is no "
+       "figure): scorby reads it, and the lines after it, as notes and counts none of their "
+       "figures\n"
+       "game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
+       "scorby counts them as written (follows from line 29)\n"
+       "game.box:25: the pitchers of Toronto allowed H 0, R 0, the TOTALS of Kansas City say H 7, "
+       "R 2: scorby counts the pitcher lines (follows from line 29)\n"
+       "game.box:25: the pitchers of Toronto have SO 0, BB 0, HR 0, the notes credit the batters "
+       "of Kansas City with SO 8, BB 1, HR 1: scorby counts both, so its batting and pitching "
+       "reports disagree (follows from line 29)\n"
+       "game.box:25: the pitchers of Toronto record 0 outs (0.0 innings), where the 9 innings of "
+       "Kansas City in the line score need 27: scorby counts 0.0 innings (follows from line 29)\n"
+       "game.box:26: the pitchers of Kansas City allowed H 6, R 3, the TOTALS of Toronto say H 7, "
+       "R 4: scorby counts the pitcher lines (follows from line 29)\n"
+       "game.box:26: the pitchers of Kansas City have SO 5, the notes credit the batters of "
+       "Toronto with SO 7: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 29)\n"
+       "game.box:26: the pitchers of Kansas City record 21 outs (7.0 innings), where the 9 innings "
+       "of Toronto in the line score need 24: scorby counts 7.0 innings (follows from line 29)\n"},
+      {"earned runs above the runs",
+       {{"Okafor              1 1-3  1  0  0", "Okafor              1 1-3  1  0  2"}},
+       "game.box:28: Okafor has ER 2, more than his R 0: scorby counts both\n"},
+      {"a name holding a position",
+       {{"Danforth        1b", "Danforth ph-1b    "}},
+       "game.box:9: the name \"Danforth ph\" holds the position \"ph\": scorby credits the entry "
+       "to a player \"Danforth ph\"\n"},
+      {"a name holding a footnote",
+       {{"Farrow          ph", "a-Farrow        ph"}},
+       "game.box:15: the name \"a-Farrow\" begins with the footnote \"a\": scorby credits the "
+       "entry to a player \"a Farrow\"\n"},
+      {"a name holding a byte 0xFF",
+       {{"Gaskin          c ",
+         "Gask\xff"
+         "in         c "}},
+       "game.box:13: the name \"Gask\xffin\" holds a byte 0xFF: scorby credits the entry to a "
+       "player \"Gask\xffin\"\n"
+       "game.box:26: the pitchers of Kansas City have SO 7, BB 2, the notes credit the batters of "
+       "Toronto with SO 6, BB 1: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 13)\n"
+       "game.box:35: \"Gaskin\" of the SO item is no player of this game: scorby credits the "
+       "strikeout to nobody (follows from line 13)\n"
+       "game.box:35: \"Gaskin\" of the BB item is no player of this game: scorby credits the walk "
+       "to nobody (follows from line 13)\n"
+       "game.box:36: \"Gaskin\" of the PB item is no player of this game: scorby credits the "
+       "passed ball to nobody (follows from line 13)\n"},
+      {"a pitcher's name holding a colon",
+       {{"Nilsen               ", "Nil\\:sen             "}},
+       "game.box:29: the name \"Nil\\:sen\" holds \":\": scorby credits the line to a pitcher "
+       "\"Nil:sen\"\n"},
+      {"a byte 26 with text after it",
+       {{"Toronto\nR Bexley", "\x1aToronto\nR Bexley"}},
+       "game.box:29: a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the 260 "
+       "characters of text after it\n"
+       "game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
+       "scorby counts them as written (follows from line 29)\n"
+       "game.box:25: the pitchers of Toronto allowed H 0, R 0, the TOTALS of Kansas City say H 7, "
+       "R 2: scorby counts the pitcher lines (follows from line 29)\n"
+       "game.box:25: the pitchers of Toronto have HR 0, the notes credit the batters of Kansas "
+       "City with HR 1: scorby counts both, so its batting and pitching reports disagree (follows "
+       "from line 29)\n"
+       "game.box:25: the pitchers of Toronto record 0 outs (0.0 innings), where the 9 innings of "
+       "Kansas City in the line score need 27: scorby counts 0.0 innings (follows from line 29)\n"
+       "game.box:29: the data ends inside a game, before its UMPIRES line: scorby counts the game "
+       "up to here\n"},
+      {"the data ending inside the lineups",
+       {{"TOTALS             31", "\x1a"}},
+       "game.box:15: a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the 576 "
+       "characters of text after it\n"
+       "game.box:15: the data ends inside a game's lineups, before its TOTALS line: scorby counts "
+       "the entries before it, and no notes or pitcher line of the game\n"},
+      {"the last game without its IP line",
+       {{"                    IP  H  R ER BB SO HR\n", ""}},
+       "game.box:33: \"Pellham\", a batter of this game, stands between items (a keyword or a "
+       "comma missing before it?): scorby passes it over\n"
+       "game.box:34: \"Sutcliffe\", a batter of this game, stands between items (a keyword or a "
+       "comma missing before it?): scorby passes it over\n"
+       "game.box:35: \"Gaskin\", a batter of this game, stands between items (a keyword or a comma "
+       "missing before it?): scorby passes it over\n"
+       "game.box:37: the data ends inside a game's batting notes, before its IP line: scorby "
+       "counts the game up to here, and no pitcher line of it\n"},
+      {"the last game without its UMPIRES line",
+       {{"UMPIRES--Home, Ferrand; First, Olsen; Second, Pike; Third, Mabry.\n", ""}},
+       "game.box:37: the data ends inside a game, before its UMPIRES line: scorby counts the game "
+       "up to here\n"},
+      {"an en dash",
+       {{"SB--Quarry", "SB\u2013Quarry"}},
+       "game.box:23: \"SB\xe2\x80\x93Quarry\" holds an en dash (U+2013) where a hyphen belongs: "
+       "scorby does not split the word there\n"},
+      {"a non-breaking space",
+       {{"S--Lind.", "S--\u00a0Lind."}},
+       "game.box:23: \"\xc2\xa0Lind.\" holds a non-breaking space (U+00A0) where a blank belongs: "
+       "scorby does not split the word there\n"
+       "game.box:23: \"\xc2\xa0Lind\" of the S item is no player of this game: scorby credits the "
+       "sacrifice to nobody\n"},
+      {"a byte-order mark inside the file",
+       {{"E--Cole, Quarry", "\ufeffE--Cole, Quarry"}},
+       "game.box:21: \"\xef\xbb\xbf"
+       "E\" holds a byte-order mark (U+FEFF): scorby reads it as part of the word\n"
+       "game.box:21: \"Cole\", a batter of this game, stands between items (a keyword or a comma "
+       "missing before it?): scorby passes it over\n"},
+      {"a notes line longer than scorby reads",
+       {{"A--21,008.", "A--21,008.                                                BALK--Okafor."}},
+       "game.box:36: the line runs past the 98 characters that scorby reads: it passes over "
+       "\"--Okafor.\"\n"
+       "game.box:38: the BALK item is still open where the pitching notes end (a period missing?): "
+       "scorby reads the next game's pitching notes as names of it (follows from line 36)\n"},
+      {"IP in lower case",
+       {{"  IP  H", "  ip  H"}},
+       "game.box:25: \"ip\" is written in lower case, so scorby does not read it as IP: it reads "
+       "the pitcher lines and the pitching notes as batting notes, up to an IP line\n"
+       "game.box:25: the HR item stands twice in this game (first on line 22; a line given "
+       "twice?): scorby counts both\n"
+       "game.box:26: \"Kansas City\" of the HR item is no player of this game: scorby credits the "
+       "home run to nobody (follows from line 25)\n"
+       "game.box:27: \"Halvorsen\" of the HR item is no player of this game: scorby credits the "
+       "home run to nobody (follows from line 25)\n"
+       "game.box:28: the parenthesis at \"(L,1\" on line 27 does not close on its line: scorby "
+       "passes over \"Okafor              1 1-3  1  0  0  1  1  0\" and ends the item there "
+       "(follows from line 25)\n"
+       "game.box:34: \"Pellham\", a batter of this game, stands between items (a keyword or a "
+       "comma missing before it?): scorby passes it over (follows from line 25)\n"
+       "game.box:35: \"Sutcliffe\", a batter of this game, stands between items (a keyword or a "
+       "comma missing before it?): scorby passes it over (follows from line 25)\n"
+       "game.box:36: \"Gaskin\", a batter of this game, stands between items (a keyword or a comma "
+       "missing before it?): scorby passes it over (follows from line 25)\n"
+       "game.box:38: the data ends inside a game's batting notes, before its IP line: scorby "
+       "counts the game up to here, and no pitcher line of it (follows from line 25)\n"},
+      // The error of a pitcher that the lower-case IP left unread comes after it.
+      {"IP in lower case before an error of a pitcher",
+       {{"  IP  H", "  ip  H"}, {"E--Cole, Quarry", "E--Cole, Okafor"}},
+       "game.box:25: \"ip\" is written in lower case, so scorby does not read it as IP: it reads "
+       "the pitcher lines and the pitching notes as batting notes, up to an IP line\n"
+       "game.box:21: \"Okafor\" of the E item is no player of this game: scorby credits the error "
+       "to nobody (follows from line 25)\n"
+       "game.box:25: the HR item stands twice in this game (first on line 22; a line given "
+       "twice?): scorby counts both\n"
+       "game.box:26: \"Kansas City\" of the HR item is no player of this game: scorby credits the "
+       "home run to nobody (follows from line 25)\n"
+       "game.box:27: \"Halvorsen\" of the HR item is no player of this game: scorby credits the "
+       "home run to nobody (follows from line 25)\n"
+       "game.box:28: the parenthesis at \"(L,1\" on line 27 does not close on its line: scorby "
+       "passes over \"Okafor              1 1-3  1  0  0  1  1  0\" and ends the item there "
+       "(follows from line 25)\n"
+       "game.box:34: \"Pellham\", a batter of this game, stands between items (a keyword or a "
+       "comma missing before it?): scorby passes it over (follows from line 25)\n"
+       "game.box:35: \"Sutcliffe\", a batter of this game, stands between items (a keyword or a "
+       "comma missing before it?): scorby passes it over (follows from line 25)\n"
+       "game.box:36: \"Gaskin\", a batter of this game, stands between items (a keyword or a comma "
+       "missing before it?): scorby passes it over (follows from line 25)\n"
+       "game.box:38: the data ends inside a game's batting notes, before its IP line: scorby "
+       "counts the game up to here, and no pitcher line of it (follows from line 25)\n"},
+      {"TOTALS in lower case",
+       {{"TOTALS             31  2  7  2   TOTALS", "Totals             31  2  7  2   TOTALS"}},
+       "game.box:16: \"Totals\" is written in lower case, so scorby does not read it as TOTALS: it "
+       "reads the lines from here on as lineup lines, up to a TOTALS line\n"
+       "game.box:16: \"Totals             31  2  7  2   TOTALS\" has at bats of two digits: scorby "
+       "makes it a player \"Totals\" at position \"31\" and credits him 2 AB, 7 R, 2 H, 0 BI\n"
+       "game.box:18: scorby cannot tell the name in \"Kansas City   010 000 100 - 2\", since none "
+       "of its third to fifth words is a one-digit at bats figure: it drops the rest of the line "
+       "(follows from line 16)\n"
+       "game.box:19: \"Toronto       000 201 01x - 4\" is a lineup line of fewer than six words: "
+       "scorby passes over its figures (follows from line 16)\n"
+       "game.box:21: scorby cannot tell the name in \"E--Cole, Quarry. DP--Kansas City 1, Toronto "
+       "1. LOB--Kansas City 6,\", since none of its third to fifth words is a one-digit at bats "
+       "figure: it drops the rest of the line (follows from line 16)\n"
+       "game.box:22: scorby cannot tell the name in \"Toronto 5. 2B--Pellham, Moravec, Tolland. "
+       "3B--Ostrander. HR--Vintner (4),\", since none of its third to fifth words is a one-digit "
+       "at bats figure: it drops the rest of the line (follows from line 16)\n"
+       "game.box:23: scorby cannot tell the name in \"(2). S--Lind. SF--Pruett.\", since none of "
+       "its third to fifth words is a one-digit at bats figure: it drops the rest of the line "
+       "(follows from line 16)\n"
+       "game.box:23: \"Sutcliffe (11). SB--Quarry 2 (9). CS--Pellham\" has \"(9).\" where a figure "
+       "of (11). SB belongs (one missing?): scorby counts it as 0 and reads the rest of the line "
+       "out of place (follows from line 16)\n"
+       "game.box:25: scorby cannot tell the name in \"IP  H  R ER BB SO HR\", since none of its "
+       "third to fifth words is a one-digit at bats figure: it drops the rest of the line (follows "
+       "from line 16)\n"
+       "game.box:27: the name \"Halvorsen (L,1\" holds \"(\": scorby credits the entry to a player "
+       "\"Halvorsen (L,1\" (follows from line 16)\n"
+       "game.box:27: \"3  3  1  4  1\" has a number among its name words: scorby makes it a player "
+       "\"3\" at position \"3\" and credits him 1 AB, 4 R, 1 H, 0 BI (follows from line 16)\n"
+       "game.box:28: \"0  1  1  0\" has a number among its name words: scorby makes it a player "
+       "\"0\" at position \"1\" and credits him 1 AB, 0 R, 0 H, 0 BI (follows from line 16)\n"
+       "game.box:29: \"2  0\" after the first entry is too short for an entry: scorby drops it "
+       "(follows from line 16)\n"
+       "game.box:31: \"1  5  1\" after the first entry is too short for an entry: scorby drops it "
+       "(follows from line 16)\n"
+       "game.box:31: the name \"R Bexley (W,2\" holds \"(\": scorby credits the entry to a player "
+       "\"Bexley (W,2\" (follows from line 16)\n"
+       "game.box:32: \"0  3  0\" after the first entry is too short for an entry: scorby drops it "
+       "(follows from line 16)\n"
+       "game.box:34: scorby cannot tell the name in \"SO--Pellham, Keane 2, Abernethy 2, Cole, "
+       "Farrow, Marlow, Quarry,\", since none of its third to fifth words is a one-digit at bats "
+       "figure: it drops the rest of the line (follows from line 16)\n"
+       "game.box:35: scorby cannot tell the name in \"Sutcliffe 2, Ibarra 2, Gaskin, Pruett. "
+       "BB--Ibarra, Gaskin, Keane.\", since none of its third to fifth words is a one-digit at "
+       "bats figure: it drops the rest of the line (follows from line 16)\n"
+       "game.box:36: scorby cannot tell the name in \"WP--Halvorsen. PB--Gaskin. T--2:41. "
+       "A--21,008.\", since none of its third to fifth words is a one-digit at bats figure: it "
+       "drops the rest of the line (follows from line 16)\n"
+       "game.box:38: scorby cannot tell the name in \"UMPIRES--Home, Ferrand; First, Olsen; "
+       "Second, Pike; Third, Mabry.\", since none of its third to fifth words is a one-digit at "
+       "bats figure: it drops the rest of the line (follows from line 16)\n"
+       "game.box:38: the data ends inside a game's lineups, before its TOTALS line: scorby counts "
+       "the entries before it, and no notes or pitcher line of the game (follows from line 16)\n"},
+      {"a misspelt visiting city in the line score",
+       {{"Kansas City   010", "Kansas Cty    010"}},
+       "game.box:18: \"Kansas Cty\" is no city of this game (closest: Kansas City): scorby passes "
+       "the line over, as it passes over the visiting club's line\n"},
+      {"runners left on base too few for the plate appearances",
+       {{"LOB--Kansas City 6,", "LOB--Kansas City 2,"}},
+       "game.box:21: the batters of Kansas City come to the plate more often than the box score "
+       "allows: AB 31 + BB 1 + S and SF 1 = 33, more than R 2 + LOB 2 + 27 outs = 31: scorby "
+       "counts them as written\n"},
+      {"the win and the loss of the wrong sides",
+       {{"(L,1-2)", "(W,1-2)"}, {"(W,2-0)", "(L,2-0)"}},
+       "game.box:27: the win of Halvorsen goes to Kansas City, which lost the game: scorby counts "
+       "it as written\n"
+       "game.box:31: the loss of R Bexley goes to Toronto, which won the game: scorby counts it as "
+       "written\n"},
+      {"a save of the losing side, and a second save",
+       {{"Nilsen               ", "Nilsen (S,1)         "}},
+       "game.box:29: the save of Nilsen goes to Kansas City, which lost the game: scorby counts it "
+       "as written\n"
+       "game.box:32: a second save in the game (the first is on line 29): scorby counts both\n"},
+      {"a save of the winner",
+       {{"Tamsin (S,4)    ", "R Bexley (S,4)  "}},
+       "game.box:32: R Bexley has both the win and the save: scorby counts both\n"},
+      {"extra-base hits above the hits",
+       {{"2B--Pellham,", "2B--Pellham 3,"}},
+       "game.box:22: the notes credit Pellham (KC) with 3 doubles, triples and home runs, more "
+       "than his 2 hits: scorby counts them all\n"},
+      {"a line score's hits and errors",
+       {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 8 2"}},
+       "game.box:18: the line score gives Kansas City H 8, E 2, its TOTALS and the E item H 7, E "
+       "1: scorby reads no figure of the line score\n"},
+      {"a line score's hits and errors that agree",
+       {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 7 1"},
+        {"01x - 4", "01x - 4 7 1"}},
+       ""},
+      {"a hold and a blown save",
+       {{"Okafor             ", "Okafor (H,1)       "},
+        {"Nilsen              ", "Nilsen (BS,1)      "}},
+       ""},
+      // A pitcher's initial S in the E item is no keyword.
+      {"an error of a pitcher with the initial S",
+       {{"Nilsen               ", "S Zananworth         "},
+        {"E--Cole, Quarry", "E--Cole, S Zananworth"}},
+       ""},
+
   };
   for (const PlantedFault& fault : faults) {
     std::string game = clean_game();
@@ -432,12 +809,6 @@ TEST_F(Check, TheReadmeExampleShowsWhatTheRunPrints) {
   const RunResult r = run({"kc-tor.box"});
   EXPECT_EQ(r.out, shown);
   EXPECT_EQ(r.status, 1);
-}
-
-// The next game of the same clubs, to follow the first in a file.
-std::string second_game(const std::string& game) {
-  const std::string next = later_game(game, 1);
-  return next.substr(next.find("Kansas City 2 at"));
 }
 
 // The game with its home column moved to `column` from the lineup heading
@@ -504,35 +875,75 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        "skips this game\n",
        1},
       {"a game without its UMPIRES line",
-       {{"day.box", edit(game, "UMPIRES", "Umpires") + "\n" + second_game(game)}},
+       {{"day.box", edit(game, "UMPIRES", "Umpires") + "\n" + second_game(another_day(game))}},
+       "day.box:38: \"Umpires\" is written in lower case, so scorby does not read it as UMPIRES: "
+       "the game does not end here, and scorby reads on as its pitching notes\n"
        "day.box:40: the game before ends in no UMPIRES line: scorby reads this game as its "
-       "pitching notes and skips it\n",
+       "pitching notes and skips it (follows from line 38)\n",
        1},
+      {"the same game twice",
+       {{"day.box", game + "\n" + second_game(game)}},
+       "day.box:40: the same game as line 3 (the same clubs, date and line score): scorby counts "
+       "it again\n",
+       2},
+      // The season counts take the game once.
+      {"the same game in two files",
+       {{"al19990405.box", game},
+        {"al19990406.box", later_game(game, 1)},
+        {"al19990406b.box", later_game(game, 1)}},
+       "al19990406b.box:3: the same game as al19990406.box:3 (the same clubs, date and line "
+       "score): scorby counts it again\n",
+       3},
       {"a lone home-column entry of a player on record loses nothing",
-       {{"day.box", game + "\n" + second_game(lone_pruett)}},
+       {{"day.box", game + "\n" + second_game(another_day(lone_pruett))}},
        "",
        2},
       {"a name of the notes found in another game",
        {{"day.box",
-         game + "\n" + second_game(edit(game, "Farrow          ph", "Farrer          ph"))}},
-       "day.box:67: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas City "
-       "with SO 7: scorby counts both, so its batting and pitching reports disagree\n"
+         game + "\n" +
+             second_game(another_day(edit(game, "Farrow          ph", "Farrer          ph")))}},
        "day.box:71: \"Farrow\" of the SO item has no lineup entry in this game: scorby credits the "
-       "strikeout to Farrow (KC), a player of another game\n",
+       "strikeout to Farrow (KC), a player of another game\n"
+       "day.box:67: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas City "
+       "with SO 7: scorby counts both, so its batting and pitching reports disagree (follows from "
+       "line 71)\n",
+       2},
+      // An error of a pitcher credited to his batting record of another game.
+      {"an error of a pitcher who batted in another game",
+       {{"day.box",
+         edit_all(game, "Farrow", "Okafor") + "\n" +
+             second_game(another_day(edit(game, "E--Cole, Quarry", "E--Cole, Okafor")))}},
+       "",
        2},
       {"an item left open at the end of a file",
        {{"a.box", game.substr(0, game.find("SF--Pruett.")) + "SF--Pruett\n"},
-        {"b.box", later_game(game, 1)}},
+        {"b.box", another_day(later_game(game, 1))}},
+       "a.box:23: the data ends inside a game's batting notes, before its IP line: scorby counts "
+       "the game up to here, and no pitcher line of it\n"
        "a.box:23: the SF item is still open at the end of the file (a period missing?): scorby "
        "reads the next file's batting notes as names of it\n"
-       "b.box:21: E stands inside the SF item (a period missing before it?): scorby reads \"E "
-       "Cole\" as a name and credits the sacrifice fly to Cole (KC)\n",
+       "b.box:21: E stands inside the SF item (a period missing before it?): scorby reads "
+       "\"E--Cole\" as the name \"E Cole\" and credits the sacrifice fly to Cole (KC); it also "
+       "credits the sacrifice fly, not the error, to Quarry (TOR)\n",
        2},
       // The notes that restate the pitchers' strikeouts and walks never came.
       {"a file that ends inside the pitching lines",
        {{"day.box", game.substr(0, game.find("\nSO--") + 1)}},
-       "",
+       "day.box:33: the data ends inside a game, before its UMPIRES line: scorby counts the game "
+       "up to here\n",
        1},
+      {"files without a game",
+       {{"empty.box", ""}, {"page.box", "<html><body><p>Box scores</p></body></html>\n"}},
+       "empty.box:1: the file holds no game that scorby reads (a league heading, a team line and "
+       "the lineups): scorby counts nothing of it\n"
+       "page.box:1: the file holds no game that scorby reads (a league heading, a team line and "
+       "the lineups): scorby counts nothing of it\n",
+       0},
+      {"lines that end in a carriage return alone",
+       {{"day.box", edit_all(game, "\n", "\r")}},
+       "day.box:1: carriage returns end the lines here without line feeds: scorby drops them and "
+       "reads the text up to the next line feed as one line\n",
+       0},
       {"two files without a league heading",
        {{"a.box", headless}, {"b.box", headless}},
        "a.box:3: no league heading (AMERICAN LEAGUE or NATIONAL LEAGUE) comes before this game: "
@@ -541,7 +952,7 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        "scorby reads no game of the file\n",
        0},
       {"games of two lineup layouts",
-       {{"day.box", lineup_at(game, 48) + "\n" + second_game(narrow_lone)}},
+       {{"day.box", lineup_at(game, 48) + "\n" + second_game(another_day(narrow_lone))}},
        "day.box:52: Prewitt stands alone on his line in the home column: scorby counts every lone "
        "entry for the visiting club, so it stores KC as his club\n",
        2},
@@ -594,13 +1005,13 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
            "and 1 save since" +
            cause},
       {"a count that does not follow one earlier in its file",
-       {{"day.box", game + "\n" + edit(second_game(game), "(W,3-0)", "(W,2-0)")}},
+       {{"day.box", game + "\n" + edit(second_game(another_day(game)), "(W,3-0)", "(W,2-0)")}},
        "day.box:68: R Bexley's season record 2-0 should be 3-0, after 2-0 on line 31 and 1 win "
        "since" +
            cause},
       {"another year's game", {{"al19990405.box", game}, {"al20000405.box", game}}, ""},
       {"files without a date are one season",
-       {{"a.box", game}, {"b.box", edit(later_game(game, 2), "(S,6)", "(S,5)")}},
+       {{"a.box", game}, {"b.box", edit(another_day(later_game(game, 2)), "(S,6)", "(S,5)")}},
        "b.box:22: Vintner's season HR count 6 should be 5, after 4 on a.box:22 and 1 HR since" +
            cause +
            "b.box:23: Sutcliffe's season HR count 13 should be 12, after 11 on a.box:23 and 1 HR "
@@ -646,22 +1057,32 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
            cause},
       // What a misread name or decision loses, the next count misses: its
       // break follows from the misreading.
-      {"a home run and a win lost on the way",
+      {"a home run, a win and a save lost on the way",
        {{"al19990405.box", game},
-        {"al19990406.box", edit(edit(later_game(game, 1), "3B--Ostrander. HR", "3B--Ostrander HR"),
-                                "(W,3-0)", "(w,3-0)")},
+        {"al19990406.box",
+         edit(edit(edit(later_game(game, 1), "3B--Ostrander. HR", "3B--Ostrander HR"), "(W,3-0)",
+                   "(w,3-0)"),
+              "Tamsin (S,5)", "Tamsin S 5  ")},
         {"al19990407.box", later_game(game, 2)}},
        "al19990406.box:22: HR stands inside the 3B item (a period missing before it?): scorby "
-       "reads \"HR Vintner\" as a name and credits the triple to Vintner (KC)\n"
-       "al19990406.box:25: the pitcher lines hold no win and 1 loss, where a game has one of "
-       "each: scorby counts them as written\n"
+       "reads \"Ostrander HR--Vintner\" as the name \"HR Vintner\" and credits the triple to "
+       "Vintner (KC); it also credits the triple, not the home run, to Sutcliffe (TOR)\n"
        "al19990406.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"
        "al19990406.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of "
-       "Kansas City with HR 0: scorby counts both, so its batting and pitching reports "
-       "disagree\n"
+       "Kansas City with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"
        "al19990406.box:31: unknown decision \"(w,3-0)\" of R Bexley (only capitals count): scorby "
        "counts no win, loss or save\n"
+       "al19990406.box:25: the pitcher lines hold no win and 1 loss, where a game has one of "
+       "each: scorby counts them as written (follows from line 31)\n"
+       "al19990406.box:32: \"Tamsin S 5\" writes its decision without a parenthesis: scorby makes "
+       "up a pitcher \"Tamsin S\", counts no decision and reads 1.2 innings, H 1, R 0, ER 0, BB 0, "
+       "SO 3, HR 0\n"
+       "al19990406.box:30: the pitchers of Toronto record 26 outs (8.2 innings), where the 9 "
+       "innings of Kansas City in the line score need 27: scorby counts 8.2 innings (follows from "
+       "line 32)\n"
        "al19990407.box:22: Vintner's season HR count 6 should be 5, after 4 on al19990405.box:22 "
        "and 1 HR since" +
            explained +
@@ -672,8 +1093,13 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
            "al19990406.box:22)\n"
            "al19990407.box:31: R Bexley's season record 4-0 should be 3-0, after 2-0 on "
            "al19990405.box:31 and 1 win since" +
-           explained + "al19990406.box:31)\n"},
-      // A name that scorby credits to nobody advances nobody's count.
+           explained +
+           "al19990406.box:31)\n"
+           "al19990407.box:32: Tamsin's season saves 6 should be 5, after 4 on al19990405.box:32 "
+           "and 1 save since" +
+           explained + "al19990406.box:32)\n"},
+      // A name that scorby credits to nobody advances nobody's count; the
+      // player's next count follows from it when it is nearly his name.
       {"a misspelt name",
        {{"al19990405.box", game},
         {"al19990406.box", edit(later_game(game, 1), "Vintner (5)", "Vintnr (5)")},
@@ -681,10 +1107,11 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
        "al19990406.box:22: \"Vintnr\" of the HR item is no player of this game: scorby credits "
        "the home run to nobody\n"
        "al19990406.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of "
-       "Kansas City with HR 0: scorby counts both, so its batting and pitching reports disagree\n"
+       "Kansas City with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"
        "al19990407.box:22: Vintner's season HR count 6 should be 5, after 4 on al19990405.box:22 "
        "and 1 HR since" +
-           cause},
+           explained + "al19990406.box:22)\n"},
   };
   for (const Case& c : cases) {
     const RunResult r = run_files(c.files);
@@ -837,18 +1264,20 @@ TEST_F(Check, RostersNameTheirLinesWithoutARecord) {
 }
 
 TEST_F(Check, PatternsAndFilesInCommandLineOrder) {
-  write("sub/c.box", edit(clean_game(), "(S,4)", "(S 4)"));
-  write("a.box", later_game(clean_game(), 1));
-  write("b.box", edit(later_game(clean_game(), 2), "E--Cole, Quarry", "E--Cole, Quary"));
-  write("later/d.box", later_game(clean_game(), 3));
-  const RunResult r = run({"sub/*.box", "*.bx", "*.box", "later/d.box"});
+  // Each file the next game of a season, in the order read.
+  write("sub/c19990407.box", edit(clean_game(), "(S,4)", "(S 4)"));
+  write("a19990405.box", later_game(clean_game(), 1));
+  write("b19990406.box", edit(later_game(clean_game(), 2), "E--Cole, Quarry", "E--Cole, Quary"));
+  const RunResult r = run({"sub/*.box", "*.bx", "*.box", "a19990405.box"});
   EXPECT_EQ(r.out,
-            "sub/c.box:32: the decision \"(S 4)\" of Tamsin is not written (S,n): scorby still "
-            "counts the save\n"
+            "sub/c19990407.box:32: the decision \"(S 4)\" of Tamsin is not written (S,n): scorby "
+            "still counts the save\n"
             "*.bx: matches no file: scorby reads nothing for it\n"
-            "b.box:21: \"Quary\" of the E item is no player of this game: scorby credits the error "
-            "to nobody\n"
-            "4 files, 4 games, 3 findings\n");
+            "b19990406.box:21: \"Quary\" of the E item is no player of this game: scorby credits "
+            "the error to nobody\n"
+            "a19990405.box:3: this game was read before from this same file (a file named twice?): "
+            "scorby counts it again\n"
+            "4 files, 4 games, 4 findings\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
 }

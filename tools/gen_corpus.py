@@ -477,12 +477,22 @@ def listed(names, everyone, field, running=None):
     return entries
 
 
+def left_on_base(rng, batting, side):
+    """Runners left on base, at least as many as the box score's proof needs: every plate
+    appearance ends in a run, a runner left on base or one of the other club's outs (27, or 24
+    for a home club that wins without batting in the ninth)."""
+    runs = [sum(e[R] for e in entries) for entries in batting]
+    outs = 24 if side == 1 and runs[1] > runs[0] else 27
+    plate = sum(e[AB] + e[BB] + e[SH] + e[SF] for e in batting[side])
+    return max(rng.randint(2, 13), plate - runs[side] - outs)
+
+
 def batting_notes(rng, season, city, batting):
     names, everyone = season.names, batting[0] + batting[1]
     pieces = item_pieces("E", listed(names, everyone, ERR))
     double_plays = [rng.choice((0, 0, 1, 1, 1, 2, 3)) for _ in city]
     pieces += item_pieces("DP", [f"{city[s]} {double_plays[s]}" for s in (0, 1) if double_plays[s]])
-    pieces += item_pieces("LOB", [f"{city[s]} {rng.randint(2, 13)}" for s in (0, 1)])
+    pieces += item_pieces("LOB", [f"{city[s]} {left_on_base(rng, batting, s)}" for s in (0, 1)])
     pieces += item_pieces("2B", listed(names, everyone, D2))
     pieces += item_pieces("3B", listed(names, everyone, D3))
     pieces += item_pieces("HR", listed(names, everyone, HR, season.homers))

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 #include <utility>
 
+#include "check/closest_names.h"
+#include "check/line_bytes.h"
+#include "check/line_layout.h"
+#include "check/lower_case_keywords.h"
 #include "check/pitching_check.h"
 #include "check/team_line_check.h"
+#include "command_line/file_date.h"
 #include "registry/league.h"
 #include "scan/game_header.h"
 #include "scan/note_entries.h"
@@ -14,21 +18,72 @@
 
 namespace scorby {
 
-bool BoxCheck::at_line(long long number) {
-  if (number == line_) return false;
-  line_ = number;
+namespace {
+
+// What scorby reads in place of the rest of a game after a section
+// keyword in lower case.
+const char* read_instead(std::string_view keyword) {
+  if (keyword == "TOTALS")
+    return "it reads the lines from here on as lineup lines, up to a TOTALS line";
+  if (keyword == "AB") return "it reads the heading as a lineup line";
+  if (keyword == "IP") {
+    return "it reads the pitcher lines and the pitching notes as batting notes, up to an IP line";
+  }
+  return "the game does not end here, and scorby reads on as its pitching notes";
+}
+
+// The figures that a section keyword in lower case leaves unread.
+unsigned unread_after(std::string_view keyword) {
+  if (keyword == "IP") return kNotedFigures | kPitchedFigures | kDecisions;
+  if (keyword == "UMPIRES") return 0;
+  return kAllFigures;
+}
+
+// The figures that data ending in `section` leaves unread.
+unsigned unread_after_end(int section) {
+  if (section == kBattingLines) return kAllFigures;
+  if (section == kPitchingNotes) return kNotedFigures;
+  return kNotedFigures | kPitchedFigures | kDecisions;
+}
+
+bool in_game_section(int section) { return section != kLeagueHeading && section != kTeamLine; }
+
+}  // namespace
+
+void BoxCheck::at_line(const FileCursor& at, const TokenLine& line) {
+  if (at.line_number == line_) return;
+  line_ = at.line_number;
   line_told_ = false;
   lineup_ = LineupLine{};
   in_entries_ = 0;
-  return true;
+  passed_name_told_ = false;
+  // What is wrong with the line as a whole comes before what its handler did.
+  check_line(line, section_);
 }
 
 void BoxCheck::finding(long long line, std::string message) {
   add_finding(log, line, std::move(message));
 }
 
+void BoxCheck::derail(long long line, unsigned scope) {
+  if (in_game_) note_derailment(game_.faults, line, scope);
+  if (derailed_at_ != 0) return;
+  derailed_at_ = line;
+  derail_from_ = log.pending.size();
+}
+
+void BoxCheck::settle_derailment() {
+  if (derailed_at_ == 0) return;
+  for (std::size_t i = derail_from_; i < log.pending.size(); ++i) {
+    Finding& f = log.pending[i];
+    if (f.cause == 0 && f.line >= derailed_at_) f.cause = derailed_at_;
+  }
+  derailed_at_ = 0;
+}
+
 void BoxCheck::open_item(const ScanContext& ctx, Notes notes, const char* where,
                          const char* whose) {
+  end_item(notes_, log);
   const int state = notes == Notes::kBatting ? ctx.notes.sp_state : ctx.notes.ex_state;
   if (state != kBetweenItems) {
     finding(ctx.file.line_number, open_item_message(notes, state, where, whose));
@@ -51,31 +106,54 @@ std::string BoxCheck::take_waiting() {
 void BoxCheck::file_begun(const ScanContext& ctx) {
   print_waiting();
   ++files;
-  begin_season_file(season_, ctx.file.path);
   league_ = kNoLeague;
   section_ = kLeagueHeading;
+  date_ = file_date(ctx.file.path);
+  begin_season_file(season_, ctx.file.path, date_);
+  games_before_ = games;
+  path_ = ctx.file.path;
   in_game_ = false;
+  derailed_at_ = 0;
   skipped_.forget();
   skipped_.no_heading_reported = false;
   line_ = 0;
-  at_line(-1);
+}
+
+void BoxCheck::data_stopped(const ScanContext& ctx, std::size_t text_after) {
+  const long long line = std::max(ctx.file.line_number, 1LL);
+  finding(line, format_text("a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the "
+                            "%zu characters of text after it",
+                            text_after));
+  derail(line, kAllFigures);
 }
 
 void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
+  const long long last = std::max(ctx.file.line_number, 1LL);
+  if (read_error != 0) {
+    finding(ctx.file.line_number,
+            format_text("reading stopped after this line (%s): scorby counts the lines "
+                        "before it and goes on with the next file",
+                        std::strerror(read_error)));
+    derail(last, kAllFigures);
+  } else if (in_game_section(section_)) {
+    // The section the file ends in: that of its last line with tokens.
+    finding(last, data_end_message(section_, in_game_ ? club_name(game_.clubs, kHome)
+                                                      : std::string("the home club")));
+    if (in_game_) note_derailment(game_.faults, last, unread_after_end(section_));
+  }
   end_game();
-  // The section the file ends in: that of its last line with tokens.
   if (section_ == kBattingNotes) {
     open_item(ctx, Notes::kBatting, "at the end of the file", "the next file's");
   }
   if (section_ == kPitchingNotes) {
     open_item(ctx, Notes::kPitching, "at the end of the file", "the next file's");
   }
-  if (read_error != 0) {
-    finding(ctx.file.line_number,
-            format_text("reading stopped after this line (%s): scorby counts the lines "
-                        "before it and goes on with the next file",
-                        std::strerror(read_error)));
+  if (games == games_before_ && log.pending.empty()) {
+    finding(1,
+            "the file holds no game that scorby reads (a league heading, a team line and the "
+            "lineups): scorby counts nothing of it");
   }
+  settle_derailment();
   print_pending(log, ctx.file.path);
 }
 
@@ -85,7 +163,7 @@ void BoxCheck::file_unopened(const ScanContext&, const std::string& path, int er
 }
 
 void BoxCheck::line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) {
-  at_line(ctx.file.line_number);
+  at_line(ctx.file, line);
   section_ = after;
   // A line handed on is told twice; what looks at the line as a whole
   // looks at it once.
@@ -114,6 +192,49 @@ void BoxCheck::line_handled(const ScanContext& ctx, const TokenLine& line, int b
   }
 }
 
+void BoxCheck::check_line(const TokenLine& line, int section) {
+  const long long number = line_;
+  const auto lost = [&](long long at) {
+    if (!in_game_) return;
+    note_fault(game_.faults, at, kBothSides, kAllFigures);
+    note_lost_words(game_.faults, at, line, 1, line.count, LostPlayers::kBatters);
+    note_lost_words(game_.faults, at, line, 1, line.count, LostPlayers::kPitchers);
+  };
+  if (!plain_bytes(line.raw)) {
+    for (ByteFault& fault : byte_faults(line)) {
+      finding(number, std::move(fault.message));
+      if (fault.cuts_line) {
+        derail(number, kAllFigures);
+      } else {
+        lost(number);
+      }
+    }
+  }
+  if (in_game_section(section) && line.token(1) != "UMPIRES" &&
+      (line.raw.size() > static_cast<std::size_t>(kLineKeep) || line.count == kMaxTokens)) {
+    if (std::string fault = unread_text_fault(line); !fault.empty()) {
+      finding(number, std::move(fault));
+      // A notes item cut short runs on into the lines after it.
+      if (section == kBattingNotes || section == kPitchingNotes) {
+        derail(number, kNotedFigures);
+      } else {
+        lost(number);
+      }
+    }
+  }
+  if (const std::string_view keyword = lower_case_section_keyword(line, section);
+      !keyword.empty()) {
+    const std::string word(
+        keyword == "AB" ? (equals_folded(line.token(2), "AB") ? line.token(2) : line.token(3))
+                        : line.token(1));
+    const std::string meant(keyword);
+    finding(number, format_text("\"%s\" is written in lower case, so scorby does not read it as "
+                                "%s: %s",
+                                word.c_str(), meant.c_str(), read_instead(keyword)));
+    derail(number, unread_after(keyword));
+  }
+}
+
 void BoxCheck::after_waiting_line(const ScanContext& ctx, const TokenLine& line, int before,
                                   int after) {
   if (before == kLeagueHeading && after == kTeamLine) {
@@ -134,13 +255,14 @@ void BoxCheck::after_lineup_line(const ScanContext& ctx, const TokenLine& line, 
   } else if (opens_lineup(line)) {
     if (home_column_ < 0) home_column_ = home_column_of_heading(line);
   } else {
-    check_lineup_line(line, lineup_, home_column_, number, cast_, game_.lineups, log);
+    check_lineup_line(line, lineup_, home_column_, number, cast_, game_.lineups, game_.faults, log);
   }
 }
 
 void BoxCheck::after_line_score(const ScanContext& ctx, const TokenLine& line, int after) {
   line_score_line(ctx, line);
   if (after == kLineScore) {
+    check_line_score_city(ctx, line);
     watch_for_skipped_game(ctx, line, kLineScore);
   } else {
     check_line_score_end(ctx, line);
@@ -168,7 +290,7 @@ void BoxCheck::after_pitching(const ScanContext& ctx, const TokenLine& line, int
   if (before == kPitchingLines) {
     if (after == kPitchingLines) return;
     // The line that ended the pitching lines goes on to the notes.
-    resolve_errors(notes_, cast_, log);
+    resolve_errors(notes_, cast_, game_, log);
     if (in_game_) game_.noted.pitching_notes = true;
     return;
   }
@@ -183,23 +305,57 @@ void BoxCheck::after_pitching(const ScanContext& ctx, const TokenLine& line, int
 
 void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
   end_game();
+  settle_derailment();
   in_game_ = true;
   ++games;
   game_ = GameSums{};
   game_.clubs = {ctx.game.teams, {ctx.game.visiting, ctx.game.home}};
   game_.team_line = {ctx.file.line_number, read_scores(line, *ctx.game.teams)};
   cast_.clear();
-  notes_.unfound_errors.clear();
+  start_game_notes(notes_);
   home_column_ = -1;
   skipped_.forget();
 }
 
 void BoxCheck::end_game() {
   if (!in_game_) return;
-  resolve_errors(notes_, cast_, log);
-  compare_game(game_, log);
+  resolve_errors(notes_, cast_, game_, log);
+  compare_game(game_, cast_, log);
+  // The names that the game's faults took from their players.
+  for (const GameFaults::LostWord& lost : game_.faults.lost) {
+    if (!lost.word.empty()) note_lost_name(season_, lost.word, lost.line);
+  }
+  // A game read again is counted again by scorby, and said so, but tells
+  // the season nothing new.
+  end_season_game(season_, check_repeated_game() ? GameRead::kAgain : GameRead::kFirstTime, log);
   in_game_ = false;
   skipped_.forget();
+}
+
+bool BoxCheck::check_repeated_game() {
+  const std::array<LineScore, 2>& sides = game_.line_score.sides;
+  if (sides[kVisiting].written_innings.empty() || sides[kHome].written_innings.empty()) {
+    return false;
+  }
+  const std::string key =
+      game_key(league_, game_.clubs.rows[kVisiting], game_.clubs.rows[kHome], date_,
+               sides[kVisiting].written_innings, sides[kHome].written_innings);
+  const std::optional<GamePlace> first = repeated_game(repeated_, key, path_, game_.team_line.line);
+  if (!first) return false;
+  const long long line = game_.team_line.line;
+  if (first->path == path_ && first->line == line) {
+    finding(line,
+            "this game was read before from this same file (a file named twice?): scorby "
+            "counts it again");
+    return true;
+  }
+  const std::string where = first->path == path_
+                                ? format_text("line %lld", first->line)
+                                : format_text("%s:%lld", first->path.c_str(), first->line);
+  finding(line, format_text("the same game as %s (the same clubs, date and line score): scorby "
+                            "counts it again",
+                            where.c_str()));
+  return true;
 }
 
 void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& line) {
@@ -243,6 +399,42 @@ void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
   score.lines[static_cast<std::size_t>(side)] = ctx.file.line_number;
 }
 
+void BoxCheck::check_line_score_city(const ScanContext& ctx, const TokenLine& line) {
+  const long long number = ctx.file.line_number;
+  const LineScoreFigures& score = game_.line_score;
+  if (!in_game_ || score.lines[kVisiting] == number || score.lines[kHome] == number) return;
+  // A line of the line score: up to three words, then innings and runs.
+  int city_end = 0;
+  while (city_end < 3 && line.has(city_end + 1) && !digit_led(line.token(city_end + 1))) {
+    ++city_end;
+  }
+  if (city_end == 0 || !read_line_score(line, city_end).innings) return;
+  const std::string written_city = written(line, 1, city_end);
+  int closest = kVisiting;
+  int best = -1;
+  for (int side = 0; side < 2; ++side) {
+    const int distance = edit_distance(written_city, club_name(game_.clubs, side));
+    if (best < 0 || distance < best) {
+      best = distance;
+      closest = side;
+    }
+  }
+  const std::string city = club_name(game_.clubs, closest);
+  if (closest == kVisiting) {
+    finding(number, format_text("\"%s\" is no city of this game (closest: %s): scorby passes the "
+                                "line over, as it passes over the visiting club's line",
+                                written_city.c_str(), city.c_str()));
+    return;
+  }
+  const TeamEntry& home = game_.clubs.teams->rows[game_.clubs.rows[kHome]];
+  finding(number, format_text("\"%s\" is no city of this game (closest: %s), so the line score "
+                              "does not end here: scorby reads on to a line that begins with "
+                              "\"%.*s\"",
+                              written_city.c_str(), city.c_str(),
+                              static_cast<int>(home.city1.size()), home.city1.data()));
+  derail(number, kNotedFigures | kPitchedFigures | kDecisions);
+}
+
 void BoxCheck::check_line_score_end(const ScanContext& ctx, const TokenLine& line) {
   const LineScoreFigures& score = game_.line_score;
   const long long number = ctx.file.line_number;
@@ -258,85 +450,131 @@ void BoxCheck::check_line_score_end(const ScanContext& ctx, const TokenLine& lin
 }
 
 void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long number) {
-  if (in_game_) check_lower_case_keywords(line, notes, in_entries_, number, log);
+  if (in_game_) check_lower_case_keywords(line, notes, in_entries_, number, game_.faults, log);
 }
 
-void BoxCheck::lineup_entry(const FileCursor& at, const TokenLine&, const LineupEntry& entry) {
-  at_line(at.line_number);
+void BoxCheck::lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) {
+  at_line(at, line);
   if (lineup_.count < 2) lineup_.entries[static_cast<std::size_t>(lineup_.count++)] = entry;
 }
 
-void BoxCheck::lineup_rest(const FileCursor& at, const TokenLine&, int start, LineupRest why) {
-  at_line(at.line_number);
+void BoxCheck::lineup_rest(const FileCursor& at, const TokenLine& line, int start, LineupRest why) {
+  at_line(at, line);
   lineup_.rest_at = start;
   lineup_.rest = why;
 }
 
 void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) {
-  at_line(at.line_number);
+  at_line(at, line);
   const long long number = at.line_number;
-  if (step.rule == NotesRule::kParenthesis) {
-    check_parenthesis_end(notes_, line, step, number, log);
-    return;
+  switch (step.rule) {
+    case NotesRule::kParenthesis:
+      check_parenthesis_end(notes_, line, step, number, game_.faults, log);
+      break;
+    case NotesRule::kKeyword:
+      passing_item_ = false;
+      if (in_game_) check_keyword(notes_, line, step, number, game_, log);
+      break;
+    case NotesRule::kPassedOver:
+      // The names of an item whose keyword is in lower case are that
+      // keyword's finding.
+      passing_item_ =
+          passing_item_ || lower_case_item(step.notes, line.token(step.from)) != kBetweenItems;
+      if (in_game_ && !passed_name_told_ && !passing_item_) {
+        const std::size_t before = log.pending.size();
+        check_passed_over(line, step, number, cast_, game_, log);
+        passed_name_told_ = log.pending.size() > before;
+      }
+      break;
+    case NotesRule::kSkipped:
+      if (in_game_) check_club_item(notes_, line, step, number, game_, log);
+      break;
+    case NotesRule::kNameEntry:
+      for (int i = step.from; i <= step.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
+      remember_parenthesis(notes_, line, step, number);
+      if (in_game_) {
+        const std::size_t before = log.pending.size();
+        check_note_entry(notes_, line, step, number, cast_, game_, log);
+        if (step.notes == Notes::kBatting) {
+          count_for_season(line, step, number, log.pending.size() == before);
+        }
+      }
+      break;
+    case NotesRule::kLabel:
+      break;
   }
-  if (step.rule != NotesRule::kNameEntry) return;
-  for (int i = step.from; i <= step.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
-  remember_parenthesis(notes_, line, step, number);
-  if (!in_game_) return;
-  const bool as_written = check_note_entry(notes_, line, step, number, cast_, game_.noted, log);
-  if (step.notes == Notes::kBatting) count_for_season(line, step, number, as_written);
+  if (step.state_after == kBetweenItems) end_item(notes_, log);
 }
 
 void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
-                                bool as_written) {
-  if (as_written && swallowed_at_ == 0) {
-    // A remark's first word may write the season count: "(7)".
-    const std::optional<std::int32_t> written =
-        entry.parenthesis_at > 0 ? remark_count(line.token(entry.parenthesis_at)) : std::nullopt;
-    count_noted(season_, *entry.batter, entry.state_before, entry.entry->count, written, number,
-                log);
-  } else if (entry.batter != nullptr && cast_.batters.side_of(entry.batter) >= 0) {
-    // A keyword read as a name (a period missing) leaves the rest of its
-    // item in the item before: every name up to the period is misread,
-    // and the player's season counts lose what it meant.
-    if (swallowed_at_ == 0) swallowed_at_ = number;
-    note_misread(season_, entry.batter, swallowed_at_);
+                                bool without_finding) {
+  if (entry.batter == nullptr || cast_.batters.side_of(entry.batter) < 0) {
+    // The name's season count is lost to its player (an error is no count
+    // a season keeps, and pitchers make errors without batting).
+    if (entry.state_before != kErrorItem) {
+      note_lost_name(season_, full_name(entry.entry->first, entry.entry->last), number);
+    }
+    return;
   }
-  if (entry.state_after == kBetweenItems) swallowed_at_ = 0;
+  // A keyword read as a name (a period missing) leaves the rest of its
+  // item in the item before: every name up to the period is misread.
+  const long long swallowed = notes_.swallowed.line;
+  if (!without_finding || swallowed != 0) {
+    // The player's season counts lose what the name meant.
+    note_misread(season_, entry.batter, nullptr, swallowed != 0 ? swallowed : number);
+    return;
+  }
+  // A remark's first word may write the season count: "(7)".
+  const std::optional<std::int32_t> written =
+      entry.parenthesis_at > 0 ? remark_count(line.token(entry.parenthesis_at)) : std::nullopt;
+  count_noted(season_, *entry.batter, entry.state_before, entry.entry->count, written, number);
+}
+
+void BoxCheck::count_decision_for_season(const TokenLine& line, const PitcherLine& read,
+                                         long long number) {
+  const PitchingFigures& f = read.figures;
+  if (!f.has_decision) return;
+  if (f.decision != kWinLetter && f.decision != kLossLetter && f.decision != kSaveLetter) {
+    note_misread(season_, nullptr, read.pitcher, number);  // a decision scorby does not count
+    return;
+  }
+  const int end = std::min(f.innings_at, line.count + 1);  // the decision's tokens end before it
+  const std::span<const std::string_view> tokens(line.tokens.data() + (read.p - 1),
+                                                 static_cast<std::size_t>(end - read.p));
+  count_decision(season_, *read.pitcher, decision_count(tokens, f.decision), number);
 }
 
 void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {
-  at_line(at.line_number);
-  if (in_game_) check_heading(line, row, at.line_number, game_.clubs, game_.pitching, log);
+  at_line(at, line);
+  if (in_game_) {
+    check_heading(line, row, at.line_number, game_.clubs, game_.pitching, game_.faults, log);
+  }
 }
 
 void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) {
-  at_line(at.line_number);
+  at_line(at, line);
   if (!in_game_) return;
-  check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, log);
-  const PitchingFigures& f = read.figures;
-  if (!f.has_decision) return;
-  if (f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter) {
-    const int end = std::min(f.innings_at, line.count + 1);  // the decision's tokens end before it
-    const std::span<const std::string_view> tokens(line.tokens.data() + (read.p - 1),
-                                                   static_cast<std::size_t>(end - read.p));
-    count_decision(season_, *read.pitcher, decision_count(tokens, f.decision), at.line_number, log);
-  } else {
-    note_misread(season_, read.pitcher, at.line_number);  // a decision scorby does not count
-  }
+  check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, game_.faults,
+                     log);
+  count_decision_for_season(line, read, at.line_number);
 }
 
 void BoxCheck::pitcher_line_dropped(const FileCursor& at, const TokenLine& line,
                                     DroppedPitcherLine why) {
-  at_line(at.line_number);
+  at_line(at, line);
   finding(at.line_number, dropped_line_message(line, why));
+  if (!in_game_) return;
+  const int side = game_.pitching.headings > 0 ? game_.pitching.side : kBothSides;
+  note_fault(game_.faults, at.line_number, side, kPitchedFigures | kDecisions);
+  note_lost_words(game_.faults, at.line_number, line, 1, line.count, LostPlayers::kPitchers);
 }
 
 void BoxCheck::pitching_lines_left(const FileCursor& at, const TokenLine& line,
                                    const LeavingLine& left) {
-  at_line(at.line_number);
+  at_line(at, line);
   if (std::string message = pitcher_line_ending_section(line, left); !message.empty()) {
     finding(at.line_number, std::move(message));
+    derail(at.line_number, kNotedFigures | kPitchedFigures | kDecisions);
   }
 }
 

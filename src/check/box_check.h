@@ -5,12 +5,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "check/findings.h"
 #include "check/game_sums.h"
 #include "check/lineup_check.h"
 #include "check/notes_check.h"
+#include "check/repeated_games.h"
 #include "check/season_counts.h"
 #include "check/skipped_games.h"
 #include "scan/scan_context.h"
@@ -34,6 +36,7 @@ struct BoxCheck final : ScanObserver {
   std::string take_waiting();
 
   void file_begun(const ScanContext& ctx) override;
+  void data_stopped(const ScanContext& ctx, std::size_t text_after) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
   void file_unopened(const ScanContext& ctx, const std::string& path, int error) override;
   void line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) override;
@@ -49,13 +52,22 @@ struct BoxCheck final : ScanObserver {
 
  private:
   // What the events of a line gather is kept until the next line's first
-  // event; returns false while the line is the same.
-  bool at_line(long long number);
+  // event, which checks the line as a whole.
+  void at_line(const FileCursor& at, const TokenLine& line);
   void finding(long long line, std::string message);
+  // A fault on `line` after which scorby reads the rest of the game out of
+  // place: it upsets `scope`, and every later finding follows from it.
+  void derail(long long line, unsigned scope);
+  // The findings made since a derailment name it, now that its game is over.
+  void settle_derailment();
   // An item still open `where`; `whose` notes are read as its names.
   void open_item(const ScanContext& ctx, Notes notes, const char* where, const char* whose);
   void start_game(const ScanContext& ctx, const TokenLine& line);
   void end_game();
+  // Whether the game was read before in the run, a finding then.
+  bool check_repeated_game();
+  // The bytes, the length and the section keywords of a line read in `section`.
+  void check_line(const TokenLine& line, int section);
   void after_waiting_line(const ScanContext& ctx, const TokenLine& line, int before, int after);
   void after_lineup_line(const ScanContext& ctx, const TokenLine& line, int after);
   void after_line_score(const ScanContext& ctx, const TokenLine& line, int after);
@@ -64,33 +76,44 @@ struct BoxCheck final : ScanObserver {
   void watch_for_skipped_game(const ScanContext& ctx, const TokenLine& line, int section);
   void check_league_heading(const ScanContext& ctx, const TokenLine& line);
   void line_score_line(const ScanContext& ctx, const TokenLine& line);
+  void check_line_score_city(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_end(const ScanContext& ctx, const TokenLine& line);
   void notes_line(const TokenLine& line, Notes notes, long long number);
   // A name entry of the batting notes, as the season counts see it.
   void count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
                         bool as_written);
+  void count_decision_for_season(const TokenLine& line, const PitcherLine& read, long long number);
+
+  // The run.
+  RepeatedGames repeated_;
+  SeasonCounts season_;
 
   // The file.
-  std::uint8_t league_ = 0;  // of its first heading; 0 before it
-  int section_ = 0;          // after the latest line
-  std::string unopened_;     // a file that could not be opened, and why
+  std::uint8_t league_ = 0;     // of its first heading; 0 before it
+  int section_ = 0;             // after the latest line
+  std::optional<int> date_;     // in its name
+  long long games_before_ = 0;  // read before the file
+  std::string path_;
+  std::string unopened_;  // a file that could not be opened, and why
   std::string unopened_reason_;
   SkippedGameWatch skipped_;
-  SeasonCounts season_;  // lives on from file to file
+  long long derailed_at_ = 0;    // 0: no derailment
+  std::size_t derail_from_ = 0;  // the first pending finding after it
 
   // The game being read.
   bool in_game_ = false;
   GameSums game_;
   GameCast cast_;
-  int home_column_ = -1;        // where the lineup heading puts the home column
-  NotesCheck notes_;            // lives on from game to game, as scorby's item states do
-  long long swallowed_at_ = 0;  // where a keyword read as a name left its item misread
+  int home_column_ = -1;       // where the lineup heading puts the home column
+  NotesCheck notes_;           // lives on from game to game, as scorby's item states do
+  bool passing_item_ = false;  // between items, in one whose keyword is in lower case
 
   // The line being read.
   long long line_ = 0;
   bool line_told_ = false;  // the observer has been told of it once
   LineupLine lineup_;
-  std::uint32_t in_entries_ = 0;  // bit i: token i stands in a name entry of the notes
+  std::uint32_t in_entries_ = 0;   // bit i: token i stands in a name entry of the notes
+  bool passed_name_told_ = false;  // a batter's name passed over between items
 };
 
 }  // namespace scorby

@@ -19,25 +19,27 @@ std::optional<LineupFigures> four_figures(const TokenLine& line, int at) {
   return figures;
 }
 
-// The runs of the innings written in one token, such as "010", "01x" or "0(10)0".
-std::optional<long long> innings_runs(std::string_view token) {
-  long long runs = 0;
+// The innings written in one token, such as "010", "01x" or "0(10)0":
+// their runs and their number added to the line's.
+bool read_innings(std::string_view token, long long& runs, LineScore& score) {
   for (std::size_t i = 0; i < token.size(); ++i) {
     const char c = token[i];
+    score.last_not_batted = c == 'x' || c == 'X';
+    ++score.innings_written;
     if (c >= '0' && c <= '9') {
       runs += c - '0';
     } else if (c == '(') {
       const std::size_t close = token.find(')', i);
-      if (close == std::string_view::npos) return std::nullopt;
+      if (close == std::string_view::npos) return false;
       const std::string_view inside = token.substr(i + 1, close - i - 1);
-      if (!all_digits(inside)) return std::nullopt;
+      if (!all_digits(inside)) return false;
       runs += number_value(inside);
       i = close;
-    } else if (c != 'x' && c != 'X') {
-      return std::nullopt;
+    } else if (!score.last_not_batted) {
+      return false;
     }
   }
-  return runs;
+  return true;
 }
 
 }  // namespace
@@ -79,13 +81,21 @@ LineScore read_line_score(const TokenLine& line, int city_end) {
   LineScore score;
   if (runs_at <= city_end) return score;
   score.runs = figure_of(line.token(runs_at));
+  if (after_dash > 0 && line.count >= runs_at + 2) {
+    score.hits = figure_of(line.token(runs_at + 1));
+    score.errors = figure_of(line.token(runs_at + 2));
+  }
   long long innings = 0;
   for (int i = city_end + 1; i < runs_at; ++i) {
-    const std::optional<long long> runs = innings_runs(line.token(i));
-    if (!runs) return score;
-    innings += *runs;
+    if (!read_innings(line.token(i), innings, score)) {
+      score.innings_written = 0;  // no innings that can be told
+      return score;
+    }
   }
-  if (runs_at > city_end + 1) score.innings = innings;
+  if (runs_at > city_end + 1) {
+    score.innings = innings;
+    score.written_innings = written(line, city_end + 1, runs_at - 1);
+  }
   return score;
 }
 

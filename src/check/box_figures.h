@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "scan/team_tables.h"
@@ -31,10 +32,16 @@ std::array<std::optional<long long>, 2> read_scores(const TokenLine& line, const
 
 // One club's line of the line score, its city read up to token `city_end`:
 // the innings (an "x" counts none; "(10)" is an inning of ten runs), then
-// the runs after the dash (the last figure when there is no dash).
+// the runs after the dash (the last figure when there is no dash), and
+// the hits and errors after the runs where the line prints them.
 struct LineScore {
   std::optional<long long> innings;  // their sum
   std::optional<long long> runs;
+  std::optional<long long> hits;
+  std::optional<long long> errors;
+  int innings_written = 0;       // "x" included
+  bool last_not_batted = false;  // the last inning is an "x"
+  std::string written_innings;   // "010 000 100", to tell the same game again
 };
 LineScore read_line_score(const TokenLine& line, int city_end);
 

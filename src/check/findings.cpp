@@ -2,21 +2,68 @@
 
 #include <algorithm>
 #include <cstdarg>
+#include <map>
 #include <utility>
 
 #include "check/accepted_findings.h"
 
 namespace scorby {
 
-void add_finding(FindingLog& log, long long line, std::string message) {
-  log.pending.push_back({line, std::move(message)});
+namespace {
+
+// The line that explains the findings of `line`: followed back through the
+// lines whose findings all follow from another (at most as many steps as
+// there are findings, so that no loop can hold it).
+long long root_of(long long line, const std::map<long long, long long>& explained_by,
+                  std::size_t steps) {
+  for (; steps > 0; --steps) {
+    const auto next = explained_by.find(line);
+    if (next == explained_by.end() || next->second == line) return line;
+    line = next->second;
+  }
+  return line;
+}
+
+}  // namespace
+
+void add_finding(FindingLog& log, long long line, std::string message, long long cause) {
+  log.pending.push_back({line, std::move(message), cause});
 }
 
 void print_pending(FindingLog& log, const std::string& path) {
-  std::stable_sort(log.pending.begin(), log.pending.end(),
-                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
+  // Each line that holds only findings with a cause, and the first cause.
+  std::map<long long, long long> explained_by;
   for (const Finding& f : log.pending) {
-    const std::string printed = format_text("%s:%lld: %s", path.c_str(), f.line, f.message.c_str());
+    if (f.cause != 0 && f.cause != f.line) explained_by.emplace(f.line, f.cause);
+  }
+  for (const Finding& f : log.pending) {
+    if (f.cause == 0 || f.cause == f.line) explained_by.erase(f.line);
+  }
+  struct Placed {
+    long long root;  // the line it is printed after, or its own
+    const Finding* finding;
+  };
+  std::vector<Placed> order;
+  order.reserve(log.pending.size());
+  for (const Finding& f : log.pending) {
+    const long long root = f.cause != 0 ? root_of(f.cause, explained_by, log.pending.size()) : 0;
+    order.push_back({root, &f});
+  }
+  // A cause before the findings that follow from it, whatever their lines.
+  const auto key = [](const Placed& p) {
+    return std::make_pair(p.root != 0 ? p.root : p.finding->line, p.root != 0 ? 1 : 0);
+  };
+  std::stable_sort(order.begin(), order.end(), [&key](const Placed& a, const Placed& b) {
+    const auto ka = key(a);
+    const auto kb = key(b);
+    if (ka != kb) return ka < kb;
+    return a.finding->line < b.finding->line;
+  });
+  for (const Placed& p : order) {
+    const Finding& f = *p.finding;
+    std::string printed = format_text("%s:%lld: %s", path.c_str(), f.line, f.message.c_str());
+    if (p.root != 0 && p.root != f.line)
+      printed += format_text(" (follows from line %lld)", p.root);
     if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) continue;
     std::fprintf(log.out, "%s\n", printed.c_str());
     ++log.printed;

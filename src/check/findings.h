@@ -1,5 +1,8 @@
 // What scorby-check prints: one finding a line, "path:line: message", the
-// findings of a box file in line order once the file has been read.
+// findings of a box file once the file has been read. A finding may name
+// the line whose fault explains it: it is printed after that line's
+// findings, each cause before what follows from it, so that the first
+// finding of a game is always one to mend first.
 #pragma once
 
 #include <cstdio>
@@ -11,6 +14,7 @@ namespace scorby {
 struct Finding {
   long long line = 0;
   std::string message;
+  long long cause = 0;  // the line of the fault that explains it; 0: none
 };
 
 struct AcceptedFindings;
@@ -23,11 +27,17 @@ struct FindingLog {
   AcceptedFindings* accepted = nullptr;
 };
 
-void add_finding(FindingLog& log, long long line, std::string message);
+// A finding on `line`; with a `cause`, one that follows from the finding
+// on that line (" (follows from line N)" is added to its message, unless
+// the cause is its own line, after whose other findings it then comes).
+void add_finding(FindingLog& log, long long line, std::string message, long long cause = 0);
 
-// Prints the pending findings as "path:line: message" in line order (those
-// of one line in the order they were found), but those accepted, and
-// clears them.
+// Prints the pending findings as "path:line: message" and clears them: in
+// line order (those of one line in the order they were found), except
+// that a finding with a cause follows the findings of the line it follows
+// from. A cause that itself follows from another line is followed back to
+// the line that nothing explains, and that line is named. Findings
+// accepted are left out.
 void print_pending(FindingLog& log, const std::string& path);
 
 // Prints a finding that names no line, "where: message", unless accepted.

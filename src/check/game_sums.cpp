@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "check/closest_names.h"
 #include "check/team_line_check.h"
+#include "scan/scan_observer.h"
+#include "text/token_text.h"
 
 namespace scorby {
 
@@ -22,7 +25,10 @@ void differ(Difference& d, const char* name, long long ours, long long theirs) {
   d.theirs += format_text("%s%s %lld", comma, name, theirs);
 }
 
-void compare_totals(const GameClubs& clubs, const LineupSums& lineups, FindingLog& log) {
+// The entries of each side against its TOTALS. TOTALS that disagree with
+// entries that no fault upsets are the fault themselves.
+void compare_totals(const GameClubs& clubs, const LineupSums& lineups, GameFaults& faults,
+                    FindingLog& log) {
   static const char* const kNames[] = {"AB", "R", "H", "BI"};
   for (int side = 0; side < 2; ++side) {
     const std::optional<LineupFigures>& totals = lineups.totals[static_cast<std::size_t>(side)];
@@ -31,10 +37,13 @@ void compare_totals(const GameClubs& clubs, const LineupSums& lineups, FindingLo
     Difference d;
     for (std::size_t i = 0; i < 4; ++i) differ(d, kNames[i], entries[i], (*totals)[i]);
     if (d.ours.empty()) continue;
+    const long long cause = cause_of(faults, side, kEntryFigures);
+    if (cause == 0) note_fault(faults, lineups.totals_line, side, kTotalsFigures);
     add_finding(log, lineups.totals_line,
                 format_text("the entries of %s add up to %s, its TOTALS say %s: scorby counts "
                             "the entries",
-                            club_name(clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()));
+                            club_name(clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()),
+                cause);
   }
 }
 
@@ -57,9 +66,9 @@ RunsSources runs_sources(const GameSums& game, std::size_t s) {
            {"in TOTALS", totals_runs, lineups.totals_line}}};
 }
 
-// The first source that gives another figure than most of them do; nullptr
-// when they agree.
-const RunsSource* odd_source(const RunsSources& sources) {
+// The runs that most of the sources give (the first of them, of a tie);
+// none when no source gives any.
+std::optional<long long> most_said(const RunsSources& sources) {
   const auto votes = [&sources](long long runs) {
     int n = 0;
     for (const RunsSource& source : sources) n += source.runs == runs ? 1 : 0;
@@ -69,6 +78,13 @@ const RunsSource* odd_source(const RunsSources& sources) {
   for (const RunsSource& source : sources) {
     if (source.runs && (!most || votes(*source.runs) > votes(*most))) most = source.runs;
   }
+  return most;
+}
+
+// The first source that gives another figure than most of them do; nullptr
+// when they agree.
+const RunsSource* odd_source(const RunsSources& sources) {
+  const std::optional<long long> most = most_said(sources);
   for (const RunsSource& source : sources) {
     if (source.runs && source.runs != most) return &source;
   }
@@ -92,16 +108,67 @@ void compare_runs(const GameSums& game, FindingLog& log) {
   }
 }
 
-void compare_decisions(const PitchingSums& pitching, FindingLog& log) {
-  if (pitching.wins == 1 && pitching.losses == 1) return;
-  const auto count = [](int n, const char* one, const char* many) {
-    return n == 0 ? std::string("no ") + one : format_text("%d %s", n, n == 1 ? one : many);
-  };
-  add_finding(log, pitching.ip_line,
-              format_text("the pitcher lines hold %s and %s, where a game has one of each: "
-                          "scorby counts them as written",
-                          count(pitching.wins, "win", "wins").c_str(),
-                          count(pitching.losses, "loss", "losses").c_str()));
+// The side that won by the runs that most places of the box score give;
+// -1 for a tie or when they give none.
+int winning_side(const GameSums& game) {
+  const std::optional<long long> visiting = most_said(runs_sources(game, kVisiting));
+  const std::optional<long long> home = most_said(runs_sources(game, kHome));
+  if (!visiting || !home || *visiting == *home) return -1;
+  return *home > *visiting ? kHome : kVisiting;
+}
+
+void compare_decisions(const GameSums& game, const GameCast& cast, FindingLog& log) {
+  const PitchingSums& pitching = game.pitching;
+  const long long cause = cause_of(game.faults, kBothSides, kDecisions);
+  if (pitching.wins != 1 || pitching.losses != 1) {
+    const auto count = [](int n, const char* one, const char* many) {
+      return n == 0 ? std::string("no ") + one : format_text("%d %s", n, n == 1 ? one : many);
+    };
+    add_finding(log, pitching.ip_line,
+                format_text("the pitcher lines hold %s and %s, where a game has one of each: "
+                            "scorby counts them as written",
+                            count(pitching.wins, "win", "wins").c_str(),
+                            count(pitching.losses, "loss", "losses").c_str()),
+                cause);
+  }
+  const int winner = winning_side(game);
+  const GameCast::Pitched* save = nullptr;
+  for (const GameCast::Pitched& p : cast.pitchers) {
+    if (p.decision == '\0') continue;
+    const std::string name = full_name(p.pitcher->first, p.pitcher->last);
+    const bool won = p.side == winner;
+    const char* what = p.decision == kWinLetter ? "win" : p.decision == kLossLetter ? "loss" : "save";
+    if (winner >= 0 && won == (p.decision == kLossLetter)) {
+      add_finding(log, p.line,
+                  format_text("the %s of %s goes to %s, which %s the game: scorby counts it as "
+                              "written",
+                              what, name.c_str(), club_name(game.clubs, p.side).c_str(),
+                              won ? "won" : "lost"),
+                  cause);
+    }
+    if (p.decision != kSaveLetter) continue;
+    if (save != nullptr) {
+      add_finding(log, p.line,
+                  format_text("a second save in the game (the first is on line %lld): scorby "
+                              "counts both",
+                              save->line),
+                  cause);
+    }
+    if (save == nullptr) save = &p;
+    for (const GameCast::Pitched& w : cast.pitchers) {
+      if (w.decision == kWinLetter && w.pitcher == p.pitcher) {
+        add_finding(log, p.line,
+                    format_text("%s has both the win and the save: scorby counts both",
+                                name.c_str()),
+                    cause);
+      }
+    }
+  }
+}
+
+// The line of a side's pitchers' findings: their heading, or the IP line.
+long long pitchers_line(const PitchingSums& pitching, std::size_t side) {
+  return pitching.heading_lines[side] != 0 ? pitching.heading_lines[side] : pitching.ip_line;
 }
 
 void compare_pitching(const GameSums& game, FindingLog& log) {
@@ -112,8 +179,8 @@ void compare_pitching(const GameSums& game, FindingLog& log) {
     const auto s = static_cast<std::size_t>(side);
     const auto o = static_cast<std::size_t>(1 - side);
     const PitchedFigures& p = pitching.pitched[s];
-    const long long line =
-        pitching.heading_lines[s] != 0 ? pitching.heading_lines[s] : pitching.ip_line;
+    const long long line = pitchers_line(pitching, s);
+    const long long pitched_cause = cause_of(game.faults, side, kPitchedFigures);
     if (const std::optional<LineupFigures>& totals = game.lineups.totals[o]) {
       Difference d;
       differ(d, "H", p.h, (*totals)[2]);
@@ -123,7 +190,8 @@ void compare_pitching(const GameSums& game, FindingLog& log) {
                     format_text("the pitchers of %s allowed %s, the TOTALS of %s say %s: scorby "
                                 "counts the pitcher lines",
                                 club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(),
-                                d.theirs.c_str()));
+                                d.theirs.c_str()),
+                    earlier_cause(pitched_cause, cause_of(game.faults, 1 - side, kTotalsFigures)));
       }
     }
     Difference d;
@@ -138,8 +206,108 @@ void compare_pitching(const GameSums& game, FindingLog& log) {
           format_text("the pitchers of %s have %s, the notes credit the batters of %s "
                       "with %s: scorby counts both, so its batting and pitching reports disagree",
                       club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(),
-                      d.theirs.c_str()));
+                      d.theirs.c_str()),
+          earlier_cause(pitched_cause, cause_of(game.faults, 1 - side, kNotedFigures)));
     }
+  }
+}
+
+// "8.1": outs as innings and thirds.
+std::string innings_of(long long outs) { return format_text("%lld.%lld", outs / 3, outs % 3); }
+
+// The outs a side's pitchers need for the other side's innings in the line
+// score: three an inning, none for an "x"; the home side, when it wins
+// without an "x", may end its last inning early.
+struct NeededOuts {
+  long long fewest;
+  long long most;
+};
+
+std::optional<NeededOuts> needed_outs(const GameSums& game, int batting) {
+  const LineScore& score = game.line_score.sides[static_cast<std::size_t>(batting)];
+  if (!score.innings || score.innings_written == 0) return std::nullopt;
+  const long long innings = score.innings_written;
+  if (batting == kVisiting) return NeededOuts{3 * innings, 3 * innings};
+  if (score.last_not_batted) return NeededOuts{3 * (innings - 1), 3 * (innings - 1)};
+  const int winner = winning_side(game);
+  if (winner == kVisiting) return NeededOuts{3 * innings, 3 * innings};
+  return NeededOuts{3 * (innings - 1), 3 * innings - (winner == kHome ? 1 : 0)};
+}
+
+// Whether each side's pitchers' outs fit the other side's innings;
+// reported where they do not.
+std::array<bool, 2> compare_innings(const GameSums& game, FindingLog& log) {
+  std::array<bool, 2> fit{true, true};
+  for (int side = 0; side < 2; ++side) {
+    const auto s = static_cast<std::size_t>(side);
+    const std::optional<NeededOuts> needed = needed_outs(game, 1 - side);
+    if (!needed) continue;
+    const long long outs = game.pitching.pitched[s].outs;
+    if (outs >= needed->fewest && outs <= needed->most) continue;
+    fit[s] = false;
+    const std::string need =
+        needed->fewest == needed->most
+            ? format_text("%lld", needed->fewest)
+            : format_text("%lld to %lld", needed->fewest, needed->most);
+    const LineScore& score = game.line_score.sides[1 - s];
+    add_finding(log, pitchers_line(game.pitching, s),
+                format_text("the pitchers of %s record %lld outs (%s innings), where the %d "
+                            "innings of %s in the line score need %s: scorby counts %s innings",
+                            club_name(game.clubs, side).c_str(), outs, innings_of(outs).c_str(),
+                            score.innings_written, club_name(game.clubs, 1 - side).c_str(),
+                            need.c_str(), innings_of(outs).c_str()),
+                cause_of(game.faults, side, kPitchedFigures));
+  }
+  return fit;
+}
+
+// The scorer's proof of a side's batting: every plate appearance ends in a
+// run, a runner left on base or an out, so at bats, walks, sacrifices and
+// sacrifice flies come to at most the runs, the runners left on base and
+// the other side's outs (hit batsmen, which the layout does not print,
+// make up the rest).
+void compare_plate_appearances(const GameSums& game, const std::array<bool, 2>& outs_fit,
+                               FindingLog& log) {
+  if (!game.noted.pitching_notes) return;
+  for (int side = 0; side < 2; ++side) {
+    const auto s = static_cast<std::size_t>(side);
+    const auto o = static_cast<std::size_t>(1 - side);
+    const std::optional<long long>& lob = game.noted.left_on_base[s];
+    if (!lob || !outs_fit[o]) continue;
+    const LineupFigures& entries = game.lineups.entries[s];
+    const long long ab = entries[0];
+    const long long bb = game.noted.bb[s];
+    const long long sacrifices = game.noted.sacrifices[s];
+    const long long runs = entries[1];
+    const long long outs = game.pitching.pitched[o].outs;
+    if (ab + bb + sacrifices <= runs + *lob + outs) continue;
+    const long long cause =
+        earlier_cause(cause_of(game.faults, side, kEntryFigures | kNotedFigures),
+                      cause_of(game.faults, 1 - side, kPitchedFigures));
+    add_finding(log, game.noted.left_on_base_lines[s],
+                format_text("the batters of %s come to the plate more often than the box score "
+                            "allows: AB %lld + BB %lld + S and SF %lld = %lld, more than R %lld + "
+                            "LOB %lld + %lld outs = %lld: scorby counts them as written",
+                            club_name(game.clubs, side).c_str(), ab, bb, sacrifices,
+                            ab + bb + sacrifices, runs, *lob, outs, runs + *lob + outs),
+                cause);
+  }
+}
+
+// The hits and errors that a line score prints against TOTALS and the E item.
+void compare_line_score(const GameSums& game, FindingLog& log) {
+  for (int side = 0; side < 2; ++side) {
+    const auto s = static_cast<std::size_t>(side);
+    const LineScore& score = game.line_score.sides[s];
+    Difference d;
+    if (score.hits && game.lineups.totals[s]) differ(d, "H", *score.hits, (*game.lineups.totals[s])[2]);
+    if (score.errors) differ(d, "E", *score.errors, game.noted.errors[s]);
+    if (d.ours.empty()) continue;
+    add_finding(log, game.line_score.lines[s],
+                format_text("the line score gives %s %s, its TOTALS and the E item %s: scorby "
+                            "reads no figure of the line score",
+                            club_name(game.clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()),
+                cause_of(game.faults, side, kTotalsFigures | kNotedFigures));
   }
 }
 
@@ -149,12 +317,32 @@ std::string club_name(const GameClubs& clubs, int side) {
   return city_name(clubs.teams->rows[clubs.rows[static_cast<std::size_t>(side)]]);
 }
 
-void compare_game(const GameSums& game, FindingLog& log) {
-  compare_totals(game.clubs, game.lineups, log);
+const GameCast::Pitched* GameCast::pitcher_named(std::string_view first,
+                                                  std::string_view last) const {
+  for (const Pitched& p : pitchers) {
+    if (equals_folded(cut_name(last), p.pitcher->last) &&
+        (first.empty() || equals_folded(cut_name(first), p.pitcher->first))) {
+      return &p;
+    }
+  }
+  return nullptr;
+}
+
+const Batter* GameCast::batter_named(std::string_view word) const {
+  for (const Batter* batter : lineup) {
+    if (equals_folded(cut_name(word), batter->last)) return batter;
+  }
+  return nullptr;
+}
+
+void compare_game(GameSums& game, const GameCast& cast, FindingLog& log) {
+  compare_totals(game.clubs, game.lineups, game.faults, log);
   compare_runs(game, log);
+  compare_line_score(game, log);
   if (game.pitching.ip_line == 0) return;  // the game never reached its pitching lines
-  compare_decisions(game.pitching, log);
+  compare_decisions(game, cast, log);
   compare_pitching(game, log);
+  compare_plate_appearances(game, compare_innings(game, log), log);
 }
 
 }  // namespace scorby

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "check/box_figures.h"
 #include "check/findings.h"
+#include "check/game_faults.h"
 #include "check/player_sides.h"
 #include "registry/records.h"
 #include "scan/team_tables.h"
@@ -21,12 +23,16 @@ struct GameCast {
   struct Pitched {
     const Pitcher* pitcher;
     Side side;
+    char decision;  // the W, L or S counted; '\0' for none
+    long long line;
   };
   PlayerSides batters;
+  std::vector<const Batter*> lineup;  // each batter once, for his name
   std::vector<Pitched> pitchers;
 
   void clear() {
     batters.clear();
+    lineup.clear();
     pitchers.clear();
   }
   bool pitched(const Pitcher* pitcher) const {
@@ -35,6 +41,10 @@ struct GameCast {
     }
     return false;
   }
+  // A pitcher of the game named so (first name empty: by his last name).
+  const Pitched* pitcher_named(std::string_view first, std::string_view last) const;
+  // A batter of the game whose last name is `word` (letter case aside).
+  const Batter* batter_named(std::string_view word) const;
 };
 
 // The clubs of the game, as its team line named them.
@@ -61,13 +71,14 @@ struct LineScoreFigures {
 };
 
 // What a side's pitchers were credited with, in the figures that the other
-// side's lineup and notes restate.
+// side's lineup, notes and line score restate.
 struct PitchedFigures {
   long long h = 0;
   long long r = 0;
   long long so = 0;
   long long bb = 0;
   long long hr = 0;
+  long long outs = 0;
 };
 
 struct PitchingSums {
@@ -83,9 +94,14 @@ struct PitchingSums {
 // The notes' figures, by the side of the batter they credit.
 struct NotedSums {
   std::array<long long, 2> hr{};
-  bool pitching_notes = false;  // reached
+  std::array<long long, 2> sacrifices{};  // S and SF
+  std::array<long long, 2> errors{};      // of the batters and, at the game's end, its pitchers
+  bool pitching_notes = false;            // reached
   std::array<long long, 2> so{};
   std::array<long long, 2> bb{};
+  // The LOB item's figure of each club, and its line.
+  std::array<std::optional<long long>, 2> left_on_base;
+  std::array<long long, 2> left_on_base_lines{};
 };
 
 struct GameSums {
@@ -95,14 +111,17 @@ struct GameSums {
   LineScoreFigures line_score;
   PitchingSums pitching;
   NotedSums noted;
+  GameFaults faults;
 };
 
 // "Kansas City": a club of the game as box scores write its city.
 std::string club_name(const GameClubs& clubs, int side);
 
 // The lineups against their TOTALS; the runs of the team line, the line
-// score and TOTALS; the wins and losses; each side's pitchers against the
-// other side's TOTALS and notes. Each disagreement is one finding.
-void compare_game(const GameSums& game, FindingLog& log);
+// score and TOTALS; the decisions; each side's pitchers against the other
+// side's TOTALS, notes and innings; each side's plate appearances against
+// its runs, runners left on base and outs. Each disagreement is one
+// finding, naming the fault of the game that explains it.
+void compare_game(GameSums& game, const GameCast& cast, FindingLog& log);
 
 }  // namespace scorby

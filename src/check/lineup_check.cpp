@@ -5,6 +5,7 @@
 #include "check/closest_names.h"
 #include "check/findings.h"
 #include "check/line_layout.h"
+#include "check/name_words.h"
 #include "registry/records.h"
 #include "text/token_text.h"
 
@@ -94,9 +95,11 @@ namespace {
 // Findings for the words of a lineup line that scorby credits to nobody;
 // false when the line holds no entry at all.
 bool report_lost_words(const TokenLine& line, const LineupLine& read, long long number,
-                       FindingLog& log) {
+                       GameFaults& faults, FindingLog& log) {
   if (read.count == 0 && read.rest_at == 0) {
     if (line.count < 6 && holds_figures(line)) {
+      note_fault(faults, number, kBothSides, kEntryFigures);
+      note_lost_words(faults, number, line, 1, line.count, LostPlayers::kBatters);
       add_finding(log, number,
                   format_text("\"%s\" is a lineup line of fewer than six words: scorby passes "
                               "over its figures",
@@ -104,34 +107,44 @@ bool report_lost_words(const TokenLine& line, const LineupLine& read, long long 
     }
     return false;
   }
-  if (read.rest_at == 0) return true;
+  if (read.rest_at == 0 || read.rest == LineupRest::kPastSecondEntry) return true;
   const std::string rest = written(line, read.rest_at, line.count);
-  switch (read.rest) {
-    case LineupRest::kNoNameForm:
-    case LineupRest::kNoMemory:
-      add_finding(log, number,
-                  format_text("scorby cannot tell the name in \"%s\", since none of its third to "
-                              "fifth words is a one-digit at bats figure: it drops the rest of "
-                              "the line",
-                              rest.c_str()));
-      break;
-    case LineupRest::kTooShort:
-      add_finding(log, number,
-                  format_text("\"%s\" after the first entry is too short for an entry: scorby "
-                              "drops it",
-                              rest.c_str()));
-      break;
-    case LineupRest::kPastSecondEntry:
-      break;
+  note_fault(faults, number, read.rest_at == 1 ? kBothSides : kHome, kEntryFigures);
+  note_lost_words(faults, number, line, read.rest_at, line.count, LostPlayers::kBatters);
+  if (read.rest == LineupRest::kTooShort) {
+    add_finding(log, number,
+                format_text("\"%s\" after the first entry is too short for an entry: scorby drops "
+                            "it",
+                            rest.c_str()));
+  } else {
+    add_finding(log, number,
+                format_text("scorby cannot tell the name in \"%s\", since none of its third to "
+                            "fifth words is a one-digit at bats figure: it drops the rest of "
+                            "the line",
+                            rest.c_str()));
   }
   return true;
+}
+
+// A name that holds what no name holds makes up a player.
+void check_name(const TokenLine& line, const LineupEntry& entry, long long number,
+                GameFaults& faults, FindingLog& log) {
+  const int last = entry.figures - 2;
+  const std::string fault = name_fault(line, entry.start, last);
+  if (fault.empty()) return;
+  note_lost_words(faults, number, line, entry.start, last, LostPlayers::kBatters);
+  add_finding(log, number,
+              format_text("the name \"%s\" %s: scorby credits the entry to a player \"%s\"",
+                          written(line, entry.start, last).c_str(), fault.c_str(),
+                          full_name(entry.batter->first, entry.batter->last).c_str()));
 }
 
 }  // namespace
 
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
-                       long long number, GameCast& cast, LineupSums& lineups, FindingLog& log) {
-  if (!report_lost_words(line, read, number, log)) return;
+                       long long number, GameCast& cast, LineupSums& lineups, GameFaults& faults,
+                       FindingLog& log) {
+  if (!report_lost_words(line, read, number, faults, log)) return;
   // A lone entry counts for the column it stands in.
   const bool lone = read.count == 1 && read.rest_at == 0;
   const int home_from = home_column >= 0 ? home_column : kDefaultHomeColumn;
@@ -142,11 +155,16 @@ void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_c
     const Side side = lone ? lone_side : i == 0 ? kVisiting : kHome;
     const LineupFigures figures = added_figures(entry);
     for (std::size_t f = 0; f < figures.size(); ++f) lineups.entries[side][f] += figures[f];
+    if (cast.batters.side_of(entry.batter) < 0) cast.lineup.push_back(entry.batter);
     cast.batters.add(entry.batter, side);
+    cast.batters.tally_of(entry.batter)->hits += figures[2];
     if (std::string fault = entry_fault(line, entry); !fault.empty() && !misread) {
+      note_fault(faults, number, i == 0 ? kBothSides : side, kEntryFigures);
+      note_lost_words(faults, number, line, entry.start, line.count, LostPlayers::kBatters);
       add_finding(log, number, std::move(fault));
       misread = true;
     }
+    if (!misread) check_name(line, entry, number, faults, log);
     if (lone && side == kHome && entry.creation == Creation::kCreated) {
       add_finding(log, number,
                   format_text("%s stands alone on his line in the home column: scorby counts "

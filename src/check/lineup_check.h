@@ -22,11 +22,12 @@ struct LineupLine {
   LineupRest rest = LineupRest::kNoNameForm;
 };
 
-// The findings on lineup line `number` as scorby read it, its entries
-// added to the sums and the players of the column they stand in;
-// `home_column` is where the home column begins.
+// The findings on lineup line `number` as scorby read it, each noting what
+// it upsets, its entries added to the sums and the players of the column
+// they stand in; `home_column` is where the home column begins.
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
-                       long long number, GameCast& cast, LineupSums& lineups, FindingLog& log);
+                       long long number, GameCast& cast, LineupSums& lineups, GameFaults& faults,
+                       FindingLog& log);
 
 // Where the home column begins when a game's lines do not tell.
 inline constexpr int kDefaultHomeColumn = 16;

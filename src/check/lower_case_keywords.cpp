@@ -1,5 +1,6 @@
 #include "check/lower_case_keywords.h"
 
+#include "scan/scan_context.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -8,6 +9,11 @@ namespace {
 
 // Keywords are short: no longer token is worth folding.
 constexpr std::size_t kLongestKeyword = 4;
+
+// `token` is `keyword` in other letter case.
+bool folded_only(std::string_view token, std::string_view keyword) {
+  return token != keyword && equals_folded(token, keyword);
+}
 
 }  // namespace
 
@@ -22,6 +28,26 @@ int lower_case_item(Notes notes, std::string_view token) {
   // Keywords are capitals: a token without a small letter is one as written, or none.
   if (!lower) return kBetweenItems;
   return item_of(notes, std::string_view(upper, token.size()));
+}
+
+std::string_view lower_case_section_keyword(const TokenLine& line, int section) {
+  const std::string_view first = line.token(1);
+  switch (section) {
+    case kBattingLines:
+      if (folded_only(first, "TOTALS")) return "TOTALS";
+      if (line.token(2) != "AB" && line.token(3) != "AB" &&
+          (folded_only(line.token(2), "AB") || folded_only(line.token(3), "AB"))) {
+        return "AB";
+      }
+      return {};
+    case kBattingNotes:
+      return folded_only(first, "IP") ? "IP" : std::string_view();
+    case kPitchingLines:
+    case kPitchingNotes:
+      return folded_only(first, "UMPIRES") ? "UMPIRES" : std::string_view();
+    default:
+      return {};
+  }
 }
 
 }  // namespace scorby

@@ -1,14 +1,17 @@
 // The notes of a game as scorby credits them: each name against the
-// game's players, keywords where names stand or in lower case, the
-// parentheses, and the items left open.
+// game's players, keywords where names stand or in lower case, items that
+// swallow the next, items and names given twice, counts, the parentheses,
+// the runners left on base, and the items left open.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "check/findings.h"
 #include "check/game_sums.h"
+#include "check/swallowed_items.h"
 #include "scan/scan_observer.h"
 #include "text/token_line.h"
 
@@ -19,37 +22,68 @@ struct NotesCheck {
   std::string open_parenthesis;
   long long open_line = 0;
   int open_at = 0;  // its token
-  // Names of the E item that are no batter's: whether they are pitchers of
-  // the game is known once its pitching lines are read.
+  // Names of the E item that scorby credits to no batter of the game:
+  // whether they are pitchers of the game is known once its pitching lines
+  // are read. The finding is made if they are not.
   struct UnfoundError {
     long long line;
     std::string first;
     std::string last;
+    long long count;
+    std::string finding;
+    long long cause;
   };
   std::vector<UnfoundError> unfound_errors;
+  SwallowedItem swallowed;
+  // Of the game: the line on which each item was opened, by kind and state.
+  std::array<std::array<long long, 128>, 2> opened_on{};
+  // The records credited by the item being read.
+  std::vector<const void*> named;
+  // The words of a LOB item since its latest figure: a club's city.
+  std::string club_words;
 };
+
+// A new game: no item of it has been read yet.
+void start_game_notes(NotesCheck& notes);
 
 // Notes where a name entry leaves its parenthesis open, whatever game.
 void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                           long long number);
 
+// A keyword that opens an item on line `number`: an item given twice.
+void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
+                   long long number, GameSums& game, FindingLog& log);
+
 // One name entry of line `number` in a game: the findings on it, and its
-// count for its batter's side. True when it credits a batter of the game
-// as written, without a finding.
-bool check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                      long long number, const GameCast& cast, NotedSums& noted, FindingLog& log);
+// count for its batter's side.
+void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+                      long long number, GameCast& cast, GameSums& game, FindingLog& log);
+
+// A word that the notes pass over between items: a player's name there
+// lost its keyword or its comma.
+void check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
+                       const GameCast& cast, GameSums& game, FindingLog& log);
+
+// A word of a DP or LOB item, which scorby passes over: the LOB figures,
+// and a keyword that the item swallows.
+void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
+                     long long number, GameSums& game, FindingLog& log);
 
 // The words that the parenthesis rule passed over.
 void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                           long long number, FindingLog& log);
+                           long long number, GameFaults& faults, FindingLog& log);
+
+// The item that swallowed a keyword has ended, or the notes have.
+void end_item(NotesCheck& notes, FindingLog& log);
 
 // Keywords in lower case among the words of a notes line that stand in no
 // name entry (bit i of `in_entries` set: token i stands in one).
 void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t in_entries,
-                               long long number, FindingLog& log);
+                               long long number, GameFaults& faults, FindingLog& log);
 
-// The E names that are no player of the game, now that its pitchers are known.
-void resolve_errors(NotesCheck& notes, const GameCast& cast, FindingLog& log);
+// The E names that are no batter of the game, now that its pitchers are
+// known: a pitcher's error counts for his side.
+void resolve_errors(NotesCheck& notes, const GameCast& cast, GameSums& game, FindingLog& log);
 
 // The finding of an item (state `state`) still open `where` ("where the
 // batting notes end"): the notes of `whose` ("the next game's") are read as

@@ -4,6 +4,8 @@
 #include "check/closest_names.h"
 #include "check/findings.h"
 #include "check/line_layout.h"
+#include "check/name_words.h"
+#include "check/pitcher_figures.h"
 #include "check/team_line_check.h"
 #include "text/token_text.h"
 
@@ -38,21 +40,50 @@ bool written_as_meant(const TokenLine& line, int p, const PitchingFigures& f) {
 
 std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& f,
                            const Pitcher& pitcher) {
-  if (!f.has_decision) return {};
+  const std::string name = full_name(pitcher.first, pitcher.last);
+  if (!f.has_decision) {
+    // "Hoyt W 1-0 9 ...": a decision letter read as the last name.
+    const std::string_view letter = line.token(p - 1);
+    if (p < 3 || letter.size() != 1 ||
+        (letter[0] != kWinLetter && letter[0] != kLossLetter && letter[0] != kSaveLetter)) {
+      return {};
+    }
+    // The season record: "1-0" for a win or loss, "4" for a save.
+    const int record_end = letter[0] == kSaveLetter ? p : p + 1;
+    return format_text("\"%s\" writes its decision without a parenthesis: scorby makes up a "
+                       "pitcher \"%s\", counts no decision and reads %s",
+                       written(line, 1, record_end).c_str(), name.c_str(),
+                       figures_read(f).c_str());
+  }
   const bool known =
       f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter;
   if (known && written_as_meant(line, p, f)) return {};
+  // The innings start after the token that closes the decision; without
+  // one they start where the letter says.
+  const bool closed = ends_with_char(line.token(f.innings_at - 1), ')');
+  // Holds and blown saves, "(H,1)" and "(BS,1)", are no decisions of the records.
+  if (closed && (f.decision == 'H' || f.decision == 'B')) return {};
   const std::string decision = written(line, p, f.innings_at - 1);
-  const std::string name = full_name(pitcher.first, pitcher.last);
+  // Where the innings are then read from, and what they come to.
+  const std::string figures =
+      closed ? std::string()
+             : format_text(" and reads the innings from \"%.*s\": %s",
+                           static_cast<int>(line.token(f.innings_at).size()),
+                           line.token(f.innings_at).data(), figures_read(f).c_str());
   if (!known) {
     const bool lower = f.decision == 'w' || f.decision == 'l' || f.decision == 's';
-    return format_text("unknown decision \"%s\" of %s%s: scorby counts no win, loss or save",
-                       decision.c_str(), name.c_str(), lower ? " (only capitals count)" : "");
+    return format_text("unknown decision \"%s\" of %s%s: scorby counts no win, loss or save%s",
+                       decision.c_str(), name.c_str(), lower ? " (only capitals count)" : "",
+                       figures.c_str());
   }
   const bool save = f.decision == kSaveLetter;
   const bool win = f.decision == kWinLetter;
-  const char* form = save ? "(S,n)" : win ? "(W,w-l)" : "(L,w-l)";
   const char* what = save ? "save" : win ? "win" : "loss";
+  if (!closed) {
+    return format_text("the decision \"%s\" of %s does not close: scorby counts the %s%s",
+                       decision.c_str(), name.c_str(), what, figures.c_str());
+  }
+  const char* form = save ? "(S,n)" : win ? "(W,w-l)" : "(L,w-l)";
   return format_text("the decision \"%s\" of %s is not written %s: scorby still counts the %s",
                      decision.c_str(), name.c_str(), form, what);
 }
@@ -83,10 +114,12 @@ std::string pitcher_line_ending_section(const TokenLine& line, const LeavingLine
   if (left.p < 2) return {};
   const int s = left.figures.innings_at;
   if (line.count - s + 1 < kPitchingFigures + 1) return {};
-  for (int i = s; i <= line.count; ++i) {
-    if (!digit_led(line.token(i))) return {};
-  }
-  const char* why = ends_with_char(line.token(line.count), '.')
+  // A pitcher's name, then his innings and figures, one of them perhaps no
+  // number: the words from the innings on are nearly all figures.
+  int figures = 0;
+  for (int i = s; i <= line.count; ++i) figures += digit_led(line.token(i)) ? 1 : 0;
+  if (figures < kPitchingFigures || figures + 1 < line.count - s + 1) return {};
+  const char* why = left.why == LeftPitchingLines::kEndsInPeriod
                         ? "it ends with a period"
                         : "its fifth or sixth word is no figure";
   return format_text(
@@ -101,7 +134,7 @@ bool headings_alike(const TeamTable& table, int visiting, int home) {
 }
 
 void check_heading(const TokenLine& line, int row, long long number, const GameClubs& clubs,
-                   PitchingSums& pitching, FindingLog& log) {
+                   PitchingSums& pitching, GameFaults& faults, FindingLog& log) {
   const TeamTable& teams = *clubs.teams;
   Side side = row == clubs.rows[kHome] && row != clubs.rows[kVisiting] ? kHome : kVisiting;
   // Clubs whose headings begin alike: the first heading is the visiting one's.
@@ -112,6 +145,8 @@ void check_heading(const TokenLine& line, int row, long long number, const GameC
   ++pitching.headings;
   if (pitching.heading_lines[side] == 0) pitching.heading_lines[side] = number;
   if (line.count >= 6) {
+    note_fault(faults, number, side, kPitchedFigures | kDecisions);
+    note_lost_words(faults, number, line, 1, line.count, LostPlayers::kPitchers);
     add_finding(
         log, number,
         format_text("\"%s\" is taken for the team heading of %s, since it begins with "
@@ -122,7 +157,7 @@ void check_heading(const TokenLine& line, int row, long long number, const GameC
 
 void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long long number,
                         const GameClubs& clubs, GameCast& cast, PitchingSums& pitching,
-                        FindingLog& log) {
+                        GameFaults& faults, FindingLog& log) {
   const PitchingFigures& f = read.figures;
   const Pitcher& pitcher = *read.pitcher;
   const auto side = static_cast<Side>(pitching.side);
@@ -132,16 +167,36 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
   sums.so += f.so;
   sums.bb += f.bb;
   sums.hr += f.hr;
-  cast.pitchers.push_back({&pitcher, side});
+  sums.outs += 3LL * f.whole + f.thirds;
+  const bool counted = f.has_decision && (f.decision == kWinLetter || f.decision == kLossLetter ||
+                                          f.decision == kSaveLetter);
+  cast.pitchers.push_back({&pitcher, side, counted ? f.decision : '\0', number});
   if (f.has_decision && f.decision == kWinLetter) ++pitching.wins;
   if (f.has_decision && f.decision == kLossLetter) ++pitching.losses;
+  const auto report = [&](std::string message, unsigned scope) {
+    note_fault(faults, number, side, scope);
+    add_finding(log, number, std::move(message));
+  };
+  const std::string name = full_name(pitcher.first, pitcher.last);
   if (std::string fault = decision_fault(line, read.p, f, pitcher); !fault.empty()) {
-    add_finding(log, number, std::move(fault));
+    // A decision read from the wrong tokens leaves the pitcher's own name
+    // and figures unread too.
+    const bool misread = !f.has_decision || !ends_with_char(line.token(f.innings_at - 1), ')');
+    if (misread) note_lost_words(faults, number, line, 1, read.p - 1, LostPlayers::kPitchers);
+    report(std::move(fault), misread ? kDecisions | kPitchedFigures : kDecisions);
+  } else if (std::string figures = figures_fault(line, f, name); !figures.empty()) {
+    report(std::move(figures), kPitchedFigures);
+  }
+  if (std::string fault = name_fault(line, 1, read.p - 1); !fault.empty()) {
+    note_lost_words(faults, number, line, 1, read.p - 1, LostPlayers::kPitchers);
+    add_finding(log, number,
+                format_text("the name \"%s\" %s: scorby credits the line to a pitcher \"%s\"",
+                            written(line, 1, read.p - 1).c_str(), fault.c_str(), name.c_str()));
   }
   if (pitching.headings == 0) {
-    add_finding(log, number,
-                "a pitcher line before this game's team headings: scorby counts it for the club "
-                "of an earlier heading");
+    report("a pitcher line before this game's team headings: scorby counts it for the club of an "
+           "earlier heading",
+           kPitchedFigures | kDecisions);
   }
   const TeamTable& teams = *clubs.teams;
   if (read.creation == Creation::kCreated && side == kHome &&
@@ -151,9 +206,9 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
                 format_text("%s pitched for %s, but scorby stores %s as his club: both clubs' "
                             "headings begin with \"%.*s\", and scorby gives each such heading "
                             "to the visiting club",
-                            full_name(pitcher.first, pitcher.last).c_str(),
-                            city_name(teams.rows[clubs.rows[kHome]]).c_str(), pitcher.team,
-                            static_cast<int>(visiting.city1.size()), visiting.city1.data()));
+                            name.c_str(), city_name(teams.rows[clubs.rows[kHome]]).c_str(),
+                            pitcher.team, static_cast<int>(visiting.city1.size()),
+                            visiting.city1.data()));
   }
 }
 

@@ -14,7 +14,10 @@
 namespace scorby {
 
 // What is wrong with a pitcher line's decision: a letter other than W, L
-// or S, or another form than (W,w-l), (L,w-l), (S,n); empty when nothing.
+// or S (holds and blown saves aside), another form than (W,w-l), (L,w-l),
+// (S,n), a decision that does not close, so that the innings and figures
+// are read from the wrong words, or one without its parenthesis ("Hoyt W
+// 1-0"); empty when nothing.
 std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& figures,
                            const Pitcher& pitcher);
 
@@ -33,12 +36,13 @@ bool headings_alike(const TeamTable& table, int visiting, int home);
 // pitchers below it (by its city, or by its order when both clubs'
 // headings begin alike), and a finding when it holds a pitcher's figures.
 void check_heading(const TokenLine& line, int row, long long number, const GameClubs& clubs,
-                   PitchingSums& pitching, FindingLog& log);
+                   PitchingSums& pitching, GameFaults& faults, FindingLog& log);
 
 // A pitcher line as it was credited: its figures to its side's sums, the
-// pitcher to the game's players, and the findings on it.
+// pitcher to the game's players, and the findings on it: its decision,
+// its figures, its name.
 void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long long number,
                         const GameClubs& clubs, GameCast& cast, PitchingSums& pitching,
-                        FindingLog& log);
+                        GameFaults& faults, FindingLog& log);
 
 }  // namespace scorby

@@ -24,7 +24,9 @@ void PlayerSides::grow() {
   old.swap(slots_);
   used_ = 0;
   for (const Slot& slot : old) {
-    if (slot.stamp == stamp_) add(slot.record, static_cast<Side>(slot.side));
+    if (slot.stamp != stamp_) continue;
+    slots_[slot_of(slot.record)] = slot;
+    ++used_;
   }
 }
 
@@ -32,13 +34,18 @@ void PlayerSides::add(const void* record, Side side) {
   if ((used_ + 1) * 2 > slots_.size()) grow();
   Slot& slot = slots_[slot_of(record)];
   if (slot.stamp == stamp_) return;
-  slot = {record, stamp_, side};
+  slot = {record, stamp_, side, {}};
   ++used_;
 }
 
 int PlayerSides::side_of(const void* record) const {
   const Slot& slot = slots_[slot_of(record)];
   return slot.stamp == stamp_ ? slot.side : -1;
+}
+
+PlayerTally* PlayerSides::tally_of(const void* record) {
+  Slot& slot = slots_[slot_of(record)];
+  return slot.stamp == stamp_ ? &slot.tally : nullptr;
 }
 
 }  // namespace scorby

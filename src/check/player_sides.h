@@ -1,5 +1,6 @@
-// The players of one game and the side each played for, by record: looked
-// up for every name of the notes, cleared for every game at no cost.
+// The players of one game, by record: the side each played for and his
+// hits, with the extra-base hits that the notes credit him; looked up for
+// every name of the notes, cleared for every game at no cost.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,12 @@ namespace scorby {
 
 enum Side : int { kVisiting = 0, kHome = 1 };
 
+// What a player did in the game, as far as the check adds it up.
+struct PlayerTally {
+  long long hits = 0;             // of his lineup entries
+  long long extra_base_hits = 0;  // doubles, triples and home runs of the notes
+};
+
 struct PlayerSides {
   // Forgets every player.
   void clear();
@@ -17,12 +24,15 @@ struct PlayerSides {
   void add(const void* record, Side side);
   // The side of a record, or -1 when it is no player of the game.
   int side_of(const void* record) const;
+  // The tally of a record held; nullptr when it is no player of the game.
+  PlayerTally* tally_of(const void* record);
 
  private:
   struct Slot {
     const void* record = nullptr;
     std::uint32_t stamp = 0;  // the slot is taken when it holds the current stamp
     int side = 0;
+    PlayerTally tally;
   };
   std::size_t slot_of(const void* record) const;
   void grow();

@@ -1,9 +1,10 @@
 #include "check/season_counts.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "check/closest_names.h"
-#include "command_line/file_date.h"
 #include "registry/counters.h"
 #include "scan/note_items.h"
 #include "scan/scan_observer.h"
@@ -60,11 +61,46 @@ struct Broken {
   SeasonCounts::Place cause;
 };
 
+// A word of a lost name that is the player's last name but for a slip:
+// one edit in four letters.
+bool nearly(std::string_view word, std::string_view last) {
+  const int slips = std::max(1, static_cast<int>(last.size()) / 4);
+  return !word.empty() && !last.empty() && edit_distance(cut_name(word), last) <= slips;
+}
+
+// Whether a word of `words` is nearly `last`.
+bool names_nearly(std::string_view words, std::string_view last) {
+  for (std::size_t at = 0; at <= words.size();) {
+    const std::size_t end = std::min(words.find(' ', at), words.size());
+    if (nearly(words.substr(at, end - at), last)) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+// The latest misreading after `after` that may have cost the player of
+// `record` a figure: one of his own, or a name that scorby credited to no
+// player and that is nearly his. None when there is none.
+SeasonCounts::Place cause_after(const SeasonCounts::Season& season, const void* record,
+                                std::string_view last, SeasonCounts::Place after) {
+  SeasonCounts::Place cause;
+  if (const auto misread = season.misread.find(record);
+      misread != season.misread.end() && misread->second > after) {
+    cause = misread->second;
+  }
+  // The latest first: the lost names are in reading order.
+  for (auto lost = season.lost.rbegin();
+       lost != season.lost.rend() && lost->at > after && lost->at > cause; ++lost) {
+    if (names_nearly(lost->words, last)) return lost->at;
+  }
+  return cause;
+}
+
 // This game adds `added` to a player's count of `kind` (a record: wins and
 // losses), and line `line` may write the count. What is written is the
 // count to follow from then on, so that one break is one finding.
-std::optional<Broken> follow(SeasonCounts& counts, const void* record, int kind, Pair added,
-                             std::optional<Pair> written, long long line) {
+std::optional<Broken> follow(SeasonCounts& counts, const void* record, std::string_view last,
+                             int kind, Pair added, std::optional<Pair> written, long long line) {
   SeasonCounts::Season& season = *counts.season;
   SeasonCounts::Tally* tally =
       written ? &season.tallies.get(record, kind) : season.tallies.find(record, kind);
@@ -76,11 +112,7 @@ std::optional<Broken> follow(SeasonCounts& counts, const void* record, int kind,
   // The first count written sets the base.
   if (tally->at.file >= 0 &&
       ((*written)[0] != expected(*tally, 0) || (*written)[1] != expected(*tally, 1))) {
-    broken = Broken{*tally, {}};
-    if (const auto misread = season.misread.find(record);
-        misread != season.misread.end() && misread->second > tally->at) {
-      broken->cause = misread->second;
-    }
+    broken = Broken{*tally, cause_after(season, record, last, tally->at)};
   }
   tally->written = *written;
   tally->since = {};
@@ -107,8 +139,62 @@ void report_break(const SeasonCounts& counts, const Broken& broken, const BreakW
       "it is given them",
       w.who.c_str(), w.what.c_str(), w.written.c_str(), w.expected.c_str(), w.earlier.c_str(),
       place_text(counts, broken.tally.at).c_str(), w.since.c_str(), explained ? "" : kBreakGuess);
-  if (explained) message += " (follows from " + place_text(counts, broken.cause) + ")";
-  add_finding(log, line, std::move(message));
+  // A cause in this file is named as the log names causes; one in another
+  // file, here.
+  const bool in_this_file = broken.cause.file == here(counts, line).file;
+  if (explained && !in_this_file) {
+    message += " (follows from " + place_text(counts, broken.cause) + ")";
+  }
+  add_finding(log, line, std::move(message), explained && in_this_file ? broken.cause.line : 0);
+}
+
+void follow_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
+                  std::optional<std::int32_t> written, long long line, FindingLog& log) {
+  if (written) counts.written_kinds.set(static_cast<std::size_t>(state));
+  const std::optional<Broken> broken =
+      follow(counts, &batter, field_text(batter.last), state, {count, 0},
+             written ? std::optional<Pair>(Pair{*written, 0}) : std::nullopt, line);
+  if (!broken) return;
+  const std::string keyword(item_keyword(Notes::kBatting, state));
+  const SeasonCounts::Tally& was = broken->tally;
+  report_break(counts, *broken,
+               {full_name(batter.first, batter.last), keyword + " count", std::to_string(*written),
+                std::to_string(expected(was, 0)), std::to_string(was.written[0]),
+                std::to_string(was.since[0]) + " " + keyword},
+               line, log);
+}
+
+void follow_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
+                     long long line, FindingLog& log) {
+  if (decision.letter == kSaveLetter) {
+    const std::optional<Broken> broken =
+        follow(counts, &pitcher, field_text(pitcher.last), kSavesKind, {1, 0},
+               decision.saves ? std::optional<Pair>(Pair{*decision.saves, 0}) : std::nullopt, line);
+    if (!broken) return;
+    const SeasonCounts::Tally& was = broken->tally;
+    report_break(counts, *broken,
+                 {full_name(pitcher.first, pitcher.last), "saves", std::to_string(*decision.saves),
+                  std::to_string(expected(was, 0)), std::to_string(was.written[0]),
+                  plural(was.since[0], "save", "saves")},
+                 line, log);
+    return;
+  }
+  const bool win = decision.letter == kWinLetter;
+  const std::optional<Broken> broken =
+      follow(counts, &pitcher, field_text(pitcher.last), kRecordKind, {win ? 1 : 0, win ? 0 : 1},
+             decision.record, line);
+  if (!broken) return;
+  const SeasonCounts::Tally& was = broken->tally;
+  std::string since;
+  if (was.since[0] != 0) since = plural(was.since[0], "win", "wins");
+  if (was.since[0] != 0 && was.since[1] != 0) since += " and ";
+  if (was.since[1] != 0) since += plural(was.since[1], "loss", "losses");
+  const Pair& record = *decision.record;
+  report_break(counts, *broken,
+               {full_name(pitcher.first, pitcher.last), "record", pair_text(record[0], record[1]),
+                pair_text(expected(was, 0), expected(was, 1)),
+                pair_text(was.written[0], was.written[1]), since},
+               line, log);
 }
 
 }  // namespace
@@ -145,9 +231,8 @@ SeasonCounts::Tally& SeasonCounts::Tallies::get(const void* record, int kind) {
   return slot.tally;
 }
 
-void begin_season_file(SeasonCounts& counts, const std::string& path) {
+void begin_season_file(SeasonCounts& counts, const std::string& path, std::optional<int> date) {
   counts.files.push_back(path);
-  const std::optional<int> date = file_date(path);
   counts.season = &counts.seasons[date ? *date / 10000 : 0];
 }
 
@@ -159,27 +244,68 @@ std::optional<std::int32_t> remark_count(std::string_view token) {
   return count;
 }
 
-void note_misread(SeasonCounts& counts, const void* record, long long line) {
-  counts.season->misread[record] = here(counts, line);
+void note_misread(SeasonCounts& counts, const Batter* batter, const Pitcher* pitcher,
+                  long long line) {
+  SeasonCounts::Told told;
+  told.kind = SeasonCounts::Told::kMisread;
+  told.batter = batter;
+  told.pitcher = pitcher;
+  told.line = line;
+  counts.game.push_back(told);
+}
+
+void note_lost_name(SeasonCounts& counts, std::string words, long long line) {
+  SeasonCounts::Told told;
+  told.kind = SeasonCounts::Told::kLost;
+  told.words = std::move(words);
+  told.line = line;
+  counts.game.push_back(std::move(told));
 }
 
 void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
-                 std::optional<std::int32_t> written, long long line, FindingLog& log) {
-  const auto kind = static_cast<std::size_t>(state);
+                 std::optional<std::int32_t> written, long long line) {
   // Until a count of the kind is written, no name has one to advance.
-  if (!written && !counts.written_kinds[kind]) return;
-  if (written) counts.written_kinds.set(kind);
-  const std::optional<Broken> broken =
-      follow(counts, &batter, state, {count, 0},
-             written ? std::optional<Pair>(Pair{*written, 0}) : std::nullopt, line);
-  if (!broken) return;
-  const std::string keyword(item_keyword(Notes::kBatting, state));
-  const SeasonCounts::Tally& was = broken->tally;
-  report_break(counts, *broken,
-               {full_name(batter.first, batter.last), keyword + " count", std::to_string(*written),
-                std::to_string(expected(was, 0)), std::to_string(was.written[0]),
-                std::to_string(was.since[0]) + " " + keyword},
-               line, log);
+  if (!written && !counts.written_kinds[static_cast<std::size_t>(state)]) return;
+  SeasonCounts::Told told;
+  told.batter = &batter;
+  told.state = state;
+  told.count = count;
+  told.written = written;
+  told.line = line;
+  counts.game.push_back(told);
+}
+
+void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
+                    long long line) {
+  SeasonCounts::Told told;
+  told.kind = SeasonCounts::Told::kDecision;
+  told.pitcher = &pitcher;
+  told.decision = decision;
+  told.line = line;
+  counts.game.push_back(told);
+}
+
+void end_season_game(SeasonCounts& counts, GameRead read, FindingLog& log) {
+  if (read == GameRead::kFirstTime) {
+    for (SeasonCounts::Told& told : counts.game) {
+      switch (told.kind) {
+        case SeasonCounts::Told::kNoted:
+          follow_noted(counts, *told.batter, told.state, told.count, told.written, told.line, log);
+          break;
+        case SeasonCounts::Told::kDecision:
+          follow_decision(counts, *told.pitcher, told.decision, told.line, log);
+          break;
+        case SeasonCounts::Told::kMisread:
+          counts.season->misread[told.batter != nullptr ? static_cast<const void*>(told.batter)
+                                                        : told.pitcher] = here(counts, told.line);
+          break;
+        case SeasonCounts::Told::kLost:
+          counts.season->lost.push_back({std::move(told.words), here(counts, told.line)});
+          break;
+      }
+    }
+  }
+  counts.game.clear();
 }
 
 DecisionCount decision_count(std::span<const std::string_view> tokens, char letter) {
@@ -206,38 +332,6 @@ DecisionCount decision_count(std::span<const std::string_view> tokens, char lett
   if (letter == kSaveLetter && count == 1) decision.saves = numbers[0];
   if (letter != kSaveLetter && count == 2) decision.record = std::array{numbers[0], numbers[1]};
   return decision;
-}
-
-void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
-                    long long line, FindingLog& log) {
-  if (decision.letter == kSaveLetter) {
-    const std::optional<Broken> broken =
-        follow(counts, &pitcher, kSavesKind, {1, 0},
-               decision.saves ? std::optional<Pair>(Pair{*decision.saves, 0}) : std::nullopt, line);
-    if (!broken) return;
-    const SeasonCounts::Tally& was = broken->tally;
-    report_break(counts, *broken,
-                 {full_name(pitcher.first, pitcher.last), "saves", std::to_string(*decision.saves),
-                  std::to_string(expected(was, 0)), std::to_string(was.written[0]),
-                  plural(was.since[0], "save", "saves")},
-                 line, log);
-    return;
-  }
-  const bool win = decision.letter == kWinLetter;
-  const std::optional<Broken> broken =
-      follow(counts, &pitcher, kRecordKind, {win ? 1 : 0, win ? 0 : 1}, decision.record, line);
-  if (!broken) return;
-  const SeasonCounts::Tally& was = broken->tally;
-  std::string since;
-  if (was.since[0] != 0) since = plural(was.since[0], "win", "wins");
-  if (was.since[0] != 0 && was.since[1] != 0) since += " and ";
-  if (was.since[1] != 0) since += plural(was.since[1], "loss", "losses");
-  const Pair& record = *decision.record;
-  report_break(counts, *broken,
-               {full_name(pitcher.first, pitcher.last), "record", pair_text(record[0], record[1]),
-                pair_text(expected(was, 0), expected(was, 1)),
-                pair_text(was.written[0], was.written[1]), since},
-               line, log);
 }
 
 }  // namespace scorby

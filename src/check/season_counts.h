@@ -29,6 +29,14 @@ inline constexpr int kRecordKind = 256;
 inline constexpr int kSavesKind = 257;
 inline constexpr int kDecisionKinds = 258;
 
+// What a decision writes: the letter W, L or S, and the record (wins and
+// losses) of a win or a loss, or the saves of a save, when written out.
+struct DecisionCount {
+  char letter = '\0';
+  std::optional<std::array<std::int32_t, 2>> record;
+  std::optional<std::int32_t> saves;
+};
+
 struct SeasonCounts {
   // A line of a file read, in reading order.
   struct Place {
@@ -62,11 +70,19 @@ struct SeasonCounts {
     std::vector<Slot> slots_ = std::vector<Slot>(64);
     std::size_t used_ = 0;
   };
+  // A name that scorby credited to no player of its game, as written.
+  struct LostName {
+    std::string words;  // "Vintnr", "Hoyt W"
+    Place at;
+  };
   struct Season {
     Tallies tallies;
     // The latest line where what was credited to a record was misread: a
     // break of its counts after that line follows from it.
     std::unordered_map<const void*, Place> misread;
+    // And those of names lost, in reading order: a break of a player of
+    // nearly that name after it follows from it.
+    std::vector<LostName> lost;
   };
 
   std::vector<std::string> files;  // each file read, in order
@@ -75,32 +91,44 @@ struct SeasonCounts {
   // The kinds that any line has written a count of: a name without one
   // has nothing to advance until then.
   std::bitset<kDecisionKinds> written_kinds;
+  // What the game being read tells, kept until it is known to be no game
+  // read before.
+  struct Told {
+    enum Kind { kNoted, kDecision, kMisread, kLost } kind = kNoted;
+    const Batter* batter = nullptr;  // kNoted, or kMisread of a batter
+    const Pitcher* pitcher = nullptr;
+    int state = 0;  // the name's item
+    std::int32_t count = 0;
+    std::optional<std::int32_t> written;
+    DecisionCount decision;
+    std::string words;  // kLost
+    long long line = 0;
+  };
+  std::vector<Told> game;
 };
 
-// A box file is read: its season is the year of its date.
-void begin_season_file(SeasonCounts& counts, const std::string& path);
+// A box file is read: its season is the year of its date (from its name).
+void begin_season_file(SeasonCounts& counts, const std::string& path, std::optional<int> date);
 
 // The season count a remark writes, from its first token: "(7)", "(7),"
 // or "(12" (as in "(12 off Green)"); none for another remark.
 std::optional<std::int32_t> remark_count(std::string_view token);
 
-// A name of the notes or a decision on line `line` was credited to
-// `record`, but not as written: a finding tells how.
-void note_misread(SeasonCounts& counts, const void* record, long long line);
+// What a game tells, in line order. A name of the notes or a decision on
+// line `line` was credited to `batter` or `pitcher`, but not as written: a
+// finding tells how.
+void note_misread(SeasonCounts& counts, const Batter* batter, const Pitcher* pitcher,
+                  long long line);
+
+// A name of the notes or a pitcher line on line `line` that scorby
+// credits to no player of the game, its words as written.
+void note_lost_name(SeasonCounts& counts, std::string words, long long line);
 
 // A name of the batting notes' item of state `state` on line `line`,
 // credited `count` times to `batter`, with the season count its remark
 // writes.
 void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
-                 std::optional<std::int32_t> written, long long line, FindingLog& log);
-
-// What a decision writes: the letter W, L or S, and the record (wins and
-// losses) of a win or a loss, or the saves of a save, when written out.
-struct DecisionCount {
-  char letter = '\0';
-  std::optional<std::array<std::int32_t, 2>> record;
-  std::optional<std::int32_t> saves;
-};
+                 std::optional<std::int32_t> written, long long line);
 
 // The decision from its tokens ("(W,4" and "3)" of "(W,4-3)"; "(S,12)"),
 // its letter being W, L or S.
@@ -108,6 +136,13 @@ DecisionCount decision_count(std::span<const std::string_view> tokens, char lett
 
 // A pitcher line's decision on line `line`.
 void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
-                    long long line, FindingLog& log);
+                    long long line);
+
+enum class GameRead { kFirstTime, kAgain };
+
+// The game has been read. Unless it was read before in the run (and
+// found so), its counts follow on from the season's; a game read again
+// tells the season nothing.
+void end_season_game(SeasonCounts& counts, GameRead read, FindingLog& log);
 
 }  // namespace scorby

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line/file_date.h"
 #include "scan/note_items.h"
 #include "scan/scan_observer.h"
 
@@ -69,8 +70,9 @@ TEST(SeasonCounts, EachYearAndTheUndatedFilesAreASeason) {
   Batter fisk;
   set_field(fisk.last, "Fisk");
   const auto home_run = [&](const char* path, std::int32_t written) {
-    begin_season_file(counts, path);
-    count_noted(counts, fisk, kHomeRunItem, 1, written, 5, log);
+    begin_season_file(counts, path, file_date(path));
+    count_noted(counts, fisk, kHomeRunItem, 1, written, 5);
+    end_season_game(counts, GameRead::kFirstTime, log);
   };
   home_run("al19810410.box", 1);
   home_run("al19820410.box", 1);

@@ -1,6 +1,7 @@
 // Games that scorby skips: while it waits for a team line, or reads on
 // past a game's end, the line that was probably the next game's team line,
-// and the finding once a lineup shows that a game is being passed over.
+// and the finding once a lineup shows that a game is being passed over;
+// and games that the data ends inside.
 #pragma once
 
 #include <cstdint>
@@ -41,5 +42,9 @@ void keep_candidate(SkippedGameWatch& watch, const TokenLine& line, long long nu
 // it may move to the line it names.
 std::string skipped_game_message(const SkippedGameWatch& watch, int section,
                                  const std::string& home, long long& at);
+
+// The finding of data that ends inside a game, in `section`, whose home
+// club is `home`.
+std::string data_end_message(int section, const std::string& home);
 
 }  // namespace scorby

@@ -13,12 +13,22 @@ TEST(FileDate, WordsOfEightDigitsThatAreDates) {
     std::optional<int> date;
   };
   const Case cases[] = {
-      {"19810516", 19810516}, {"10000101", 10000101}, {"99991231", 99991231},
+      {"19810516", 19810516},
+      {"10000101", 10000101},
+      {"99991231", 99991231},
       {"20000229", 20000229},  // a leap year of 400
       {"19000229", {}},        // no leap year of 100
-      {"19840229", 19840229}, {"19810229", {}},   {"19810431", {}}, {"19811301", {}},
-      {"19810001", {}},       {"19810100", {}},   {"09991231", {}}, {"1981051", {}},
-      {"198105160", {}},      {"1981O516", {}},   {"", {}},
+      {"19840229", 19840229},
+      {"19810229", {}},
+      {"19810431", {}},
+      {"19811301", {}},
+      {"19810001", {}},
+      {"19810100", {}},
+      {"09991231", {}},
+      {"1981051", {}},
+      {"198105160", {}},
+      {"1981O516", {}},
+      {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(date_of_word(c.word), c.date) << c.word;
 }
@@ -31,11 +41,11 @@ TEST(FileDate, FirstRunOfExactlyEightDigitsInTheNameThatIsADate) {
   const Case cases[] = {
       {"al19810516.box", 19810516},
       {"box/2001/al20010405.box", 20010405},
-      {"19810516/al.box", {}},                  // a folder's digits do not count
-      {"al198105160.box", {}},                  // nine digits are no run of eight
-      {"g12345678_19810601.box", 19810601},     // the first run is no date
-      {"x19810601y19810602.box", 19810601},     // the first of two dates
-      {"al1981-05-16.box", {}},                 // no run of eight
+      {"19810516/al.box", {}},               // a folder's digits do not count
+      {"al198105160.box", {}},               // nine digits are no run of eight
+      {"g12345678_19810601.box", 19810601},  // the first run is no date
+      {"x19810601y19810602.box", 19810601},  // the first of two dates
+      {"al1981-05-16.box", {}},              // no run of eight
       {"al19810516", 19810516},
       {"", {}},
   };

@@ -134,6 +134,7 @@ PitchingFigures read_pitching_figures(const TokenLine& line, int p) {
     at += 2;
   }
   // Named one by one, so that the figures need not be kept in memory.
+  f.figures_at = at;
   f.h = number_value(line.token(at));
   f.r = number_value(line.token(at + 1));
   f.er = number_value(line.token(at + 2));

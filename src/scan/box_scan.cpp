@@ -77,7 +77,10 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
     }
   }
   if (reader.read_error != 0) report_file_error(run, "read", path, reader.read_error);
-  if (run.observer != nullptr) run.observer->file_ended(ctx, reader.read_error);
+  if (run.observer != nullptr) {
+    if (reader.text_after_stop > 0) run.observer->data_stopped(ctx, reader.text_after_stop);
+    run.observer->file_ended(ctx, reader.read_error);
+  }
   std::fclose(file);
   return 1;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -86,6 +87,7 @@ struct PitchingFigures {
   char decision = '\0';       // the letter after its "("
   int innings_at = 0;         // the token where the innings start
   bool thirds_read = false;   // the layout holds a fraction of an inning
+  int figures_at = 0;         // the token of the hits, where a layout fits
   std::int32_t whole = 0;
   std::int32_t thirds = 0;
   std::int32_t h = 0, r = 0, er = 0, bb = 0, so = 0, hr = 0;
@@ -127,6 +129,9 @@ struct ScanObserver {
   // or to a read error (0 when none) / could not be opened.
   virtual void file_begun(const ScanContext&) {}
   virtual void file_ended(const ScanContext&, int /*read_error*/) {}
+  // Before file_ended: a byte 26 ended the data with this much text after
+  // it unread (blanks and line ends not counted).
+  virtual void data_stopped(const ScanContext&, std::size_t /*text_after*/) {}
   virtual void file_unopened(const ScanContext&, const std::string& /*path*/, int /*error*/) {}
 
   // A line with tokens, handled by the handler of section `before`, which

@@ -40,6 +40,15 @@ long long store_text(std::string_view raw, char* dest, std::size_t keep, std::si
   return length;
 }
 
+// The text that a byte 26 at r.end leaves unread, up to `read_end`: a
+// byte 26 after the last line of a DOS file leaves none.
+void count_text_after_stop(LineReader& r, std::size_t read_end) {
+  for (std::size_t i = r.end + 1; i < read_end; ++i) {
+    const char c = r.block[i];
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != kEndOfText) ++r.text_after_stop;
+  }
+}
+
 // Moves the unread bytes to the front of the block and reads more.
 // Returns false when nothing more can be read.
 bool refill(LineReader& r) {
@@ -59,8 +68,10 @@ bool refill(LineReader& r) {
     return false;
   }
   if (void* stop = std::memchr(r.block + r.end, kEndOfText, got)) {
+    const std::size_t read_end = r.end + got;
     r.end = static_cast<std::size_t>(static_cast<char*>(stop) - r.block);
     r.data_ended = true;
+    count_text_after_stop(r, read_end);
   } else {
     r.end += got;
     if (error != 0) {

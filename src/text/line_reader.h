@@ -57,6 +57,9 @@ struct LineReader {
   bool data_ended = false;            // end of file, a byte 26 or a read error
   ShortRead short_read = ShortRead::kMaybeMore;
   int read_error = 0;  // errno of a failed read, 0 when none
+  // Bytes other than blanks, tabs, line ends and more bytes 26 that stood
+  // after the byte 26 that ended the data, in the block it was read with.
+  std::size_t text_after_stop = 0;
   // Whether the file's first bytes have been looked at for a byte-order
   // mark, which is dropped before anything is read.
   bool mark_checked = false;

@@ -1,0 +1,23 @@
+// The innings and figures of a pitcher line as scorby read them, and what
+// is wrong with them as written.
+#pragma once
+
+#include <string>
+
+#include "scan/scan_observer.h"
+#include "text/token_line.h"
+
+namespace scorby {
+
+// "5.2 innings, H 5, R 3, ER 3, BB 1, SO 4, HR 1", thirds carried.
+std::string figures_read(const PitchingFigures& f);
+
+// The first thing wrong with the innings and six figures of `pitcher`'s
+// line, as "the ER figure \"x\" of Gura is no number: scorby counts it as
+// 0": a figure that is no number, thirds of 3 or more or a fraction not
+// in thirds, earned runs above the runs, words after the home runs;
+// empty when nothing is.
+std::string figures_fault(const TokenLine& line, const PitchingFigures& f,
+                          const std::string& pitcher);
+
+}  // namespace scorby
