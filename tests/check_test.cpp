@@ -12,15 +12,13 @@
 #include <vector>
 
 #include "testing/run_program.h"
+#include "testing/sample_game.h"
 #include "testing/temp_dir.h"
 
 namespace scorby_test {
 namespace {
 
 using Edits = std::vector<std::pair<std::string, std::string>>;
-
-// The README's sample game: every figure it gives twice agrees.
-std::string clean_game() { return read_file(source_path("tests/check/clean_game.box")); }
 
 // Replaces the first `old` of `text` with `new_text`; fails the test when
 // `old` is not there.
@@ -29,24 +27,6 @@ std::string edit(std::string text, const std::string& old, const std::string& ne
   EXPECT_NE(at, std::string::npos) << "no \"" << old << "\" to replace";
   if (at != std::string::npos) text.replace(at, old.size(), new_text);
   return text;
-}
-
-// The sample game played again `later` games on: its season counts (the
-// remarks, records and saves) advanced by the games between, as each of
-// them had the sample game's figures.
-std::string later_game(std::string game, int later) {
-  const auto n = [later](int base, int each = 1) { return std::to_string(base + each * later); };
-  const Edits counts = {
-      {"Vintner (4)", "Vintner (" + n(4) + ")"},
-      {"Sutcliffe (11)", "Sutcliffe (" + n(11) + ")"},
-      {"Quarry 2 (9)", "Quarry 2 (" + n(9, 2) + ")"},
-      {"Pellham (2)", "Pellham (" + n(2) + ")"},
-      {"(L,1-2)", "(L,1-" + n(2) + ")"},
-      {"(W,2-0)", "(W," + n(2) + "-0)"},
-      {"(S,4)", "(S," + n(4) + ")"},
-  };
-  for (const auto& [old, new_text] : counts) game = edit(game, old, new_text);
-  return game;
 }
 
 // The next game of the same clubs, to follow the first in a file.
@@ -1174,7 +1154,7 @@ TEST_F(Check, AcceptedFindingsAreNeitherPrintedNorCounted) {
 
   r = run({"-k", "none", "*.box"});
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "scorby-check: cannot read none: No such file or directory\n");
+  EXPECT_EQ(r.err, "scorby-check: cannot read accepted findings none: No such file or directory\n");
   EXPECT_EQ(r.status, 2);
 }
 
@@ -1284,9 +1264,12 @@ TEST_F(Check, PatternsAndFilesInCommandLineOrder) {
 
 TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
   write("game.box", clean_game());
+  write("league", "Aces\n");
+  write("empty", "# nobody\n");
   const std::string usage =
       "SCORBY v1.0 - Quillmore & Ashgrove\n"
-      "Usage: scorby-check [-b bfile] [-p pfile] [-t team] [-k accepted] boxfile [boxfile...]\n"
+      "Usage: scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
+      "[-k accepted] boxfile [boxfile...]\n"
       "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{}, usage},
@@ -1294,6 +1277,12 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
       {{"-a", "game.box"}, "scorby-check: illegal option -- a\n" + usage},
       {{"game.box", "-t"}, "scorby-check: cannot open -t: No such file or directory\n"},
       {{"-t"}, "scorby-check: option requires an argument -- t\n" + usage},
+      {{"-m", "moves", "game.box"}, usage},  // moves name a league's teams
+      {{"-l", "missing", "game.box"},
+       "scorby-check: cannot read league file missing: No such file or directory\n"},
+      {{"-l", "empty", "game.box"}, "scorby-check: no team in league file empty\n"},
+      {{"-l", "league", "-m", "missing", "game.box"},
+       "scorby-check: cannot read moves file missing: No such file or directory\n"},
   };
   for (const auto& [args, err] : cases) {
     const RunResult r = run(args);

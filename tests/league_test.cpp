@@ -427,7 +427,8 @@ TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {
   dir_.write("folder/x", "");
   const std::string usage =
       "SCORBY v1.0 - Quillmore & Ashgrove\n"
-      "Usage: scorby-league [-l leaguefile] [-c] [-a] boxfile [boxfile...]\n"
+      "Usage: scorby-league [-l leaguefile] [-c] [-a] [-s YYYYMMDD] [-e YYYYMMDD] [-m movesfile] "
+      "boxfile [boxfile...]\n"
       "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
   struct Case {
     std::vector<std::string> args;
@@ -448,6 +449,14 @@ TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {
       {{"-x", "g.box"}, "scorby-league: illegal option -- x\n" + usage},
       {{"-c", "-l"}, "scorby-league: option requires an argument -- l\n" + usage},
       {{"-b", "x", "g.box"}, "scorby-league: illegal option -- b\n" + usage},
+      {{"-s", "1981-06-01", "g.box"},
+       "scorby-league: -s needs a date YYYYMMDD: 1981-06-01\n" + usage},
+      {{"-e19810229", "g.box"}, "scorby-league: -e needs a date YYYYMMDD: 19810229\n" + usage},
+      {{"-s", "19810602", "-e", "19810601", "g.box"},
+       "scorby-league: the first date 19810602 is after the last date 19810601\n" + usage},
+      {{"-m"}, "scorby-league: option requires an argument -- m\n" + usage},
+      {{"-m", "missing", "g.box"},
+       "scorby-league: cannot read moves file missing: No such file or directory\n"},
       {{"g.box", "missing.box"},
        "!ERROR! Unable to open file missing.box because\n"
        "!ERROR! parse_data: No such file or directory\n"},

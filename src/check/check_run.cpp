@@ -8,8 +8,10 @@
 #include "check/accepted_findings.h"
 #include "check/box_check.h"
 #include "check/findings.h"
+#include "check/league_check.h"
 #include "check/roster_check.h"
 #include "command_line/box_file_words.h"
+#include "command_line/file_date.h"
 #include "command_line/option_scanner.h"
 #include "command_line/program_run.h"
 #include "command_line/roster_options.h"
@@ -21,6 +23,8 @@ namespace scorby {
 namespace {
 
 const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
+
+constexpr const char* kProgram = "scorby-check";
 
 // An accepted finding that nothing matched is a finding of its own: the
 // box files or the check have changed since it was accepted.
@@ -34,29 +38,79 @@ void report_unused(const AcceptedFindings& accepted, FindingLog& log) {
   print_pending(log, accepted.path);
 }
 
+// The findings accepted with -k; false, said on `err`, when they cannot be
+// read.
+bool read_accepted(const std::string& path, AcceptedFindings& accepted, std::FILE* err) {
+  int error = 0;
+  if (read_accepted_findings(path, accepted, error)) return true;
+  std::fprintf(err, "%s: cannot read accepted findings %s: %s\n", kProgram, path.c_str(),
+               std::strerror(error));
+  return false;
+}
+
+// The league's teams and moves, read before the box files; false, said on
+// `err`, when they cannot be. The league file's own messages are
+// scorby-league's to tell, so they go to `quiet`.
+bool read_league(const std::string& league_file, LeagueToCheck& league, std::FILE* quiet,
+                 std::FILE* err) {
+  int error = 0;
+  LeagueFile file;
+  switch (read_league_file(league_file, quiet, file, error)) {
+    case LeagueFileRead::kCannotRead:
+      std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, league_file.c_str(),
+                   std::strerror(error));
+      return false;
+    case LeagueFileRead::kWrongSettings:
+      std::fprintf(err, "%s: wrong settings in league file %s (scorby-league says which)\n",
+                   kProgram, league_file.c_str());
+      return false;
+    case LeagueFileRead::kRead:
+      break;
+  }
+  league.teams = std::move(file.teams);
+  if (league.teams.empty()) {
+    std::fprintf(err, "%s: no team in league file %s\n", kProgram, league_file.c_str());
+    return false;
+  }
+  if (league.moves_path.empty()) return true;
+  if (read_moves_file(league.moves_path, league.teams, league.moves, league.passed_over, error)) {
+    return true;
+  }
+  std::fprintf(err, "%s: cannot read moves file %s: %s\n", kProgram, league.moves_path.c_str(),
+               std::strerror(error));
+  return false;
+}
+
 }  // namespace
 
 void write_check_usage(std::FILE* err) {
   write_usage_text(err,
-                   "scorby-check [-b bfile] [-p pfile] [-t team] [-k accepted] boxfile "
-                   "[boxfile...]");
+                   "scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
+                   "[-k accepted] boxfile [boxfile...]");
 }
 
 int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
   // Only the rosters that an option names are checked.
   RosterOptions rosters;
+  std::string league_file;
+  LeagueToCheck league;
   std::optional<std::string> accepted_path;
   OptionScanner scanner;
   for (int letter;
-       (letter = next_option(scanner, argc, argv, "b:p:t:k:", err)) != kNoMoreOptions;) {
-    if (letter == 'k') {
+       (letter = next_option(scanner, argc, argv, "b:p:t:l:m:k:", err)) != kNoMoreOptions;) {
+    if (letter == 'l') {
+      league_file = scanner.argument;
+    } else if (letter == 'k') {
       accepted_path = scanner.argument;
+    } else if (letter == 'm') {
+      league.moves_path = scanner.argument;
     } else if (!take_roster_option(letter, scanner.argument, rosters)) {
       write_check_usage(err);
       return kCouldNotRun;
     }
   }
-  if (scanner.index >= argc) {
+  // Moves name the teams of a league file.
+  if (scanner.index >= argc || (league_file.empty() && !league.moves_path.empty())) {
     write_check_usage(err);
     return kCouldNotRun;
   }
@@ -66,11 +120,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   log.out = output.stream;
   AcceptedFindings accepted;
   if (accepted_path) {
-    if (int error = 0; !read_accepted_findings(*accepted_path, accepted, error)) {
-      std::fprintf(err, "scorby-check: cannot read %s: %s\n", accepted_path->c_str(),
-                   std::strerror(error));
-      return kCouldNotRun;
-    }
+    if (!read_accepted(*accepted_path, accepted, err)) return kCouldNotRun;
     log.accepted = &accepted;
   }
   BoxCheck check(log);
@@ -85,11 +135,28 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     return kCouldNotRun;
   }
   ctx.run.err = quiet;
+  if (!league_file.empty() && !read_league(league_file, league, quiet, err)) {
+    std::fclose(quiet);
+    return kCouldNotRun;
+  }
+  // With moves, scorby-league reads only the box files named by date.
+  std::optional<int> last_date;
+  const auto dated = [&](const std::string& path) {
+    const std::optional<int> date = file_date(path);
+    if (date && (!last_date || *date > *last_date)) last_date = date;
+    if (!date && !league.moves_path.empty()) {
+      check.print_waiting();
+      print_unlined(log, path, "no date in its name: scorby-league -m does not read it");
+    }
+    return true;
+  };
   const bool read = read_box_files(
-      ctx, kBoxScoreHandlers, argc, argv, scanner.index, [&](const std::string& pattern) {
+      ctx, kBoxScoreHandlers, argc, argv, scanner.index,
+      [&](const std::string& pattern) {
         check.print_waiting();
         print_unlined(log, pattern, "matches no file: scorby reads nothing for it");
-      });
+      },
+      dated);
   std::fclose(quiet);
   if (!read) {
     std::fflush(output.stream);
@@ -100,6 +167,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
 
   if (rosters.batting) check_roster(registry, *rosters.batting, RosterKind::kBatters, log);
   if (rosters.pitching) check_roster(registry, *rosters.pitching, RosterKind::kPitchers, log);
+  if (!league_file.empty()) check_league(registry, league, last_date, log);
   if (accepted_path) report_unused(accepted, log);
   std::fprintf(output.stream, "%lld %s, %lld %s, %lld %s", check.files,
                plural(check.files, "file", "files"), check.games,

@@ -22,7 +22,7 @@ namespace scorby {
 struct GameCast {
   struct Pitched {
     const Pitcher* pitcher;
-    Side side;
+    ClubSide side;
     char decision;  // the W, L or S counted; '\0' for none
     long long line;
   };

@@ -148,11 +148,11 @@ void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_c
   // A lone entry counts for the column it stands in.
   const bool lone = read.count == 1 && read.rest_at == 0;
   const int home_from = home_column >= 0 ? home_column : kDefaultHomeColumn;
-  const Side lone_side = token_column(line, 1) >= home_from ? kHome : kVisiting;
+  const ClubSide lone_side = token_column(line, 1) >= home_from ? kHome : kVisiting;
   bool misread = false;  // a later entry of a misread line is misread with it
   for (int i = 0; i < read.count; ++i) {
     const LineupEntry& entry = read.entries[static_cast<std::size_t>(i)];
-    const Side side = lone ? lone_side : i == 0 ? kVisiting : kHome;
+    const ClubSide side = lone ? lone_side : i == 0 ? kVisiting : kHome;
     const LineupFigures figures = added_figures(entry);
     for (std::size_t f = 0; f < figures.size(); ++f) lineups.entries[side][f] += figures[f];
     if (cast.batters.side_of(entry.batter) < 0) cast.lineup.push_back(entry.batter);

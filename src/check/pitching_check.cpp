@@ -136,7 +136,7 @@ bool headings_alike(const TeamTable& table, int visiting, int home) {
 void check_heading(const TokenLine& line, int row, long long number, const GameClubs& clubs,
                    PitchingSums& pitching, GameFaults& faults, FindingLog& log) {
   const TeamTable& teams = *clubs.teams;
-  Side side = row == clubs.rows[kHome] && row != clubs.rows[kVisiting] ? kHome : kVisiting;
+  ClubSide side = row == clubs.rows[kHome] && row != clubs.rows[kVisiting] ? kHome : kVisiting;
   // Clubs whose headings begin alike: the first heading is the visiting one's.
   if (headings_alike(teams, clubs.rows[kVisiting], clubs.rows[kHome])) {
     side = pitching.headings == 0 ? kVisiting : kHome;
@@ -160,7 +160,7 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
                         GameFaults& faults, FindingLog& log) {
   const PitchingFigures& f = read.figures;
   const Pitcher& pitcher = *read.pitcher;
-  const auto side = static_cast<Side>(pitching.side);
+  const auto side = static_cast<ClubSide>(pitching.side);
   PitchedFigures& sums = pitching.pitched[side];
   sums.h += f.h;
   sums.r += f.r;

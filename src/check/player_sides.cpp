@@ -30,7 +30,7 @@ void PlayerSides::grow() {
   }
 }
 
-void PlayerSides::add(const void* record, Side side) {
+void PlayerSides::add(const void* record, ClubSide side) {
   if ((used_ + 1) * 2 > slots_.size()) grow();
   Slot& slot = slots_[slot_of(record)];
   if (slot.stamp == stamp_) return;

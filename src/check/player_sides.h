@@ -9,7 +9,7 @@
 
 namespace scorby {
 
-enum Side : int { kVisiting = 0, kHome = 1 };
+enum ClubSide : int { kVisiting = 0, kHome = 1 };
 
 // What a player did in the game, as far as the check adds it up.
 struct PlayerTally {
@@ -21,7 +21,7 @@ struct PlayerSides {
   // Forgets every player.
   void clear();
   // Adds a record with its side; a record already held keeps its first side.
-  void add(const void* record, Side side);
+  void add(const void* record, ClubSide side);
   // The side of a record, or -1 when it is no player of the game.
   int side_of(const void* record) const;
   // The tally of a record held; nullptr when it is no player of the game.

@@ -21,7 +21,7 @@ TEST(PlayerSides, HoldsWhatAMapHolds) {
     const int players = game % 7 == 0 ? 900 : 40;
     for (int i = 0; i < players; ++i) {
       const void* record = &records[random() % records.size()];
-      const Side side = random() % 2 == 0 ? kVisiting : kHome;
+      const ClubSide side = random() % 2 == 0 ? kVisiting : kHome;
       sides.add(record, side);
       held.emplace(record, side);  // the first side stays
     }

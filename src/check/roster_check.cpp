@@ -72,11 +72,13 @@ bool on_record(const Registry& registry, RosterKind kind, std::string_view first
              : find_pitcher(registry, first, last, league) != nullptr;
 }
 
-// The finding of a roster line that matches no record.
-std::string unmatched(const Registry& registry, RosterKind kind, const RosterEntry& entry) {
-  const bool batters = kind == RosterKind::kBatters;
+}  // namespace
+
+std::string unmatched_finding(const Registry& registry, RosterKind kind, const RosterEntry& entry) {
   const std::string_view first = field_text(entry.first);
   const std::string_view last = field_text(entry.last);
+  if (on_record(registry, kind, first, last, entry.league)) return {};
+  const bool batters = kind == RosterKind::kBatters;
   const std::string wanted = full_name(first, last);
   std::string hint = batters ? suggestions(registry.batters.head, first, last, entry.league)
                              : suggestions(registry.pitchers.head, first, last, entry.league);
@@ -95,10 +97,8 @@ std::string unmatched(const Registry& registry, RosterKind kind, const RosterEnt
                      wanted.c_str(), batters ? "batter" : "pitcher", of_league, hint.c_str());
 }
 
-}  // namespace
-
-void check_roster(const Registry& registry, const std::string& path, RosterKind kind,
-                  FindingLog& log) {
+bool read_checked_roster(const std::string& path, RosterKind kind, FindingLog& log,
+                         std::vector<NumberedEntry>& entries) {
   int error = 0;
   bool regular = false;
   std::FILE* file = open_text_file(path, error, regular);
@@ -107,19 +107,28 @@ void check_roster(const Registry& registry, const std::string& path, RosterKind 
         log, path,
         format_text("cannot be opened (%s): scorby prints no %s report", std::strerror(error),
                     kind == RosterKind::kBatters ? "batting" : "pitching"));
-    return;
+    return false;
   }
   LineReader reader(file);
   TokenLine line;
-  RosterEntry entry;
+  NumberedEntry numbered;
   for (long long number = 1; read_token_line(reader, line) >= 0; ++number) {
-    if (!roster_entry_of(line, entry)) continue;
-    if (on_record(registry, kind, field_text(entry.first), field_text(entry.last), entry.league)) {
-      continue;
-    }
-    add_finding(log, number, unmatched(registry, kind, entry));
+    if (!roster_entry_of(line, numbered.entry)) continue;
+    numbered.line = number;
+    entries.push_back(numbered);
   }
   std::fclose(file);
+  return true;
+}
+
+void check_roster(const Registry& registry, const std::string& path, RosterKind kind,
+                  FindingLog& log) {
+  std::vector<NumberedEntry> entries;
+  if (!read_checked_roster(path, kind, log, entries)) return;
+  for (const NumberedEntry& e : entries) {
+    std::string finding = unmatched_finding(registry, kind, e.entry);
+    if (!finding.empty()) add_finding(log, e.line, std::move(finding));
+  }
   print_pending(log, path);
 }
 

@@ -4,8 +4,6 @@
 
 #include <cstring>
 
-#include "command_line/box_file_words.h"
-
 namespace scorby {
 
 void write_usage_text(std::FILE* err, const char* usage) {
@@ -21,13 +19,15 @@ void gather_progress_unless_terminal(std::FILE* err) {
 }
 
 bool scan_box_files(Registry& registry, const SectionHandlers& handlers, int argc,
-                    const char* const* argv, int first, std::FILE* err, Progress progress) {
+                    const char* const* argv, int first, std::FILE* err, Progress progress,
+                    ScanObserver* observer, const FileFilter& take) {
   ScanContext ctx;
   ctx.run.registry = &registry;
   ctx.run.err = err;
+  ctx.run.observer = observer;
   ctx.run.show_progress = progress == Progress::kAlways || isatty(fileno(err)) != 0;
   if (ctx.run.show_progress) std::fputs("Reading ", err);
-  if (!read_box_files(ctx, handlers, argc, argv, first)) return false;
+  if (!read_box_files(ctx, handlers, argc, argv, first, {}, take)) return false;
   if (ctx.run.show_progress) std::fputs("\n\n", err);
   std::fflush(err);
   return true;

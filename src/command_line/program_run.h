@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "command_line/box_file_words.h"
 #include "command_line/watched_output.h"
 #include "registry/registry.h"
 #include "scan/scan_context.h"
@@ -34,9 +35,11 @@ enum class Progress {
 // Reads the box files of words `first` to `argc - 1` into the registry
 // with these handlers, the progress on `err`: "Reading ", each file's name,
 // then two line ends. False when a file named without wildcards could not
-// be opened, which ends the run.
+// be opened, which ends the run. The observer, when given, is told of the
+// reading; a file that `take` refuses is not opened.
 bool scan_box_files(Registry& registry, const SectionHandlers& handlers, int argc,
-                    const char* const* argv, int first, std::FILE* err, Progress progress);
+                    const char* const* argv, int first, std::FILE* err, Progress progress,
+                    ScanObserver* observer = nullptr, const FileFilter& take = {});
 
 // Flushes the output. When a write to it failed anywhere, says so with the
 // reason of the first failure ("PROGRAM: cannot write the output: REASON")

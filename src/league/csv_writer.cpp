@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "command_line/file_date.h"
 #include "registry/league.h"
 #include "reports/rates.h"
 
@@ -52,25 +53,39 @@ enum Column : std::size_t {
   kERA,
   kRatio,
   kSO9,
+  kFrom,
+  kTo,
   kColumnCount
 };
 
 constexpr std::array<const char*, kColumnCount> kHeader = {
-    "team", "report",    "roster_name", "roster_tag", "found", "first", "last",  "league",
-    "club", "last_club", "G",           "AB",         "R",     "H",     "BI",    "2B",
-    "3B",   "HR",        "SB",          "CS",         "SF",    "S",     "E",     "BB",
-    "SO",   "PB",        "W",           "L",          "Sv",    "outs",  "IP",    "ER",
-    "WP",   "BK",        "AVG",         "OBP",        "SLG",   "ERA",   "Ratio", "SO9"};
+    "team",      "report", "roster_name", "roster_tag", "found", "first", "last", "league", "club",
+    "last_club", "G",      "AB",          "R",          "H",     "BI",    "2B",   "3B",     "HR",
+    "SB",        "CS",     "SF",          "S",          "E",     "BB",    "SO",   "PB",     "W",
+    "L",         "Sv",     "outs",        "IP",         "ER",    "WP",    "BK",   "AVG",    "OBP",
+    "SLG",       "ERA",    "Ratio",       "SO9",        "from",  "to"};
 
 using Row = std::array<std::string, kColumnCount>;
 
-void write_row(std::FILE* out, const Row& row) {
-  for (std::size_t i = 0; i < row.size(); ++i) {
+// The row's cells up to `end`: a table without dates ends before them.
+void write_row(std::FILE* out, const Row& row, std::size_t end) {
+  for (std::size_t i = 0; i < end; ++i) {
     if (i > 0) std::fputc(',', out);
     const std::string cell = csv_cell(row[i]);
     std::fwrite(cell.data(), 1, cell.size(), out);
   }
   std::fputs("\r\n", out);
+}
+
+std::size_t end_of(DateColumns dates) { return dates == DateColumns::kWith ? kColumnCount : kFrom; }
+
+// Writes the row, with the date cells when there are dates.
+void finish_row(std::FILE* out, Row& row, const RowDates* dates) {
+  if (dates != nullptr) {
+    row[kFrom] = dates->from;
+    row[kTo] = dates->to;
+  }
+  write_row(out, row, end_of(dates != nullptr ? DateColumns::kWith : DateColumns::kWithout));
 }
 
 std::string number(std::int64_t value) {
@@ -194,14 +209,18 @@ std::string csv_cell(std::string_view text) {
   return quoted + "\"";
 }
 
-void write_csv_header(std::FILE* out) {
+RowDates row_dates(std::optional<int> from, std::optional<int> to) {
+  return {from ? iso_date(*from) : "", to ? iso_date(*to) : ""};
+}
+
+void write_csv_header(std::FILE* out, DateColumns dates) {
   Row row;
   for (std::size_t i = 0; i < kColumnCount; ++i) row[i] = kHeader[i];
-  write_row(out, row);
+  write_row(out, row, end_of(dates));
 }
 
 void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                       const Batter* record) {
+                       const Batter* record, const RowDates* dates) {
   Row row = start_row(team, "batting", entry, record);
   if (record != nullptr) {
     const Batter& b = *record;
@@ -211,11 +230,11 @@ void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry*
     row[kOBP] = rate(rates.on_base);
     row[kSLG] = rate(rates.slugging);
   }
-  write_row(out, row);
+  finish_row(out, row, dates);
 }
 
 void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                        const Pitcher* record) {
+                        const Pitcher* record, const RowDates* dates) {
   Row row = start_row(team, "pitching", entry, record);
   if (record != nullptr) {
     const Pitcher& p = *record;
@@ -227,7 +246,7 @@ void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry
     row[kRatio] = rate(rates.ratio);
     row[kSO9] = rate(rates.strikeouts_per_nine);
   }
-  write_row(out, row);
+  finish_row(out, row, dates);
 }
 
 }  // namespace scorby

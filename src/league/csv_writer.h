@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,15 +18,28 @@ namespace scorby {
 // The cell as written: in UTF-8, and quoted when it needs to be.
 std::string csv_cell(std::string_view text);
 
-void write_csv_header(std::FILE* out);
+// The days a row covers, YYYY-MM-DD or empty, in its last two columns,
+// "from" and "to"; a table without dates has no such columns.
+struct RowDates {
+  std::string from;
+  std::string to;
+};
+
+// The cells of these days, YYYY-MM-DD; empty for a day not known.
+RowDates row_dates(std::optional<int> from, std::optional<int> to);
+
+enum class DateColumns { kWithout, kWith };
+
+void write_csv_header(std::FILE* out, DateColumns dates = DateColumns::kWithout);
 
 // One row of a batting or a pitching record. `team` and `entry` name the
 // team and the roster line it was found for (nullptr: a record listed for
 // itself, the team and roster cells left empty); `record` is nullptr when
 // the roster line names no record, and the figures are then left empty.
+// `dates`, when given, fill the date columns.
 void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                       const Batter* record);
+                       const Batter* record, const RowDates* dates = nullptr);
 void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                        const Pitcher* record);
+                        const Pitcher* record, const RowDates* dates = nullptr);
 
 }  // namespace scorby

@@ -4,10 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include "command_line/file_date.h"
 #include "command_line/option_scanner.h"
 #include "command_line/program_run.h"
 #include "game/box_score_handlers.h"
 #include "league/csv_writer.h"
+#include "league/dated_league.h"
+#include "league/league_output.h"
+#include "league/ledger.h"
+#include "league/rostered_teams.h"
 #include "league/standings.h"
 #include "league/teams.h"
 #include "registry/registry.h"
@@ -15,24 +20,19 @@
 #include "reports/full_listing.h"
 #include "reports/pitching_report.h"
 #include "reports/roster.h"
+#include "reports/roster_totals.h"
 
 namespace scorby {
 
 void write_league_usage(std::FILE* err) {
-  write_usage_text(err, "scorby-league [-l leaguefile] [-c] [-a] boxfile [boxfile...]");
+  write_usage_text(err,
+                   "scorby-league [-l leaguefile] [-c] [-a] [-s YYYYMMDD] [-e YYYYMMDD] "
+                   "[-m movesfile] boxfile [boxfile...]");
 }
 
 namespace {
 
 constexpr const char* kProgram = "scorby-league";
-
-// A team and its rosters as read; a roster that could not be opened is
-// absent.
-struct RosteredTeam {
-  Team team;
-  std::optional<Roster> batting;
-  std::optional<Roster> pitching;
-};
 
 // The league's teams and settings; false, said on `err`, when there is no
 // team or a setting is wrong.
@@ -65,87 +65,75 @@ bool find_league(const LeagueOptions& options, std::FILE* err, LeagueFile& leagu
   return !teams.empty();
 }
 
-std::optional<Roster> read_roster(const std::string& path, const char* kind, std::FILE* err) {
-  Roster roster;
-  if (!read_roster_file(path, kind, err, roster)) return std::nullopt;
-  return roster;
-}
-
-// Every roster of every team, read once; a roster that cannot be opened is
-// reported as scorby reports it.
-std::vector<RosteredTeam> read_rosters(const std::vector<Team>& teams, std::FILE* err) {
-  std::vector<RosteredTeam> rostered;
-  rostered.reserve(teams.size());
-  for (const Team& team : teams) {
-    rostered.push_back({team, read_roster(team.batting_roster, "batter", err),
-                        read_roster(team.pitching_roster, "pitcher", err)});
+// Without dates every game counts for the teams whose rosters list the
+// player; the rosters are read after the box files.
+int run_undated_league(const LeagueOptions& options, const LeagueFile& league, int argc,
+                       const char* const* argv, int first, std::FILE* out, std::FILE* err) {
+  Registry registry;
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal)) {
+    return kExitFailure;
   }
-  std::fflush(err);
-  return rostered;
+  const std::vector<RosteredTeam> rostered = read_rosters(league.teams, err);
+  std::vector<MoveMessage> none;
+  const std::vector<TeamLedger> ledgers =
+      keep_ledgers(team_rosters(rostered), {}, league.teams, none);
+  const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
+  print_league_output(
+      {rostered, ledgers, figures, league.settings.categories, Window{}, false, false},
+      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  return kExitSuccess;
 }
 
-std::string unranked_reason(const RosteredTeam& t) {
-  std::string files;
-  if (!t.batting) files = t.team.batting_roster;
-  if (!t.pitching) files += (files.empty() ? "" : " and ") + t.team.pitching_roster;
-  return "not ranked: " + files + " cannot be opened";
-}
-
-// The standings, then each team's heading and reports, each ended with a
-// form feed as scorby ends its output.
-void print_league(const Registry& registry, const std::vector<RosteredTeam>& teams,
-                  const Categories& categories, std::FILE* out) {
-  std::vector<TeamTotals> totals;
-  std::vector<Unranked> left_out;
-  for (const RosteredTeam& t : teams) {
-    if (t.batting && t.pitching) {
-      totals.push_back({t.team.name, batting_totals(registry, *t.batting),
-                        pitching_totals(registry, *t.pitching)});
-    } else {
-      left_out.push_back({t.team.name, unranked_reason(t)});
-    }
-  }
-  print_standings(out, rank_teams(totals, categories), categories, left_out);
-  std::fputc('\f', out);
-  for (const RosteredTeam& t : teams) {
-    std::fprintf(out, "Team %s\n", t.team.name.c_str());
-    if (t.batting) print_batting_report_for(registry, *t.batting, out);
-    if (t.pitching) print_pitching_report_for(registry, *t.pitching, out);
-    std::fputc('\f', out);
-  }
-}
-
-void print_roster_csv(const Registry& registry, const std::vector<RosteredTeam>& teams,
-                      std::FILE* out) {
-  write_csv_header(out);
-  for (const RosteredTeam& t : teams) {
-    if (t.batting) {
-      for (const RosterEntry& entry : *t.batting) {
-        write_batting_row(out, t.team.name, &entry, rostered_batter(registry, entry));
-      }
-    }
-    if (t.pitching) {
-      for (const RosterEntry& entry : *t.pitching) {
-        write_pitching_row(out, t.team.name, &entry, rostered_pitcher(registry, entry));
-      }
-    }
-  }
-}
-
-void print_every_record_csv(const Registry& registry, std::FILE* out) {
-  write_csv_header(out);
+// Every record; with dates, each row covers the whole window.
+void print_every_record_csv(const Registry& registry, const RowDates* dates, std::FILE* out) {
+  write_csv_header(out, dates != nullptr ? DateColumns::kWith : DateColumns::kWithout);
   for (const Batter* b = registry.batters.head; b != nullptr; b = b->next) {
-    write_batting_row(out, "", nullptr, b);
+    write_batting_row(out, "", nullptr, b, dates);
   }
   for (const Pitcher* p = registry.pitchers.head; p != nullptr; p = p->next) {
-    write_pitching_row(out, "", nullptr, p);
+    write_pitching_row(out, "", nullptr, p, dates);
   }
 }
 
-int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FILE* err) {
-  LeagueOptions options;
-  OptionScanner scanner;
-  for (int letter; (letter = next_option(scanner, argc, argv, "l:ca", err)) != kNoMoreOptions;) {
+// -a: every record, of the files inside the window when there is one.
+int print_every_record(const LeagueOptions& options, int argc, const char* const* argv, int first,
+                       std::FILE* out, std::FILE* err) {
+  Registry registry;
+  DatedRecords<Batter> no_batters;
+  DatedRecords<Pitcher> no_pitchers;
+  DatingObserver observer(no_batters, no_pitchers);
+  const bool dated = options.dated();
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
+                      dated ? &observer : nullptr,
+                      dated ? dated_files(options, err) : FileFilter{})) {
+    return kExitFailure;
+  }
+  if (!options.csv) {
+    print_full_listing(registry, out);
+    std::fputc('\f', out);
+  } else if (dated) {
+    const Window window = window_of(options, observer);
+    const RowDates dates = row_dates(window.first, window.last);
+    print_every_record_csv(registry, &dates, out);
+  } else {
+    print_every_record_csv(registry, nullptr, out);
+  }
+  return kExitSuccess;
+}
+
+// A date option's argument; false, said on `err`, when it is no date.
+bool take_date(const char* argument, char letter, std::optional<int>& date, std::FILE* err) {
+  date = date_of_word(argument);
+  if (!date) std::fprintf(err, "%s: -%c needs a date YYYYMMDD: %s\n", kProgram, letter, argument);
+  return date.has_value();
+}
+
+// The options; false after the usage text when they are wrong.
+bool read_options(int argc, const char* const* argv, OptionScanner& scanner, LeagueOptions& options,
+                  std::FILE* err) {
+  for (int letter;
+       (letter = next_option(scanner, argc, argv, "l:cas:e:m:", err)) != kNoMoreOptions;) {
+    bool good = true;
     switch (letter) {
       case 'l':
         options.league_file = scanner.argument;
@@ -156,41 +144,54 @@ int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FI
       case 'a':
         options.every_record = true;
         break;
+      case 's':
+        good = take_date(scanner.argument, 's', options.first_date, err);
+        break;
+      case 'e':
+        good = take_date(scanner.argument, 'e', options.last_date, err);
+        break;
+      case 'm':
+        options.moves_file = scanner.argument;
+        break;
       default:
-        write_league_usage(err);
-        return kExitFailure;
+        good = false;
     }
+    if (!good) {
+      write_league_usage(err);
+      return false;
+    }
+  }
+  if (options.first_date && options.last_date && *options.first_date > *options.last_date) {
+    std::fprintf(err, "%s: the first date %d is after the last date %d\n", kProgram,
+                 *options.first_date, *options.last_date);
+    write_league_usage(err);
+    return false;
   }
   if (scanner.index >= argc) {
     write_league_usage(err);
-    return kExitFailure;
+    return false;
   }
-  // The teams are known before the box files are read, so that a wrong
-  // league file costs no scan; -a needs none.
-  LeagueFile league;
-  if (!options.every_record && !find_league(options, err, league)) return kExitFailure;
+  return true;
+}
 
-  Registry registry;
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, scanner.index, err,
-                      Progress::kOnTerminal)) {
-    return kExitFailure;
-  }
+int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FILE* err) {
+  LeagueOptions options;
+  OptionScanner scanner;
+  if (!read_options(argc, argv, scanner, options, err)) return kExitFailure;
   std::FILE* out = output.stream;
+  int status = kExitSuccess;
   if (options.every_record) {
-    if (options.csv) {
-      print_every_record_csv(registry, out);
-    } else {
-      print_full_listing(registry, out);
-      std::fputc('\f', out);
-    }
+    status = print_every_record(options, argc, argv, scanner.index, out, err);
   } else {
-    const std::vector<RosteredTeam> rostered = read_rosters(league.teams, err);
-    if (options.csv) {
-      print_roster_csv(registry, rostered, out);
-    } else {
-      print_league(registry, rostered, league.settings.categories, out);
-    }
+    // The teams are known before the box files are read, so that a wrong
+    // league file costs no scan.
+    LeagueFile league;
+    if (!find_league(options, err, league)) return kExitFailure;
+    status = options.dated()
+                 ? run_dated_league(options, league, argc, argv, scanner.index, out, err)
+                 : run_undated_league(options, league, argc, argv, scanner.index, out, err);
   }
+  if (status != kExitSuccess) return status;
   return finish_output(output, err, kProgram);
 }
 

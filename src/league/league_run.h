@@ -3,16 +3,10 @@
 #pragma once
 
 #include <cstdio>
-#include <string>
+
+#include "league/league_options.h"
 
 namespace scorby {
-
-// Run settings, set by the options in command-line order.
-struct LeagueOptions {
-  std::string league_file;    // empty: the teams of the current folder
-  bool csv = false;           // -c
-  bool every_record = false;  // -a
-};
 
 void write_league_usage(std::FILE* err);
 

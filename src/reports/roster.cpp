@@ -1,6 +1,11 @@
 #include "reports/roster.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "registry/folded_name.h"
 #include "registry/league.h"
+#include "text/full_tokenizer.h"
 #include "text/text_file.h"
 #include "text/token_text.h"
 
@@ -28,6 +33,23 @@ bool roster_entry_of(const TokenLine& line, RosterEntry& entry) {
   set_field(entry.first, one_name ? std::string_view() : cut_name(line.token(1)));
   set_field(entry.last, cut_name(line.token(one_name ? 1 : 2)));
   return true;
+}
+
+bool roster_entry_of_text(std::string_view text, RosterEntry& entry) {
+  // Held and split as the line reader's full tokenizer holds a line.
+  TokenLine line;
+  const std::size_t kept = std::min(text.size(), static_cast<std::size_t>(kLineKeep));
+  if (kept != 0) std::memcpy(line.text + 1, text.data(), kept);
+  line.text[1 + kept] = '\0';
+  line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses);
+  return roster_entry_of(line, entry);
+}
+
+// An entry's fields may hold bytes of an earlier line after their
+// terminators, so they are folded as texts.
+bool same_roster_name(const RosterEntry& a, const RosterEntry& b) {
+  return a.league == b.league && fold_name(field_text(a.first)) == fold_name(field_text(b.first)) &&
+         fold_name(field_text(a.last)) == fold_name(field_text(b.last));
 }
 
 bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry) {

@@ -27,6 +27,13 @@ struct RosterEntry {
 // (it has no tokens, or nothing but a league tag).
 bool roster_entry_of(const TokenLine& line, RosterEntry& entry);
 
+// The same for a text split as a roster line is split.
+bool roster_entry_of_text(std::string_view text, RosterEntry& entry);
+
+// Whether two entries name the same player as a roster writes him: the
+// same names, folded and cut as the reports cut them, and the same tag.
+bool same_roster_name(const RosterEntry& a, const RosterEntry& b);
+
 // Reads lines until one names a player and fills `entry` from it. Lines
 // that name nobody are passed over. Returns false at the end of the file.
 bool read_roster_entry(LineReader& reader, TokenLine& line, RosterEntry& entry);

@@ -37,6 +37,25 @@ std::vector<Entry> read_entries(const std::string& bytes) {
   return entries;
 }
 
+// Each line of `bytes` up to a byte 26, its carriage returns dropped, read
+// by roster_entry_of_text.
+std::vector<Entry> entries_of_texts(const std::string& bytes) {
+  std::vector<Entry> entries;
+  std::string text;
+  for (const char c : bytes.substr(0, bytes.find('\x1a')) + "\n") {
+    if (c == '\r') continue;
+    if (c != '\n') {
+      text.push_back(c);
+      continue;
+    }
+    RosterEntry entry;
+    if (roster_entry_of_text(text, entry))
+      entries.push_back({entry.first, entry.last, entry.league});
+    text.clear();
+  }
+  return entries;
+}
+
 constexpr int AL = kAmericanLeague;
 constexpr int NL = kNationalLeague;
 constexpr int ANY = kAnyLeague;
@@ -90,7 +109,22 @@ TEST(RosterEntry, ReadsEachLineAsOnePlayer) {
   };
   for (const RosterCase& c : cases) {
     EXPECT_EQ(read_entries(c.bytes), c.entries) << c.name;
+    EXPECT_EQ(entries_of_texts(c.bytes), c.entries) << c.name << ", as texts";
   }
+}
+
+TEST(RosterEntry, SameRosterNameFoldsAndCutsTheNamesAndKeepsTheTag) {
+  const auto entry = [](const char* text) {
+    RosterEntry e;
+    EXPECT_TRUE(roster_entry_of_text(text, e)) << text;
+    return e;
+  };
+  EXPECT_TRUE(same_roster_name(entry("j SMITH al"), entry("J Smith AL")));
+  EXPECT_TRUE(same_roster_name(entry("Christopher Abcdefghijklmnopq"),
+                               entry("CHRISTOPHER abcdefghijklmnXYZ")));
+  EXPECT_FALSE(same_roster_name(entry("Smith"), entry("J Smith")));
+  EXPECT_FALSE(same_roster_name(entry("Smith"), entry("Smith AL")));
+  EXPECT_FALSE(same_roster_name(entry("Smith NL"), entry("Smith AL")));
 }
 
 TEST(RosterEntry, UpperCasingFoldsOnlyAToZ) {

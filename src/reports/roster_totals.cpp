@@ -28,28 +28,38 @@ void add_figures(Record& sums, const Record& record, std::int32_t Record::*const
 
 }  // namespace
 
-BattingTotals batting_totals(const Registry& registry, const Roster& roster) {
+BattingTotals batting_totals_of(const std::vector<const Batter*>& figures) {
   BattingTotals totals;
-  for (const RosterEntry& entry : roster) {
-    if (const Batter* b = rostered_batter(registry, entry)) {
-      add_figures(totals.sums, *b, kBattingFigures);
-    }
+  for (const Batter* b : figures) {
+    if (b != nullptr) add_figures(totals.sums, *b, kBattingFigures);
   }
   totals.rates = batting_rates(totals.sums);
   return totals;
 }
 
-PitchingTotals pitching_totals(const Registry& registry, const Roster& roster) {
+PitchingTotals pitching_totals_of(const std::vector<const Pitcher*>& figures) {
   PitchingTotals totals;
   Pitcher& sums = totals.sums;
-  for (const RosterEntry& entry : roster) {
-    if (const Pitcher* p = rostered_pitcher(registry, entry)) {
-      add_figures(sums, *p, kPitchingFigures);
-    }
+  for (const Pitcher* p : figures) {
+    if (p != nullptr) add_figures(sums, *p, kPitchingFigures);
   }
   carry_thirds(sums);
   totals.rates = pitching_rates(sums);
   return totals;
+}
+
+BattingTotals batting_totals(const Registry& registry, const Roster& roster) {
+  std::vector<const Batter*> figures;
+  figures.reserve(roster.size());
+  for (const RosterEntry& entry : roster) figures.push_back(rostered_batter(registry, entry));
+  return batting_totals_of(figures);
+}
+
+PitchingTotals pitching_totals(const Registry& registry, const Roster& roster) {
+  std::vector<const Pitcher*> figures;
+  figures.reserve(roster.size());
+  for (const RosterEntry& entry : roster) figures.push_back(rostered_pitcher(registry, entry));
+  return pitching_totals_of(figures);
 }
 
 }  // namespace scorby

@@ -3,6 +3,8 @@
 // rank its teams on these same figures.
 #pragma once
 
+#include <vector>
+
 #include "registry/records.h"
 #include "registry/registry.h"
 #include "reports/rates.h"
@@ -24,5 +26,9 @@ struct PitchingTotals {
 // nothing. The sums stick at the counters' bounds.
 BattingTotals batting_totals(const Registry& registry, const Roster& roster);
 PitchingTotals pitching_totals(const Registry& registry, const Roster& roster);
+
+// The same for the figures of a report's lines; nullptr counts nothing.
+BattingTotals batting_totals_of(const std::vector<const Batter*>& figures);
+PitchingTotals pitching_totals_of(const std::vector<const Pitcher*>& figures);
 
 }  // namespace scorby

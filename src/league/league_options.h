@@ -1,0 +1,21 @@
+// scorby-league's run settings, set by the options in command-line order.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace scorby {
+
+struct LeagueOptions {
+  std::string league_file;        // empty: the teams of the current folder
+  bool csv = false;               // -c
+  bool every_record = false;      // -a
+  std::optional<int> first_date;  // -s YYYYMMDD
+  std::optional<int> last_date;   // -e YYYYMMDD
+  std::string moves_file;         // -m; empty: no moves
+
+  // Whether the games count by their dates: then only dated box files are read.
+  bool dated() const { return first_date || last_date || !moves_file.empty(); }
+};
+
+}  // namespace scorby

@@ -1,0 +1,113 @@
+#include "league/league_output.h"
+
+#include <algorithm>
+#include <string>
+
+#include "command_line/file_date.h"
+#include "league/csv_writer.h"
+#include "league/moves.h"
+#include "league/standings.h"
+#include "reports/batting_report.h"
+#include "reports/pitching_report.h"
+
+namespace scorby {
+
+namespace {
+
+constexpr const char* kGone = "*";  // marks a player no longer on the team
+
+template <class Record>
+bool any_gone(const RosterFigures<Record>& players) {
+  return std::any_of(players.begin(), players.end(),
+                     [](const PlayerFigures<Record>& p) { return p.gone; });
+}
+
+void print_gone_note(const Window& window, std::FILE* out) {
+  std::fprintf(out, "%s no longer on the team", kGone);
+  if (window.last) std::fprintf(out, " on %s", iso_date(*window.last).c_str());
+  std::fputc('\n', out);
+}
+
+bool within(const Window& window, int date) {
+  return (!window.first || date >= *window.first) && (!window.last || date <= *window.last);
+}
+
+void print_moves(const TeamLedger& ledger, const Window& window, std::FILE* out) {
+  bool any = false;
+  for (const Move* move : ledger.moves) {
+    if (!within(window, move->date)) continue;
+    if (!any) std::fputs("\nMoves\n", out);
+    any = true;
+    std::fprintf(out, "%s %s\n", iso_date(move->date).c_str(), move_text(*move).c_str());
+  }
+  if (!any) std::fputs("\nNo moves\n", out);
+}
+
+void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
+  const RosteredTeam& team = league.teams[t];
+  const TeamFigures& figures = league.figures[t];
+  std::fprintf(out, "Team %s\n", team.team.name.c_str());
+  if (team.batting) {
+    print_batting_lines(report_lines(figures.batting, kGone), out);
+    if (any_gone(figures.batting)) print_gone_note(league.window, out);
+  }
+  if (team.pitching) {
+    print_pitching_lines(report_lines(figures.pitching, kGone), out);
+    if (any_gone(figures.pitching)) print_gone_note(league.window, out);
+  }
+  if (league.with_moves) print_moves(league.ledgers[t], league.window, out);
+  std::fputc('\f', out);
+}
+
+void write_row_of(std::FILE* out, const std::string& team, const RosterEntry* player,
+                  const Batter* figures, const RowDates* dates) {
+  write_batting_row(out, team, player, figures, dates);
+}
+
+void write_row_of(std::FILE* out, const std::string& team, const RosterEntry* player,
+                  const Pitcher* figures, const RowDates* dates) {
+  write_pitching_row(out, team, player, figures, dates);
+}
+
+// A row for each stint of each player, its days in it when the table has
+// them.
+template <class Record>
+void write_rows(std::FILE* out, const std::string& team, const RosterFigures<Record>& players,
+                DateColumns columns) {
+  for (const PlayerFigures<Record>& p : players) {
+    for (const StintFigures<Record>& s : p.stints) {
+      const RowDates dates = row_dates(s.from, s.to);
+      write_row_of(out, team, p.player, p.record != nullptr ? &s.figures : nullptr,
+                   columns == DateColumns::kWith ? &dates : nullptr);
+    }
+  }
+}
+
+}  // namespace
+
+void print_league(const LeagueFigures& league, std::FILE* out) {
+  std::vector<TeamTotals> totals;
+  std::vector<Unranked> left_out;
+  for (std::size_t t = 0; t < league.teams.size(); ++t) {
+    const RosteredTeam& team = league.teams[t];
+    if (team.batting && team.pitching) {
+      totals.push_back(team_totals(team.team.name, league.figures[t]));
+    } else {
+      left_out.push_back({team.team.name, unranked_reason(team)});
+    }
+  }
+  print_standings(out, rank_teams(totals, league.categories), league.categories, left_out);
+  std::fputc('\f', out);
+  for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
+}
+
+void print_league_csv(const LeagueFigures& league, std::FILE* out) {
+  const DateColumns columns = league.dated ? DateColumns::kWith : DateColumns::kWithout;
+  write_csv_header(out, columns);
+  for (std::size_t t = 0; t < league.teams.size(); ++t) {
+    write_rows(out, league.teams[t].team.name, league.figures[t].batting, columns);
+    write_rows(out, league.teams[t].team.name, league.figures[t].pitching, columns);
+  }
+}
+
+}  // namespace scorby

@@ -1,0 +1,44 @@
+// What scorby-league writes: the standings and each team's section, or the
+// CSV, from the teams' figures.
+#pragma once
+
+#include <cstdio>
+#include <vector>
+
+#include "league/categories.h"
+#include "league/ledger.h"
+#include "league/rostered_teams.h"
+#include "league/team_figures.h"
+
+namespace scorby {
+
+// Everything the output shows, the vectors in the league's team order.
+struct LeagueFigures {
+  const std::vector<RosteredTeam>& teams;
+  const std::vector<TeamLedger>& ledgers;
+  const std::vector<TeamFigures>& figures;
+  const Categories& categories;  // the standings'
+  Window window;
+  bool dated = false;       // the CSV's rows cover dates
+  bool with_moves = false;  // each section lists its team's moves
+};
+
+// The standings, then each team's heading, reports and moves, each ended
+// with a form feed as scorby ends its output. A player gone by the
+// window's end is marked, and the mark explained under the report.
+void print_league(const LeagueFigures& league, std::FILE* out);
+
+// One row a stint, the teams in order, each team's batters first.
+void print_league_csv(const LeagueFigures& league, std::FILE* out);
+
+enum class LeagueOutput { kReports, kCsv };
+
+inline void print_league_output(const LeagueFigures& league, LeagueOutput output, std::FILE* out) {
+  if (output == LeagueOutput::kCsv) {
+    print_league_csv(league, out);
+  } else {
+    print_league(league, out);
+  }
+}
+
+}  // namespace scorby

@@ -1,0 +1,66 @@
+// A small open-addressing table from a record's address to a number: asked
+// at every lineup entry, note name and pitcher line of the scan, so it
+// costs one multiply and, mostly, one probe.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace scorby {
+
+class PointerIndex {
+ public:
+  // The number stored for `key`, or nullptr.
+  const std::uint32_t* find(const void* key) const {
+    if (slots_.empty()) return nullptr;
+    for (std::size_t i = slot_of(key);; i = (i + 1) & mask_) {
+      const Slot& slot = slots_[i];
+      if (slot.key == key) return &slot.value;
+      if (slot.key == nullptr) return nullptr;
+    }
+  }
+
+  // Stores `value` for `key`, which is not stored yet.
+  void insert(const void* key, std::uint32_t value) {
+    if ((used_ + 1) * 2 > slots_.size()) grow();
+    place(key, value);
+  }
+
+ private:
+  struct Slot {
+    const void* key = nullptr;
+    std::uint32_t value = 0;
+  };
+
+  std::size_t slot_of(const void* key) const {
+    const auto bits = reinterpret_cast<std::uintptr_t>(key);
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> shift_) & mask_;
+  }
+
+  void place(const void* key, std::uint32_t value) {
+    std::size_t i = slot_of(key);
+    while (slots_[i].key != nullptr) i = (i + 1) & mask_;
+    slots_[i] = Slot{key, value};
+    ++used_;
+  }
+
+  void grow() {
+    std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+    old.swap(slots_);
+    mask_ = slots_.size() - 1;
+    shift_ = 64;
+    for (std::size_t size = slots_.size(); size > 1; size >>= 1) --shift_;
+    used_ = 0;
+    for (const Slot& slot : old) {
+      if (slot.key != nullptr) place(slot.key, slot.value);
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  int shift_ = 64;  // the product's top bits pick the slot
+  std::size_t used_ = 0;
+};
+
+}  // namespace scorby

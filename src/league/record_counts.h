@@ -1,0 +1,34 @@
+// A record's counters as numbers that add up and subtract, so that its
+// figures can be taken apart by date and summed again: the innings as
+// outs, so that pieces add up as the reports' thirds do.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "registry/records.h"
+
+namespace scorby {
+
+// Room for a batter's 16 counters; a pitcher uses 13 (outs one of them).
+using Counts = std::array<std::int64_t, 16>;
+
+Counts counts_of(const Batter& batter);
+Counts counts_of(const Pitcher& pitcher);
+
+// `record` with these counters instead of its own, each stopping at the
+// counters' bounds as a record's do; its names, club and position kept.
+Batter with_counts(const Batter& record, const Counts& counts);
+Pitcher with_counts(const Pitcher& record, const Counts& counts);
+
+inline void add_counts(Counts& sum, const Counts& more) {
+  for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += more[i];
+}
+
+inline Counts counts_difference(const Counts& now, const Counts& before) {
+  Counts difference{};
+  for (std::size_t i = 0; i < now.size(); ++i) difference[i] = now[i] - before[i];
+  return difference;
+}
+
+}  // namespace scorby

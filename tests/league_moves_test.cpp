@@ -1,0 +1,547 @@
+// scorby-league with game dates: a window of dates and the moves ledger.
+// A league worked out by hand, the window against scorby's own reports of
+// the files inside it, and the messages of bad moves and bad options.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testing/run_program.h"
+#include "testing/temp_dir.h"
+
+namespace scorby_test {
+namespace {
+
+RunResult run_league(const std::string& cwd, const std::vector<std::string>& args) {
+  return run_program_in(scorby_league_binary(), "scorby-league", cwd, args);
+}
+
+using CsvRow = std::map<std::string, std::string>;
+
+// The rows of a CSV table whose cells need no quotes, by the header's names.
+std::vector<CsvRow> csv_rows(const std::string& text) {
+  std::vector<std::vector<std::string>> table;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_TRUE(line.ends_with('\r')) << line;
+    EXPECT_EQ(line.find('"'), std::string::npos) << line;
+    line.pop_back();
+    std::vector<std::string> cells(1);
+    for (const char c : line) {
+      if (c == ',') {
+        cells.emplace_back();
+      } else {
+        cells.back().push_back(c);
+      }
+    }
+    table.push_back(cells);
+  }
+  std::vector<CsvRow> rows;
+  for (std::size_t i = 1; i < table.size(); ++i) {
+    EXPECT_EQ(table[i].size(), table[0].size());
+    CsvRow row;
+    for (std::size_t c = 0; c < table[0].size() && c < table[i].size(); ++c) {
+      row[table[0][c]] = table[i][c];
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The columns of a record's figures and rates.
+const std::vector<std::string> kFigureColumns = {
+    "G",  "AB", "R",  "H",  "BI",  "2B",  "3B",  "HR",  "SB",    "CS",
+    "SF", "S",  "E",  "BB", "SO",  "PB",  "W",   "L",   "Sv",    "outs",
+    "IP", "ER", "WP", "BK", "AVG", "OBP", "SLG", "ERA", "Ratio", "SO9"};
+
+std::string iso(const std::string& yyyymmdd) {
+  return yyyymmdd.substr(0, 4) + "-" + yyyymmdd.substr(4, 2) + "-" + yyyymmdd.substr(6, 2);
+}
+
+// Every record's row of `-c -a` on the box files dated from `from` to
+// `to` (YYYY-MM-DD), kept for the next stint of the same days. `files`
+// holds the folder's box files, named alYYYYMMDD.box.
+class Listings {
+ public:
+  Listings(std::string cwd, std::vector<std::string> files)
+      : cwd_(std::move(cwd)), files_(std::move(files)) {}
+
+  // The record of the row's report and names in the listing of its days.
+  const CsvRow* record_of(const CsvRow& row) {
+    const std::vector<CsvRow>& listing = of(row.at("from"), row.at("to"));
+    for (const CsvRow& r : listing) {
+      if (r.at("report") == row.at("report") && r.at("first") == row.at("first") &&
+          r.at("last") == row.at("last") && r.at("league") == row.at("league")) {
+        return &r;
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  const std::vector<CsvRow>& of(const std::string& from, const std::string& to) {
+    const auto found = listings_.find({from, to});
+    if (found != listings_.end()) return found->second;
+    std::vector<std::string> args = {"-c", "-a"};
+    for (const std::string& file : files_) {
+      const std::string day = iso(file.substr(2, 8));
+      if (day >= from && day <= to) args.push_back(file);
+    }
+    std::vector<CsvRow> rows;
+    if (args.size() > 2) rows = csv_rows(run_league(cwd_, args).out);
+    return listings_[{from, to}] = rows;
+  }
+
+  std::string cwd_;
+  std::vector<std::string> files_;
+  std::map<std::pair<std::string, std::string>, std::vector<CsvRow>> listings_;
+};
+
+// Each stint row of a league's CSV whose roster line found a record shows
+// the figures that the record has when only the box files dated within the
+// row's days are read: those of `-c -a` on just those files.
+void expect_stints_are_their_games(const std::string& cwd, const std::vector<std::string>& files,
+                                   const std::string& csv) {
+  Listings listings(cwd, files);
+  int checked = 0;
+  for (const CsvRow& row : csv_rows(csv)) {
+    if (row.at("found") != "1") continue;
+    const std::string who =
+        row.at("team") + " " + row.at("roster_name") + " " + row.at("from") + ".." + row.at("to");
+    const CsvRow* record = listings.record_of(row);
+    for (const std::string& column : kFigureColumns) {
+      if (row.at(column).empty()) continue;  // not of this report
+      const std::string none = column == "IP" ? "0.0" : "0";
+      EXPECT_EQ(row.at(column), record != nullptr ? record->at(column) : none)
+          << who << ": " << column;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// One game of Toronto at Boston in which every batter has `at_bats` at
+// bats and one hit, Abel homers, Boyd steals, Pike wins with `at_bats`
+// strikeouts, Quin loses and Quay pitches the ninth. On the day of 8 at
+// bats Dunn and Quay are only named in the notes: a double, a balk.
+std::string game(int at_bats) {
+  const std::string ab = std::to_string(at_bats);
+  const bool notes_only = at_bats == 8;
+  return "AMERICAN LEAGUE\n"
+         "Toronto 2 at Boston 1\n"
+         "Toronto AB R H BI Boston AB R H BI\n"
+         "Abel ss " +
+         ab + " 1 1 1 Bell cf " + ab +
+         " 1 1 1\n"
+         "Ames 2b " +
+         ab + " 0 1 0 Boyd ss " + ab + " 0 1 0\n" +
+         (notes_only ? "" : "Dunn lf " + ab + " 0 1 0\n") +
+         "TOTALS 9 2 3 2 TOTALS 6 1 2 1\n"
+         "Toronto 000 000 020 - 2\n"
+         "Boston 000 000 001 - 1\n"
+         "HR--Abel. SB--Boyd." +
+         (notes_only ? " 2B--Dunn." : "") +
+         "\n"
+         "IP H R ER BB SO HR\n"
+         "Toronto\n"
+         "Pike (W,1-0) 9 2 1 1 0 " +
+         ab +
+         " 0\n"
+         "Boston\n"
+         "Quin (L,0-1) 8 3 2 2 1 2 1\n" +
+         (notes_only ? "BALK--Quay.\n" : "Quay 1 1 0 0 0 1 0\n") + "UMPIRES--Home, Ferrand.\n";
+}
+
+// Three teams; games on 1, 2, 3, 5 and 6 June, none on the 4th; every
+// batter has 1, 2, 4, 8 and 9 at bats on those days, so that a sum of at
+// bats tells the days it holds.
+class HandWorkedLeague : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::pair<const char*, int> days[] = {
+        {"01", 1}, {"02", 2}, {"03", 4}, {"05", 8}, {"06", 9}};
+    for (const auto& [day, at_bats] : days) {
+      dir_.write(std::string("al198106") + day + ".box", game(at_bats));
+    }
+    dir_.write("g.box", game(7));  // no date in its name
+    dir_.write("league", "Aces\nBats\nCubs\n");
+    dir_.write("batters.Aces", "Abel\nAmes\n");
+    dir_.write("pitchers.Aces", "Pike\n");
+    dir_.write("batters.Bats", "Bell\nBoyd\n");
+    dir_.write("pitchers.Bats", "Quin\n");
+    dir_.write("batters.Cubs", "Crum\n");
+    dir_.write("pitchers.Cubs", "");
+    dir_.write("moves",
+               "# the sample ledger\n"
+               "19810601 Cubs add batter Dunn\n"
+               "19810603 Aces drop batter Abel     # a trade\n"
+               "19810603 Bats add batter Abel\n"
+               "19810603 Bats drop batter Boyd\n"
+               "19810603 Aces add batter Boyd\n"
+               "19810603 Cubs add pitcher Quay     # a pickup\n"
+               "19810605 Bats drop pitcher Quin    # a drop\n"
+               "19810602 Aces drop batter Ames     # dropped and added back\n"
+               "19810605 Aces add batter Ames\n"
+               "19810604 Cubs drop batter Crum     # no games that day\n"
+               "19810606 Aces drop batter Boyd     # after the window\n");
+  }
+  RunResult run(const std::vector<std::string>& args) { return run_league(dir_.path(), args); }
+  const TempDir dir_;
+};
+
+TEST_F(HandWorkedLeague, StandingsAndSectionsCountEachGameForTheTeamsOfItsDate) {
+  const RunResult r =
+      run({"-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "No date in the name of g.box: not read.\n");
+  const std::string rule = std::string(79, '-') + "\n";
+  const std::string equals = std::string(79, '=') + "\n";
+  const std::string batting_header =
+      "     Name        Team POS  AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n" + rule;
+  const std::string batting_totals =
+      equals + "                           AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n";
+  const std::string pitching_header =
+      "\n     Name        Team  W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n" + rule;
+  const std::string pitching_totals =
+      equals + "                       W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n";
+  const std::string gone = "* no longer on the team on 1981-06-05\n";
+  // Aces: Abel until the trade (the 2nd), Ames back for the 5th, Boyd from
+  // the trade on (3rd and 5th): his drop on the 6th lies after the window.
+  // Bats: Boyd until the trade, Abel from it, Quin until his drop.
+  // Cubs: Crum dropped on a day without games, Dunn picked up before the
+  // window (his double on the 5th stands in the notes alone), Quay picked
+  // up with the trade.
+  const std::string expected =
+      "Standings\n"
+      "Rank Team   AVG  Pts   HR  Pts   BI  Pts   SB  Pts   W  Pts  Sv  Pts   ERA  Pts  Ratio "
+      " Pts Total\n" +
+      std::string(97, '-') +
+      "\n"
+      "   1 Aces 0.182  1.0    1  2.0    1  2.0    2  3.0   3  3.0   0  2.0  1.00  2.0  0.222 "
+      " 3.0  18.0\n"
+      "   2 Bats 0.214  2.0    2  3.0    5  3.0    1  2.0   0  1.5   0  2.0  2.25  1.0  0.500 "
+      " 2.0  16.5\n"
+      "   3 Cubs 0.333  3.0    0  1.0    0  1.0    0  1.0   0  1.5   0  2.0  0.00  3.0  1.000 "
+      " 1.0  13.5\n"
+      "\f"
+      "Team Aces\n" +
+      batting_header +
+      "     Abel         TOR  ss   2   1 0.500   1   1   0   0   0   0   1   0   0   0 *\n"
+      "     Ames         TOR  2b   8   1 0.125   0   0   0   0   0   0   0   0   0   0\n"
+      "     Boyd         BOS  ss  12   2 0.167   0   0   2   0   0   0   0   0   0   0\n" +
+      batting_totals +
+      "         TOTALS:           22   4 0.182   1   1   2   0   0   0   1   0   0   0\n" + gone +
+      pitching_header +
+      "     Pike         TOR  3  0  0  27.0   3   3  1.00   6   0  0.222  14  0\n" +
+      pitching_totals +
+      "     TOTALS:           3  0  0  27.0   3   3  1.00   6   0  0.222  14  0\n"
+      "\n"
+      "Moves\n"
+      "1981-06-02 drop batter Ames\n"
+      "1981-06-03 drop batter Abel\n"
+      "1981-06-03 add batter Boyd\n"
+      "1981-06-05 add batter Ames\n"
+      "\f"
+      "Team Bats\n" +
+      batting_header +
+      "     Bell         BOS  cf  14   3 0.214   0   3   0   0   0   0   3   0   0   0\n"
+      "     Boyd         BOS  ss   2   1 0.500   0   0   1   0   0   0   0   0   0   0 *\n"
+      "     Abel         TOR  ss  12   2 0.167   2   2   0   0   0   0   2   0   0   0\n" +
+      batting_totals +
+      "         TOTALS:           28   6 0.214   2   5   1   0   0   0   5   0   0   0\n" + gone +
+      pitching_header +
+      "     Quin         BOS  0  2  0  16.0   4   4  2.25   6   2  0.500   4  2 *\n" +
+      pitching_totals +
+      "     TOTALS:           0  2  0  16.0   4   4  2.25   6   2  0.500   4  2\n" + gone +
+      "\n"
+      "Moves\n"
+      "1981-06-03 add batter Abel\n"
+      "1981-06-03 drop batter Boyd\n"
+      "1981-06-05 drop pitcher Quin\n"
+      "\f"
+      "Team Cubs\n" +
+      batting_header +
+      "     CRUM         --- ---   -   - -----   -   -   -   -   -   -   -   -   -   - *\n"
+      "     Dunn         TOR  lf   6   2 0.333   0   0   0   0   1   0   0   0   0   0\n" +
+      batting_totals +
+      "         TOTALS:            6   2 0.333   0   0   0   0   1   0   0   0   0   0\n" + gone +
+      pitching_header +
+      "     Quay         BOS  0  0  0   1.0   0   0  0.00   1   0  1.000   1  0\n" +
+      pitching_totals +
+      "     TOTALS:           0  0  0   1.0   0   0  0.00   1   0  1.000   1  0\n"
+      "\n"
+      "Moves\n"
+      "1981-06-03 add pitcher Quay\n"
+      "1981-06-04 drop batter Crum\n"
+      "\f";
+  EXPECT_EQ(r.out, expected);
+}
+
+TEST_F(HandWorkedLeague, TheCsvHasARowForEachStintWithTheGamesOfItsDays) {
+  const RunResult r =
+      run({"-c", "-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  std::vector<std::string> stints;
+  for (const CsvRow& row : csv_rows(r.out)) {
+    stints.push_back(row.at("team") + " " + row.at("roster_name") + " " + row.at("from") + " " +
+                     row.at("to") + " AB " + row.at("AB") + " IP " + row.at("IP"));
+  }
+  EXPECT_EQ(stints, (std::vector<std::string>{
+                        "Aces Abel 1981-06-02 1981-06-02 AB 2 IP ",
+                        "Aces Ames 1981-06-05 1981-06-05 AB 8 IP ",
+                        "Aces Boyd 1981-06-03 1981-06-05 AB 12 IP ",
+                        "Aces Pike 1981-06-02 1981-06-05 AB  IP 27.0",
+                        "Bats Bell 1981-06-02 1981-06-05 AB 14 IP ",
+                        "Bats Boyd 1981-06-02 1981-06-02 AB 2 IP ",
+                        "Bats Abel 1981-06-03 1981-06-05 AB 12 IP ",
+                        "Bats Quin 1981-06-02 1981-06-04 AB  IP 16.0",
+                        "Cubs Crum 1981-06-02 1981-06-03 AB  IP ",
+                        "Cubs Dunn 1981-06-02 1981-06-05 AB 6 IP ",
+                        "Cubs Quay 1981-06-03 1981-06-05 AB  IP 1.0",
+                    }));
+  expect_stints_are_their_games(
+      dir_.path(),
+      {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box", "al19810606.box"},
+      r.out);
+  // Without a window every stint of the ledger shows, from the earliest
+  // file read to the latest.
+  const RunResult whole = run({"-c", "-l", "league", "-m", "moves", "al*.box"});
+  EXPECT_EQ(whole.err.find("No date"), std::string::npos);
+  expect_stints_are_their_games(
+      dir_.path(),
+      {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box", "al19810606.box"},
+      whole.out);
+  const std::vector<CsvRow> rows = csv_rows(whole.out);
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0].at("roster_name") + " " + rows[0].at("from") + " " + rows[0].at("to"),
+            "Abel 1981-06-01 1981-06-02");
+  EXPECT_EQ(rows[1].at("roster_name") + " " + rows[1].at("from") + " " + rows[1].at("to"),
+            "Ames 1981-06-01 1981-06-01");
+  EXPECT_EQ(rows[2].at("roster_name") + " " + rows[2].at("from") + " " + rows[2].at("to"),
+            "Ames 1981-06-05 1981-06-06");
+}
+
+}  // namespace
+}  // namespace scorby_test
+
+namespace scorby_test {
+namespace {
+
+TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
+  dir_.write("bad",
+             "19810603 Aces drop batter Abel\n"
+             "19810631 Aces drop batter Ames\n"
+             "19810604 Hawks drop batter Ames\n"
+             "19810604 Aces trade batter Ames\n"
+             "19810604 Aces drop hitter Ames\n"
+             "19810604 Aces drop batter\n"
+             "19810604 Aces drop batter AL\n"
+             "19810604 Aces drop batter Abel\n"     // gone since the 3rd
+             "19810604 Aces drop batter Ames AL\n"  // the roster line has no tag
+             "19810601 Aces add batter AMES\n"      // on the roster
+             "19810604 Aces drop pitcher Ames\n"    // a batter
+             "19810601 Aces add batter Abel\n"      // dated before the drop of line 1
+             "19810601 Bats drop pitcher Quin\n");
+  const RunResult r = run({"-l", "league", "-m", "bad", "-e", "19810603", "al*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "No date YYYYMMDD on line 2 in bad: 19810631.\n"
+            "No team of the league on line 3 in bad: Hawks.\n"
+            "Neither add nor drop on line 4 in bad: trade.\n"
+            "Neither batter nor pitcher on line 5 in bad: hitter.\n"
+            "Too few words for a move on line 6 in bad.\n"
+            "No player's name on line 7 in bad: AL.\n"
+            "Drop of a player not on the roster on line 8 in bad: Aces batter Abel.\n"
+            "Drop of a player not on the roster on line 9 in bad: Aces batter Ames AL.\n"
+            "Add of a player already on the roster on line 10 in bad: Aces batter AMES.\n"
+            "Drop of a player not on the roster on line 11 in bad: Aces pitcher Ames.\n"
+            "Add of a player already on the roster on line 12 in bad: Aces batter Abel.\n");
+  // Only lines 1 and 13 took effect: Quin dropped before the window.
+  EXPECT_NE(r.out.find("\nMoves\n1981-06-03 drop batter Abel\n\f"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nMoves\n1981-06-01 drop pitcher Quin\n\f"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nNo moves\n\f"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("Quin "), std::string::npos) << "off the team before any game read";
+}
+
+// A window alone: each section is what scorby prints for the files inside
+// it; files outside are not opened, so one that is not there is no error.
+TEST(LeagueWindow, SectionsAreScorbysReportsOfTheFilesInside) {
+  const std::string examples = source_path("examples");
+  const RunResult league = run_league(
+      examples, {"-l", "league", "-s", "19990406", "-e", "19990406", "al19990401.box", "*.box"});
+  EXPECT_EQ(league.status, 0);
+  const std::vector<std::string> inside = {"al19990406.box", "nl19990406.box"};
+  std::string sections;
+  for (const char* team : {"Larks", "Owls", "Rooks"}) {
+    std::vector<std::string> args = {"-t", team};
+    args.insert(args.end(), inside.begin(), inside.end());
+    sections += std::string("Team ") + team + "\n" + run_in(examples, args).out;
+  }
+  EXPECT_EQ(league.err, "");
+  const std::size_t form_feed = league.out.find('\f');
+  ASSERT_NE(form_feed, std::string::npos);
+  EXPECT_EQ(league.out.substr(form_feed + 1), sections);
+
+  // -a: scorby -a of the same files.
+  std::vector<std::string> listing = {"-a"};
+  listing.insert(listing.end(), inside.begin(), inside.end());
+  EXPECT_EQ(run_league(examples, {"-a", "-s", "19990406", "-e19990406", "*.box"}).out,
+            run_in(examples, listing).out);
+}
+
+TEST(LeagueWindow, TheCsvRowsCoverTheWindowOrTheDatesRead) {
+  const std::string examples = source_path("examples");
+  const std::string header =
+      "team,report,roster_name,roster_tag,found,first,last,league,club,last_club,G,AB,R,H,BI,2B,"
+      "3B,HR,SB,CS,SF,S,E,BB,SO,PB,W,L,Sv,outs,IP,ER,WP,BK,AVG,OBP,SLG,ERA,Ratio,SO9,from,to\r\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string dates;  // of every row
+  };
+  const std::vector<Case> cases = {
+      {{"-c", "-l", "league", "-s", "19990401", "*.box"}, ",1999-04-01,1999-04-07\r\n"},
+      {{"-c", "-l", "league", "-e", "19990406", "*.box"}, ",1999-04-05,1999-04-06\r\n"},
+      {{"-c", "-a", "-e", "19990430", "*.box"}, ",1999-04-05,1999-04-30\r\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run_league(examples, c.args);
+    EXPECT_EQ(r.status, 0);
+    ASSERT_TRUE(r.out.starts_with(header)) << r.out.substr(0, 300);
+    std::size_t rows = 0;
+    for (std::size_t at = header.size(); at < r.out.size(); ++rows) {
+      const std::size_t end = r.out.find("\r\n", at) + 2;
+      EXPECT_TRUE(r.out.substr(at, end - at).ends_with(c.dates)) << r.out.substr(at, end - at);
+      at = end;
+    }
+    EXPECT_GT(rows, 10u);
+  }
+}
+
+}  // namespace
+}  // namespace scorby_test
+
+namespace scorby_test {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The real 1981 games with their rosters dealt out to four teams, and a
+// season of moves: a trade in May, a drop on a day without games and the
+// player added back in September, a pitcher on two teams at once.
+TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
+  const TempDir league;
+  const std::string games = source_path("tests/realdata-1981");
+  const std::vector<std::string> teams = {"Aces", "Bats", "Cubs", "Dons"};
+  std::map<std::string, std::vector<std::string>> dealt;
+  for (const char* kind : {"batters", "pitchers"}) {
+    const std::vector<std::string> players = lines_of(read_file(games + "/" + kind));
+    std::vector<std::string> rosters(teams.size());
+    for (std::size_t i = 0; i < players.size(); ++i) {
+      rosters[i % teams.size()] += players[i] + "\n";
+      dealt[std::string(kind) + "." + teams[i % teams.size()]].push_back(players[i]);
+    }
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+      league.write(std::string(kind) + "." + teams[t], rosters[t]);
+    }
+  }
+  league.write("league", "Aces\nBats\nCubs\nDons\n");
+  const std::string aces_batter = dealt["batters.Aces"][0];
+  const std::string bats_batter = dealt["batters.Bats"][0];
+  const std::string kept_batter = dealt["batters.Aces"][1];
+  const std::string cubs_pitcher = dealt["pitchers.Cubs"][0];
+  const std::string dons_pitcher = dealt["pitchers.Dons"][0];
+  league.write("moves", "19810516 Aces drop batter " + aces_batter +
+                            "\n"
+                            "19810516 Bats add batter " +
+                            aces_batter +
+                            "\n"
+                            "19810516 Bats drop batter " +
+                            bats_batter +
+                            "\n"
+                            "19810516 Aces add batter " +
+                            bats_batter +
+                            "\n"
+                            "19810601 Aces drop batter " +
+                            kept_batter +
+                            "\n"
+                            "19810901 Aces add batter " +
+                            kept_batter +
+                            "\n"
+                            "19810515 Dons add pitcher " +
+                            cubs_pitcher +
+                            "\n"
+                            "19810827 Dons drop pitcher " +
+                            dons_pitcher + "\n");
+
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(games)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".box")) files.push_back(name);
+  }
+  const RunResult r =
+      run_league(games, {"-c", "-l", league / "league", "-m", league / "moves", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err.find("line"), std::string::npos) << r.err;
+  expect_stints_are_their_games(games, files, r.out);
+
+  std::vector<std::string> stints;
+  for (const CsvRow& row : csv_rows(r.out)) {
+    const std::string name = row.at("roster_name") + " " + row.at("roster_tag");
+    if (name == aces_batter || name == bats_batter || name == kept_batter || name == cubs_pitcher ||
+        name == dons_pitcher) {
+      stints.push_back(row.at("team") + " " + name + " " + row.at("from") + " " + row.at("to"));
+    }
+  }
+  EXPECT_EQ(stints, (std::vector<std::string>{
+                        "Aces " + aces_batter + " 1981-04-10 1981-05-15",
+                        "Aces " + kept_batter + " 1981-04-10 1981-05-31",
+                        "Aces " + kept_batter + " 1981-09-01 1981-09-27",
+                        "Aces " + bats_batter + " 1981-05-16 1981-09-27",
+                        "Bats " + bats_batter + " 1981-04-10 1981-05-15",
+                        "Bats " + aces_batter + " 1981-05-16 1981-09-27",
+                        "Cubs " + cubs_pitcher + " 1981-04-10 1981-09-27",
+                        "Dons " + dons_pitcher + " 1981-04-10 1981-08-26",
+                        "Dons " + cubs_pitcher + " 1981-05-15 1981-09-27",
+                    }));
+}
+
+}  // namespace
+}  // namespace scorby_test
+
+namespace scorby_test {
+namespace {
+
+// The README shows the sample moves file and what a run with it prints.
+TEST(LeagueMoves, TheReadmeExampleShowsTheSampleMovesAndWhatTheRunPrints) {
+  const std::string readme = read_file(source_path("README.md"));
+  const std::string examples = source_path("examples");
+  const std::size_t section = readme.find("### Dates, a window and the moves");
+  ASSERT_NE(section, std::string::npos);
+  std::vector<std::string> blocks;
+  for (std::size_t at = readme.find("```\n", section); blocks.size() < 3;
+       at = readme.find("```\n", at)) {
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t end = readme.find("```\n", at + 4);
+    blocks.push_back(readme.substr(at + 4, end - at - 4));
+    at = end + 4;
+  }
+  EXPECT_EQ(blocks[0], read_file(examples + "/moves"));
+  const RunResult r = run_league(examples, {"-l", "league", "-m", "moves", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.starts_with(blocks[1] + "\f")) << r.out;
+  EXPECT_NE(r.out.find("\f" + blocks[2] + "\f"), std::string::npos) << blocks[2];
+}
+
+}  // namespace
+}  // namespace scorby_test
