@@ -268,16 +268,18 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "from line 22)\n"},
       {"a parenthesis left open at a line end",
        {{"HR--Vintner (4),", "HR--Vintner (4"}},
-       "game.box:23: the parenthesis at \"(4\" on line 22 is not closed: scorby passes over "
-       "\"Sutcliffe (11).\" as part of it\n"
+       "game.box:22: the parenthesis at \"(4\" is not closed: scorby passes over \"Sutcliffe "
+       "(11).\" on line 23 as part of it\n"
        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"},
       {"a parenthesis closed without a comma",
        {{"HR--Vintner (4),", "HR--Vintner (4)"}},
-       "game.box:23: the parenthesis at \"(4)\" on line 22 stays open, since a \")\" closes only "
-       "with a comma or period after it: scorby passes over \"Sutcliffe (11).\"\n"
+       "game.box:22: the parenthesis at \"(4)\" stays open, since a \")\" closes only with a comma "
+       "or period after it: scorby passes over \"Sutcliffe (11).\" on line 23\n"
        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
-       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree\n"},
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"},
       {"a parenthesis that does not close on its line",
        {{"CS--Pellham (2). S--Lind.", "CS--Pellham (2 S--Lind."}},
        "game.box:23: the parenthesis at \"(2\" does not close on its line: scorby passes over "
@@ -285,7 +287,7 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
       {"a name of no player",
        {{"E--Cole, Quarry", "E--Cole, Quary"}},
        "game.box:21: \"Quary\" of the E item is no player of this game: scorby credits the error "
-       "to nobody\n"},
+       "to nobody (the lineup has Quarry on line 6)\n"},
       {"an initial that is a keyword", {{"Lind  ", "S Lind"}, {"S--Lind.", "S--S Lind."}}, ""},
       {"an error of a pitcher who does not bat", {{"E--Cole, Quarry", "E--Cole, Okafor"}}, {}},
       {"an error of a pitcher named without his initial",
@@ -553,36 +555,36 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "Toronto with SO 6, BB 1: scorby counts both, so its batting and pitching reports disagree "
        "(follows from line 13)\n"
        "game.box:35: \"Gaskin\" of the SO item is no player of this game: scorby credits the "
-       "strikeout to nobody (follows from line 13)\n"
+       "strikeout to nobody (the lineup has Gask\xffin on line 13) (follows from line 13)\n"
        "game.box:35: \"Gaskin\" of the BB item is no player of this game: scorby credits the walk "
-       "to nobody (follows from line 13)\n"
+       "to nobody (the lineup has Gask\xffin on line 13) (follows from line 13)\n"
        "game.box:36: \"Gaskin\" of the PB item is no player of this game: scorby credits the "
-       "passed ball to nobody (follows from line 13)\n"},
+       "passed ball to nobody (the lineup has Gask\xffin on line 13) (follows from line 13)\n"},
       {"a pitcher's name holding a colon",
        {{"Nilsen               ", "Nil\\:sen             "}},
        "game.box:29: the name \"Nil\\:sen\" holds \":\": scorby credits the line to a pitcher "
        "\"Nil:sen\"\n"},
       {"a byte 26 with text after it",
        {{"Toronto\nR Bexley", "\x1aToronto\nR Bexley"}},
-       "game.box:29: a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the 260 "
+       "game.box:30: a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the 260 "
        "characters of text after it\n"
        "game.box:25: the pitcher lines hold no win and 1 loss, where a game has one of each: "
-       "scorby counts them as written (follows from line 29)\n"
+       "scorby counts them as written (follows from line 30)\n"
        "game.box:25: the pitchers of Toronto allowed H 0, R 0, the TOTALS of Kansas City say H 7, "
-       "R 2: scorby counts the pitcher lines (follows from line 29)\n"
+       "R 2: scorby counts the pitcher lines (follows from line 30)\n"
        "game.box:25: the pitchers of Toronto have HR 0, the notes credit the batters of Kansas "
        "City with HR 1: scorby counts both, so its batting and pitching reports disagree (follows "
-       "from line 29)\n"
+       "from line 30)\n"
        "game.box:25: the pitchers of Toronto record 0 outs (0.0 innings), where the 9 innings of "
-       "Kansas City in the line score need 27: scorby counts 0.0 innings (follows from line 29)\n"
+       "Kansas City in the line score need 27: scorby counts 0.0 innings (follows from line 30)\n"
        "game.box:29: the data ends inside a game, before its UMPIRES line: scorby counts the game "
-       "up to here\n"},
+       "up to here (follows from line 30)\n"},
       {"the data ending inside the lineups",
        {{"TOTALS             31", "\x1a"}},
-       "game.box:15: a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the 576 "
+       "game.box:16: a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the 576 "
        "characters of text after it\n"
        "game.box:15: the data ends inside a game's lineups, before its TOTALS line: scorby counts "
-       "the entries before it, and no notes or pitcher line of the game\n"},
+       "the entries before it, and no notes or pitcher line of the game (follows from line 16)\n"},
       {"the last game without its IP line",
        {{"                    IP  H  R ER BB SO HR\n", ""}},
        "game.box:33: \"Pellham\", a batter of this game, stands between items (a keyword or a "
@@ -627,10 +629,13 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "twice?): scorby counts both\n"
        "game.box:26: \"Kansas City\" of the HR item is no player of this game: scorby credits the "
        "home run to nobody (follows from line 25)\n"
+       "game.box:27: the parenthesis at \"(L,1\" after Halvorsen stays open, since a \")\" closes "
+       "only with a comma or period after it: scorby passes over \"5 2-3  5  3  3  1  4  1\" and "
+       "the notes after it up to a closing parenthesis (follows from line 25)\n"
        "game.box:27: \"Halvorsen\" of the HR item is no player of this game: scorby credits the "
        "home run to nobody (follows from line 25)\n"
-       "game.box:28: the parenthesis at \"(L,1\" on line 27 does not close on its line: scorby "
-       "passes over \"Okafor              1 1-3  1  0  0  1  1  0\" and ends the item there "
+       "game.box:27: the parenthesis at \"(L,1\" does not close on its line: scorby passes over "
+       "\"Okafor              1 1-3  1  0  0  1  1  0\" on line 28 and ends the item there "
        "(follows from line 25)\n"
        "game.box:34: \"Pellham\", a batter of this game, stands between items (a keyword or a "
        "comma missing before it?): scorby passes it over (follows from line 25)\n"
@@ -651,10 +656,13 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "twice?): scorby counts both\n"
        "game.box:26: \"Kansas City\" of the HR item is no player of this game: scorby credits the "
        "home run to nobody (follows from line 25)\n"
+       "game.box:27: the parenthesis at \"(L,1\" after Halvorsen stays open, since a \")\" closes "
+       "only with a comma or period after it: scorby passes over \"5 2-3  5  3  3  1  4  1\" and "
+       "the notes after it up to a closing parenthesis (follows from line 25)\n"
        "game.box:27: \"Halvorsen\" of the HR item is no player of this game: scorby credits the "
        "home run to nobody (follows from line 25)\n"
-       "game.box:28: the parenthesis at \"(L,1\" on line 27 does not close on its line: scorby "
-       "passes over \"Okafor              1 1-3  1  0  0  1  1  0\" and ends the item there "
+       "game.box:27: the parenthesis at \"(L,1\" does not close on its line: scorby passes over "
+       "\"Okafor              1 1-3  1  0  0  1  1  0\" on line 28 and ends the item there "
        "(follows from line 25)\n"
        "game.box:34: \"Pellham\", a batter of this game, stands between items (a keyword or a "
        "comma missing before it?): scorby passes it over (follows from line 25)\n"
@@ -1078,6 +1086,34 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
            "al19990407.box:32: Tamsin's season saves 6 should be 5, after 4 on al19990405.box:32 "
            "and 1 save since" +
            explained + "al19990406.box:32)\n"},
+      // An item or a pitcher line given twice is the same figures, which
+      // scorby counts twice and the season once.
+      {"a notes item given twice",
+       {{"al19990405.box", game},
+        {"al19990406.box",
+         edit(later_game(game, 1), "SB--Quarry 2 (11).", "SB--Quarry 2 (11). SB--Quarry 2 (11).")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:23: the SB item stands twice in this game (first on line 23; a line given "
+       "twice?): scorby counts both\n"},
+      {"a pitcher line given twice",
+       {{"al19990405.box", game},
+        {"al19990406.box",
+         edit(later_game(game, 1), "Tamsin (S,5)          2    1  0  0  0  3  0\n",
+              "Tamsin (S,5)          2    1  0  0  0  3  0\n"
+              "Tamsin (S,5)          2    1  0  0  0  3  0\n")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:33: the line repeats line 32 (a line given twice?): scorby counts the "
+       "pitcher again\n"
+       "al19990406.box:30: the pitchers of Toronto allowed H 8, the TOTALS of Kansas City say H 7: "
+       "scorby counts the pitcher lines (follows from line 33)\n"
+       "al19990406.box:30: the pitchers of Toronto have SO 11, the notes credit the batters of "
+       "Kansas City with SO 8: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 33)\n"
+       "al19990406.box:30: the pitchers of Toronto record 33 outs (11.0 innings), where the 9 "
+       "innings of Kansas City in the line score need 27: scorby counts 11.0 innings (follows "
+       "from line 33)\n"
+       "al19990406.box:33: a second save in the game (the first is on line 32): scorby counts "
+       "both\n"},
       // A name that scorby credits to nobody advances nobody's count; the
       // player's next count follows from it when it is nearly his name.
       {"a misspelt name",
@@ -1085,7 +1121,7 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
         {"al19990406.box", edit(later_game(game, 1), "Vintner (5)", "Vintnr (5)")},
         {"al19990407.box", later_game(game, 2)}},
        "al19990406.box:22: \"Vintnr\" of the HR item is no player of this game: scorby credits "
-       "the home run to nobody\n"
+       "the home run to nobody (the lineup has Vintner on line 9)\n"
        "al19990406.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of "
        "Kansas City with HR 0: scorby counts both, so its batting and pitching reports disagree "
        "(follows from line 22)\n"
@@ -1108,7 +1144,8 @@ TEST_F(Check, AcceptedFindingsAreNeitherPrintedNorCounted) {
       "Pruett stands alone on his line in the home column: scorby counts every lone entry for the "
       "visiting club, so it stores KC as his club";
   const std::string quary =
-      "\"Quary\" of the E item is no player of this game: scorby credits the error to nobody";
+      "\"Quary\" of the E item is no player of this game: scorby credits the error to nobody (the "
+      "lineup has Quarry on line 6)";
   const std::string unused =
       ": this accepted finding matches none of the run (mended since, or worded anew?): it "
       "accepts nothing and counts as a finding\n";
@@ -1254,7 +1291,7 @@ TEST_F(Check, PatternsAndFilesInCommandLineOrder) {
             "still counts the save\n"
             "*.bx: matches no file: scorby reads nothing for it\n"
             "b19990406.box:21: \"Quary\" of the E item is no player of this game: scorby credits "
-            "the error to nobody\n"
+            "the error to nobody (the lineup has Quarry on line 6)\n"
             "a19990405.box:3: this game was read before from this same file (a file named twice?): "
             "scorby counts it again\n"
             "4 files, 4 games, 4 findings\n");

@@ -41,10 +41,11 @@ unsigned unread_after(std::string_view keyword) {
 
 // The figures that data ending in `section` leaves unread.
 unsigned unread_after_end(int section) {
-  if (section == kBattingLines) return kAllFigures;
-  if (section == kPitchingNotes) return kNotedFigures;
-  return kNotedFigures | kPitchedFigures | kDecisions;
+  return section == kBattingLines ? kAllFigures : kNotedFigures | kPitchedFigures | kDecisions;
 }
+
+// The columns of the pitching lines' heading.
+constexpr int kPitchingColumns = 7;
 
 bool in_game_section(int section) { return section != kLeagueHeading && section != kTeamLine; }
 
@@ -54,7 +55,9 @@ void BoxCheck::at_line(const FileCursor& at, const TokenLine& line) {
   if (at.line_number == line_) return;
   line_ = at.line_number;
   line_told_ = false;
-  lineup_ = LineupLine{};
+  // The entries of the line fill the slots anew.
+  lineup_.count = 0;
+  lineup_.rest_at = 0;
   in_entries_ = 0;
   passed_name_told_ = false;
   // What is wrong with the line as a whole comes before what its handler did.
@@ -114,13 +117,15 @@ void BoxCheck::file_begun(const ScanContext& ctx) {
   path_ = ctx.file.path;
   in_game_ = false;
   derailed_at_ = 0;
+  stopped_at_ = 0;
+  notes_.previous_line = 0;
   skipped_.forget();
   skipped_.no_heading_reported = false;
   line_ = 0;
 }
 
-void BoxCheck::data_stopped(const ScanContext& ctx, std::size_t text_after) {
-  const long long line = std::max(ctx.file.line_number, 1LL);
+void BoxCheck::data_stopped(const ScanContext&, long long line, std::size_t text_after) {
+  stopped_at_ = line;
   finding(line, format_text("a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the "
                             "%zu characters of text after it",
                             text_after));
@@ -137,8 +142,16 @@ void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
     derail(last, kAllFigures);
   } else if (in_game_section(section_)) {
     // The section the file ends in: that of its last line with tokens.
-    finding(last, data_end_message(section_, in_game_ ? club_name(game_.clubs, kHome)
-                                                      : std::string("the home club")));
+    // What the cut line itself drew follows from the cut; a byte 26 is the
+    // cause of the cut.
+    for (Finding& f : log.pending) {
+      const bool explained = stopped_at_ != 0 || (derailed_at_ != 0 && derailed_at_ <= last);
+      if (!explained && f.line == last && f.cause == 0) f.cause = last;
+    }
+    add_finding(log, last,
+                data_end_message(section_, in_game_ ? club_name(game_.clubs, kHome)
+                                                    : std::string("the home club")),
+                stopped_at_);
     if (in_game_) note_derailment(game_.faults, last, unread_after_end(section_));
   }
   end_game();
@@ -200,7 +213,8 @@ void BoxCheck::check_line(const TokenLine& line, int section) {
     note_lost_words(game_.faults, at, line, 1, line.count, LostPlayers::kBatters);
     note_lost_words(game_.faults, at, line, 1, line.count, LostPlayers::kPitchers);
   };
-  if (!plain_bytes(line.raw)) {
+  // The plain splitter takes plain bytes only.
+  if (line.views == nullptr && !plain_bytes(line.raw)) {
     for (ByteFault& fault : byte_faults(line)) {
       finding(number, std::move(fault.message));
       if (fault.cuts_line) {
@@ -210,8 +224,8 @@ void BoxCheck::check_line(const TokenLine& line, int section) {
       }
     }
   }
-  if (in_game_section(section) && line.token(1) != "UMPIRES" &&
-      (line.raw.size() > static_cast<std::size_t>(kLineKeep) || line.count == kMaxTokens)) {
+  if ((line.raw.size() > static_cast<std::size_t>(kLineKeep) || line.count == kMaxTokens) &&
+      in_game_section(section) && line.token(1) != "UMPIRES") {
     if (std::string fault = unread_text_fault(line); !fault.empty()) {
       finding(number, std::move(fault));
       // A notes item cut short runs on into the lines after it.
@@ -255,7 +269,16 @@ void BoxCheck::after_lineup_line(const ScanContext& ctx, const TokenLine& line, 
   } else if (opens_lineup(line)) {
     if (home_column_ < 0) home_column_ = home_column_of_heading(line);
   } else {
-    check_lineup_line(line, lineup_, home_column_, number, cast_, game_.lineups, game_.faults, log);
+    if (lineup_.count > 0) {
+      if (const long long first = earlier_same_line(line, number); first != 0) {
+        note_fault(game_.faults, number, kBothSides, kEntryFigures);
+        finding(number, format_text("the line repeats line %lld (a line given twice?): scorby "
+                                    "counts its entries again",
+                                    first));
+      }
+    }
+    check_lineup_line(line, lineup_, home_column_, number, cast_, game_.lineups, odd_names_,
+                      game_.faults, log);
   }
 }
 
@@ -272,7 +295,16 @@ void BoxCheck::after_line_score(const ScanContext& ctx, const TokenLine& line, i
 void BoxCheck::after_batting_notes(const ScanContext& ctx, const TokenLine& line, int after) {
   if (after == kPitchingLines) {
     open_item(ctx, Notes::kBatting, "where the batting notes end", "the next game's");
-    if (in_game_) game_.pitching.ip_line = ctx.file.line_number;
+    if (!in_game_) return;
+    game_.pitching.ip_line = ctx.file.line_number;
+    // IP, H, R, ER, BB, SO, HR: what follows came from another line.
+    if (line.count > kPitchingColumns) {
+      finding(ctx.file.line_number,
+              format_text("the IP line holds \"%s\" after its columns (a line end lost?): scorby "
+                          "passes it over",
+                          written(line, kPitchingColumns + 1, line.count).c_str()));
+      derail(ctx.file.line_number, kPitchedFigures | kDecisions);
+    }
     return;
   }
   // San Diego's line of the line score, when San Francisco's ended it.
@@ -309,10 +341,12 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
   in_game_ = true;
   ++games;
   game_ = GameSums{};
-  game_.clubs = {ctx.game.teams, {ctx.game.visiting, ctx.game.home}};
+  game_.clubs = game_clubs(ctx.game.teams, ctx.game.visiting, ctx.game.home);
   game_.team_line = {ctx.file.line_number, read_scores(line, *ctx.game.teams)};
   cast_.clear();
+  lines_of_game_ = 0;
   start_game_notes(notes_);
+  notes_.previous_line = 0;  // a period missing in the game before is that game's
   home_column_ = -1;
   skipped_.forget();
 }
@@ -334,12 +368,10 @@ void BoxCheck::end_game() {
 
 bool BoxCheck::check_repeated_game() {
   const std::array<LineScore, 2>& sides = game_.line_score.sides;
-  if (sides[kVisiting].written_innings.empty() || sides[kHome].written_innings.empty()) {
-    return false;
-  }
-  const std::string key =
-      game_key(league_, game_.clubs.rows[kVisiting], game_.clubs.rows[kHome], date_,
-               sides[kVisiting].written_innings, sides[kHome].written_innings);
+  if (!sides[kVisiting].innings || !sides[kHome].innings) return false;
+  const GameKey key =
+      game_key(league_, game_.clubs.rows[kVisiting], game_.clubs.rows[kHome], date_.value_or(0),
+               sides[kVisiting].innings_text, sides[kHome].innings_text);
   const std::optional<GamePlace> first = repeated_game(repeated_, key, path_, game_.team_line.line);
   if (!first) return false;
   const long long line = game_.team_line.line;
@@ -356,6 +388,20 @@ bool BoxCheck::check_repeated_game() {
                             "counts it again",
                             where.c_str()));
   return true;
+}
+
+long long BoxCheck::earlier_same_line(const TokenLine& line, long long number) {
+  std::string_view raw = line.raw;
+  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+  // Two lines of a game with the same hash are taken for the same line (a
+  // chance of about one in 2^64 that they are not).
+  const std::uint64_t hash = hash_bytes(raw);
+  for (std::size_t i = 0; i < lines_of_game_; ++i) {
+    if (game_lines_[i].hash == hash) return game_lines_[i].number;
+  }
+  if (lines_of_game_ == game_lines_.size()) game_lines_.emplace_back();
+  game_lines_[lines_of_game_++] = {hash, number};
+  return 0;
 }
 
 void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& line) {
@@ -397,6 +443,19 @@ void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
   if (side < 0 || score.lines[static_cast<std::size_t>(side)] != 0) return;
   score.sides[static_cast<std::size_t>(side)] = read_line_score(line, last);
   score.lines[static_cast<std::size_t>(side)] = ctx.file.line_number;
+  if (side != kVisiting) return;
+  // The home club's line run on into the visiting club's.
+  const TeamEntry& home = clubs.teams->rows[clubs.rows[kHome]];
+  for (int i = last + 1; i <= line.count; ++i) {
+    if (!equals_folded(line.token(i), home.city1)) continue;
+    finding(ctx.file.line_number,
+            format_text("the line score's line of %s runs on into \"%s\" (a line end lost?): "
+                        "scorby reads on to a line that begins with \"%.*s\"",
+                        club_name(clubs, kVisiting).c_str(), written(line, i, line.count).c_str(),
+                        static_cast<int>(home.city1.size()), home.city1.data()));
+    derail(ctx.file.line_number, kNotedFigures | kPitchedFigures | kDecisions);
+    return;
+  }
 }
 
 void BoxCheck::check_line_score_city(const ScanContext& ctx, const TokenLine& line) {
@@ -471,10 +530,15 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     case NotesRule::kParenthesis:
       check_parenthesis_end(notes_, line, step, number, game_.faults, log);
       break;
-    case NotesRule::kKeyword:
+    case NotesRule::kKeyword: {
       passing_item_ = false;
+      notes_.previous_line = 0;
+      const std::size_t before = log.pending.size();
       if (in_game_) check_keyword(notes_, line, step, number, game_, log);
+      // An item given twice holds the same figures: the season counts them once.
+      item_again_ = log.pending.size() > before;
       break;
+    }
     case NotesRule::kPassedOver:
       // The names of an item whose keyword is in lower case are that
       // keyword's finding.
@@ -488,6 +552,9 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
       break;
     case NotesRule::kSkipped:
       if (in_game_) check_club_item(notes_, line, step, number, game_, log);
+      // A word of a club item ends its line when nothing follows it there.
+      notes_.previous_line = number;
+      notes_.previous_open = step.to == line.count && !ends_entry(line.token(step.to));
       break;
     case NotesRule::kNameEntry:
       for (int i = step.from; i <= step.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
@@ -499,15 +566,23 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
           count_for_season(line, step, number, log.pending.size() == before);
         }
       }
+      notes_.previous_line = number;
+      notes_.previous_open = step.terminator == '\0' && !step.parenthesis_open;
+      if (notes_.reads_on_from != 0) derail(notes_.reads_on_from, kNotedFigures);
+      notes_.reads_on_from = 0;
       break;
     case NotesRule::kLabel:
       break;
   }
-  if (step.state_after == kBetweenItems) end_item(notes_, log);
+  if (step.state_after == kBetweenItems) {
+    end_item(notes_, log);
+    item_again_ = false;
+  }
 }
 
 void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
                                 bool without_finding) {
+  if (item_again_) return;
   if (entry.batter == nullptr || cast_.batters.side_of(entry.batter) < 0) {
     // The name's season count is lost to its player (an error is no count
     // a season keeps, and pitchers make errors without batting).
@@ -554,9 +629,17 @@ void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int
 void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) {
   at_line(at, line);
   if (!in_game_) return;
-  check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, game_.faults,
-                     log);
-  count_decision_for_season(line, read, at.line_number);
+  const long long first = earlier_same_line(line, at.line_number);
+  if (first != 0) {
+    note_fault(game_.faults, at.line_number, game_.pitching.side, kPitchedFigures | kDecisions);
+    finding(at.line_number, format_text("the line repeats line %lld (a line given twice?): scorby "
+                                        "counts the pitcher again",
+                                        first));
+  }
+  check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, odd_names_,
+                     game_.faults, log);
+  // A line given twice is the same decision: the season counts it once.
+  if (first == 0) count_decision_for_season(line, read, at.line_number);
 }
 
 void BoxCheck::pitcher_line_dropped(const FileCursor& at, const TokenLine& line,
@@ -572,10 +655,13 @@ void BoxCheck::pitcher_line_dropped(const FileCursor& at, const TokenLine& line,
 void BoxCheck::pitching_lines_left(const FileCursor& at, const TokenLine& line,
                                    const LeavingLine& left) {
   at_line(at, line);
-  if (std::string message = pitcher_line_ending_section(line, left); !message.empty()) {
-    finding(at.line_number, std::move(message));
-    derail(at.line_number, kNotedFigures | kPitchedFigures | kDecisions);
+  std::string message = pitcher_line_ending_section(line, left);
+  if (message.empty() && in_game_ && cast_.pitchers.empty()) {
+    message = pitching_lines_end_early(left);
   }
+  if (message.empty()) return;
+  finding(at.line_number, std::move(message));
+  derail(at.line_number, kNotedFigures | kPitchedFigures | kDecisions);
 }
 
 }  // namespace scorby

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "check/findings.h"
 #include "check/game_sums.h"
 #include "check/lineup_check.h"
+#include "check/name_words.h"
 #include "check/notes_check.h"
 #include "check/repeated_games.h"
 #include "check/season_counts.h"
@@ -36,7 +38,7 @@ struct BoxCheck final : ScanObserver {
   std::string take_waiting();
 
   void file_begun(const ScanContext& ctx) override;
-  void data_stopped(const ScanContext& ctx, std::size_t text_after) override;
+  void data_stopped(const ScanContext& ctx, long long line, std::size_t text_after) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
   void file_unopened(const ScanContext& ctx, const std::string& path, int error) override;
   void line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) override;
@@ -78,6 +80,9 @@ struct BoxCheck final : ScanObserver {
   void line_score_line(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_city(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_end(const ScanContext& ctx, const TokenLine& line);
+  // The line of the game, among its lineup and pitcher lines, that this
+  // one repeats byte for byte; 0 when none, and it is kept.
+  long long earlier_same_line(const TokenLine& line, long long number);
   void notes_line(const TokenLine& line, Notes notes, long long number);
   // A name entry of the batting notes, as the season counts see it.
   void count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
@@ -86,6 +91,7 @@ struct BoxCheck final : ScanObserver {
 
   // The run.
   RepeatedGames repeated_;
+  OddNames odd_names_;
   SeasonCounts season_;
 
   // The file.
@@ -98,15 +104,25 @@ struct BoxCheck final : ScanObserver {
   std::string unopened_reason_;
   SkippedGameWatch skipped_;
   long long derailed_at_ = 0;    // 0: no derailment
+  long long stopped_at_ = 0;     // the line of a byte 26 that ended the data
   std::size_t derail_from_ = 0;  // the first pending finding after it
 
   // The game being read.
   bool in_game_ = false;
   GameSums game_;
   GameCast cast_;
-  int home_column_ = -1;       // where the lineup heading puts the home column
+  int home_column_ = -1;  // where the lineup heading puts the home column
+  // Its lineup and pitcher lines, carriage returns off, and their numbers:
+  // the first `lines_of_game_` slots, kept from game to game.
+  struct GameLine {
+    std::uint64_t hash = 0;  // of its bytes
+    long long number = 0;
+  };
+  std::vector<GameLine> game_lines_;
+  std::size_t lines_of_game_ = 0;
   NotesCheck notes_;           // lives on from game to game, as scorby's item states do
   bool passing_item_ = false;  // between items, in one whose keyword is in lower case
+  bool item_again_ = false;    // in an item that the game gave before
 
   // The line being read.
   long long line_ = 0;

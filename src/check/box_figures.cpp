@@ -26,6 +26,7 @@ bool read_innings(std::string_view token, long long& runs, LineScore& score) {
     const char c = token[i];
     score.last_not_batted = c == 'x' || c == 'X';
     ++score.innings_written;
+    score.innings_text += c;
     if (c >= '0' && c <= '9') {
       runs += c - '0';
     } else if (c == '(') {
@@ -34,6 +35,7 @@ bool read_innings(std::string_view token, long long& runs, LineScore& score) {
       const std::string_view inside = token.substr(i + 1, close - i - 1);
       if (!all_digits(inside)) return false;
       runs += number_value(inside);
+      score.innings_text.append(token.substr(i + 1, close - i));
       i = close;
     } else if (!score.last_not_batted) {
       return false;
@@ -89,13 +91,11 @@ LineScore read_line_score(const TokenLine& line, int city_end) {
   for (int i = city_end + 1; i < runs_at; ++i) {
     if (!read_innings(line.token(i), innings, score)) {
       score.innings_written = 0;  // no innings that can be told
+      score.innings_text.clear();
       return score;
     }
   }
-  if (runs_at > city_end + 1) {
-    score.innings = innings;
-    score.written_innings = written(line, city_end + 1, runs_at - 1);
-  }
+  if (runs_at > city_end + 1) score.innings = innings;
   return score;
 }
 

@@ -41,7 +41,7 @@ struct LineScore {
   std::optional<long long> errors;
   int innings_written = 0;       // "x" included
   bool last_not_batted = false;  // the last inning is an "x"
-  std::string written_innings;   // "010 000 100", to tell the same game again
+  std::string innings_text;      // "010000100": the innings, blanks aside
 };
 LineScore read_line_score(const TokenLine& line, int city_end);
 

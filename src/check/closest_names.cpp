@@ -1,6 +1,7 @@
 #include "check/closest_names.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "text/token_text.h"
@@ -22,6 +23,17 @@ int edit_distance(std::string_view a, std::string_view b) {
     }
   }
   return row[b.size()];
+}
+
+bool one_edit_apart(std::string_view a, std::string_view b) {
+  if (a.size() < b.size()) std::swap(a, b);  // a is the longer
+  if (a.size() - b.size() > 1) return false;
+  std::size_t i = 0;
+  while (i < b.size() && fold_letter(a[i]) == fold_letter(b[i])) ++i;
+  if (i == b.size()) return true;  // the same, or one byte more at the end
+  // Past the first difference: a replacement skips a byte of each, a
+  // deletion one of the longer.
+  return equals_folded(a.substr(i + 1), b.substr(a.size() == b.size() ? i + 1 : i));
 }
 
 }  // namespace scorby

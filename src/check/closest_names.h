@@ -9,4 +9,9 @@ namespace scorby {
 // turn one text into the other, letters compared without regard to case.
 int edit_distance(std::string_view a, std::string_view b);
 
+// Whether one text becomes the other by at most one insertion, deletion
+// or replacement, letters compared without regard to case: edit_distance
+// at most 1, told in one pass.
+bool one_edit_apart(std::string_view a, std::string_view b);
+
 }  // namespace scorby

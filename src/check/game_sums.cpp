@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "check/closest_names.h"
+#include "registry/folded_name.h"
 #include "check/team_line_check.h"
 #include "scan/scan_observer.h"
 #include "text/token_text.h"
@@ -11,6 +12,23 @@
 namespace scorby {
 
 namespace {
+
+// Names this long or longer may be a byte away from what was meant;
+// shorter ones are too often another name.
+constexpr std::size_t kNearFrom = 5;
+
+// The first of `players` whose last name is a byte away from `last`.
+template <typename Player, typename LastName>
+const Player* near_by_last(const std::vector<Player>& players, std::string_view last,
+                           LastName last_name) {
+  const std::string_view cut = cut_name(last);
+  if (cut.size() < kNearFrom) return nullptr;
+  for (const Player& p : players) {
+    const std::string_view name = last_name(p);
+    if (!equals_folded(cut, name) && one_edit_apart(cut, name)) return &p;
+  }
+  return nullptr;
+}
 
 // "AB 30, H 6" and "AB 31, H 7": the figures that differ, as each says them.
 struct Difference {
@@ -120,55 +138,61 @@ int winning_side(const GameSums& game) {
 void compare_decisions(const GameSums& game, const GameCast& cast, FindingLog& log) {
   const PitchingSums& pitching = game.pitching;
   const long long cause = cause_of(game.faults, kBothSides, kDecisions);
-  if (pitching.wins != 1 || pitching.losses != 1) {
-    const auto count = [](int n, const char* one, const char* many) {
-      return n == 0 ? std::string("no ") + one : format_text("%d %s", n, n == 1 ? one : many);
-    };
-    add_finding(log, pitching.ip_line,
-                format_text("the pitcher lines hold %s and %s, where a game has one of each: "
-                            "scorby counts them as written",
-                            count(pitching.wins, "win", "wins").c_str(),
-                            count(pitching.losses, "loss", "losses").c_str()),
-                cause);
-  }
   const int winner = winning_side(game);
   const GameCast::Pitched* save = nullptr;
+  // A decision on a wrong line explains a count of decisions that is wrong.
+  long long wrong_line = 0;
+  const auto report = [&log, &cause, &wrong_line](long long line, std::string message) {
+    add_finding(log, line, std::move(message), cause);
+    wrong_line = earlier_cause(wrong_line, line);
+  };
   for (const GameCast::Pitched& p : cast.pitchers) {
     if (p.decision == '\0') continue;
     const std::string name = full_name(p.pitcher->first, p.pitcher->last);
     const bool won = p.side == winner;
     const char* what = p.decision == kWinLetter ? "win" : p.decision == kLossLetter ? "loss" : "save";
     if (winner >= 0 && won == (p.decision == kLossLetter)) {
-      add_finding(log, p.line,
-                  format_text("the %s of %s goes to %s, which %s the game: scorby counts it as "
-                              "written",
-                              what, name.c_str(), club_name(game.clubs, p.side).c_str(),
-                              won ? "won" : "lost"),
-                  cause);
+      report(p.line, format_text("the %s of %s goes to %s, which %s the game: scorby counts it as "
+                                 "written",
+                                 what, name.c_str(), club_name(game.clubs, p.side).c_str(),
+                                 won ? "won" : "lost"));
     }
     if (p.decision != kSaveLetter) continue;
     if (save != nullptr) {
-      add_finding(log, p.line,
-                  format_text("a second save in the game (the first is on line %lld): scorby "
-                              "counts both",
-                              save->line),
-                  cause);
+      report(p.line, format_text("a second save in the game (the first is on line %lld): scorby "
+                                 "counts both",
+                                 save->line));
     }
     if (save == nullptr) save = &p;
     for (const GameCast::Pitched& w : cast.pitchers) {
       if (w.decision == kWinLetter && w.pitcher == p.pitcher) {
-        add_finding(log, p.line,
-                    format_text("%s has both the win and the save: scorby counts both",
-                                name.c_str()),
-                    cause);
+        report(p.line,
+               format_text("%s has both the win and the save: scorby counts both", name.c_str()));
       }
     }
   }
+  if (pitching.wins == 1 && pitching.losses == 1) return;
+  const auto count = [](int n, const char* one, const char* many) {
+    return n == 0 ? std::string("no ") + one : format_text("%d %s", n, n == 1 ? one : many);
+  };
+  add_finding(log, pitching.ip_line,
+              format_text("the pitcher lines hold %s and %s, where a game has one of each: "
+                          "scorby counts them as written",
+                          count(pitching.wins, "win", "wins").c_str(),
+                          count(pitching.losses, "loss", "losses").c_str()),
+              earlier_cause(cause, wrong_line));
 }
 
 // The line of a side's pitchers' findings: their heading, or the IP line.
 long long pitchers_line(const PitchingSums& pitching, std::size_t side) {
   return pitching.heading_lines[side] != 0 ? pitching.heading_lines[side] : pitching.ip_line;
+}
+
+// The fault that upsets a side's pitcher lines; for a side without a
+// heading, any fault of the pitching lines.
+long long pitched_cause(const GameSums& game, int side) {
+  const bool headed = game.pitching.heading_lines[static_cast<std::size_t>(side)] != 0;
+  return cause_of(game.faults, headed ? side : kBothSides, kPitchedFigures);
 }
 
 void compare_pitching(const GameSums& game, FindingLog& log) {
@@ -180,7 +204,7 @@ void compare_pitching(const GameSums& game, FindingLog& log) {
     const auto o = static_cast<std::size_t>(1 - side);
     const PitchedFigures& p = pitching.pitched[s];
     const long long line = pitchers_line(pitching, s);
-    const long long pitched_cause = cause_of(game.faults, side, kPitchedFigures);
+    const long long pitchers_cause = pitched_cause(game, side);
     if (const std::optional<LineupFigures>& totals = game.lineups.totals[o]) {
       Difference d;
       differ(d, "H", p.h, (*totals)[2]);
@@ -191,7 +215,7 @@ void compare_pitching(const GameSums& game, FindingLog& log) {
                                 "counts the pitcher lines",
                                 club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(),
                                 d.theirs.c_str()),
-                    earlier_cause(pitched_cause, cause_of(game.faults, 1 - side, kTotalsFigures)));
+                    earlier_cause(pitchers_cause, cause_of(game.faults, 1 - side, kTotalsFigures)));
       }
     }
     Difference d;
@@ -207,7 +231,7 @@ void compare_pitching(const GameSums& game, FindingLog& log) {
                       "with %s: scorby counts both, so its batting and pitching reports disagree",
                       club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(),
                       d.theirs.c_str()),
-          earlier_cause(pitched_cause, cause_of(game.faults, 1 - side, kNotedFigures)));
+          earlier_cause(pitchers_cause, cause_of(game.faults, 1 - side, kNotedFigures)));
     }
   }
 }
@@ -256,7 +280,7 @@ std::array<bool, 2> compare_innings(const GameSums& game, FindingLog& log) {
                             club_name(game.clubs, side).c_str(), outs, innings_of(outs).c_str(),
                             score.innings_written, club_name(game.clubs, 1 - side).c_str(),
                             need.c_str(), innings_of(outs).c_str()),
-                cause_of(game.faults, side, kPitchedFigures));
+                pitched_cause(game, side));
   }
   return fit;
 }
@@ -283,7 +307,7 @@ void compare_plate_appearances(const GameSums& game, const std::array<bool, 2>& 
     if (ab + bb + sacrifices <= runs + *lob + outs) continue;
     const long long cause =
         earlier_cause(cause_of(game.faults, side, kEntryFigures | kNotedFigures),
-                      cause_of(game.faults, 1 - side, kPitchedFigures));
+                      pitched_cause(game, 1 - side));
     add_finding(log, game.noted.left_on_base_lines[s],
                 format_text("the batters of %s come to the plate more often than the box score "
                             "allows: AB %lld + BB %lld + S and SF %lld = %lld, more than R %lld + "
@@ -313,8 +337,14 @@ void compare_line_score(const GameSums& game, FindingLog& log) {
 
 }  // namespace
 
-std::string club_name(const GameClubs& clubs, int side) {
-  return city_name(clubs.teams->rows[clubs.rows[static_cast<std::size_t>(side)]]);
+GameClubs game_clubs(const TeamTable* teams, int visiting, int home) {
+  return {teams,
+          {visiting, home},
+          {city_name(teams->rows[visiting]), city_name(teams->rows[home])}};
+}
+
+const std::string& club_name(const GameClubs& clubs, int side) {
+  return clubs.names[static_cast<std::size_t>(side)];
 }
 
 const GameCast::Pitched* GameCast::pitcher_named(std::string_view first,
@@ -328,13 +358,28 @@ const GameCast::Pitched* GameCast::pitcher_named(std::string_view first,
   return nullptr;
 }
 
-const Batter* GameCast::batter_named(std::string_view word) const {
-  for (const Batter* batter : lineup) {
-    if (equals_folded(cut_name(word), batter->last)) return batter;
+const Batter* GameCast::batter_named(std::string_view word, Nearness nearness) const {
+  const std::string_view cut = cut_name(word);
+  if (cut.size() < 2) return nullptr;  // an initial
+  // As the registry compares names: folded, a word or two at once.
+  const FoldedName folded = fold_name(cut);
+  for (const Batted& b : lineup) {
+    if (b.batter->folded_last == folded) return b.batter;
+  }
+  if (nearness == kSame || cut.size() < kNearFrom) return nullptr;
+  for (const Batted& b : lineup) {
+    const std::string_view last = b.batter->last;
+    if (last.size() >= kNearFrom && one_edit_apart(cut, last)) return b.batter;
   }
   return nullptr;
 }
 
+const GameCast::Batted* GameCast::batter_near(std::string_view last) const {
+  return near_by_last(lineup, last, [](const Batted& b) { return std::string_view(b.batter->last); });
+}
+const GameCast::Pitched* GameCast::pitcher_near(std::string_view last) const {
+  return near_by_last(pitchers, last, [](const Pitched& p) { return p.pitcher->last; });
+}
 void compare_game(GameSums& game, const GameCast& cast, FindingLog& log) {
   compare_totals(game.clubs, game.lineups, game.faults, log);
   compare_runs(game, log);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "check/game_faults.h"
 #include "check/player_sides.h"
 #include "registry/records.h"
+#include "scan/scan_observer.h"
 #include "scan/team_tables.h"
 
 namespace scorby {
@@ -26,8 +28,13 @@ struct GameCast {
     char decision;  // the W, L or S counted; '\0' for none
     long long line;
   };
+  struct Batted {
+    const Batter* batter;
+    long long line;  // of his first entry
+    Creation creation;
+  };
   PlayerSides batters;
-  std::vector<const Batter*> lineup;  // each batter once, for his name
+  std::vector<Batted> lineup;  // each batter once, for his name
   std::vector<Pitched> pitchers;
 
   void clear() {
@@ -43,15 +50,26 @@ struct GameCast {
   }
   // A pitcher of the game named so (first name empty: by his last name).
   const Pitched* pitcher_named(std::string_view first, std::string_view last) const;
-  // A batter of the game whose last name is `word` (letter case aside).
-  const Batter* batter_named(std::string_view word) const;
+  // A batter of the game whose last name is `word` (letter case aside), or
+  // is a byte away from it when `near` is kNear.
+  enum Nearness { kSame, kNear };
+  const Batter* batter_named(std::string_view word, Nearness nearness = kSame) const;
+  // The batter of the game whose last name is a byte away from `last`, for
+  // names of five letters or more; nullptr when none is.
+  const Batted* batter_near(std::string_view last) const;
+  // The same for the pitchers of the game.
+  const Pitched* pitcher_near(std::string_view last) const;
 };
 
 // The clubs of the game, as its team line named them.
 struct GameClubs {
   const TeamTable* teams = nullptr;
   std::array<int, 2> rows{};  // the visiting and the home club
+  std::array<std::string, 2> names;  // as box scores write their cities
 };
+
+// The clubs of the rows of `teams`.
+GameClubs game_clubs(const TeamTable* teams, int visiting, int home);
 
 // Line numbers are 0 where the line was not seen.
 struct TeamLineFigures {
@@ -115,7 +133,7 @@ struct GameSums {
 };
 
 // "Kansas City": a club of the game as box scores write its city.
-std::string club_name(const GameClubs& clubs, int side);
+const std::string& club_name(const GameClubs& clubs, int side);
 
 // The lineups against their TOTALS; the runs of the team line, the line
 // score and TOTALS; the decisions; each side's pitchers against the other

@@ -95,11 +95,16 @@ bool plain_bytes(std::string_view raw) {
     std::memcpy(&word, raw.data() + at, 8);
     if (word_not_plain(word)) return false;
   }
-  for (; at < raw.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(raw[at]);
-    if (byte >= 0x80 || byte == '\r') return false;
+  if (at == raw.size()) return true;
+  // The last bytes, in one word that may look at bytes already seen.
+  std::uint64_t word = 0;
+  if (raw.size() >= 8) {
+    std::memcpy(&word, raw.data() + raw.size() - 8, 8);
+  } else {
+    // Zero bytes pass; a word of them has no high bit and no carriage return.
+    std::memcpy(&word, raw.data() + at, raw.size() - at);
   }
-  return true;
+  return !word_not_plain(word);
 }
 
 std::vector<ByteFault> byte_faults(const TokenLine& line) {

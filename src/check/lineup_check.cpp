@@ -127,10 +127,11 @@ bool report_lost_words(const TokenLine& line, const LineupLine& read, long long 
 }
 
 // A name that holds what no name holds makes up a player.
-void check_name(const TokenLine& line, const LineupEntry& entry, long long number,
+void check_name(const TokenLine& line, const LineupEntry& entry, long long number, OddNames& odd,
                 GameFaults& faults, FindingLog& log) {
   const int last = entry.figures - 2;
-  const std::string fault = name_fault(line, entry.start, last);
+  const std::string fault =
+      record_name_fault(odd, entry.batter, entry.creation, line, entry.start, last);
   if (fault.empty()) return;
   note_lost_words(faults, number, line, entry.start, last, LostPlayers::kBatters);
   add_finding(log, number,
@@ -142,29 +143,31 @@ void check_name(const TokenLine& line, const LineupEntry& entry, long long numbe
 }  // namespace
 
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
-                       long long number, GameCast& cast, LineupSums& lineups, GameFaults& faults,
-                       FindingLog& log) {
+                       long long number, GameCast& cast, LineupSums& lineups, OddNames& odd,
+                       GameFaults& faults, FindingLog& log) {
   if (!report_lost_words(line, read, number, faults, log)) return;
   // A lone entry counts for the column it stands in.
   const bool lone = read.count == 1 && read.rest_at == 0;
   const int home_from = home_column >= 0 ? home_column : kDefaultHomeColumn;
-  const ClubSide lone_side = token_column(line, 1) >= home_from ? kHome : kVisiting;
+  const ClubSide lone_side = lone && token_column(line, 1) >= home_from ? kHome : kVisiting;
   bool misread = false;  // a later entry of a misread line is misread with it
   for (int i = 0; i < read.count; ++i) {
     const LineupEntry& entry = read.entries[static_cast<std::size_t>(i)];
     const ClubSide side = lone ? lone_side : i == 0 ? kVisiting : kHome;
     const LineupFigures figures = added_figures(entry);
     for (std::size_t f = 0; f < figures.size(); ++f) lineups.entries[side][f] += figures[f];
-    if (cast.batters.side_of(entry.batter) < 0) cast.lineup.push_back(entry.batter);
-    cast.batters.add(entry.batter, side);
-    cast.batters.tally_of(entry.batter)->hits += figures[2];
+    PlayerSides::Added added = PlayerSides::Added::kHeld;
+    cast.batters.add(entry.batter, side, &added).hits += figures[2];
+    if (added == PlayerSides::Added::kNew) {
+      cast.lineup.push_back({entry.batter, number, entry.creation});
+    }
     if (std::string fault = entry_fault(line, entry); !fault.empty() && !misread) {
       note_fault(faults, number, i == 0 ? kBothSides : side, kEntryFigures);
       note_lost_words(faults, number, line, entry.start, line.count, LostPlayers::kBatters);
       add_finding(log, number, std::move(fault));
       misread = true;
     }
-    if (!misread) check_name(line, entry, number, faults, log);
+    if (!misread) check_name(line, entry, number, odd, faults, log);
     if (lone && side == kHome && entry.creation == Creation::kCreated) {
       add_finding(log, number,
                   format_text("%s stands alone on his line in the home column: scorby counts "

@@ -8,6 +8,7 @@
 #include "check/box_figures.h"
 #include "check/findings.h"
 #include "check/game_sums.h"
+#include "check/name_words.h"
 #include "scan/scan_observer.h"
 #include "text/token_line.h"
 
@@ -26,8 +27,8 @@ struct LineupLine {
 // it upsets, its entries added to the sums and the players of the column
 // they stand in; `home_column` is where the home column begins.
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
-                       long long number, GameCast& cast, LineupSums& lineups, GameFaults& faults,
-                       FindingLog& log);
+                       long long number, GameCast& cast, LineupSums& lineups, OddNames& odd,
+                       GameFaults& faults, FindingLog& log);
 
 // Where the home column begins when a game's lines do not tell.
 inline constexpr int kDefaultHomeColumn = 16;

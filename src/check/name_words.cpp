@@ -1,5 +1,6 @@
 #include "check/name_words.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -31,22 +32,59 @@ std::string foreign_byte(char c) {
   return format_text("\"%c\"", c);
 }
 
+// What a byte is to a name, told by a table for every name word.
+enum class NameByte : unsigned char { kLetter, kOther, kForeign };
+
+constexpr std::array<NameByte, 256> name_bytes() {
+  std::array<NameByte, 256> kinds{};
+  for (int c = 0; c < 256; ++c) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c < 0xFF);
+    const bool other = (c >= '0' && c <= '9') || c == '\'' || c == '.' || c == '-' || c == ' ';
+    kinds[static_cast<std::size_t>(c)] =
+        letter ? NameByte::kLetter : other ? NameByte::kOther : NameByte::kForeign;
+  }
+  return kinds;
+}
+
+constexpr std::array<NameByte, 256> kNameBytes = name_bytes();
+
 }  // namespace
 
 std::string name_fault(const TokenLine& line, int from, int to) {
   for (int i = from; i <= to; ++i) {
     const std::string_view word = line.token(i);
-    if (is_position(word)) {
+    bool has_letter = false;
+    bool foreign = false;
+    for (const char c : word) {
+      const NameByte kind = kNameBytes[static_cast<unsigned char>(c)];
+      has_letter = has_letter || kind == NameByte::kLetter;
+      foreign = foreign || kind == NameByte::kForeign;
+    }
+    if (foreign) {
+      for (const char c : word) {
+        if (std::string what = foreign_byte(c); !what.empty()) return "holds " + what;
+      }
+    }
+    // Positions and footnotes are one or two letters.
+    if (word.size() <= 2 && is_position(word)) {
       return format_text("holds the position \"%.*s\"", static_cast<int>(word.size()), word.data());
     }
     if (i == from && i < to && word.size() == 1 && word[0] >= 'a' && word[0] <= 'z') {
       return format_text("begins with the footnote \"%c\"", word[0]);
     }
-    for (const char c : word) {
-      if (std::string what = foreign_byte(c); !what.empty()) return "holds " + what;
+    if (!has_letter && !word.empty() && !(word[0] >= '0' && word[0] <= '9')) {
+      return format_text("holds the word \"%.*s\"", static_cast<int>(word.size()), word.data());
     }
   }
   return {};
+}
+
+std::string record_name_fault(OddNames& odd, const void* record, Creation creation,
+                              const TokenLine& line, int from, int to) {
+  if (creation == Creation::kFound && !odd.records.contains(record)) return {};
+  std::string fault = name_fault(line, from, to);
+  if (!fault.empty()) odd.records.insert(record);
+  return fault;
 }
 
 }  // namespace scorby

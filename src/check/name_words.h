@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
+#include "scan/scan_observer.h"
 #include "text/token_line.h"
 
 namespace scorby {
@@ -13,5 +15,15 @@ namespace scorby {
 // "holds \":\"" (a colon, a backslash or another sign no name holds, a
 // byte 0xFF, a control byte); empty when the words are names.
 std::string name_fault(const TokenLine& line, int from, int to);
+
+// The records of the run whose names hold what no name holds: a name is
+// looked at where its record is made; a record found again is looked up.
+struct OddNames {
+  std::unordered_set<const void*> records;
+};
+
+// name_fault for the name of `record` at tokens `from` to `to`.
+std::string record_name_fault(OddNames& odd, const void* record, Creation creation,
+                              const TokenLine& line, int from, int to);
 
 }  // namespace scorby

@@ -1,6 +1,7 @@
 #include "check/notes_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "batting/batting_notes.h"
@@ -19,6 +20,9 @@ namespace {
 // More of one figure than any game gives a player.
 constexpr long long kMostInAGame = 9;
 
+// No keyword of the notes is longer ("BALK").
+constexpr std::size_t kLongestKeyword = 4;
+
 // What one name of an item counts: "home run".
 const char* counts_of(Notes notes, int state) {
   const NoteItem* item = note_item(notes, state);
@@ -29,8 +33,8 @@ const char* counts_of(const NotesStep& entry) { return counts_of(entry.notes, en
 
 // Wild pitches and balks name pitchers.
 bool names_pitchers(const NotesStep& entry) {
-  const NoteItem* item = note_item(entry.notes, entry.state_before);
-  return item != nullptr && item->pitcher_counter != nullptr;
+  return entry.notes == Notes::kPitching &&
+         (entry.state_before == kWildPitchItem || entry.state_before == kBalkItem);
 }
 
 // "Jones (TOR)", or "nobody".
@@ -71,15 +75,6 @@ std::string names_among(const TokenLine& line, Notes notes, int from, int to) {
   return names;
 }
 
-// The name words of an entry, counts left out, as a bit mask of tokens.
-std::uint32_t name_words(const TokenLine& line, const NotesStep& entry) {
-  std::uint32_t words = 0;
-  for (int i = entry.from; i <= entry.to; ++i) {
-    if ((entry.entry->taken >> i & 1) != 0 && !digit_led(line.token(i))) words |= 1u << i;
-  }
-  return words;
-}
-
 // A keyword can be a player's initial too (S Pennywhistle): read as the
 // first name of a player of this game it is his.
 bool initial_of_player(const NotesStep& entry, std::string_view token, const GameCast& cast) {
@@ -99,47 +94,92 @@ struct KeywordInEntry {
   std::string finding;
   const char* meant = "";
   bool initial = false;  // it stands as the entry's first name
+  long long line = 0;    // of the missing period
 };
 
-KeywordInEntry keyword_in_entry(const TokenLine& line, const NotesStep& entry,
-                                const GameCast& cast) {
-  for (int i = entry.from; i <= entry.to; ++i) {
-    // The words the entry read as its name or its count.
-    if ((entry.entry->taken >> i & 1) == 0) continue;
-    const std::string_view token = line.token(i);
-    const int state = item_of(entry.notes, token);
-    const int lower = state != kBetweenItems ? kBetweenItems : lower_case_item(entry.notes, token);
-    if (state == kBetweenItems && lower == kBetweenItems) continue;
-    if (initial_of_player(entry, token, cast)) return {};
-    // "Ostrander HR--Vintner" read as the name "HR Vintner".
-    const std::string as_written(bare(written(line, entry.from, entry.entry->last_at)));
-    std::string read = format_text("reads \"%s\" as the name \"%s\" and credits the %s to %s",
-                                   as_written.c_str(), entry_name(entry).c_str(),
-                                   counts_of(entry), credited_to(entry).c_str());
-    // "2B" and "3B" begin with a digit: read as the count.
-    if (digit_led(token)) {
-      read += format_text(", %d times (\"%.*s\" read as a count)", entry.entry->count,
-                          static_cast<int>(token.size()), token.data());
-    }
-    const std::string item(item_keyword(entry.notes, entry.state_before));
-    const std::string word(token);
-    KeywordInEntry found;
-    found.initial = entry.entry->first.data() == token.data();
-    if (state != kBetweenItems) {
-      found.meant = counts_of(entry.notes, state);
-      found.finding = format_text("%s stands inside the %s item (a period missing before it?): "
-                                  "scorby %s",
-                                  word.c_str(), item.c_str(), read.c_str());
-    } else {
-      found.meant = counts_of(entry.notes, lower);
-      const std::string meant(item_keyword(entry.notes, lower));
-      found.finding = format_text("\"%s\" is written in lower case, so scorby does not read it "
-                                  "as %s: it %s, of the %s item",
-                                  word.c_str(), meant.c_str(), read.c_str(), item.c_str());
-    }
-    return found;
+// "HR stands inside the 2B item (a period missing before it?)"; a keyword
+// that opens its line lacks the period at the end of the item's line before.
+std::string swallowed_keyword(const std::string& word, const std::string& item,
+                              long long keyword_line, long long period_line) {
+  if (keyword_line == period_line) {
+    return format_text("%s stands inside the %s item (a period missing before it?)", word.c_str(),
+                       item.c_str());
   }
-  return {};
+  return format_text("%s, opening line %lld, stands inside the %s item (a period missing at the "
+                     "end of this line?)",
+                     word.c_str(), keyword_line, item.c_str());
+}
+
+// The line where a period is missing before the keyword at token `at` of
+// line `number`.
+long long period_line(const NotesCheck& notes, int at, long long number) {
+  const bool opens_line = at == 1;
+  return opens_line && notes.previous_open && notes.previous_line != 0 ? notes.previous_line
+                                                                        : number;
+}
+
+// What one pass over an entry's words finds: its name words (counts left
+// out), and the first word it read as a name or count that is a keyword,
+// in capitals or not.
+struct EntryWords {
+  std::uint32_t names = 0;  // bit i: token i
+  int keyword_at = 0;       // 0: none
+  int state = kBetweenItems;  // the item the keyword opens as written
+  int lower = kBetweenItems;  // the item it would open in capitals
+};
+
+EntryWords entry_words(const TokenLine& line, const NotesStep& entry) {
+  EntryWords words;
+  const std::uint32_t taken = entry.entry->taken;
+  for (int i = entry.from; i <= entry.to; ++i) {
+    if ((taken >> i & 1) == 0) continue;
+    const std::string_view token = line.token(i);
+    if (!digit_led(token)) words.names |= 1u << i;
+    // Keywords are short, and begin with a letter or with 2 or 3.
+    if (words.keyword_at != 0 || token.size() > kLongestKeyword) continue;
+    if (!(fold_letter(token[0]) >= 'A' && fold_letter(token[0]) <= 'Z') && token[0] != '2' &&
+        token[0] != '3') {
+      continue;
+    }
+    words.state = item_of(entry.notes, token);
+    words.lower = words.state != kBetweenItems ? kBetweenItems : lower_case_item(entry.notes, token);
+    if (words.state != kBetweenItems || words.lower != kBetweenItems) words.keyword_at = i;
+  }
+  return words;
+}
+
+// The finding on the keyword that an entry read as a name word.
+KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
+                                const NotesStep& entry, long long number,
+                                const EntryWords& words) {
+  const int i = words.keyword_at;
+  const std::string_view token = line.token(i);
+  // "Ostrander HR--Vintner" read as the name "HR Vintner".
+  const std::string as_written(bare(written(line, entry.from, entry.entry->last_at)));
+  std::string read = format_text("reads \"%s\" as the name \"%s\" and credits the %s to %s",
+                                 as_written.c_str(), entry_name(entry).c_str(), counts_of(entry),
+                                 credited_to(entry).c_str());
+  // "2B" and "3B" begin with a digit: read as the count.
+  if (digit_led(token)) {
+    read += format_text(", %d times (\"%.*s\" read as a count)", entry.entry->count,
+                        static_cast<int>(token.size()), token.data());
+  }
+  const std::string item(item_keyword(entry.notes, entry.state_before));
+  const std::string word(token);
+  KeywordInEntry found;
+  found.initial = entry.entry->first.data() == token.data();
+  found.line = i == entry.from ? period_line(notes, i, number) : number;
+  if (words.state != kBetweenItems) {
+    found.meant = counts_of(entry.notes, words.state);
+    found.finding = swallowed_keyword(word, item, number, found.line) + ": scorby " + read;
+  } else {
+    found.meant = counts_of(entry.notes, words.lower);
+    const std::string meant(item_keyword(entry.notes, words.lower));
+    found.finding = format_text("\"%s\" is written in lower case, so scorby does not read it "
+                                "as %s: it %s, of the %s item",
+                                word.c_str(), meant.c_str(), read.c_str(), item.c_str());
+  }
+  return found;
 }
 
 // A parenthesis of an entry that a ")" ends without closing it, so that
@@ -147,12 +187,24 @@ KeywordInEntry keyword_in_entry(const TokenLine& line, const NotesStep& entry,
 // comma, or its period before the next keyword.
 void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                   long long number, GameFaults& faults, FindingLog& log) {
-  if (entry.parenthesis_at == 0 || entry.parenthesis_open) return;
+  if (entry.parenthesis_at == 0) return;
   int ended = 0;
   for (int i = entry.parenthesis_at; i < entry.to && ended == 0; ++i) {
     if (ends_with_char(line.token(i), ')')) ended = i;
   }
   if (ended == 0) return;
+  if (entry.parenthesis_open) {
+    // It reads on over the lines after this one, up to a closing token.
+    note_fault(faults, number, kBothSides, kNotedFigures);
+    add_finding(log, number,
+                format_text("the parenthesis at \"%s\" after %s stays open, since a \")\" closes "
+                            "only with a comma or period after it: scorby passes over \"%s\" and "
+                            "the notes after it up to a closing parenthesis",
+                            std::string(line.token(entry.parenthesis_at)).c_str(),
+                            entry_name(entry).c_str(), written(line, ended + 1, entry.to).c_str()));
+    notes.reads_on_from = number;
+    return;
+  }
   int keyword = 0;
   for (int i = ended + 1; i <= entry.to && keyword == 0; ++i) {
     if (item_of(entry.notes, line.token(i)) != kBetweenItems) keyword = i;
@@ -185,15 +237,19 @@ void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& ent
 
 // Name words of an entry before its last that are the last names of other
 // batters of the game: two names run together by a lost comma.
-void check_run_together(const TokenLine& line, const NotesStep& entry, long long number,
-                        const GameCast& cast, GameFaults& faults, FindingLog& log) {
-  if (names_pitchers(entry) || entry.entry->first.empty()) return;
-  const std::uint32_t words = name_words(line, entry);
+void check_run_together(const TokenLine& line, const NotesStep& entry, std::uint32_t words,
+                        long long number, const GameCast& cast, GameFaults& faults,
+                        FindingLog& log) {
+  // A first and last name that are the record's own run nothing together.
+  if (entry.batter != nullptr && std::popcount(words) == 2 &&
+      equals_folded(cut_name(entry.entry->first), entry.batter->first)) {
+    return;
+  }
   std::string dropped;
   for (int i = entry.from; i <= entry.to; ++i) {
     if ((words >> i & 1) == 0 || i == entry.entry->last_at) continue;
     const std::string_view word = line.token(i);
-    const Batter* other = cast.batter_named(word);
+    const Batter* other = cast.batter_named(word, GameCast::kNear);
     if (other == nullptr || other == entry.batter) continue;
     if (entry.batter != nullptr && equals_folded(cut_name(word), entry.batter->first)) continue;
     dropped += (dropped.empty() ? "" : " and ") + std::string(word);
@@ -208,37 +264,68 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
                           counts_of(entry), credited_to(entry).c_str(), dropped.c_str()));
 }
 
-// The count of an entry, and a record named twice in its item.
-void check_count(NotesCheck& notes, const NotesStep& entry, long long number, GameFaults& faults,
-                 FindingLog& log) {
-  const std::string item(item_keyword(entry.notes, entry.state_before));
+// The count of an entry, and a record named twice in its item (`tally`:
+// his, when he is a batter of the game).
+void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, long long number,
+                 GameFaults& faults, FindingLog& log) {
   const long long count = entry.entry->count;
-  const std::string name = entry_name(entry);
+  // The texts are made for a finding only.
+  const auto item = [&entry] { return std::string(item_keyword(entry.notes, entry.state_before)); };
   if (count == 0 || count > kMostInAGame) {
     note_fault(faults, number, kBothSides, kNotedFigures);
     add_finding(log, number,
                 format_text("the count %lld of %s in the %s item is %s: scorby credits %lld to %s",
-                            count, name.c_str(), item.c_str(),
+                            count, entry_name(entry).c_str(), item().c_str(),
                             count == 0 ? "no figure" : "more than a game holds", count,
                             credited_to(entry).c_str()));
   }
-  const void* record = entry.batter != nullptr ? static_cast<const void*>(entry.batter)
-                                               : static_cast<const void*>(entry.pitcher);
-  if (record == nullptr) return;
-  if (std::find(notes.named.begin(), notes.named.end(), record) != notes.named.end()) {
-    note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number,
-                format_text("%s is named again in the %s item (a line given twice?): scorby "
-                            "credits him again",
-                            name.c_str(), item.c_str()));
-    return;
+  bool again = false;
+  if (tally != nullptr) {
+    again = tally->item == notes.item;
+    tally->item = notes.item;
+  } else if (const void* record = entry.batter != nullptr
+                                      ? static_cast<const void*>(entry.batter)
+                                      : static_cast<const void*>(entry.pitcher)) {
+    again = std::find(notes.named.begin(), notes.named.end(), record) != notes.named.end();
+    if (!again) notes.named.push_back(record);
   }
-  notes.named.push_back(record);
+  if (!again) return;
+  note_fault(faults, number, kBothSides, kNotedFigures);
+  add_finding(log, number,
+              format_text("%s is named again in the %s item (a line given twice?): scorby "
+                          "credits him again",
+                          entry_name(entry).c_str(), item().c_str()));
+}
+
+// A name of the notes that is no batter of the game, and a lineup name of
+// the game near it: one of the two is misspelt, and `finding` names the
+// other. A lineup name new to the run, where the notes name a player of
+// other games, is the one misspelt: the finding on its line explains the
+// notes'. Returns the cause of the notes' finding.
+long long misspelt_lineup(NotesCheck& notes, const NotesStep& entry, long long number,
+                          const GameCast& cast, std::string& finding, GameFaults& faults,
+                          FindingLog& log) {
+  long long cause = cause_of_name(faults, entry.entry->last, LostPlayers::kBatters);
+  const GameCast::Batted* near = cast.batter_near(entry.entry->last);
+  if (near == nullptr) return cause;
+  const std::string name = full_name(near->batter->first, near->batter->last);
+  finding += format_text(" (the lineup has %s on line %lld)", name.c_str(), near->line);
+  if (cause != 0 || near->creation != Creation::kCreated || entry.batter == nullptr) return cause;
+  if (std::find(notes.misspelt.begin(), notes.misspelt.end(), near->line) == notes.misspelt.end()) {
+    notes.misspelt.push_back(near->line);
+    note_fault(faults, near->line, kBothSides, kNotedFigures);
+    add_finding(log, near->line,
+                format_text("%s is new to the run, and near %s, a player of other games whom the "
+                            "notes name on line %lld: scorby counts them as two players",
+                            name.c_str(), credited_to(entry).c_str(), number));
+  }
+  return near->line;
 }
 
 // The notes' figures for the side of a batter of the game.
 void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long number,
-                 GameCast& cast, int side, GameSums& game, FindingLog& log) {
+                 PlayerTally& tally, GameSums& game, FindingLog& log) {
+  const int side = tally.side;
   const long long count = entry.entry->count;
   NotedSums& noted = game.noted;
   const int state = entry.state_before;
@@ -251,15 +338,14 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
   if (state == kSacrificeItem || state == kSacrificeFlyItem) noted.sacrifices[side] += count;
   if (state == kErrorItem) noted.errors[side] += count;
   if (state != kDoubleItem && state != kTripleItem && state != kHomeRunItem) return;
-  PlayerTally* tally = cast.batters.tally_of(entry.batter);
-  const bool within = tally->extra_base_hits <= tally->hits;
-  tally->extra_base_hits += count;
-  if (!within || tally->extra_base_hits <= tally->hits) return;
+  const bool within = tally.extra_base_hits <= tally.hits;
+  tally.extra_base_hits += count;
+  if (!within || tally.extra_base_hits <= tally.hits) return;
   add_finding(log, number,
               format_text("the notes credit %s with %lld doubles, triples and home runs, more "
                           "than his %lld %s: scorby counts them all",
-                          credited_to(entry).c_str(), tally->extra_base_hits, tally->hits,
-                          tally->hits == 1 ? "hit" : "hits"),
+                          credited_to(entry).c_str(), tally.extra_base_hits, tally.hits,
+                          tally.hits == 1 ? "hit" : "hits"),
               notes.swallowed.line != 0 ? notes.swallowed.line
                                         : cause_of(game.faults, side, kEntryFigures));
 }
@@ -268,8 +354,9 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
 
 void start_game_notes(NotesCheck& notes) {
   notes.unfound_errors.clear();
-  for (auto& kind : notes.opened_on) kind.fill(0);
+  notes.opened.clear();
   notes.named.clear();
+  notes.misspelt.clear();
 }
 
 void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
@@ -282,14 +369,16 @@ void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesS
 
 void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
                    long long number, GameSums& game, FindingLog& log) {
+  ++notes.item;
   notes.named.clear();
   notes.club_words.clear();
   const int state = step.state_after;
-  if (state < 0 || state >= 128) return;
-  long long& opened = notes.opened_on[step.notes == Notes::kBatting ? 0 : 1]
-                                     [static_cast<std::size_t>(state)];
-  if (opened == 0) {
-    opened = number;
+  const auto opened =
+      std::find_if(notes.opened.begin(), notes.opened.end(), [&step, state](const auto& o) {
+        return o.notes == step.notes && o.state == state;
+      });
+  if (opened == notes.opened.end()) {
+    notes.opened.push_back({step.notes, state, number});
     return;
   }
   const std::string keyword(line.token(step.from));
@@ -297,31 +386,36 @@ void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& st
   add_finding(log, number,
               format_text("the %s item stands twice in this game (first on line %lld; a line "
                           "given twice?): scorby counts both",
-                          keyword.c_str(), opened));
+                          keyword.c_str(), opened->line));
 }
 
 void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                       long long number, GameCast& cast, GameSums& game, FindingLog& log) {
   GameFaults& faults = game.faults;
-  if (const KeywordInEntry keyword = keyword_in_entry(line, entry, cast);
-      !keyword.finding.empty()) {
+  const EntryWords words = entry_words(line, entry);
+  if (words.keyword_at != 0 && !initial_of_player(entry, line.token(words.keyword_at), cast)) {
+    const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
     if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
         entry.state_before == kErrorItem) {
       // "E--S Zananworth.": a pitcher's initial, if he pitched in the game.
-      notes.unfound_errors.push_back({number, std::string(entry.entry->first),
+      notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
                                       std::string(entry.entry->last), entry.entry->count,
                                       keyword.finding, 0});
       return;
     }
-    start_swallow(notes.swallowed, number, keyword.finding, counts_of(entry), keyword.meant,
-                  faults, log);
+    start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry),
+                  keyword.meant, faults, log);
     return;
   }
   // A name of the item that the latest keyword swallowed, which moves with it.
-  swallow_name(notes.swallowed, credited_to(entry));
-  check_remark(notes, line, entry, number, faults, log);
-  check_run_together(line, entry, number, cast, faults, log);
-  check_count(notes, entry, number, faults, log);
+  if (notes.swallowed.line != 0) swallow_name(notes.swallowed, credited_to(entry));
+  if (entry.parenthesis_at != 0) check_remark(notes, line, entry, number, faults, log);
+  const bool pitchers = names_pitchers(entry);
+  if (!pitchers && !entry.entry->first.empty()) {
+    check_run_together(line, entry, words.names, number, cast, faults, log);
+  }
+  PlayerTally* tally = entry.batter != nullptr ? cast.batters.tally_of(entry.batter) : nullptr;
+  check_count(notes, entry, tally, number, faults, log);
   const int state = entry.state_before;
   // "\"Lopez\" of the E item ... the error": the start of each finding.
   const auto finding = [&](const char* fault, const char* credit_to, const char* rest) {
@@ -330,52 +424,49 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
                        entry_name(entry).c_str(), item.c_str(), fault, counts_of(entry), credit_to,
                        rest);
   };
-  const auto report = [&](std::string text, LostPlayers whose) {
-    const long long cause = cause_of_name(faults, entry.entry->last, whose);
+  const auto report = [&](std::string text, long long cause) {
     note_fault(faults, number, kBothSides, kNotedFigures);
     add_finding(log, number, std::move(text), cause);
   };
   const bool errors = entry.notes == Notes::kBatting && state == kErrorItem;
   // Pitchers field without batting; they are known after the pitching lines.
-  const auto defer = [&](std::string text) {
-    notes.unfound_errors.push_back(
-        {number, std::string(entry.entry->first), std::string(entry.entry->last),
-         entry.entry->count, std::move(text), cause_of_name(faults, entry.entry->last,
-                                                             LostPlayers::kBatters)});
+  const auto defer = [&](std::string text, long long cause) {
+    notes.unfound_errors.push_back({number, std::string(entry.entry->first),
+                                    std::string(entry.entry->last), entry.entry->count,
+                                    std::move(text), cause});
   };
-  if (names_pitchers(entry)) {
+  if (pitchers) {
     if (cast.pitched(entry.pitcher)) return;
-    report(finding("pitched in no line of this game", credited_to(entry).c_str(),
-                   entry.pitcher != nullptr ? ", a pitcher of another game" : ""),
-           LostPlayers::kPitchers);
+    std::string text = finding("pitched in no line of this game", credited_to(entry).c_str(),
+                               entry.pitcher != nullptr ? ", a pitcher of another game" : "");
+    if (const GameCast::Pitched* near = cast.pitcher_near(entry.entry->last)) {
+      text += format_text(" (the pitcher lines have %s on line %lld)",
+                          full_name(near->pitcher->first, near->pitcher->last).c_str(), near->line);
+    }
+    report(std::move(text), cause_of_name(faults, entry.entry->last, LostPlayers::kPitchers));
     return;
   }
-  if (entry.batter == nullptr) {
+  if (tally == nullptr) {
+    std::string text =
+        entry.batter == nullptr
+            ? finding("is no player of this game", "nobody", "")
+            : finding("has no lineup entry in this game", credited_to(entry).c_str(),
+                      ", a player of another game");
+    const long long cause = misspelt_lineup(notes, entry, number, cast, text, faults, log);
     if (errors) {
-      defer(finding("is no player of this game", "nobody", ""));
+      defer(std::move(text), cause);
     } else {
-      report(finding("is no player of this game", "nobody", ""), LostPlayers::kBatters);
+      report(std::move(text), cause);
     }
     return;
   }
-  const int side = cast.batters.side_of(entry.batter);
-  if (side < 0) {
-    std::string text = finding("has no lineup entry in this game", credited_to(entry).c_str(),
-                               ", a player of another game");
-    if (errors) {
-      defer(std::move(text));
-    } else {
-      report(std::move(text), LostPlayers::kBatters);
-    }
-    return;
-  }
-  add_to_sums(notes, entry, number, cast, side, game, log);
+  add_to_sums(notes, entry, number, *tally, game, log);
 }
 
 void check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
                        const GameCast& cast, GameSums& game, FindingLog& log) {
   const std::string_view word = bare(line.token(step.from));
-  if (word.empty() || digit_led(word) || cast.batter_named(word) == nullptr) return;
+  if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr) return;
   note_fault(game.faults, number, kBothSides, kNotedFigures);
   add_finding(log, number,
               format_text("\"%.*s\", a batter of this game, stands between items (a keyword or a "
@@ -392,10 +483,9 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
   }
   if (item_of(Notes::kBatting, token) != kBetweenItems) {
     const std::string item(item_keyword(Notes::kBatting, step.state_before));
-    start_swallow(notes.swallowed, number,
-                  format_text("%.*s stands inside the %s item (a period missing before it?): "
-                              "scorby passes over",
-                              static_cast<int>(token.size()), token.data(), item.c_str()),
+    const long long at = period_line(notes, step.from, number);
+    start_swallow(notes.swallowed, at,
+                  swallowed_keyword(std::string(token), item, number, at) + ": scorby passes over",
                   "", "", game.faults, log);
     swallow_word(notes.swallowed, line, number, step.from);
     return;
@@ -419,21 +509,24 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
                            long long number, GameFaults& faults, FindingLog& log) {
   const int from = step.from;
   const int to = step.to;
-  std::string opened = "a parenthesis";
-  const bool same_line = notes.open_line == number;
-  if (!notes.open_parenthesis.empty()) {
-    opened = "the parenthesis at \"" + notes.open_parenthesis + "\"";
-    if (!same_line) opened += format_text(" on line %lld", notes.open_line);
-  }
+  // The finding stands where the parenthesis opened, when that is known.
+  const bool known = !notes.open_parenthesis.empty();
+  const long long at = known ? notes.open_line : number;
+  const std::string opened =
+      known ? "the parenthesis at \"" + notes.open_parenthesis + "\"" : "a parenthesis";
   const bool closed_in_name = ends_with_char(notes.open_parenthesis, ')');
   // The words passed over, from the one after the parenthesis's start.
+  const bool same_line = at == number;
   const int passed_from = same_line && notes.open_at > 0 ? notes.open_at + 1 : from;
-  const std::string passed = written(line, passed_from, to);
+  const std::string passed =
+      "\"" + written(line, passed_from, to) + "\"" +
+      (same_line ? std::string() : format_text(" on line %lld", number));
   notes.open_parenthesis.clear();
   if (step.parenthesis == ParenthesisEnd::kUnclosed) {
-    add_finding(log, number,
-                format_text("%s does not close on its line: scorby passes over \"%s\" and ends "
-                            "the item there",
+    note_fault(faults, at, kBothSides, kNotedFigures);
+    add_finding(log, at,
+                format_text("%s does not close on its line: scorby passes over %s and ends the "
+                            "item there",
                             opened.c_str(), passed.c_str()));
     return;
   }
@@ -451,18 +544,19 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
   std::string finding =
       closed_in_name
           ? format_text("%s stays open, since a \")\" closes only with a comma or period after "
-                        "it: scorby passes over \"%s\"",
+                        "it: scorby passes over %s",
                         opened.c_str(), passed.c_str())
-          : format_text("%s is not closed: scorby passes over \"%s\" as part of it", opened.c_str(),
+          : format_text("%s is not closed: scorby passes over %s as part of it", opened.c_str(),
                         passed.c_str());
   if (keyword != kBetweenItems && step.state_after != kBetweenItems) {
     // The item reads on with the names after the keyword.
-    start_swallow(notes.swallowed, number, std::move(finding),
+    start_swallow(notes.swallowed, at, std::move(finding),
                   counts_of(Notes::kBatting, step.state_after), counts_of(Notes::kBatting, keyword),
                   faults, log);
     return;
   }
-  add_finding(log, number, std::move(finding));
+  note_fault(faults, at, kBothSides, kNotedFigures);
+  add_finding(log, at, std::move(finding));
 }
 
 void end_item(NotesCheck& notes, FindingLog& log) {

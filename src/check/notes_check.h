@@ -35,12 +35,28 @@ struct NotesCheck {
   };
   std::vector<UnfoundError> unfound_errors;
   SwallowedItem swallowed;
-  // Of the game: the line on which each item was opened, by kind and state.
-  std::array<std::array<long long, 128>, 2> opened_on{};
-  // The records credited by the item being read.
+  // Of the game: the items opened, by kind and state, and the line of each.
+  struct Opened {
+    Notes notes;
+    int state;
+    long long line;
+  };
+  std::vector<Opened> opened;
+  // The items of the notes, numbered as they open; the pitchers and the
+  // players of other games named by the item being read (the game's
+  // batters carry the number of the latest item that named them).
+  std::uint32_t item = 0;
   std::vector<const void*> named;
+  // Of the game: the lineup lines found to misspell a player of other games.
+  std::vector<long long> misspelt;
   // The words of a LOB item since its latest figure: a club's city.
   std::string club_words;
+  // The latest name entry or word of the item being read: its line, and
+  // whether it ran to the end of its line without a comma or period.
+  long long previous_line = 0;
+  bool previous_open = false;
+  // A parenthesis left open on this line reads on over the lines after it.
+  long long reads_on_from = 0;
 };
 
 // A new game: no item of it has been read yet.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "registry/records.h"
 #include "scan/scan_observer.h"
 #include "text/token_line.h"
 
@@ -18,6 +19,6 @@ std::string figures_read(const PitchingFigures& f);
 // in thirds, earned runs above the runs, words after the home runs;
 // empty when nothing is.
 std::string figures_fault(const TokenLine& line, const PitchingFigures& f,
-                          const std::string& pitcher);
+                          const Pitcher& pitcher);
 
 }  // namespace scorby

@@ -13,8 +13,10 @@ namespace scorby {
 
 namespace {
 
-// Six figures after the innings.
+// Six figures after the innings; with whole innings and a fraction, nine
+// tokens.
 constexpr int kPitchingFigures = 6;
+constexpr int kLayoutTokens = 9;
 
 // "(W,12" and the like: "(", the letter, ",", a number.
 bool opens_record(std::string_view token, char letter) {
@@ -36,11 +38,24 @@ bool written_as_meant(const TokenLine& line, int p, const PitchingFigures& f) {
          closes_record(line.token(p + 1));
 }
 
+const char* why_left(LeftPitchingLines why) {
+  switch (why) {
+    case LeftPitchingLines::kFourOrFiveTokens:
+      return "it holds four or five words";
+    case LeftPitchingLines::kNoFigures:
+      return "its fifth or sixth word is no figure";
+    case LeftPitchingLines::kEndsInPeriod:
+      return "it ends with a period";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& f,
                            const Pitcher& pitcher) {
-  const std::string name = full_name(pitcher.first, pitcher.last);
+  // The texts are made for a finding only.
+  const auto name = [&pitcher] { return full_name(pitcher.first, pitcher.last); };
   if (!f.has_decision) {
     // "Hoyt W 1-0 9 ...": a decision letter read as the last name.
     const std::string_view letter = line.token(p - 1);
@@ -52,7 +67,7 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
     const int record_end = letter[0] == kSaveLetter ? p : p + 1;
     return format_text("\"%s\" writes its decision without a parenthesis: scorby makes up a "
                        "pitcher \"%s\", counts no decision and reads %s",
-                       written(line, 1, record_end).c_str(), name.c_str(),
+                       written(line, 1, record_end).c_str(), name().c_str(),
                        figures_read(f).c_str());
   }
   const bool known =
@@ -64,6 +79,7 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
   // Holds and blown saves, "(H,1)" and "(BS,1)", are no decisions of the records.
   if (closed && (f.decision == 'H' || f.decision == 'B')) return {};
   const std::string decision = written(line, p, f.innings_at - 1);
+  const std::string named = name();
   // Where the innings are then read from, and what they come to.
   const std::string figures =
       closed ? std::string()
@@ -73,7 +89,7 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
   if (!known) {
     const bool lower = f.decision == 'w' || f.decision == 'l' || f.decision == 's';
     return format_text("unknown decision \"%s\" of %s%s: scorby counts no win, loss or save%s",
-                       decision.c_str(), name.c_str(), lower ? " (only capitals count)" : "",
+                       decision.c_str(), named.c_str(), lower ? " (only capitals count)" : "",
                        figures.c_str());
   }
   const bool save = f.decision == kSaveLetter;
@@ -81,11 +97,11 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
   const char* what = save ? "save" : win ? "win" : "loss";
   if (!closed) {
     return format_text("the decision \"%s\" of %s does not close: scorby counts the %s%s",
-                       decision.c_str(), name.c_str(), what, figures.c_str());
+                       decision.c_str(), named.c_str(), what, figures.c_str());
   }
   const char* form = save ? "(S,n)" : win ? "(W,w-l)" : "(L,w-l)";
   return format_text("the decision \"%s\" of %s is not written %s: scorby still counts the %s",
-                     decision.c_str(), name.c_str(), form, what);
+                     decision.c_str(), named.c_str(), form, what);
 }
 
 std::string dropped_line_message(const TokenLine& line, DroppedPitcherLine why) {
@@ -119,13 +135,16 @@ std::string pitcher_line_ending_section(const TokenLine& line, const LeavingLine
   int figures = 0;
   for (int i = s; i <= line.count; ++i) figures += digit_led(line.token(i)) ? 1 : 0;
   if (figures < kPitchingFigures || figures + 1 < line.count - s + 1) return {};
-  const char* why = left.why == LeftPitchingLines::kEndsInPeriod
-                        ? "it ends with a period"
-                        : "its fifth or sixth word is no figure";
   return format_text(
       "a pitcher line ends the pitching lines (%s): scorby reads it, and the lines "
       "after it, as notes and counts none of their figures",
-      why);
+      why_left(left.why));
+}
+
+std::string pitching_lines_end_early(const LeavingLine& left) {
+  return format_text("the pitching lines end here, before any pitcher line (%s): scorby reads this "
+                     "line and the lines after it as pitching notes",
+                     why_left(left.why));
 }
 
 bool headings_alike(const TeamTable& table, int visiting, int home) {
@@ -157,7 +176,7 @@ void check_heading(const TokenLine& line, int row, long long number, const GameC
 
 void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long long number,
                         const GameClubs& clubs, GameCast& cast, PitchingSums& pitching,
-                        GameFaults& faults, FindingLog& log) {
+                        OddNames& odd, GameFaults& faults, FindingLog& log) {
   const PitchingFigures& f = read.figures;
   const Pitcher& pitcher = *read.pitcher;
   const auto side = static_cast<ClubSide>(pitching.side);
@@ -177,21 +196,26 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
     note_fault(faults, number, side, scope);
     add_finding(log, number, std::move(message));
   };
-  const std::string name = full_name(pitcher.first, pitcher.last);
+  const auto name = [&pitcher] { return full_name(pitcher.first, pitcher.last); };
   if (std::string fault = decision_fault(line, read.p, f, pitcher); !fault.empty()) {
     // A decision read from the wrong tokens leaves the pitcher's own name
     // and figures unread too.
     const bool misread = !f.has_decision || !ends_with_char(line.token(f.innings_at - 1), ')');
     if (misread) note_lost_words(faults, number, line, 1, read.p - 1, LostPlayers::kPitchers);
     report(std::move(fault), misread ? kDecisions | kPitchedFigures : kDecisions);
-  } else if (std::string figures = figures_fault(line, f, name); !figures.empty()) {
-    report(std::move(figures), kPitchedFigures);
+  } else if (std::string figures = figures_fault(line, f, pitcher); !figures.empty()) {
+    // Words past the six figures may be the next line's, such as a heading.
+    const bool run_on = line.count - f.innings_at + 1 > kLayoutTokens;
+    note_fault(faults, number, run_on ? kBothSides : side,
+               run_on ? kPitchedFigures | kDecisions : kPitchedFigures);
+    add_finding(log, number, std::move(figures));
   }
-  if (std::string fault = name_fault(line, 1, read.p - 1); !fault.empty()) {
+  if (std::string fault = record_name_fault(odd, read.pitcher, read.creation, line, 1, read.p - 1);
+      !fault.empty()) {
     note_lost_words(faults, number, line, 1, read.p - 1, LostPlayers::kPitchers);
     add_finding(log, number,
                 format_text("the name \"%s\" %s: scorby credits the line to a pitcher \"%s\"",
-                            written(line, 1, read.p - 1).c_str(), fault.c_str(), name.c_str()));
+                            written(line, 1, read.p - 1).c_str(), fault.c_str(), name().c_str()));
   }
   if (pitching.headings == 0) {
     report("a pitcher line before this game's team headings: scorby counts it for the club of an "
@@ -206,7 +230,7 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
                 format_text("%s pitched for %s, but scorby stores %s as his club: both clubs' "
                             "headings begin with \"%.*s\", and scorby gives each such heading "
                             "to the visiting club",
-                            name.c_str(), city_name(teams.rows[clubs.rows[kHome]]).c_str(),
+                            name().c_str(), city_name(teams.rows[clubs.rows[kHome]]).c_str(),
                             pitcher.team, static_cast<int>(visiting.city1.size()),
                             visiting.city1.data()));
   }

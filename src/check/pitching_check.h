@@ -6,6 +6,7 @@
 
 #include "check/findings.h"
 #include "check/game_sums.h"
+#include "check/name_words.h"
 #include "pitching/pitching_lines.h"
 #include "scan/scan_observer.h"
 #include "scan/team_tables.h"
@@ -28,6 +29,10 @@ std::string dropped_line_message(const TokenLine& line, DroppedPitcherLine why);
 // name and figures, what scorby does with it; empty otherwise.
 std::string pitcher_line_ending_section(const TokenLine& line, const LeavingLine& left);
 
+// For a line that ends the pitching lines before any pitcher line was read:
+// why it ends them and what scorby reads instead.
+std::string pitching_lines_end_early(const LeavingLine& left);
+
 // Whether the two clubs' cities share their first word (San Diego and San
 // Francisco), so that every pitching heading names the visiting club.
 bool headings_alike(const TeamTable& table, int visiting, int home);
@@ -43,6 +48,6 @@ void check_heading(const TokenLine& line, int row, long long number, const GameC
 // its figures, its name.
 void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long long number,
                         const GameClubs& clubs, GameCast& cast, PitchingSums& pitching,
-                        GameFaults& faults, FindingLog& log);
+                        OddNames& odd, GameFaults& faults, FindingLog& log);
 
 }  // namespace scorby

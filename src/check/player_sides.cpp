@@ -30,12 +30,17 @@ void PlayerSides::grow() {
   }
 }
 
-void PlayerSides::add(const void* record, ClubSide side) {
+PlayerTally& PlayerSides::add(const void* record, ClubSide side, Added* added) {
   if ((used_ + 1) * 2 > slots_.size()) grow();
   Slot& slot = slots_[slot_of(record)];
-  if (slot.stamp == stamp_) return;
-  slot = {record, stamp_, side, {}};
-  ++used_;
+  const bool held = slot.stamp == stamp_;
+  if (added != nullptr) *added = held ? Added::kHeld : Added::kNew;
+  if (!held) {
+    slot = {record, stamp_, side, {}};
+    slot.tally.side = side;
+    ++used_;
+  }
+  return slot.tally;
 }
 
 int PlayerSides::side_of(const void* record) const {

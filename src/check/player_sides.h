@@ -13,15 +13,19 @@ enum ClubSide : int { kVisiting = 0, kHome = 1 };
 
 // What a player did in the game, as far as the check adds it up.
 struct PlayerTally {
+  int side = 0;
   long long hits = 0;             // of his lineup entries
   long long extra_base_hits = 0;  // doubles, triples and home runs of the notes
+  std::uint32_t item = 0;         // the latest notes item that named him, by its number
 };
 
 struct PlayerSides {
   // Forgets every player.
   void clear();
-  // Adds a record with its side; a record already held keeps its first side.
-  void add(const void* record, ClubSide side);
+  // Adds a record with its side; a record already held keeps its first
+  // side. Returns its tally, and whether it was new to the game.
+  enum class Added { kNew, kHeld };
+  PlayerTally& add(const void* record, ClubSide side, Added* added = nullptr);
   // The side of a record, or -1 when it is no player of the game.
   int side_of(const void* record) const;
   // The tally of a record held; nullptr when it is no player of the game.

@@ -78,7 +78,10 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
   }
   if (reader.read_error != 0) report_file_error(run, "read", path, reader.read_error);
   if (run.observer != nullptr) {
-    if (reader.text_after_stop > 0) run.observer->data_stopped(ctx, reader.text_after_stop);
+    if (reader.text_after_stop > 0) {
+      const long long stop_line = ctx.file.line_number + (reader.stop_opens_line ? 1 : 0);
+      run.observer->data_stopped(ctx, stop_line, reader.text_after_stop);
+    }
     run.observer->file_ended(ctx, reader.read_error);
   }
   std::fclose(file);

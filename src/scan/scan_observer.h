@@ -129,9 +129,9 @@ struct ScanObserver {
   // or to a read error (0 when none) / could not be opened.
   virtual void file_begun(const ScanContext&) {}
   virtual void file_ended(const ScanContext&, int /*read_error*/) {}
-  // Before file_ended: a byte 26 ended the data with this much text after
-  // it unread (blanks and line ends not counted).
-  virtual void data_stopped(const ScanContext&, std::size_t /*text_after*/) {}
+  // Before file_ended: a byte 26 on `line` ended the data with this much
+  // text after it unread (blanks and line ends not counted).
+  virtual void data_stopped(const ScanContext&, long long /*line*/, std::size_t /*text_after*/) {}
   virtual void file_unopened(const ScanContext&, const std::string& /*path*/, int /*error*/) {}
 
   // A line with tokens, handled by the handler of section `before`, which

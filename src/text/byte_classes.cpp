@@ -27,6 +27,9 @@ ByteMasks classify64_portable(const char* p) {
         masks.token |= bit;
         break;
       default:
+        // Bytes beyond ASCII too, so that a line holding them is known by
+        // the tokenizer it went through.
+        if ((static_cast<unsigned char>(p[i]) & 0x80) != 0) masks.special |= bit;
         masks.token |= bit;
     }
   }

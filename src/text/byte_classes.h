@@ -16,7 +16,8 @@ struct ByteMasks {
 
 // Reads 64 bytes at p. Delimiters are blank, tab, colon and hyphen; the
 // bytes only the full tokenizer handles are the quotes, backslash,
-// carriage return and NUL.
+// carriage return and NUL, and every byte beyond ASCII (so that a tool
+// looking at a line's bytes needs to look only at the lines it split).
 ByteMasks classify64_portable(const char* p);
 
 // The same with AVX2; call only where avx2_available() holds.

@@ -41,7 +41,9 @@ __attribute__((target("avx2"))) ByteMasks classify64_avx2(const char* p) {
         _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(cls, feeds), zero)));
     const std::size_t shift = 32 * half;
     masks.token |= std::uint64_t{none} << shift;
-    masks.special |= std::uint64_t{~plain} << shift;
+    // Bytes beyond ASCII have their high bit set.
+    const auto beyond_ascii = static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
+    masks.special |= std::uint64_t{~plain | beyond_ascii} << shift;
     masks.line_feed |= std::uint64_t{~no_feed} << shift;
   }
   return masks;

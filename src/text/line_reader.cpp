@@ -43,6 +43,7 @@ long long store_text(std::string_view raw, char* dest, std::size_t keep, std::si
 // The text that a byte 26 at r.end leaves unread, up to `read_end`: a
 // byte 26 after the last line of a DOS file leaves none.
 void count_text_after_stop(LineReader& r, std::size_t read_end) {
+  r.stop_opens_line = r.end == 0 || r.block[r.end - 1] == '\n';
   for (std::size_t i = r.end + 1; i < read_end; ++i) {
     const char c = r.block[i];
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != kEndOfText) ++r.text_after_stop;

@@ -38,6 +38,14 @@ std::vector<std::string> tokens_of(const TokenLine& line) {
   return tokens;
 }
 
+// Bytes that the plain splitter takes: no quote, backslash, carriage
+// return, NUL or byte beyond ASCII.
+bool plain_bytes(const std::string& line) {
+  return line.find_first_of(std::string("\"'\\\r\0", 5)) == std::string::npos &&
+         std::none_of(line.begin(), line.end(),
+                      [](char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; });
+}
+
 // The plain splitter, with either classifier, gives what the full
 // tokenizer gives for every line it takes, and takes every plain line.
 TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
@@ -53,8 +61,7 @@ TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
       const std::size_t pick = next() % (plain_only ? 8 : alphabet.size());
       line += alphabet[pick];
     }
-    const bool plain =
-        line.size() <= 98 && line.find_first_of(std::string("\"'\\\r\0", 5)) == std::string::npos;
+    const bool plain = line.size() <= 98 && plain_bytes(line);
     for (Classifier classifier : classifiers()) {
       std::string padded = line + std::string(kPlainReadAhead, 'x');
       TokenLine got;
@@ -76,9 +83,7 @@ TEST(PlainSplitter, AgreesWithTheFullTokenizer) {
         EXPECT_EQ(raw, first_line.size() + ending.size() - 1) << first_line;
         EXPECT_EQ(tokens_of(from_block), full_tokenizer_tokens(first_line)) << first_line;
       } else {
-        const bool first_plain =
-            first_line.size() <= 98 &&
-            first_line.find_first_of(std::string("\"'\\\r\0", 5)) == std::string::npos;
+        const bool first_plain = first_line.size() <= 98 && plain_bytes(first_line);
         EXPECT_FALSE(first_plain) << first_line;
       }
     }

@@ -39,7 +39,10 @@ struct TokenLine {
   // Where the tokens stand in `raw`. The plain splitter's tokens view the
   // raw bytes, or a copy of them that starts where `raw` does: `views` is
   // the first of those bytes. The full tokenizer writes its tokens anew
-  // (`views` is null): where they stood is found again when asked.
+  // (`views` is null): where they stood is found again when asked. Only
+  // the full tokenizer splits a line that holds a quote, a backslash, a
+  // carriage return (but for one that ends it), a NUL or a byte beyond
+  // ASCII, or more than 98 characters.
   const char* views = nullptr;
 
   // Token i, counted from 1. A position beyond the count is an absent
