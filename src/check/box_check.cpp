@@ -583,26 +583,29 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
 void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
                                 bool without_finding) {
   if (item_again_) return;
-  if (entry.batter == nullptr || cast_.batters.side_of(entry.batter) < 0) {
+  // A keyword read as a name (a period missing) leaves the rest of its
+  // item in the item before: every name up to the period is misread.
+  const long long swallowed = notes_.swallowed.line;
+  // A name without a finding is one of the game's batters, but in the E
+  // item, whose names of other games' batters are told at the game's end.
+  const bool credited =
+      entry.batter != nullptr && without_finding && swallowed == 0 &&
+      (entry.state_before != kErrorItem || cast_.batters.side_of(entry.batter) >= 0);
+  if (credited) {
+    // A remark's first word may write the season count: "(7)".
+    const std::optional<std::int32_t> written =
+        entry.parenthesis_at > 0 ? remark_count(line.token(entry.parenthesis_at)) : std::nullopt;
+    count_noted(season_, *entry.batter, entry.state_before, entry.entry->count, written, number);
+  } else if (entry.batter == nullptr || cast_.batters.side_of(entry.batter) < 0) {
     // The name's season count is lost to its player (an error is no count
     // a season keeps, and pitchers make errors without batting).
     if (entry.state_before != kErrorItem) {
       note_lost_name(season_, full_name(entry.entry->first, entry.entry->last), number);
     }
-    return;
-  }
-  // A keyword read as a name (a period missing) leaves the rest of its
-  // item in the item before: every name up to the period is misread.
-  const long long swallowed = notes_.swallowed.line;
-  if (!without_finding || swallowed != 0) {
+  } else {
     // The player's season counts lose what the name meant.
     note_misread(season_, entry.batter, nullptr, swallowed != 0 ? swallowed : number);
-    return;
   }
-  // A remark's first word may write the season count: "(7)".
-  const std::optional<std::int32_t> written =
-      entry.parenthesis_at > 0 ? remark_count(line.token(entry.parenthesis_at)) : std::nullopt;
-  count_noted(season_, *entry.batter, entry.state_before, entry.entry->count, written, number);
 }
 
 void BoxCheck::count_decision_for_season(const TokenLine& line, const PitcherLine& read,
