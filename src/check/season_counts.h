@@ -67,7 +67,7 @@ struct SeasonCounts {
 
    private:
     std::size_t slot_of(const void* record, int kind) const;
-    std::vector<Slot> slots_ = std::vector<Slot>(64);
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a season has some thousand counts
     std::size_t used_ = 0;
   };
   // A name that scorby credited to no player of its game, as written.
