@@ -1114,6 +1114,19 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
        "from line 33)\n"
        "al19990406.box:33: a second save in the game (the first is on line 32): scorby counts "
        "both\n"},
+      // Holds and blown saves, which scorby counts in no record, are followed too.
+      {"holds and blown saves",
+       {{"al19990405.box", edit(edit(game, "Okafor             ", "Okafor (H,1)       "),
+                                "Nilsen              ", "Nilsen (BS,1)      ")},
+        {"al19990406.box",
+         edit(edit(later_game(game, 1), "Okafor             ", "Okafor (H,3)       "),
+              "Nilsen              ", "Nilsen (BS,3)      ")}},
+       "al19990406.box:28: Okafor's season holds 3 should be 2, after 1 on al19990405.box:28 and 1 "
+       "hold since" +
+           cause +
+           "al19990406.box:29: Nilsen's season blown saves 3 should be 2, after 1 on "
+           "al19990405.box:29 and 1 blown save since" +
+           cause},
       // A name that scorby credits to nobody advances nobody's count; the
       // player's next count follows from it when it is nearly his name.
       {"a misspelt name",

@@ -612,14 +612,20 @@ void BoxCheck::count_decision_for_season(const TokenLine& line, const PitcherLin
                                          long long number) {
   const PitchingFigures& f = read.figures;
   if (!f.has_decision) return;
-  if (f.decision != kWinLetter && f.decision != kLossLetter && f.decision != kSaveLetter) {
-    note_misread(season_, nullptr, read.pitcher, number);  // a decision scorby does not count
-    return;
-  }
   const int end = std::min(f.innings_at, line.count + 1);  // the decision's tokens end before it
   const std::span<const std::string_view> tokens(line.tokens.data() + (read.p - 1),
                                                  static_cast<std::size_t>(end - read.p));
-  count_decision(season_, *read.pitcher, decision_count(tokens, f.decision), number);
+  const char letter = f.decision;
+  const bool counted = letter == kWinLetter || letter == kLossLetter || letter == kSaveLetter;
+  // Holds and blown saves that close are notations scorby leaves alone;
+  // any other letter is a decision it does not count.
+  const bool notation = (letter == kHoldLetter || letter == kBlownSaveLetter) && !tokens.empty() &&
+                        tokens.back().ends_with(')');
+  if (counted || notation) {
+    count_decision(season_, *read.pitcher, decision_count(tokens, letter), number);
+  } else {
+    note_misread(season_, nullptr, read.pitcher, number);
+  }
 }
 
 void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {

@@ -164,19 +164,44 @@ void follow_noted(SeasonCounts& counts, const Batter& batter, int state, std::in
                line, log);
 }
 
+// A count that a decision advances by one: saves, holds, blown saves.
+struct CountedDecision {
+  char letter;
+  std::string_view opens;  // its first token's start
+  int kind;
+  const char* what;
+  const char* one;
+};
+
+constexpr CountedDecision kCountedDecisions[] = {
+    {kSaveLetter, "(S", kSavesKind, "saves", "save"},
+    {kHoldLetter, "(H", kHoldsKind, "holds", "hold"},
+    {kBlownSaveLetter, "(BS", kBlownSavesKind, "blown saves", "blown save"},
+};
+
+const CountedDecision* counted_decision(char letter) {
+  for (const CountedDecision& counted : kCountedDecisions) {
+    if (counted.letter == letter) return &counted;
+  }
+  return nullptr;
+}
+
 void follow_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
                      long long line, FindingLog& log) {
-  if (decision.letter == kSaveLetter) {
+  if (const CountedDecision* counted = counted_decision(decision.letter)) {
+    // A hold or blown save not written out may be any notation.
+    if (decision.letter != kSaveLetter && !decision.count) return;
     const std::optional<Broken> broken =
-        follow(counts, &pitcher, field_text(pitcher.last), kSavesKind, {1, 0},
-               decision.saves ? std::optional<Pair>(Pair{*decision.saves, 0}) : std::nullopt, line);
+        follow(counts, &pitcher, field_text(pitcher.last), counted->kind, {1, 0},
+               decision.count ? std::optional<Pair>(Pair{*decision.count, 0}) : std::nullopt, line);
     if (!broken) return;
     const SeasonCounts::Tally& was = broken->tally;
-    report_break(counts, *broken,
-                 {full_name(pitcher.first, pitcher.last), "saves", std::to_string(*decision.saves),
-                  std::to_string(expected(was, 0)), std::to_string(was.written[0]),
-                  plural(was.since[0], "save", "saves")},
-                 line, log);
+    report_break(
+        counts, *broken,
+        {full_name(pitcher.first, pitcher.last), counted->what, std::to_string(*decision.count),
+         std::to_string(expected(was, 0)), std::to_string(was.written[0]),
+         plural(was.since[0], counted->one, counted->what)},
+        line, log);
     return;
   }
   const bool win = decision.letter == kWinLetter;
@@ -311,17 +336,24 @@ void end_season_game(SeasonCounts& counts, GameRead read, FindingLog& log) {
 DecisionCount decision_count(std::span<const std::string_view> tokens, char letter) {
   DecisionCount decision;
   decision.letter = letter;
-  if (tokens.empty() || !tokens.front().starts_with('(') || tokens.front().size() < 2 ||
-      tokens.front()[1] != letter || !tokens.back().ends_with(')')) {
+  const CountedDecision* counted = counted_decision(letter);
+  const std::string_view opens = counted != nullptr ? counted->opens : std::string_view();
+  if (tokens.empty() || !tokens.back().ends_with(')') ||
+      (counted != nullptr ? !tokens.front().starts_with(opens)
+                          : tokens.front().size() < 2 || tokens.front()[0] != '(' ||
+                                tokens.front()[1] != letter)) {
     return decision;
   }
-  // The words after the letter: a comma after it, then numbers, the last
-  // closed by ")"; the "-" of a record separates words.
+  // The words after the letters: a comma after them, then numbers, the
+  // last closed by ")"; the "-" of a record separates words.
   std::array<std::int32_t, 3> numbers{};
   std::size_t count = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     std::string_view word = tokens[i];
-    if (i == 0) word.remove_prefix(word.size() > 2 && word[2] == ',' ? 3 : 2);
+    if (i == 0) {
+      word.remove_prefix(counted != nullptr ? opens.size() : 2);
+      if (word.starts_with(',')) word.remove_prefix(1);
+    }
     if (i + 1 == tokens.size()) word.remove_suffix(1);
     if (word.empty()) continue;
     std::size_t at = 0;
@@ -329,8 +361,8 @@ DecisionCount decision_count(std::span<const std::string_view> tokens, char lett
     if (!number || at != word.size() || count == numbers.size()) return decision;
     numbers[count++] = *number;
   }
-  if (letter == kSaveLetter && count == 1) decision.saves = numbers[0];
-  if (letter != kSaveLetter && count == 2) decision.record = std::array{numbers[0], numbers[1]};
+  if (counted != nullptr && count == 1) decision.count = numbers[0];
+  if (counted == nullptr && count == 2) decision.record = std::array{numbers[0], numbers[1]};
   return decision;
 }
 

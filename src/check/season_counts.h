@@ -1,6 +1,7 @@
 // The season counts that box scores print: the remark after a name of the
 // notes (HR--Fisk 2 (7): seven home runs so far), the won-lost record of a
-// win or a loss (W,4-3) and the saves of a save (S,12). In file order each
+// win or a loss (W,4-3), the saves of a save (S,12), the holds of a hold
+// (H,3) and the blown saves of a blown save (BS,1). In file order each
 // count advances by its games' figures; one that does not tells of a game
 // missing, read twice or out of order between two files. A season is the
 // files of one year, read from the date in the file's name; files without
@@ -24,17 +25,25 @@
 namespace scorby {
 
 // What a season count counts: a batting notes item (its state), a
-// pitcher's won-lost record or his saves.
+// pitcher's won-lost record, his saves, holds or blown saves.
 inline constexpr int kRecordKind = 256;
 inline constexpr int kSavesKind = 257;
-inline constexpr int kDecisionKinds = 258;
+inline constexpr int kHoldsKind = 258;
+inline constexpr int kBlownSavesKind = 259;
+inline constexpr int kDecisionKinds = 260;
 
-// What a decision writes: the letter W, L or S, and the record (wins and
-// losses) of a win or a loss, or the saves of a save, when written out.
+// The letter after the "(" of a hold, (H,3), and of a blown save, (BS,1):
+// notations of later box scores, which scorby counts in no record.
+inline constexpr char kHoldLetter = 'H';
+inline constexpr char kBlownSaveLetter = 'B';
+
+// What a decision writes: its letter (W, L, S, H or B), and the record
+// (wins and losses) of a win or a loss, or the count of a save, hold or
+// blown save, when written out.
 struct DecisionCount {
   char letter = '\0';
   std::optional<std::array<std::int32_t, 2>> record;
-  std::optional<std::int32_t> saves;
+  std::optional<std::int32_t> count;
 };
 
 struct SeasonCounts {
@@ -130,8 +139,8 @@ void note_lost_name(SeasonCounts& counts, std::string words, long long line);
 void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
                  std::optional<std::int32_t> written, long long line);
 
-// The decision from its tokens ("(W,4" and "3)" of "(W,4-3)"; "(S,12)"),
-// its letter being W, L or S.
+// The decision from its tokens ("(W,4" and "3)" of "(W,4-3)"; "(S,12)",
+// "(BS,1)"), its letter being W, L, S, H or B.
 DecisionCount decision_count(std::span<const std::string_view> tokens, char letter);
 
 // A pitcher line's decision on line `line`.

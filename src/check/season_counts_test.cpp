@@ -31,7 +31,7 @@ TEST(DecisionCount, ReadsARecordOrSavesWrittenOut) {
     std::vector<std::string_view> tokens;  // "(W,4-3)" is "(W,4" and "3)"
     char letter;
     std::optional<std::array<std::int32_t, 2>> record;
-    std::optional<std::int32_t> saves;
+    std::optional<std::int32_t> count;
   };
   const Case cases[] = {
       {{"(W,4", "3)"}, kWinLetter, std::array{4, 3}, {}},
@@ -48,6 +48,10 @@ TEST(DecisionCount, ReadsARecordOrSavesWrittenOut) {
       {{"(S,12"}, kSaveLetter, {}, {}},
       {{"(S,4", "3)"}, kSaveLetter, {}, {}},
       {{"(W,4)"}, kWinLetter, {}, {}},
+      {{"(H,3)"}, kHoldLetter, {}, 3},
+      {{"(BS,1)"}, kBlownSaveLetter, {}, 1},
+      {{"(BS", "1)"}, kBlownSaveLetter, {}, 1},
+      {{"(B,1)"}, kBlownSaveLetter, {}, {}},
       {{"(W,4", "3", "2)"}, kWinLetter, {}, {}},
       {{"(W,4a", "3)"}, kWinLetter, {}, {}},
       {{"(L,4", "3)"}, kWinLetter, {}, {}},
@@ -58,7 +62,7 @@ TEST(DecisionCount, ReadsARecordOrSavesWrittenOut) {
     const std::string shown = c.tokens.empty() ? "" : std::string(c.tokens[0]);
     EXPECT_EQ(d.letter, c.letter) << shown;
     EXPECT_EQ(d.record, c.record) << shown;
-    EXPECT_EQ(d.saves, c.saves) << shown;
+    EXPECT_EQ(d.count, c.count) << shown;
   }
 }
 
