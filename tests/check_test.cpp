@@ -650,10 +650,10 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"  IP  H", "  ip  H"}, {"E--Cole, Quarry", "E--Cole, Okafor"}},
        "game.box:25: \"ip\" is written in lower case, so scorby does not read it as IP: it reads "
        "the pitcher lines and the pitching notes as batting notes, up to an IP line\n"
-       "game.box:21: \"Okafor\" of the E item is no player of this game: scorby credits the error "
-       "to nobody (follows from line 25)\n"
        "game.box:25: the HR item stands twice in this game (first on line 22; a line given "
        "twice?): scorby counts both\n"
+       "game.box:21: \"Okafor\" of the E item is no player of this game: scorby credits the error "
+       "to nobody (follows from line 25)\n"
        "game.box:26: \"Kansas City\" of the HR item is no player of this game: scorby credits the "
        "home run to nobody (follows from line 25)\n"
        "game.box:27: the parenthesis at \"(L,1\" after Halvorsen stays open, since a \")\" closes "
@@ -1104,6 +1104,8 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
         {"al19990407.box", later_game(game, 2)}},
        "al19990406.box:33: the line repeats line 32 (a line given twice?): scorby counts the "
        "pitcher again\n"
+       "al19990406.box:33: a second save in the game (the first is on line 32): scorby counts "
+       "both\n"
        "al19990406.box:30: the pitchers of Toronto allowed H 8, the TOTALS of Kansas City say H 7: "
        "scorby counts the pitcher lines (follows from line 33)\n"
        "al19990406.box:30: the pitchers of Toronto have SO 11, the notes credit the batters of "
@@ -1111,9 +1113,7 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
        "(follows from line 33)\n"
        "al19990406.box:30: the pitchers of Toronto record 33 outs (11.0 innings), where the 9 "
        "innings of Kansas City in the line score need 27: scorby counts 11.0 innings (follows "
-       "from line 33)\n"
-       "al19990406.box:33: a second save in the game (the first is on line 32): scorby counts "
-       "both\n"},
+       "from line 33)\n"},
       // Holds and blown saves, which scorby counts in no record, are followed too.
       {"holds and blown saves",
        {{"al19990405.box", edit(edit(game, "Okafor             ", "Okafor (H,1)       "),

@@ -35,6 +35,33 @@ TEST(BoxFigures, ReadsLineScores) {
   }
 }
 
+// How many innings a line holds, whether the last is an "x", and the hits
+// and errors that may follow the runs.
+TEST(BoxFigures, ReadTheInningsHitsAndErrorsOfALineScore) {
+  HandlerRun run;
+  struct Case {
+    const char* line;
+    int city_end;
+    const char* read;  // innings, "x" or "-", the innings as text, hits, errors
+  };
+  const Case cases[] = {
+      {"Kansas City   010 000 100 - 2", 2, "9 - 010000100 - -"},
+      {"Toronto       000 201 01x - 4 7 1", 1, "9 x 00020101x 7 1"},
+      {"St Louis      102 000 200 02 - 7", 2, "11 - 10200020002 - -"},
+      {"Boston        0(10)0 000 001 - 11 12 0", 1, "9 - 0(10)0000001 12 0"},
+      {"Boston        000 00 - 0", 1, "5 - 00000 - -"},
+      {"Boston        0a0 000 - 0", 1, "0 - - - -"},
+  };
+  for (const Case& c : cases) {
+    const LineScore s = read_line_score(run.line(c.line), c.city_end);
+    const std::string read = std::to_string(s.innings_written) +
+                             (s.last_not_batted ? " x " : " - ") +
+                             (s.innings_text.empty() ? "-" : s.innings_text) + " " + shown(s.hits) +
+                             " " + shown(s.errors);
+    EXPECT_EQ(read, c.read) << c.line;
+  }
+}
+
 TEST(BoxFigures, ReadsTotalsAndScores) {
   HandlerRun run;
   const auto totals = read_totals(run.line("TOTALS             31  2  7  2   TOTALS  29  4  7  4"));

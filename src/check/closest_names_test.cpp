@@ -28,5 +28,17 @@ TEST(EditDistance, CountsInsertionsDeletionsAndReplacementsWithoutCase) {
   }
 }
 
+// One pass tells what the table of distances tells: at most one edit.
+TEST(OneEditApart, AgreesWithTheEditDistance) {
+  const char* const words[] = {"",        "a",       "Quarry",  "Quary",    "Quarrx",
+                               "quarry",  "Quarrry", "Quarr",   "uarry",    "Qaurry",
+                               "Pellham", "Pelham",  "Pellhma", "Zalyiert", "Zallyiert"};
+  for (const char* a : words) {
+    for (const char* b : words) {
+      EXPECT_EQ(one_edit_apart(a, b), edit_distance(a, b) <= 1) << a << " / " << b;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace scorby

@@ -49,9 +49,11 @@ void print_pending(FindingLog& log, const std::string& path) {
     const long long root = f.cause != 0 ? root_of(f.cause, explained_by, log.pending.size()) : 0;
     order.push_back({root, &f});
   }
-  // A cause before the findings that follow from it, whatever their lines.
+  // A cause before the findings that follow from it, whatever their lines,
+  // those on its own line first.
   const auto key = [](const Placed& p) {
-    return std::make_pair(p.root != 0 ? p.root : p.finding->line, p.root != 0 ? 1 : 0);
+    const long long line = p.finding->line;
+    return std::make_pair(p.root != 0 ? p.root : line, p.root == 0 ? 0 : p.root == line ? 1 : 2);
   };
   std::stable_sort(order.begin(), order.end(), [&key](const Placed& a, const Placed& b) {
     const auto ka = key(a);

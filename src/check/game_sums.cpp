@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "check/closest_names.h"
-#include "registry/folded_name.h"
 #include "check/team_line_check.h"
+#include "registry/folded_name.h"
 #include "scan/scan_observer.h"
 #include "text/token_text.h"
 
@@ -150,7 +150,9 @@ void compare_decisions(const GameSums& game, const GameCast& cast, FindingLog& l
     if (p.decision == '\0') continue;
     const std::string name = full_name(p.pitcher->first, p.pitcher->last);
     const bool won = p.side == winner;
-    const char* what = p.decision == kWinLetter ? "win" : p.decision == kLossLetter ? "loss" : "save";
+    const char* what = p.decision == kWinLetter    ? "win"
+                       : p.decision == kLossLetter ? "loss"
+                                                   : "save";
     if (winner >= 0 && won == (p.decision == kLossLetter)) {
       report(p.line, format_text("the %s of %s goes to %s, which %s the game: scorby counts it as "
                                  "written",
@@ -229,8 +231,7 @@ void compare_pitching(const GameSums& game, FindingLog& log) {
           log, line,
           format_text("the pitchers of %s have %s, the notes credit the batters of %s "
                       "with %s: scorby counts both, so its batting and pitching reports disagree",
-                      club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(),
-                      d.theirs.c_str()),
+                      club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(), d.theirs.c_str()),
           earlier_cause(pitchers_cause, cause_of(game.faults, 1 - side, kNotedFigures)));
     }
   }
@@ -269,10 +270,9 @@ std::array<bool, 2> compare_innings(const GameSums& game, FindingLog& log) {
     const long long outs = game.pitching.pitched[s].outs;
     if (outs >= needed->fewest && outs <= needed->most) continue;
     fit[s] = false;
-    const std::string need =
-        needed->fewest == needed->most
-            ? format_text("%lld", needed->fewest)
-            : format_text("%lld to %lld", needed->fewest, needed->most);
+    const std::string need = needed->fewest == needed->most
+                                 ? format_text("%lld", needed->fewest)
+                                 : format_text("%lld to %lld", needed->fewest, needed->most);
     const LineScore& score = game.line_score.sides[1 - s];
     add_finding(log, pitchers_line(game.pitching, s),
                 format_text("the pitchers of %s record %lld outs (%s innings), where the %d "
@@ -305,9 +305,8 @@ void compare_plate_appearances(const GameSums& game, const std::array<bool, 2>& 
     const long long runs = entries[1];
     const long long outs = game.pitching.pitched[o].outs;
     if (ab + bb + sacrifices <= runs + *lob + outs) continue;
-    const long long cause =
-        earlier_cause(cause_of(game.faults, side, kEntryFigures | kNotedFigures),
-                      pitched_cause(game, 1 - side));
+    const long long cause = earlier_cause(
+        cause_of(game.faults, side, kEntryFigures | kNotedFigures), pitched_cause(game, 1 - side));
     add_finding(log, game.noted.left_on_base_lines[s],
                 format_text("the batters of %s come to the plate more often than the box score "
                             "allows: AB %lld + BB %lld + S and SF %lld = %lld, more than R %lld + "
@@ -324,7 +323,8 @@ void compare_line_score(const GameSums& game, FindingLog& log) {
     const auto s = static_cast<std::size_t>(side);
     const LineScore& score = game.line_score.sides[s];
     Difference d;
-    if (score.hits && game.lineups.totals[s]) differ(d, "H", *score.hits, (*game.lineups.totals[s])[2]);
+    if (score.hits && game.lineups.totals[s])
+      differ(d, "H", *score.hits, (*game.lineups.totals[s])[2]);
     if (score.errors) differ(d, "E", *score.errors, game.noted.errors[s]);
     if (d.ours.empty()) continue;
     add_finding(log, game.line_score.lines[s],
@@ -338,9 +338,8 @@ void compare_line_score(const GameSums& game, FindingLog& log) {
 }  // namespace
 
 GameClubs game_clubs(const TeamTable* teams, int visiting, int home) {
-  return {teams,
-          {visiting, home},
-          {city_name(teams->rows[visiting]), city_name(teams->rows[home])}};
+  return {
+      teams, {visiting, home}, {city_name(teams->rows[visiting]), city_name(teams->rows[home])}};
 }
 
 const std::string& club_name(const GameClubs& clubs, int side) {
@@ -348,7 +347,7 @@ const std::string& club_name(const GameClubs& clubs, int side) {
 }
 
 const GameCast::Pitched* GameCast::pitcher_named(std::string_view first,
-                                                  std::string_view last) const {
+                                                 std::string_view last) const {
   for (const Pitched& p : pitchers) {
     if (equals_folded(cut_name(last), p.pitcher->last) &&
         (first.empty() || equals_folded(cut_name(first), p.pitcher->first))) {
@@ -375,7 +374,8 @@ const Batter* GameCast::batter_named(std::string_view word, Nearness nearness) c
 }
 
 const GameCast::Batted* GameCast::batter_near(std::string_view last) const {
-  return near_by_last(lineup, last, [](const Batted& b) { return std::string_view(b.batter->last); });
+  return near_by_last(lineup, last,
+                      [](const Batted& b) { return std::string_view(b.batter->last); });
 }
 const GameCast::Pitched* GameCast::pitcher_near(std::string_view last) const {
   return near_by_last(pitchers, last, [](const Pitched& p) { return p.pitcher->last; });

@@ -64,7 +64,7 @@ struct GameCast {
 // The clubs of the game, as its team line named them.
 struct GameClubs {
   const TeamTable* teams = nullptr;
-  std::array<int, 2> rows{};  // the visiting and the home club
+  std::array<int, 2> rows{};         // the visiting and the home club
   std::array<std::string, 2> names;  // as box scores write their cities
 };
 

@@ -135,12 +135,12 @@ std::vector<ByteFault> byte_faults(const TokenLine& line) {
       seen[kind] = true;
       const int token = token_holding(line, at);
       const std::string name = character_name(c.code);
-      faults.push_back({token == 0 ? format_text("%s stands past the words that scorby reads",
-                                                 name.c_str())
-                                   : format_text("\"%s\" holds %s%s: scorby %s",
-                                                 written(line, token, token).c_str(), name.c_str(),
-                                                 kWhere[kind], kReads[kind]),
-                        false});
+      faults.push_back(
+          {token == 0
+               ? format_text("%s stands past the words that scorby reads", name.c_str())
+               : format_text("\"%s\" holds %s%s: scorby %s", written(line, token, token).c_str(),
+                             name.c_str(), kWhere[kind], kReads[kind]),
+           false});
     }
     at += c.size;
   }

@@ -40,8 +40,9 @@ constexpr std::array<NameByte, 256> name_bytes() {
   for (int c = 0; c < 256; ++c) {
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c < 0xFF);
     const bool other = (c >= '0' && c <= '9') || c == '\'' || c == '.' || c == '-' || c == ' ';
-    kinds[static_cast<std::size_t>(c)] =
-        letter ? NameByte::kLetter : other ? NameByte::kOther : NameByte::kForeign;
+    kinds[static_cast<std::size_t>(c)] = letter  ? NameByte::kLetter
+                                         : other ? NameByte::kOther
+                                                 : NameByte::kForeign;
   }
   return kinds;
 }

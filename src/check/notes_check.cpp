@@ -105,9 +105,10 @@ std::string swallowed_keyword(const std::string& word, const std::string& item,
     return format_text("%s stands inside the %s item (a period missing before it?)", word.c_str(),
                        item.c_str());
   }
-  return format_text("%s, opening line %lld, stands inside the %s item (a period missing at the "
-                     "end of this line?)",
-                     word.c_str(), keyword_line, item.c_str());
+  return format_text(
+      "%s, opening line %lld, stands inside the %s item (a period missing at the "
+      "end of this line?)",
+      word.c_str(), keyword_line, item.c_str());
 }
 
 // The line where a period is missing before the keyword at token `at` of
@@ -115,15 +116,15 @@ std::string swallowed_keyword(const std::string& word, const std::string& item,
 long long period_line(const NotesCheck& notes, int at, long long number) {
   const bool opens_line = at == 1;
   return opens_line && notes.previous_open && notes.previous_line != 0 ? notes.previous_line
-                                                                        : number;
+                                                                       : number;
 }
 
 // What one pass over an entry's words finds: its name words (counts left
 // out), and the first word it read as a name or count that is a keyword,
 // in capitals or not.
 struct EntryWords {
-  std::uint32_t names = 0;  // bit i: token i
-  int keyword_at = 0;       // 0: none
+  std::uint32_t names = 0;    // bit i: token i
+  int keyword_at = 0;         // 0: none
   int state = kBetweenItems;  // the item the keyword opens as written
   int lower = kBetweenItems;  // the item it would open in capitals
 };
@@ -142,7 +143,8 @@ EntryWords entry_words(const TokenLine& line, const NotesStep& entry) {
       continue;
     }
     words.state = item_of(entry.notes, token);
-    words.lower = words.state != kBetweenItems ? kBetweenItems : lower_case_item(entry.notes, token);
+    words.lower =
+        words.state != kBetweenItems ? kBetweenItems : lower_case_item(entry.notes, token);
     if (words.state != kBetweenItems || words.lower != kBetweenItems) words.keyword_at = i;
   }
   return words;
@@ -150,15 +152,14 @@ EntryWords entry_words(const TokenLine& line, const NotesStep& entry) {
 
 // The finding on the keyword that an entry read as a name word.
 KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
-                                const NotesStep& entry, long long number,
-                                const EntryWords& words) {
+                                const NotesStep& entry, long long number, const EntryWords& words) {
   const int i = words.keyword_at;
   const std::string_view token = line.token(i);
   // "Ostrander HR--Vintner" read as the name "HR Vintner".
   const std::string as_written(bare(written(line, entry.from, entry.entry->last_at)));
-  std::string read = format_text("reads \"%s\" as the name \"%s\" and credits the %s to %s",
-                                 as_written.c_str(), entry_name(entry).c_str(), counts_of(entry),
-                                 credited_to(entry).c_str());
+  std::string read =
+      format_text("reads \"%s\" as the name \"%s\" and credits the %s to %s", as_written.c_str(),
+                  entry_name(entry).c_str(), counts_of(entry), credited_to(entry).c_str());
   // "2B" and "3B" begin with a digit: read as the count.
   if (digit_led(token)) {
     read += format_text(", %d times (\"%.*s\" read as a count)", entry.entry->count,
@@ -175,9 +176,10 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   } else {
     found.meant = counts_of(entry.notes, words.lower);
     const std::string meant(item_keyword(entry.notes, words.lower));
-    found.finding = format_text("\"%s\" is written in lower case, so scorby does not read it "
-                                "as %s: it %s, of the %s item",
-                                word.c_str(), meant.c_str(), read.c_str(), item.c_str());
+    found.finding = format_text(
+        "\"%s\" is written in lower case, so scorby does not read it "
+        "as %s: it %s, of the %s item",
+        word.c_str(), meant.c_str(), read.c_str(), item.c_str());
   }
   return found;
 }
@@ -212,12 +214,12 @@ void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& ent
   const std::string opened(line.token(entry.parenthesis_at));
   const std::string after = entry_name(entry);
   const std::string passed = written(line, ended + 1, entry.to);
-  const char* const stays =
-      "stays open, since a \")\" closes only with a comma or period after it";
+  const char* const stays = "stays open, since a \")\" closes only with a comma or period after it";
   if (keyword == 0) {
-    std::string finding = format_text("the parenthesis at \"%s\" after %s %s: scorby passes over "
-                                      "\"%s\" as part of it",
-                                      opened.c_str(), after.c_str(), stays, passed.c_str());
+    std::string finding = format_text(
+        "the parenthesis at \"%s\" after %s %s: scorby passes over "
+        "\"%s\" as part of it",
+        opened.c_str(), after.c_str(), stays, passed.c_str());
     const std::string names = names_among(line, entry.notes, ended + 1, entry.to);
     if (!names.empty()) {
       finding += format_text(" and credits no %s to %s", counts_of(entry), names.c_str());
@@ -373,10 +375,9 @@ void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& st
   notes.named.clear();
   notes.club_words.clear();
   const int state = step.state_after;
-  const auto opened =
-      std::find_if(notes.opened.begin(), notes.opened.end(), [&step, state](const auto& o) {
-        return o.notes == step.notes && o.state == state;
-      });
+  const auto opened = std::find_if(
+      notes.opened.begin(), notes.opened.end(),
+      [&step, state](const auto& o) { return o.notes == step.notes && o.state == state; });
   if (opened == notes.opened.end()) {
     notes.opened.push_back({step.notes, state, number});
     return;
@@ -403,8 +404,8 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
                                       keyword.finding, 0});
       return;
     }
-    start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry),
-                  keyword.meant, faults, log);
+    start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
+                  faults, log);
     return;
   }
   // A name of the item that the latest keyword swallowed, which moves with it.
@@ -447,11 +448,10 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
     return;
   }
   if (tally == nullptr) {
-    std::string text =
-        entry.batter == nullptr
-            ? finding("is no player of this game", "nobody", "")
-            : finding("has no lineup entry in this game", credited_to(entry).c_str(),
-                      ", a player of another game");
+    std::string text = entry.batter == nullptr
+                           ? finding("is no player of this game", "nobody", "")
+                           : finding("has no lineup entry in this game", credited_to(entry).c_str(),
+                                     ", a player of another game");
     const long long cause = misspelt_lineup(notes, entry, number, cast, text, faults, log);
     if (errors) {
       defer(std::move(text), cause);
@@ -466,7 +466,8 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
 void check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
                        const GameCast& cast, GameSums& game, FindingLog& log) {
   const std::string_view word = bare(line.token(step.from));
-  if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr) return;
+  if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr)
+    return;
   note_fault(game.faults, number, kBothSides, kNotedFigures);
   add_finding(log, number,
               format_text("\"%.*s\", a batter of this game, stands between items (a keyword or a "
@@ -518,9 +519,8 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
   // The words passed over, from the one after the parenthesis's start.
   const bool same_line = at == number;
   const int passed_from = same_line && notes.open_at > 0 ? notes.open_at + 1 : from;
-  const std::string passed =
-      "\"" + written(line, passed_from, to) + "\"" +
-      (same_line ? std::string() : format_text(" on line %lld", number));
+  const std::string passed = "\"" + written(line, passed_from, to) + "\"" +
+                             (same_line ? std::string() : format_text(" on line %lld", number));
   notes.open_parenthesis.clear();
   if (step.parenthesis == ParenthesisEnd::kUnclosed) {
     note_fault(faults, at, kBothSides, kNotedFigures);
@@ -542,12 +542,12 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
   }
   if (!stray) return;
   std::string finding =
-      closed_in_name
-          ? format_text("%s stays open, since a \")\" closes only with a comma or period after "
-                        "it: scorby passes over %s",
-                        opened.c_str(), passed.c_str())
-          : format_text("%s is not closed: scorby passes over %s as part of it", opened.c_str(),
-                        passed.c_str());
+      closed_in_name ? format_text(
+                           "%s stays open, since a \")\" closes only with a comma or period after "
+                           "it: scorby passes over %s",
+                           opened.c_str(), passed.c_str())
+                     : format_text("%s is not closed: scorby passes over %s as part of it",
+                                   opened.c_str(), passed.c_str());
   if (keyword != kBetweenItems && step.state_after != kBetweenItems) {
     // The item reads on with the names after the keyword.
     start_swallow(notes.swallowed, at, std::move(finding),
@@ -588,8 +588,8 @@ void resolve_errors(NotesCheck& notes, const GameCast& cast, GameSums& game, Fin
     }
     // No batter of the game, nor one of its pitchers: the lines that lost
     // either explain it.
-    const long long cause = earlier_cause(
-        error.cause, cause_of_name(game.faults, error.last, LostPlayers::kPitchers));
+    const long long cause =
+        earlier_cause(error.cause, cause_of_name(game.faults, error.last, LostPlayers::kPitchers));
     add_finding(log, error.line, std::move(error.finding), cause);
   }
   notes.unfound_errors.clear();

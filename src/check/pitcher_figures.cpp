@@ -22,15 +22,15 @@ std::string figures_read(const PitchingFigures& f) {
                      outs % 3, f.h, f.r, f.er, f.bb, f.so, f.hr);
 }
 
-std::string figures_fault(const TokenLine& line, const PitchingFigures& f,
-                          const Pitcher& pitcher) {
+std::string figures_fault(const TokenLine& line, const PitchingFigures& f, const Pitcher& pitcher) {
   // The texts are made for a finding only.
   const auto name = [&pitcher] { return full_name(pitcher.first, pitcher.last); };
   const int s = f.innings_at;
   if (line.count - s + 1 > kLayoutTokens) {
-    return format_text("the line of %s holds more words after its decision than innings and six "
-                       "figures: scorby reads %s",
-                       name().c_str(), figures_read(f).c_str());
+    return format_text(
+        "the line of %s holds more words after its decision than innings and six "
+        "figures: scorby reads %s",
+        name().c_str(), figures_read(f).c_str());
   }
   static const char* const kNames[kPitchingFigures] = {"H", "R", "ER", "BB", "SO", "HR"};
   const bool whole = f.figures_at - s == 1 || f.figures_at - s == 3;
@@ -44,15 +44,15 @@ std::string figures_fault(const TokenLine& line, const PitchingFigures& f,
   }
   if (f.thirds_read && (f.thirds > 2 || line.token(f.figures_at - 1) != "3")) {
     const std::string innings = written(line, s, f.figures_at - 1);
-    return f.thirds > 2 ? format_text("the innings \"%s\" of %s hold %d thirds: scorby counts %s",
-                                      innings.c_str(), name().c_str(), f.thirds,
-                                      figures_read(f).c_str())
-                        : format_text("the innings \"%s\" of %s are no thirds: scorby counts %s",
-                                      innings.c_str(), name().c_str(), figures_read(f).c_str());
+    return f.thirds > 2
+               ? format_text("the innings \"%s\" of %s hold %d thirds: scorby counts %s",
+                             innings.c_str(), name().c_str(), f.thirds, figures_read(f).c_str())
+               : format_text("the innings \"%s\" of %s are no thirds: scorby counts %s",
+                             innings.c_str(), name().c_str(), figures_read(f).c_str());
   }
   if (f.er > f.r) {
-    return format_text("%s has ER %d, more than his R %d: scorby counts both", name().c_str(),
-                       f.er, f.r);
+    return format_text("%s has ER %d, more than his R %d: scorby counts both", name().c_str(), f.er,
+                       f.r);
   }
   return {};
 }

@@ -65,10 +65,10 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
     }
     // The season record: "1-0" for a win or loss, "4" for a save.
     const int record_end = letter[0] == kSaveLetter ? p : p + 1;
-    return format_text("\"%s\" writes its decision without a parenthesis: scorby makes up a "
-                       "pitcher \"%s\", counts no decision and reads %s",
-                       written(line, 1, record_end).c_str(), name().c_str(),
-                       figures_read(f).c_str());
+    return format_text(
+        "\"%s\" writes its decision without a parenthesis: scorby makes up a "
+        "pitcher \"%s\", counts no decision and reads %s",
+        written(line, 1, record_end).c_str(), name().c_str(), figures_read(f).c_str());
   }
   const bool known =
       f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter;
@@ -142,9 +142,10 @@ std::string pitcher_line_ending_section(const TokenLine& line, const LeavingLine
 }
 
 std::string pitching_lines_end_early(const LeavingLine& left) {
-  return format_text("the pitching lines end here, before any pitcher line (%s): scorby reads this "
-                     "line and the lines after it as pitching notes",
-                     why_left(left.why));
+  return format_text(
+      "the pitching lines end here, before any pitcher line (%s): scorby reads this "
+      "line and the lines after it as pitching notes",
+      why_left(left.why));
 }
 
 bool headings_alike(const TeamTable& table, int visiting, int home) {
@@ -218,21 +219,22 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
                             written(line, 1, read.p - 1).c_str(), fault.c_str(), name().c_str()));
   }
   if (pitching.headings == 0) {
-    report("a pitcher line before this game's team headings: scorby counts it for the club of an "
-           "earlier heading",
-           kPitchedFigures | kDecisions);
+    report(
+        "a pitcher line before this game's team headings: scorby counts it for the club of an "
+        "earlier heading",
+        kPitchedFigures | kDecisions);
   }
   const TeamTable& teams = *clubs.teams;
   if (read.creation == Creation::kCreated && side == kHome &&
       headings_alike(teams, clubs.rows[kVisiting], clubs.rows[kHome])) {
     const TeamEntry& visiting = teams.rows[clubs.rows[kVisiting]];
-    add_finding(log, number,
-                format_text("%s pitched for %s, but scorby stores %s as his club: both clubs' "
-                            "headings begin with \"%.*s\", and scorby gives each such heading "
-                            "to the visiting club",
-                            name().c_str(), city_name(teams.rows[clubs.rows[kHome]]).c_str(),
-                            pitcher.team, static_cast<int>(visiting.city1.size()),
-                            visiting.city1.data()));
+    add_finding(
+        log, number,
+        format_text("%s pitched for %s, but scorby stores %s as his club: both clubs' "
+                    "headings begin with \"%.*s\", and scorby gives each such heading "
+                    "to the visiting club",
+                    name().c_str(), city_name(teams.rows[clubs.rows[kHome]]).c_str(), pitcher.team,
+                    static_cast<int>(visiting.city1.size()), visiting.city1.data()));
   }
 }
 

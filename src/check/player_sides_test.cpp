@@ -32,5 +32,25 @@ TEST(PlayerSides, HoldsWhatAMapHolds) {
   }
 }
 
+// A player's tally lives as long as his game, and the first add says he
+// is new to it.
+TEST(PlayerSides, KeepATallyForEachPlayer) {
+  int a = 0;
+  int b = 0;
+  PlayerSides sides;
+  PlayerSides::Added added = PlayerSides::Added::kHeld;
+  sides.add(&a, kHome, &added).hits += 2;
+  EXPECT_EQ(added, PlayerSides::Added::kNew);
+  sides.add(&a, kVisiting, &added).hits += 1;
+  EXPECT_EQ(added, PlayerSides::Added::kHeld);
+  ASSERT_NE(sides.tally_of(&a), nullptr);
+  EXPECT_EQ(sides.tally_of(&a)->hits, 3);
+  EXPECT_EQ(sides.tally_of(&a)->side, kHome);
+  EXPECT_EQ(sides.tally_of(&b), nullptr);
+  sides.clear();
+  EXPECT_EQ(sides.tally_of(&a), nullptr);
+  EXPECT_EQ(sides.add(&a, kVisiting).hits, 0);
+}
+
 }  // namespace
 }  // namespace scorby

@@ -79,9 +79,10 @@ std::string data_end_message(int section, const std::string& home) {
       return "the data ends inside a game's lineups, before its TOTALS line: scorby counts the "
              "entries before it, and no notes or pitcher line of the game";
     case kLineScore:
-      return format_text("the data ends inside a game's line score, before its line of %s: "
-                         "scorby counts the entries, and no notes or pitcher line of the game",
-                         home.c_str());
+      return format_text(
+          "the data ends inside a game's line score, before its line of %s: "
+          "scorby counts the entries, and no notes or pitcher line of the game",
+          home.c_str());
     case kBattingNotes:
       return "the data ends inside a game's batting notes, before its IP line: scorby counts the "
              "game up to here, and no pitcher line of it";

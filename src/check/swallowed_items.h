@@ -13,7 +13,7 @@
 namespace scorby {
 
 struct SwallowedItem {
-  long long line = 0;  // of the keyword; 0: none being read
+  long long line = 0;   // of the keyword; 0: none being read
   std::string finding;  // what is wrong and what scorby does, so far
   // What a name of the swallowing item counts and of the swallowed one.
   const char* counts = "";

@@ -152,6 +152,10 @@ struct RecordingObserver : ScanObserver {
   static std::string state(int s) { return s < 0 ? "-" : std::string(1, static_cast<char>(s)); }
 
   void file_begun(const ScanContext& ctx) override { note(ctx.file, "begin"); }
+  void data_stopped(const ScanContext& ctx, long long line, std::size_t text_after) override {
+    note(ctx.file,
+         "stopped on " + std::to_string(line) + ", " + std::to_string(text_after) + " left");
+  }
   void file_ended(const ScanContext& ctx, int error) override {
     note(ctx.file, "end " + std::to_string(error));
   }
@@ -210,7 +214,7 @@ struct RecordingObserver : ScanObserver {
     note(at, "pitcher " + std::string(p.pitcher->last) + " from " + std::string(line.token(p.p)) +
                  " " + made(p.creation) + " row " + std::to_string(p.row) + " ip " +
                  std::to_string(p.figures.whole) + "+" + std::to_string(p.figures.thirds) + " h " +
-                 std::to_string(p.figures.h));
+                 std::to_string(p.figures.h) + " at " + std::to_string(p.figures.figures_at));
   }
   void pitcher_line_dropped(const FileCursor& at, const TokenLine&,
                             DroppedPitcherLine why) override {
@@ -247,7 +251,9 @@ TEST_F(BoxScan, TellsTheObserverWhatEachHandlerDoes) {
       "Boston\n"
       "Tamsin (W,4-3) 9 5 1 1 2 3 0\n"
       "SO--Smith 2, Green. WP--Tamsin, Nobody.\n"
-      "UMPIRES\n");
+      "UMPIRES\n"
+      "\x1a"
+      "left over\n");
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, path), 1);
   EXPECT_EQ(parse_data(run.ctx, kBoxScoreHandlers, dir_ / "missing.box"), 0);
   EXPECT_EQ(seen.events,
@@ -271,10 +277,10 @@ TEST_F(BoxScan, TellsTheObserverWhatEachHandlerDoes) {
             "10 section 2 -> 3\n"
             "11 pitcher dropped: no team\n"
             "12 heading row 13\n"
-            "13 pitcher Halvorsen from (L,1 new row 13 ip 8+0 h 6\n"
+            "13 pitcher Halvorsen from (L,1 new row 13 ip 8+0 h 6 at 5\n"
             "14 pitcher dropped: too few figures\n"
             "15 heading row 1\n"
-            "16 pitcher Tamsin from (W,4 new row 1 ip 9+0 h 5\n"
+            "16 pitcher Tamsin from (W,4 new row 1 ip 9+0 h 5 at 5\n"
             "17 pitching lines left: no figures, figures at 3\n"
             "17 section 3 -> 4\n"
             "17 pitching keyword ->K SO\n"
@@ -285,6 +291,7 @@ TEST_F(BoxScan, TellsTheObserverWhatEachHandlerDoes) {
             "17 pitching name W>- [Nobody.] 1 nobody\n"
             "17 handed on, section 4 -> 4\n"
             "18 section 4 -> 6\n"
+            "18 stopped on 19, 8 left\n"
             "18 end 0\n"
             "18 unopened " +
                 dir_ / "missing.box" + " No such file or directory\n");

@@ -173,6 +173,41 @@ TEST(TokenLine, ReadsTextModeFiles) {
                   .empty());
 }
 
+// What a byte 26 leaves unread: the text after it, blanks and line ends
+// not counted, and whether it opens its line.
+TEST(TokenLine, TellsWhatAByte26LeavesUnread) {
+  struct Case {
+    std::string bytes;
+    std::size_t text_after;
+    bool opens_line;
+  };
+  const Case cases[] = {
+      {"a b\r\n\x1a", 0, true},
+      {"a b\r\n\x1a \r\n\x1a\t", 0, true},
+      {"a b\r\nc\x1a"
+       "d\ne\n",
+       2, false},
+      {"\x1a"
+       "abc\n",
+       3, true},
+      {"no stop\n", 0, false},
+  };
+  for (const Case& c : cases) {
+    std::FILE* f = std::tmpfile();
+    std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+    std::rewind(f);
+    LineReader reader(f);
+    TokenLine line;
+    while (read_token_line(reader, line) >= 0) {
+    }
+    EXPECT_EQ(reader.text_after_stop, c.text_after) << c.bytes;
+    if (c.text_after > 0) {
+      EXPECT_EQ(reader.stop_opens_line, c.opens_line) << c.bytes;
+    }
+    std::fclose(f);
+  }
+}
+
 // A byte-order mark is dropped only as the data's first three bytes, as
 // stored; a read of one byte a call sees it too.
 std::size_t read_one_byte(std::FILE* file, char* dst, std::size_t n, int& error) {

@@ -1,0 +1,44 @@
+#include "check/repeated_games.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace scorby {
+namespace {
+
+TEST(RepeatedGames, KeyTellsGamesApart) {
+  const GameKey key = game_key(1, 6, 13, 19810516, "100600000", "00030210x");
+  const GameKey same = game_key(1, 6, 13, 19810516, "100600000", "00030210x");
+  EXPECT_EQ(key.first, same.first);
+  EXPECT_EQ(key.second, same.second);
+  for (const GameKey& other : {game_key(2, 6, 13, 19810516, "100600000", "00030210x"),
+                               game_key(1, 13, 6, 19810516, "100600000", "00030210x"),
+                               game_key(1, 6, 13, 19810517, "100600000", "00030210x"),
+                               game_key(1, 6, 13, 0, "100600000", "00030210x"),
+                               game_key(1, 6, 13, 19810516, "1006000000", "0030210x"),
+                               game_key(1, 6, 13, 19810516, "100600000", "00030210")}) {
+    EXPECT_NE(key.first, other.first);
+    EXPECT_NE(key.second, other.second);
+  }
+}
+
+// Every game is kept, past the table's first size, and a game seen again
+// is found where it was first read.
+TEST(RepeatedGames, FindEveryGameSeenBefore) {
+  RepeatedGames games;
+  const auto key_of = [](int day) { return game_key(1, 0, 1, 20010405 + day, "000", "001"); };
+  for (int day = 0; day < 3000; ++day) {
+    EXPECT_FALSE(repeated_game(games, key_of(day), "al" + std::to_string(day) + ".box", 3 + day));
+  }
+  for (int day = 0; day < 3000; day += 7) {
+    const std::optional<GamePlace> first = repeated_game(games, key_of(day), "again.box", 1);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->path, "al" + std::to_string(day) + ".box");
+    EXPECT_EQ(first->line, 3 + day);
+  }
+  EXPECT_FALSE(repeated_game(games, key_of(3000), "new.box", 1));
+}
+
+}  // namespace
+}  // namespace scorby
