@@ -99,8 +99,8 @@ SeasonCounts::Place cause_after(const SeasonCounts::Season& season, const void* 
 // This game adds `added` to a player's count of `kind` (a record: wins and
 // losses), and line `line` may write the count. What is written is the
 // count to follow from then on, so that one break is one finding.
-std::optional<Broken> follow(SeasonCounts& counts, const void* record, std::string_view last,
-                             int kind, Pair added, std::optional<Pair> written, long long line) {
+std::optional<Broken> follow(SeasonCounts& counts, const void* record, const char* last, int kind,
+                             Pair added, std::optional<Pair> written, long long line) {
   SeasonCounts::Season& season = *counts.season;
   SeasonCounts::Tally* tally =
       written ? &season.tallies.get(record, kind) : season.tallies.find(record, kind);
@@ -152,7 +152,7 @@ void follow_noted(SeasonCounts& counts, const Batter& batter, int state, std::in
                   std::optional<std::int32_t> written, long long line, FindingLog& log) {
   if (written) counts.written_kinds.set(static_cast<std::size_t>(state));
   const std::optional<Broken> broken =
-      follow(counts, &batter, field_text(batter.last), state, {count, 0},
+      follow(counts, &batter, batter.last, state, {count, 0},
              written ? std::optional<Pair>(Pair{*written, 0}) : std::nullopt, line);
   if (!broken) return;
   const std::string keyword(item_keyword(Notes::kBatting, state));
@@ -192,7 +192,7 @@ void follow_decision(SeasonCounts& counts, const Pitcher& pitcher, const Decisio
     // A hold or blown save not written out may be any notation.
     if (decision.letter != kSaveLetter && !decision.count) return;
     const std::optional<Broken> broken =
-        follow(counts, &pitcher, field_text(pitcher.last), counted->kind, {1, 0},
+        follow(counts, &pitcher, pitcher.last, counted->kind, {1, 0},
                decision.count ? std::optional<Pair>(Pair{*decision.count, 0}) : std::nullopt, line);
     if (!broken) return;
     const SeasonCounts::Tally& was = broken->tally;
@@ -205,9 +205,8 @@ void follow_decision(SeasonCounts& counts, const Pitcher& pitcher, const Decisio
     return;
   }
   const bool win = decision.letter == kWinLetter;
-  const std::optional<Broken> broken =
-      follow(counts, &pitcher, field_text(pitcher.last), kRecordKind, {win ? 1 : 0, win ? 0 : 1},
-             decision.record, line);
+  const std::optional<Broken> broken = follow(counts, &pitcher, pitcher.last, kRecordKind,
+                                              {win ? 1 : 0, win ? 0 : 1}, decision.record, line);
   if (!broken) return;
   const SeasonCounts::Tally& was = broken->tally;
   std::string since;
@@ -282,9 +281,10 @@ void note_misread(SeasonCounts& counts, const Batter* batter, const Pitcher* pit
 void note_lost_name(SeasonCounts& counts, std::string words, long long line) {
   SeasonCounts::Told told;
   told.kind = SeasonCounts::Told::kLost;
-  told.words = std::move(words);
+  told.lost = counts.game_lost.size();
   told.line = line;
-  counts.game.push_back(std::move(told));
+  counts.game_lost.push_back(std::move(words));
+  counts.game.push_back(told);
 }
 
 void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
@@ -312,7 +312,7 @@ void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const Decision
 
 void end_season_game(SeasonCounts& counts, GameRead read, FindingLog& log) {
   if (read == GameRead::kFirstTime) {
-    for (SeasonCounts::Told& told : counts.game) {
+    for (const SeasonCounts::Told& told : counts.game) {
       switch (told.kind) {
         case SeasonCounts::Told::kNoted:
           follow_noted(counts, *told.batter, told.state, told.count, told.written, told.line, log);
@@ -325,12 +325,14 @@ void end_season_game(SeasonCounts& counts, GameRead read, FindingLog& log) {
                                                         : told.pitcher] = here(counts, told.line);
           break;
         case SeasonCounts::Told::kLost:
-          counts.season->lost.push_back({std::move(told.words), here(counts, told.line)});
+          counts.season->lost.push_back(
+              {std::move(counts.game_lost[told.lost]), here(counts, told.line)});
           break;
       }
     }
   }
   counts.game.clear();
+  counts.game_lost.clear();
 }
 
 DecisionCount decision_count(std::span<const std::string_view> tokens, char letter) {

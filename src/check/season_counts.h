@@ -110,10 +110,11 @@ struct SeasonCounts {
     std::int32_t count = 0;
     std::optional<std::int32_t> written;
     DecisionCount decision;
-    std::string words;  // kLost
+    std::size_t lost = 0;  // kLost: in `game_lost`
     long long line = 0;
   };
   std::vector<Told> game;
+  std::vector<std::string> game_lost;  // the names lost, as written
 };
 
 // A box file is read: its season is the year of its date (from its name).
