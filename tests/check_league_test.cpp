@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "testing/run_program.h"
+#include "testing/sample_game.h"
 #include "testing/temp_dir.h"
 
 namespace scorby_test {
@@ -15,15 +16,15 @@ RunResult run_check(const std::string& cwd, const std::vector<std::string>& args
   return run_program_in(scorby_check_binary(), "scorby-check", cwd, args);
 }
 
-// The README's sample game, Kansas City at Toronto, played on 1 and 2 June
-// and once more in a file whose name holds no date.
+// The README's sample game, Kansas City at Toronto, played on 1, 2 and 5
+// June and once more in a file whose name holds no date.
 class LeagueCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string game = read_file(source_path("tests/check/clean_game.box"));
+    const std::string game = clean_game();
     dir_.write("al19810601.box", game);
-    dir_.write("al19810602.box", game);
-    dir_.write("al19810605.box", game);
+    dir_.write("al19810602.box", later_game(game, 1));
+    dir_.write("al19810605.box", later_game(game, 2));
     dir_.write("extra.box", game);
     dir_.write("league", "Aces\nBats\nCubs\n");
   }
@@ -102,16 +103,18 @@ TEST_F(LeagueCheck, AGoodLeagueHasNoFindingAndTheBoxFilesAreCheckedOnce) {
              "19810602 Bats add batter Pellham\n"
              "19810602 Bats drop pitcher Okafor\n"
              "19810602 Aces add pitcher Okafor\n");
-  // A planted fault shows once, however many teams there are.
-  const std::string game = read_file(source_path("tests/check/clean_game.box"));
+  // A planted fault shows once, however many teams there are; the season
+  // counts of the game after it follow from it.
+  const std::string game = later_game(clean_game(), 2);
   const std::size_t period = game.find("3B--Ostrander.") + 13;
   dir_.write("al19810603.box", game.substr(0, period) + game.substr(period + 1));
+  dir_.write("al19810605.box", later_game(clean_game(), 3));
   const RunResult r = run({"-l", "league", "-m", "moves", "al*.box"});
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out.find("batters."), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("moves:"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("al19810603.box:22: HR stands inside the 3B item"), std::string::npos);
-  EXPECT_TRUE(r.out.ends_with("4 files, 4 games, 3 findings\n")) << r.out;
+  EXPECT_TRUE(r.out.ends_with("4 files, 4 games, 5 findings\n")) << r.out;
 
   const RunResult clean = run({"-l", "league", "-m", "moves", "al19810601.box", "al19810602.box"});
   EXPECT_EQ(clean.out, "2 files, 2 games, 0 findings\n");

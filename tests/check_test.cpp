@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include <string>
@@ -11,13 +12,13 @@
 #include <vector>
 
 #include "testing/run_program.h"
+#include "testing/sample_game.h"
 #include "testing/temp_dir.h"
 
 namespace scorby_test {
 namespace {
 
-// The README's sample game: every figure it gives twice agrees.
-std::string clean_game() { return read_file(source_path("tests/check/clean_game.box")); }
+using Edits = std::vector<std::pair<std::string, std::string>>;
 
 // Replaces the first `old` of `text` with `new_text`; fails the test when
 // `old` is not there.
@@ -26,6 +27,18 @@ std::string edit(std::string text, const std::string& old, const std::string& ne
   EXPECT_NE(at, std::string::npos) << "no \"" << old << "\" to replace";
   if (at != std::string::npos) text.replace(at, old.size(), new_text);
   return text;
+}
+
+// The next game of the same clubs, to follow the first in a file.
+std::string second_game(const std::string& game) {
+  const std::string next = later_game(game, 1);
+  return next.substr(next.find("Kansas City 2 at"));
+}
+
+// The game on another day: a run scored an inning earlier, so that its
+// line score tells it from the first.
+std::string another_day(const std::string& game) {
+  return edit(game, "010 000 100 - 2", "001 000 100 - 2");
 }
 
 std::string edit_all(std::string text, const std::string& old, const std::string& new_text) {
@@ -52,13 +65,20 @@ std::string output(const std::string& findings, int files = 1, int games = 1) {
 class Check : public ::testing::Test {
  protected:
   RunResult run(const std::vector<std::string>& args) { return run_check(temp_.path(), args); }
+  // Writes the files, each a name and its bytes, and checks them in this order.
+  RunResult run_files(const std::vector<std::pair<std::string, std::string>>& files) {
+    std::vector<std::string> args;
+    for (const auto& [name, bytes] : files) {
+      write(name, bytes);
+      args.push_back(name);
+    }
+    return run(args);
+  }
   std::string write(const std::string& name, const std::string& bytes) {
     return temp_.write(name, bytes);
   }
   TempDir temp_;
 };
-
-using Edits = std::vector<std::pair<std::string, std::string>>;
 
 // The sample game between other clubs: every "old" to "new".
 const Edits kSanFranciscoAtSanDiego = {
@@ -304,6 +324,14 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"SO--Pellham, Keane 2", "SO--Pellham, Keane"}},
        "game.box:30: the pitchers of Toronto have SO 8, the notes credit the batters of Kansas "
        "City with SO 7: scorby counts both, so its batting and pitching reports disagree\n"},
+      // Box scores may name a player once for each steal, each with his count so far.
+      {"a season count that does not follow",
+       {{"Third, Mabry.\n", "Third, Mabry.\n\n" + edit(second_game(another_day(clean_game())),
+                                                       "Vintner (5)", "Vintner (6)")}},
+       "game.box:59: Vintner's season HR count 6 should be 5, after 4 on line 22 and 1 HR since (a "
+       "game missing, read twice or out of order between the two?): scorby adds up the games as "
+       "it is given them\n",
+       2},
       {"a decision written (W 2-0)",
        {{"(W,2-0)", "(W 2-0)"}},
        "game.box:31: the decision \"(W 2-0)\" of R Bexley is not written (W,w-l): scorby still "
@@ -854,17 +882,6 @@ TEST_F(Check, TheReadmeExampleShowsWhatTheRunPrints) {
   EXPECT_EQ(r.status, 1);
 }
 
-// A second game of the same clubs, to follow the first in a file.
-std::string second_game(const std::string& game) {
-  return game.substr(game.find("Kansas City 2 at"));
-}
-
-// The game on another day: a run scored an inning earlier, so that its
-// line score tells it from the first.
-std::string another_day(const std::string& game) {
-  return edit(game, "010 000 100 - 2", "001 000 100 - 2");
-}
-
 // The game with its home column moved to `column` from the lineup heading
 // to TOTALS, the words of each column one blank apart.
 std::string lineup_at(const std::string& game, std::size_t column) {
@@ -940,8 +957,11 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        "day.box:40: the same game as line 3 (the same clubs, date and line score): scorby counts "
        "it again\n",
        2},
+      // The season counts take the game once.
       {"the same game in two files",
-       {{"al19990405.box", game}, {"al19990406.box", game}, {"al19990406b.box", game}},
+       {{"al19990405.box", game},
+        {"al19990406.box", later_game(game, 1)},
+        {"al19990406b.box", later_game(game, 1)}},
        "al19990406b.box:3: the same game as al19990406.box:3 (the same clubs, date and line "
        "score): scorby counts it again\n",
        3},
@@ -968,7 +988,7 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        2},
       {"an item left open at the end of a file",
        {{"a.box", game.substr(0, game.find("SF--Pruett.")) + "SF--Pruett\n"},
-        {"b.box", another_day(game)}},
+        {"b.box", another_day(later_game(game, 1))}},
        "a.box:23: the data ends inside a game's batting notes, before its IP line: scorby counts "
        "the game up to here, and no pitcher line of it\n"
        "a.box:23: the SF item is still open at the end of the file (a period missing?): scorby "
@@ -1009,15 +1029,304 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        2},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args;
-    for (const auto& [name, bytes] : c.files) {
-      write(name, bytes);
-      args.push_back(name);
-    }
-    const RunResult r = run(args);
+    const RunResult r = run_files(c.files);
     EXPECT_EQ(r.out, output(c.findings, static_cast<int>(c.files.size()), c.games)) << c.name;
     EXPECT_EQ(r.status, c.findings.empty() ? 0 : 1) << c.name;
   }
+}
+
+// The season counts: each advances by its games' figures, in file order,
+// within each year's files.
+TEST_F(Check, SeasonCountsFollowFromGameToGame) {
+  const std::string game = clean_game();
+  const std::string cause =
+      " (a game missing, read twice or out of order between the two?): scorby adds up the games "
+      "as it is given them\n";
+  const std::string explained = ": scorby adds up the games as it is given them (follows from ";
+  struct Case {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string findings;
+  };
+  const std::vector<Case> cases = {
+      {"the next day's game",
+       {{"al19990405.box", game}, {"al19990406.box", later_game(game, 1)}},
+       ""},
+      {"a game missing between two files",
+       {{"al19990405.box", game}, {"al19990407.box", later_game(game, 2)}},
+       "al19990407.box:22: Vintner's season HR count 6 should be 5, after 4 on al19990405.box:22 "
+       "and 1 HR since" +
+           cause +
+           "al19990407.box:23: Sutcliffe's season HR count 13 should be 12, after 11 on "
+           "al19990405.box:23 and 1 HR since" +
+           cause +
+           "al19990407.box:23: Quarry's season SB count 13 should be 11, after 9 on "
+           "al19990405.box:23 and 2 SB since" +
+           cause +
+           "al19990407.box:23: Pellham's season CS count 4 should be 3, after 2 on "
+           "al19990405.box:23 and 1 CS since" +
+           cause +
+           "al19990407.box:27: Halvorsen's season record 1-4 should be 1-3, after 1-2 on "
+           "al19990405.box:27 and 1 loss since" +
+           cause +
+           "al19990407.box:31: R Bexley's season record 4-0 should be 3-0, after 2-0 on "
+           "al19990405.box:31 and 1 win since" +
+           cause +
+           "al19990407.box:32: Tamsin's season saves 6 should be 5, after 4 on al19990405.box:32 "
+           "and 1 save since" +
+           cause},
+      {"a count that does not follow one earlier in its file",
+       {{"day.box", game + "\n" + edit(second_game(another_day(game)), "(W,3-0)", "(W,2-0)")}},
+       "day.box:68: R Bexley's season record 2-0 should be 3-0, after 2-0 on line 31 and 1 win "
+       "since" +
+           cause},
+      {"another year's game", {{"al19990405.box", game}, {"al20000405.box", game}}, ""},
+      {"files without a date are one season",
+       {{"a.box", game}, {"b.box", edit(another_day(later_game(game, 2)), "(S,6)", "(S,5)")}},
+       "b.box:22: Vintner's season HR count 6 should be 5, after 4 on a.box:22 and 1 HR since" +
+           cause +
+           "b.box:23: Sutcliffe's season HR count 13 should be 12, after 11 on a.box:23 and 1 HR "
+           "since" +
+           cause +
+           "b.box:23: Quarry's season SB count 13 should be 11, after 9 on a.box:23 and 2 SB "
+           "since" +
+           cause +
+           "b.box:23: Pellham's season CS count 4 should be 3, after 2 on a.box:23 and 1 CS since" +
+           cause +
+           "b.box:27: Halvorsen's season record 1-4 should be 1-3, after 1-2 on a.box:27 and 1 "
+           "loss since" +
+           cause +
+           "b.box:31: R Bexley's season record 4-0 should be 3-0, after 2-0 on a.box:31 and 1 win "
+           "since" +
+           cause},
+      // A name or a decision that writes no count still advances it.
+      {"a home run and a win without their counts",
+       {{"al19990405.box", game},
+        {"al19990406.box",
+         edit(edit(later_game(game, 1), "Vintner (5)", "Vintner"), "(W,3-0)", "(W)")},
+        {"al19990407.box",
+         edit(edit(later_game(game, 2), "Vintner (6)", "Vintner (5)"), "(W,4-0)", "(W,3-0)")}},
+       "al19990406.box:31: the decision \"(W)\" of R Bexley is not written (W,w-l): scorby still "
+       "counts the win\n"
+       "al19990407.box:22: Vintner's season HR count 5 should be 6, after 4 on al19990405.box:22 "
+       "and 2 HR since" +
+           cause +
+           "al19990407.box:31: R Bexley's season record 3-0 should be 4-0, after 2-0 on "
+           "al19990405.box:31 and 2 wins since" +
+           cause},
+      // A count written wrong breaks into it and out of it: it is the count
+      // to follow then.
+      {"a count written wrong",
+       {{"al19990405.box", game},
+        {"al19990406.box", edit(later_game(game, 1), "Vintner (5)", "Vintner (7)")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:22: Vintner's season HR count 7 should be 5, after 4 on al19990405.box:22 "
+       "and 1 HR since" +
+           cause +
+           "al19990407.box:22: Vintner's season HR count 6 should be 8, after 7 on "
+           "al19990406.box:22 and 1 HR since" +
+           cause},
+      // What a misread name or decision loses, the next count misses: its
+      // break follows from the misreading.
+      {"a home run, a win and a save lost on the way",
+       {{"al19990405.box", game},
+        {"al19990406.box",
+         edit(edit(edit(later_game(game, 1), "3B--Ostrander. HR", "3B--Ostrander HR"), "(W,3-0)",
+                   "(w,3-0)"),
+              "Tamsin (S,5)", "Tamsin S 5  ")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:22: HR stands inside the 3B item (a period missing before it?): scorby "
+       "reads \"Ostrander HR--Vintner\" as the name \"HR Vintner\" and credits the triple to "
+       "Vintner (KC); it also credits the triple, not the home run, to Sutcliffe (TOR)\n"
+       "al19990406.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"
+       "al19990406.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of "
+       "Kansas City with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"
+       "al19990406.box:31: unknown decision \"(w,3-0)\" of R Bexley (only capitals count): scorby "
+       "counts no win, loss or save\n"
+       "al19990406.box:25: the pitcher lines hold no win and 1 loss, where a game has one of "
+       "each: scorby counts them as written (follows from line 31)\n"
+       "al19990406.box:32: \"Tamsin S 5\" writes its decision without a parenthesis: scorby makes "
+       "up a pitcher \"Tamsin S\", counts no decision and reads 1.2 innings, H 1, R 0, ER 0, BB 0, "
+       "SO 3, HR 0\n"
+       "al19990406.box:30: the pitchers of Toronto record 26 outs (8.2 innings), where the 9 "
+       "innings of Kansas City in the line score need 27: scorby counts 8.2 innings (follows from "
+       "line 32)\n"
+       "al19990407.box:22: Vintner's season HR count 6 should be 5, after 4 on al19990405.box:22 "
+       "and 1 HR since" +
+           explained +
+           "al19990406.box:22)\n"
+           "al19990407.box:23: Sutcliffe's season HR count 13 should be 12, after 11 on "
+           "al19990405.box:23 and 1 HR since" +
+           explained +
+           "al19990406.box:22)\n"
+           "al19990407.box:31: R Bexley's season record 4-0 should be 3-0, after 2-0 on "
+           "al19990405.box:31 and 1 win since" +
+           explained +
+           "al19990406.box:31)\n"
+           "al19990407.box:32: Tamsin's season saves 6 should be 5, after 4 on al19990405.box:32 "
+           "and 1 save since" +
+           explained + "al19990406.box:32)\n"},
+      // An item or a pitcher line given twice is the same figures, which
+      // scorby counts twice and the season once.
+      {"a notes item given twice",
+       {{"al19990405.box", game},
+        {"al19990406.box",
+         edit(later_game(game, 1), "SB--Quarry 2 (11).", "SB--Quarry 2 (11). SB--Quarry 2 (11).")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:23: the SB item stands twice in this game (first on line 23; a line given "
+       "twice?): scorby counts both\n"},
+      {"a pitcher line given twice",
+       {{"al19990405.box", game},
+        {"al19990406.box",
+         edit(later_game(game, 1), "Tamsin (S,5)          2    1  0  0  0  3  0\n",
+              "Tamsin (S,5)          2    1  0  0  0  3  0\n"
+              "Tamsin (S,5)          2    1  0  0  0  3  0\n")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:33: the line repeats line 32 (a line given twice?): scorby counts the "
+       "pitcher again\n"
+       "al19990406.box:33: a second save in the game (the first is on line 32): scorby counts "
+       "both\n"
+       "al19990406.box:30: the pitchers of Toronto allowed H 8, the TOTALS of Kansas City say H 7: "
+       "scorby counts the pitcher lines (follows from line 33)\n"
+       "al19990406.box:30: the pitchers of Toronto have SO 11, the notes credit the batters of "
+       "Kansas City with SO 8: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 33)\n"
+       "al19990406.box:30: the pitchers of Toronto record 33 outs (11.0 innings), where the 9 "
+       "innings of Kansas City in the line score need 27: scorby counts 11.0 innings (follows "
+       "from line 33)\n"},
+      // Holds and blown saves, which scorby counts in no record, are followed too.
+      {"holds and blown saves",
+       {{"al19990405.box", edit(edit(game, "Okafor             ", "Okafor (H,1)       "),
+                                "Nilsen              ", "Nilsen (BS,1)      ")},
+        {"al19990406.box",
+         edit(edit(later_game(game, 1), "Okafor             ", "Okafor (H,3)       "),
+              "Nilsen              ", "Nilsen (BS,3)      ")}},
+       "al19990406.box:28: Okafor's season holds 3 should be 2, after 1 on al19990405.box:28 and 1 "
+       "hold since" +
+           cause +
+           "al19990406.box:29: Nilsen's season blown saves 3 should be 2, after 1 on "
+           "al19990405.box:29 and 1 blown save since" +
+           cause},
+      // A name that scorby credits to nobody advances nobody's count; the
+      // player's next count follows from it when it is nearly his name.
+      {"a misspelt name",
+       {{"al19990405.box", game},
+        {"al19990406.box", edit(later_game(game, 1), "Vintner (5)", "Vintnr (5)")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:22: \"Vintnr\" of the HR item is no player of this game: scorby credits "
+       "the home run to nobody (the lineup has Vintner on line 9)\n"
+       "al19990406.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of "
+       "Kansas City with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 22)\n"
+       "al19990407.box:22: Vintner's season HR count 6 should be 5, after 4 on al19990405.box:22 "
+       "and 1 HR since" +
+           explained + "al19990406.box:22)\n"},
+  };
+  for (const Case& c : cases) {
+    const RunResult r = run_files(c.files);
+    const auto files = static_cast<int>(c.files.size());
+    const int games = files + (c.files.size() == 1 ? 1 : 0);
+    EXPECT_EQ(r.out, output(c.findings, files, games)) << c.name;
+    EXPECT_EQ(r.status, c.findings.empty() ? 0 : 1) << c.name;
+  }
+}
+
+// -k: findings a person has accepted are neither printed nor counted.
+TEST_F(Check, AcceptedFindingsAreNeitherPrintedNorCounted) {
+  const std::string lone =
+      "Pruett stands alone on his line in the home column: scorby counts every lone entry for the "
+      "visiting club, so it stores KC as his club";
+  const std::string quary =
+      "\"Quary\" of the E item is no player of this game: scorby credits the error to nobody (the "
+      "lineup has Quarry on line 6)";
+  const std::string unused =
+      ": this accepted finding matches none of the run (mended since, or worded anew?): it "
+      "accepts nothing and counts as a finding\n";
+  // Pruett first named alone in the home column; a name that draws the
+  // same finding twice.
+  write("al19990405.box", edit(edit(clean_game(), "0   Pruett          3b  2  0  0  1\n", "0\n"),
+                               "Farrow          ph  1  0  0  0\n",
+                               "Farrow          ph  1  0  0  0\n" + std::string(33, ' ') +
+                                   "Pruett          3b  2  0  0  1\n"));
+  write("al20000405.box", edit(clean_game(), "E--Cole, Quarry", "E--Quary, Quary"));
+  const std::string all = "al19990405.box:16: " + lone + "\nal20000405.box:21: " + quary +
+                          "\nal20000405.box:21: " + quary + "\n";
+  RunResult r = run({"*.box"});
+  EXPECT_EQ(r.out, all + "2 files, 2 games, 3 findings\n");
+
+  const auto with_accepted = [&](const std::string& accepted,
+                                 std::vector<std::string> boxes = {"*.box"}) {
+    write("accepted", accepted);
+    boxes.insert(boxes.begin(), {"-k", "accepted"});
+    return run(boxes);
+  };
+  // By path and message, whatever the line; blank lines and CR LF line
+  // ends, as an editor may leave them, are no accepted findings.
+  r = with_accepted("al19990405.box:99: " + lone + "\r\n\n  \nal20000405.box:3: " + quary + "\r\n");
+  EXPECT_EQ(r.out, "al20000405.box:21: " + quary + "\n2 files, 2 games, 1 finding, 2 accepted\n");
+  EXPECT_EQ(r.status, 1);
+  // One finding a line; a line that accepts none is a finding of its own.
+  r = with_accepted("al20000405.box:21: " + quary + "\nal19990405.box:16: " + lone +
+                    "\nal19990405.box:16: " + lone + "\n");
+  EXPECT_EQ(r.out, "al20000405.box:21: " + quary + "\naccepted:3" + unused +
+                       "2 files, 2 games, 2 findings, 2 accepted\n");
+  EXPECT_EQ(r.status, 1);
+  // So a season whose layout forces findings can gate what comes after.
+  r = with_accepted(all);
+  EXPECT_EQ(r.out, "2 files, 2 games, 0 findings, 3 accepted\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  // A finding that names no line; a path other than the one printed.
+  r = with_accepted(
+      "*.bx: matches no file: scorby reads nothing for it\n./al19990405.box:16: " + lone + "\n",
+      {"*.bx", "*.box"});
+  EXPECT_EQ(r.out, all + "accepted:2" + unused + "2 files, 2 games, 4 findings, 1 accepted\n");
+
+  r = run({"-k", "none", "*.box"});
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "scorby-check: cannot read accepted findings none: No such file or directory\n");
+  EXPECT_EQ(r.status, 2);
+}
+
+// The 1981 Boston home games: their 156 season counts in the notes and 124
+// decisions agree, so the only findings are the two players whom the
+// layout forces alone into the home column.
+TEST_F(Check, TheRealGamesOf1981FollowTheirSeason) {
+  const std::string games = source_path("tests/realdata-1981");
+  const std::string lone =
+      "al19810516.box:15: Gedman stands alone on his line in the home column: scorby counts every "
+      "lone entry for the visiting club, so it stores KC as his club\n"
+      "al19810919.box:17: Lickert stands alone on his line in the home column: scorby counts "
+      "every lone entry for the visiting club, so it stores NYY as his club\n";
+  RunResult r = run_check(games, {"-b", "batters", "-p", "pitchers", "*.box"});
+  EXPECT_EQ(r.out, lone + "52 files, 53 games, 2 findings\n");
+  EXPECT_EQ(r.status, 1);
+  write("accepted", lone);
+  r = run_check(games, {"-k", temp_ / "accepted", "-b", "batters", "-p", "pitchers", "*.box"});
+  EXPECT_EQ(r.out, "52 files, 53 games, 0 findings, 2 accepted\n");
+  EXPECT_EQ(r.status, 0);
+
+  // Without the game of 12 April, LeFlore's steals of 10 April and of his
+  // next game there, in August, do not follow.
+  std::vector<std::string> all_but_one;
+  for (const auto& entry : std::filesystem::directory_iterator(games)) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".box") && name != "al19810412.box") all_but_one.push_back(name);
+  }
+  std::sort(all_but_one.begin(), all_but_one.end());
+  r = run_check(games, all_but_one);
+  EXPECT_EQ(r.out,
+            "al19810516.box:15: Gedman stands alone on his line in the home column: scorby counts "
+            "every lone entry for the visiting club, so it stores KC as his club\n"
+            "al19810810.box:25: LeFlore's season SB count 3 should be 2, after 1 on "
+            "al19810410.box:25 and 1 SB since (a game missing, read twice or out of order between "
+            "the two?): scorby adds up the games as it is given them\n"
+            "al19810919.box:17: Lickert stands alone on his line in the home column: scorby counts "
+            "every lone entry for the visiting club, so it stores NYY as his club\n"
+            "51 files, 52 games, 3 findings\n");
 }
 
 TEST_F(Check, RostersNameTheirLinesWithoutARecord) {
@@ -1068,9 +1377,10 @@ TEST_F(Check, RostersNameTheirLinesWithoutARecord) {
 }
 
 TEST_F(Check, PatternsAndFilesInCommandLineOrder) {
-  write("b19990406.box", edit(clean_game(), "E--Cole, Quarry", "E--Cole, Quary"));
-  write("a19990405.box", clean_game());
+  // Each file the next game of a season, in the order read.
   write("sub/c19990407.box", edit(clean_game(), "(S,4)", "(S 4)"));
+  write("a19990405.box", later_game(clean_game(), 1));
+  write("b19990406.box", edit(later_game(clean_game(), 2), "E--Cole, Quarry", "E--Cole, Quary"));
   const RunResult r = run({"sub/*.box", "*.bx", "*.box", "a19990405.box"});
   EXPECT_EQ(r.out,
             "sub/c19990407.box:32: the decision \"(S 4)\" of Tamsin is not written (S,n): scorby "
@@ -1092,7 +1402,7 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
   const std::string usage =
       "SCORBY v1.0 - Quillmore & Ashgrove\n"
       "Usage: scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
-      "boxfile [boxfile...]\n"
+      "[-k accepted] boxfile [boxfile...]\n"
       "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{}, usage},

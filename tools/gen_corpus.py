@@ -26,7 +26,10 @@ Every line is laid out so that scorby reads the corpus without a single diagnost
   notes are batters of the game's lineups (pitchers for WP and BALK, as in their lines);
 - the first pitching-notes line always ends the pitching lines (4 tokens or more, or a last
   token ending with '.');
-- San Diego and San Francisco never meet, since their pitching headings share the word San.
+- San Diego and San Francisco never meet, since their pitching headings share the word San;
+- the counts in parentheses, after home runs and steals (`HR--Fisk (7)`) and in the decisions
+  (`(W,4-3)`, `(S,12)`), are season totals: in file order, within each year's files, each follows
+  from the one before by the games between, as scorby-check's season check asks.
 """
 
 import argparse

@@ -112,6 +112,7 @@ void BoxCheck::file_begun(const ScanContext& ctx) {
   league_ = kNoLeague;
   section_ = kLeagueHeading;
   date_ = file_date(ctx.file.path);
+  begin_season_file(season_, ctx.file.path, date_);
   games_before_ = games;
   path_ = ctx.file.path;
   in_game_ = false;
@@ -354,25 +355,31 @@ void BoxCheck::end_game() {
   if (!in_game_) return;
   resolve_errors(notes_, cast_, game_, log);
   compare_game(game_, cast_, log);
-  check_repeated_game();
+  // The names that the game's faults took from their players.
+  for (const GameFaults::LostWord& lost : game_.faults.lost) {
+    if (!lost.word.empty()) note_lost_name(season_, lost.word, lost.line);
+  }
+  // A game read again is counted again by scorby, and said so, but tells
+  // the season nothing new.
+  end_season_game(season_, check_repeated_game() ? GameRead::kAgain : GameRead::kFirstTime, log);
   in_game_ = false;
   skipped_.forget();
 }
 
-void BoxCheck::check_repeated_game() {
+bool BoxCheck::check_repeated_game() {
   const std::array<LineScore, 2>& sides = game_.line_score.sides;
-  if (!sides[kVisiting].innings || !sides[kHome].innings) return;
+  if (!sides[kVisiting].innings || !sides[kHome].innings) return false;
   const GameKey key =
       game_key(league_, game_.clubs.rows[kVisiting], game_.clubs.rows[kHome], date_.value_or(0),
                sides[kVisiting].innings_text, sides[kHome].innings_text);
   const std::optional<GamePlace> first = repeated_game(repeated_, key, path_, game_.team_line.line);
-  if (!first) return;
+  if (!first) return false;
   const long long line = game_.team_line.line;
   if (first->path == path_ && first->line == line) {
     finding(line,
             "this game was read before from this same file (a file named twice?): scorby "
             "counts it again");
-    return;
+    return true;
   }
   const std::string where = first->path == path_
                                 ? format_text("line %lld", first->line)
@@ -380,6 +387,7 @@ void BoxCheck::check_repeated_game() {
   finding(line, format_text("the same game as %s (the same clubs, date and line score): scorby "
                             "counts it again",
                             where.c_str()));
+  return true;
 }
 
 long long BoxCheck::earlier_same_line(const TokenLine& line, long long number) {
@@ -522,11 +530,15 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     case NotesRule::kParenthesis:
       check_parenthesis_end(notes_, line, step, number, game_.faults, log);
       break;
-    case NotesRule::kKeyword:
+    case NotesRule::kKeyword: {
       passing_item_ = false;
       notes_.previous_line = 0;
+      const std::size_t before = log.pending.size();
       if (in_game_) check_keyword(notes_, line, step, number, game_, log);
+      // An item given twice holds the same figures: the season counts them once.
+      item_again_ = log.pending.size() > before;
       break;
+    }
     case NotesRule::kPassedOver:
       // The names of an item whose keyword is in lower case are that
       // keyword's finding.
@@ -547,7 +559,13 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     case NotesRule::kNameEntry:
       for (int i = step.from; i <= step.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
       remember_parenthesis(notes_, line, step, number);
-      if (in_game_) check_note_entry(notes_, line, step, number, cast_, game_, log);
+      if (in_game_) {
+        const std::size_t before = log.pending.size();
+        check_note_entry(notes_, line, step, number, cast_, game_, log);
+        if (step.notes == Notes::kBatting) {
+          count_for_season(line, step, number, log.pending.size() == before);
+        }
+      }
       notes_.previous_line = number;
       notes_.previous_open = step.terminator == '\0' && !step.parenthesis_open;
       if (notes_.reads_on_from != 0) derail(notes_.reads_on_from, kNotedFigures);
@@ -556,7 +574,58 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     case NotesRule::kLabel:
       break;
   }
-  if (step.state_after == kBetweenItems) end_item(notes_, log);
+  if (step.state_after == kBetweenItems) {
+    end_item(notes_, log);
+    item_again_ = false;
+  }
+}
+
+void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
+                                bool without_finding) {
+  if (item_again_) return;
+  // A keyword read as a name (a period missing) leaves the rest of its
+  // item in the item before: every name up to the period is misread.
+  const long long swallowed = notes_.swallowed.line;
+  // A name without a finding is one of the game's batters, but in the E
+  // item, whose names of other games' batters are told at the game's end.
+  const bool credited =
+      entry.batter != nullptr && without_finding && swallowed == 0 &&
+      (entry.state_before != kErrorItem || cast_.batters.side_of(entry.batter) >= 0);
+  if (credited) {
+    // A remark's first word may write the season count: "(7)".
+    const std::optional<std::int32_t> written =
+        entry.parenthesis_at > 0 ? remark_count(line.token(entry.parenthesis_at)) : std::nullopt;
+    count_noted(season_, *entry.batter, entry.state_before, entry.entry->count, written, number);
+  } else if (entry.batter == nullptr || cast_.batters.side_of(entry.batter) < 0) {
+    // The name's season count is lost to its player (an error is no count
+    // a season keeps, and pitchers make errors without batting).
+    if (entry.state_before != kErrorItem) {
+      note_lost_name(season_, full_name(entry.entry->first, entry.entry->last), number);
+    }
+  } else {
+    // The player's season counts lose what the name meant.
+    note_misread(season_, entry.batter, nullptr, swallowed != 0 ? swallowed : number);
+  }
+}
+
+void BoxCheck::count_decision_for_season(const TokenLine& line, const PitcherLine& read,
+                                         long long number) {
+  const PitchingFigures& f = read.figures;
+  if (!f.has_decision) return;
+  const int end = std::min(f.innings_at, line.count + 1);  // the decision's tokens end before it
+  const std::span<const std::string_view> tokens(line.tokens.data() + (read.p - 1),
+                                                 static_cast<std::size_t>(end - read.p));
+  const char letter = f.decision;
+  const bool counted = letter == kWinLetter || letter == kLossLetter || letter == kSaveLetter;
+  // Holds and blown saves that close are notations scorby leaves alone;
+  // any other letter is a decision it does not count.
+  const bool notation = (letter == kHoldLetter || letter == kBlownSaveLetter) && !tokens.empty() &&
+                        tokens.back().ends_with(')');
+  if (counted || notation) {
+    count_decision(season_, *read.pitcher, decision_count(tokens, letter), number);
+  } else {
+    note_misread(season_, nullptr, read.pitcher, number);
+  }
 }
 
 void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {
@@ -569,7 +638,8 @@ void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int
 void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) {
   at_line(at, line);
   if (!in_game_) return;
-  if (const long long first = earlier_same_line(line, at.line_number); first != 0) {
+  const long long first = earlier_same_line(line, at.line_number);
+  if (first != 0) {
     note_fault(game_.faults, at.line_number, game_.pitching.side, kPitchedFigures | kDecisions);
     finding(at.line_number, format_text("the line repeats line %lld (a line given twice?): scorby "
                                         "counts the pitcher again",
@@ -577,6 +647,8 @@ void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const P
   }
   check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, odd_names_,
                      game_.faults, log);
+  // A line given twice is the same decision: the season counts it once.
+  if (first == 0) count_decision_for_season(line, read, at.line_number);
 }
 
 void BoxCheck::pitcher_line_dropped(const FileCursor& at, const TokenLine& line,

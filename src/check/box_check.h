@@ -15,6 +15,7 @@
 #include "check/name_words.h"
 #include "check/notes_check.h"
 #include "check/repeated_games.h"
+#include "check/season_counts.h"
 #include "check/skipped_games.h"
 #include "scan/scan_context.h"
 #include "scan/scan_observer.h"
@@ -65,7 +66,8 @@ struct BoxCheck final : ScanObserver {
   void open_item(const ScanContext& ctx, Notes notes, const char* where, const char* whose);
   void start_game(const ScanContext& ctx, const TokenLine& line);
   void end_game();
-  void check_repeated_game();
+  // Whether the game was read before in the run, a finding then.
+  bool check_repeated_game();
   // The bytes, the length and the section keywords of a line read in `section`.
   void check_line(const TokenLine& line, int section);
   void after_waiting_line(const ScanContext& ctx, const TokenLine& line, int before, int after);
@@ -82,10 +84,15 @@ struct BoxCheck final : ScanObserver {
   // one repeats byte for byte; 0 when none, and it is kept.
   long long earlier_same_line(const TokenLine& line, long long number);
   void notes_line(const TokenLine& line, Notes notes, long long number);
+  // A name entry of the batting notes, as the season counts see it.
+  void count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
+                        bool as_written);
+  void count_decision_for_season(const TokenLine& line, const PitcherLine& read, long long number);
 
   // The run.
   RepeatedGames repeated_;
   OddNames odd_names_;
+  SeasonCounts season_;
 
   // The file.
   std::uint8_t league_ = 0;     // of its first heading; 0 before it
@@ -115,6 +122,7 @@ struct BoxCheck final : ScanObserver {
   std::size_t lines_of_game_ = 0;
   NotesCheck notes_;           // lives on from game to game, as scorby's item states do
   bool passing_item_ = false;  // between items, in one whose keyword is in lower case
+  bool item_again_ = false;    // in an item that the game gave before
 
   // The line being read.
   long long line_ = 0;

@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "check/accepted_findings.h"
 #include "check/box_check.h"
 #include "check/findings.h"
 #include "check/league_check.h"
@@ -23,6 +25,28 @@ namespace {
 const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
 
 constexpr const char* kProgram = "scorby-check";
+
+// An accepted finding that nothing matched is a finding of its own: the
+// box files or the check have changed since it was accepted.
+void report_unused(const AcceptedFindings& accepted, FindingLog& log) {
+  log.accepted = nullptr;
+  for (const long long line : unused_lines(accepted)) {
+    add_finding(log, line,
+                "this accepted finding matches none of the run (mended since, or worded anew?): "
+                "it accepts nothing and counts as a finding");
+  }
+  print_pending(log, accepted.path);
+}
+
+// The findings accepted with -k; false, said on `err`, when they cannot be
+// read.
+bool read_accepted(const std::string& path, AcceptedFindings& accepted, std::FILE* err) {
+  int error = 0;
+  if (read_accepted_findings(path, accepted, error)) return true;
+  std::fprintf(err, "%s: cannot read accepted findings %s: %s\n", kProgram, path.c_str(),
+               std::strerror(error));
+  return false;
+}
 
 // The league's teams and moves, read before the box files; false, said on
 // `err`, when they cannot be. The league file's own messages are
@@ -62,7 +86,7 @@ bool read_league(const std::string& league_file, LeagueToCheck& league, std::FIL
 void write_check_usage(std::FILE* err) {
   write_usage_text(err,
                    "scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
-                   "boxfile [boxfile...]");
+                   "[-k accepted] boxfile [boxfile...]");
 }
 
 int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
@@ -70,11 +94,14 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   RosterOptions rosters;
   std::string league_file;
   LeagueToCheck league;
+  std::optional<std::string> accepted_path;
   OptionScanner scanner;
   for (int letter;
-       (letter = next_option(scanner, argc, argv, "b:p:t:l:m:", err)) != kNoMoreOptions;) {
+       (letter = next_option(scanner, argc, argv, "b:p:t:l:m:k:", err)) != kNoMoreOptions;) {
     if (letter == 'l') {
       league_file = scanner.argument;
+    } else if (letter == 'k') {
+      accepted_path = scanner.argument;
     } else if (letter == 'm') {
       league.moves_path = scanner.argument;
     } else if (!take_roster_option(letter, scanner.argument, rosters)) {
@@ -91,6 +118,11 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   WatchedOutput output(out);
   FindingLog log;
   log.out = output.stream;
+  AcceptedFindings accepted;
+  if (accepted_path) {
+    if (!read_accepted(*accepted_path, accepted, err)) return kCouldNotRun;
+    log.accepted = &accepted;
+  }
   BoxCheck check(log);
   Registry registry;
   ScanContext ctx;
@@ -136,10 +168,13 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   if (rosters.batting) check_roster(registry, *rosters.batting, RosterKind::kBatters, log);
   if (rosters.pitching) check_roster(registry, *rosters.pitching, RosterKind::kPitchers, log);
   if (!league_file.empty()) check_league(registry, league, last_date, log);
-  std::fprintf(output.stream, "%lld %s, %lld %s, %lld %s\n", check.files,
+  if (accepted_path) report_unused(accepted, log);
+  std::fprintf(output.stream, "%lld %s, %lld %s, %lld %s", check.files,
                plural(check.files, "file", "files"), check.games,
                plural(check.games, "game", "games"), log.printed,
                plural(log.printed, "finding", "findings"));
+  if (accepted_path) std::fprintf(output.stream, ", %lld accepted", accepted.accepted);
+  std::fputc('\n', output.stream);
   // Findings that could not be written are no check.
   if (finish_output(output, err, "scorby-check") != kExitSuccess) return kCouldNotRun;
   return log.printed == 0 ? kNoFindings : kFindings;

@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "check/accepted_findings.h"
+
 namespace scorby {
 
 namespace {
@@ -61,16 +63,20 @@ void print_pending(FindingLog& log, const std::string& path) {
   });
   for (const Placed& p : order) {
     const Finding& f = *p.finding;
-    std::fprintf(log.out, "%s:%lld: %s", path.c_str(), f.line, f.message.c_str());
-    if (p.root != 0 && p.root != f.line) std::fprintf(log.out, " (follows from line %lld)", p.root);
-    std::fputc('\n', log.out);
+    std::string printed = format_text("%s:%lld: %s", path.c_str(), f.line, f.message.c_str());
+    if (p.root != 0 && p.root != f.line)
+      printed += format_text(" (follows from line %lld)", p.root);
+    if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) continue;
+    std::fprintf(log.out, "%s\n", printed.c_str());
+    ++log.printed;
   }
-  log.printed += static_cast<long long>(log.pending.size());
   log.pending.clear();
 }
 
 void print_unlined(FindingLog& log, const std::string& where, const std::string& message) {
-  std::fprintf(log.out, "%s: %s\n", where.c_str(), message.c_str());
+  const std::string printed = where + ": " + message;
+  if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) return;
+  std::fprintf(log.out, "%s\n", printed.c_str());
   ++log.printed;
 }
 

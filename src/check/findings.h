@@ -17,10 +17,14 @@ struct Finding {
   long long cause = 0;  // the line of the fault that explains it; 0: none
 };
 
+struct AcceptedFindings;
+
 struct FindingLog {
   std::FILE* out = stdout;
   std::vector<Finding> pending;  // of the file being read
   long long printed = 0;
+  // Findings accepted by it are not printed; none without -k.
+  AcceptedFindings* accepted = nullptr;
 };
 
 // A finding on `line`; with a `cause`, one that follows from the finding
@@ -32,10 +36,11 @@ void add_finding(FindingLog& log, long long line, std::string message, long long
 // line order (those of one line in the order they were found), except
 // that a finding with a cause follows the findings of the line it follows
 // from. A cause that itself follows from another line is followed back to
-// the line that nothing explains, and that line is named.
+// the line that nothing explains, and that line is named. Findings
+// accepted are left out.
 void print_pending(FindingLog& log, const std::string& path);
 
-// Prints a finding that names no line: "where: message".
+// Prints a finding that names no line, "where: message", unless accepted.
 void print_unlined(FindingLog& log, const std::string& where, const std::string& message);
 
 // printf into a string.
