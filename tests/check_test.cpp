@@ -621,30 +621,6 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "\"--Okafor.\"\n"
        "game.box:38: the BALK item is still open where the pitching notes end (a period missing?): "
        "scorby reads the next game's pitching notes as names of it (follows from line 36)\n"},
-      {"IP in lower case",
-       {{"  IP  H", "  ip  H"}},
-       "game.box:25: \"ip\" is written in lower case, so scorby does not read it as IP: it reads "
-       "the pitcher lines and the pitching notes as batting notes, up to an IP line\n"
-       "game.box:25: the HR item stands twice in this game (first on line 22; a line given "
-       "twice?): scorby counts both\n"
-       "game.box:26: \"Kansas City\" of the HR item is no player of this game: scorby credits the "
-       "home run to nobody (follows from line 25)\n"
-       "game.box:27: the parenthesis at \"(L,1\" after Halvorsen stays open, since a \")\" closes "
-       "only with a comma or period after it: scorby passes over \"5 2-3  5  3  3  1  4  1\" and "
-       "the notes after it up to a closing parenthesis (follows from line 25)\n"
-       "game.box:27: \"Halvorsen\" of the HR item is no player of this game: scorby credits the "
-       "home run to nobody (follows from line 25)\n"
-       "game.box:27: the parenthesis at \"(L,1\" does not close on its line: scorby passes over "
-       "\"Okafor              1 1-3  1  0  0  1  1  0\" on line 28 and ends the item there "
-       "(follows from line 25)\n"
-       "game.box:34: \"Pellham\", a batter of this game, stands between items (a keyword or a "
-       "comma missing before it?): scorby passes it over (follows from line 25)\n"
-       "game.box:35: \"Sutcliffe\", a batter of this game, stands between items (a keyword or a "
-       "comma missing before it?): scorby passes it over (follows from line 25)\n"
-       "game.box:36: \"Gaskin\", a batter of this game, stands between items (a keyword or a comma "
-       "missing before it?): scorby passes it over (follows from line 25)\n"
-       "game.box:38: the data ends inside a game's batting notes, before its IP line: scorby "
-       "counts the game up to here, and no pitcher line of it (follows from line 25)\n"},
       // The error of a pitcher that the lower-case IP left unread comes after it.
       {"IP in lower case before an error of a pitcher",
        {{"  IP  H", "  ip  H"}, {"E--Cole, Quarry", "E--Cole, Okafor"}},
