@@ -9,7 +9,10 @@
 namespace scorby {
 namespace {
 
+// A take closes the stream and opens another, so the log is pointed at the
+// stream of the moment.
 std::string printed(FindingLog& log, scorby_test::CapturedStream& out) {
+  log.out = out.get();
   print_pending(log, "f.box");
   return out.take();
 }
@@ -20,7 +23,6 @@ std::string printed(FindingLog& log, scorby_test::CapturedStream& out) {
 TEST(Findings, PrintEachCauseBeforeWhatFollowsFromIt) {
   scorby_test::CapturedStream out;
   FindingLog log;
-  log.out = out.get();
   add_finding(log, 30, "sum of 30", 27);
   add_finding(log, 16, "totals", 27);
   add_finding(log, 12, "lone");
