@@ -1,16 +1,19 @@
-// How much damage scorby-check finds: generated box files damaged one kind
-// at a time, each file checked on its own. Of the damaged files whose
-// records scorby reads otherwise than the clean file's, at least 99% must
-// draw a finding. The rates, and how often the first finding names the
-// damaged line, are printed kind by kind.
+// How much damage scorby-check finds: a generated season whose box files
+// are damaged one kind at a time, one file at a time, each damaged season
+// checked as a whole. Of the damaged files whose records scorby reads
+// otherwise than the clean file's, at least 99% must draw a finding. The
+// rates, and how often the first finding names the damaged line, are
+// printed kind by kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,11 +26,20 @@ namespace scorby_test {
 namespace {
 
 // Files damaged of each kind.
-constexpr int kSamples = 16;
+constexpr int kSamples = 24;
 
-// Every record scorby reads from one box file, with all its figures.
+// Every record scorby reads from one box file, with all its figures: the
+// rows of scorby-league's CSV, sorted, since the order in which players
+// first appear is no figure.
 std::string records_of(const std::string& dir, const std::string& name) {
-  return run_program_in(scorby_league_binary(), "scorby-league", dir, {"-c", "-a", name}).out;
+  std::istringstream rows(
+      run_program_in(scorby_league_binary(), "scorby-league", dir, {"-c", "-a", name}).out);
+  std::vector<std::string> sorted;
+  for (std::string row; std::getline(rows, row);) sorted.push_back(row);
+  std::sort(sorted.begin(), sorted.end());
+  std::string records;
+  for (const std::string& row : sorted) records += row + "\n";
+  return records;
 }
 
 // f(i) for i from 0 to n - 1, several at a time.
@@ -48,29 +60,28 @@ auto in_parallel(std::size_t n, F f) {
 
 struct Damaged {
   std::size_t kind;
-  std::string name;    // in the folder of damaged files
-  std::string source;  // the clean file
+  std::size_t source;  // the clean file it replaces
+  std::string path;    // "damaged/N/" and the clean file's name, below the test's folder
   Damage damage;
 };
 
-// What scorby-check says of one file: how many findings, and the line of
-// the first (0 when none).
+// What scorby-check says of a season: how many findings, and where the
+// first stands.
 struct Checked {
   std::size_t findings = 0;
-  long long first_line = 0;
+  std::string first;  // "path:line", empty when none
 };
 
-Checked check_of(const std::string& dir, const std::string& name) {
-  const RunResult r = run_program_in(scorby_check_binary(), "scorby-check", dir, {name});
+Checked check_of(const std::string& dir, const std::vector<std::string>& files) {
+  const RunResult r = run_program_in(scorby_check_binary(), "scorby-check", dir, files);
   Checked checked;
-  const std::string lead = name + ":";
-  for (std::size_t at = 0; at < r.out.size();) {
-    const std::size_t end = r.out.find('\n', at);
-    const std::string line = r.out.substr(at, end - at);
-    if (line.starts_with(lead)) {
-      if (checked.findings++ == 0) checked.first_line = std::atoll(line.c_str() + lead.size());
-    }
-    at = end == std::string::npos ? r.out.size() : end + 1;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    // The closing sum is no finding: "11 files, 33 games, 1 finding".
+    if (lines.peek() == EOF) break;
+    if (checked.findings++ > 0) continue;
+    const std::size_t colon = line.find(':');
+    checked.first = line.substr(0, line.find(':', colon + 1));
   }
   return checked;
 }
@@ -83,8 +94,9 @@ struct KindTally {
   int first_right = 0;  // of those, whose first finding names it
 };
 
-// A generated season's box files, by name, in the folder "clean".
-std::map<std::string, std::string> clean_season(const TempDir& temp) {
+// A generated season's box files, in byte order of their names, in the
+// folder "clean".
+std::vector<std::string> clean_season(const TempDir& temp) {
   RunSpec generate;
   generate.program = "/usr/bin/env";
   generate.word0 = "env";
@@ -94,40 +106,29 @@ std::map<std::string, std::string> clean_season(const TempDir& temp) {
                    "--players",   "600",
                    "--seed",      "7"};
   EXPECT_EQ(run_scorby(generate).status, 0);
-  std::map<std::string, std::string> clean;
-  for (const auto& entry : std::filesystem::directory_iterator(temp / "clean")) {
-    if (entry.path().extension() == ".box")
-      clean[entry.path().filename()] = read_file(entry.path());
-  }
-  return clean;
-}
-
-std::vector<std::string> names_of(const std::map<std::string, std::string>& files) {
   std::vector<std::string> names;
-  names.reserve(files.size());
-  for (const auto& [name, bytes] : files) names.push_back(name);
+  for (const auto& entry : std::filesystem::directory_iterator(temp / "clean")) {
+    if (entry.path().extension() == ".box") names.push_back(entry.path().filename());
+  }
+  std::sort(names.begin(), names.end());
   return names;
 }
 
-// kSamples files of each kind of damage, in the folder "damaged". Each gets
-// a year of its own (1001, 1002, ...), so that no two make one season or
-// give the same game twice.
-std::vector<Damaged> damage_files(const TempDir& temp,
-                                  const std::map<std::string, std::string>& clean) {
-  const std::vector<std::string> sources = names_of(clean);
+// kSamples damaged files of each kind, each in a folder of its own under
+// "damaged" with the name of the file it replaces.
+std::vector<Damaged> damage_files(const TempDir& temp, const std::vector<std::string>& names,
+                                  const std::vector<std::string>& clean) {
   DamageRandom random(1981);
   const std::vector<DamageKind>& kinds = damage_kinds();
   std::vector<Damaged> damaged;
   for (std::size_t k = 0; k < kinds.size(); ++k) {
     for (int sample = 0, tries = 0; sample < kSamples && tries < 10 * kSamples; ++tries) {
-      const std::string& source = sources[random.below(sources.size())];
-      std::optional<Damage> d = kinds[k].apply(random, clean.at(source));
-      if (!d || d->bytes == clean.at(source)) continue;
-      const std::string year = std::to_string(1001 + damaged.size());
-      const std::string name = "d" + std::to_string(damaged.size()) + "-" + source.substr(0, 2) +
-                               year + source.substr(6);
-      temp.write("damaged/" + name, d->bytes);
-      damaged.push_back({k, name, source, *d});
+      const std::size_t source = random.below(names.size());
+      std::optional<Damage> d = kinds[k].apply(random, clean[source]);
+      if (!d || d->bytes == clean[source]) continue;
+      const std::string path = "damaged/" + std::to_string(damaged.size()) + "/" + names[source];
+      temp.write(path, d->bytes);
+      damaged.push_back({k, source, path, *d});
       ++sample;
     }
   }
@@ -146,7 +147,8 @@ void add_up(KindTally& t, const Damaged& d, const Outcome& o) {
   t.found += o.checked.findings > 0 ? 1 : 0;
   if (d.damage.at == std::string::npos) return;
   ++t.one_line;
-  t.first_right += o.checked.first_line == line_at(d.damage.bytes, d.damage.at) ? 1 : 0;
+  const std::string at = d.path + ":" + std::to_string(line_at(d.damage.bytes, d.damage.at));
+  t.first_right += o.checked.first == at ? 1 : 0;
 }
 
 double percent(int part, int whole) { return whole == 0 ? 100.0 : 100.0 * part / whole; }
@@ -168,18 +170,25 @@ void print_rates(const std::vector<KindTally>& tallies, const KindTally& total) 
 
 TEST(CheckDamage, FindsNearlyEveryDamageThatChangesTheFigures) {
   const TempDir temp;
-  const std::map<std::string, std::string> clean = clean_season(temp);
-  ASSERT_FALSE(clean.empty());
-  const std::vector<Damaged> damaged = damage_files(temp, clean);
-  const std::vector<std::string> sources = names_of(clean);
-  const std::vector<std::string> clean_records = in_parallel(
-      sources.size(), [&](std::size_t i) { return records_of(temp / "clean", sources[i]); });
-  std::map<std::string, std::string> records_by_source;
-  for (std::size_t i = 0; i < sources.size(); ++i) records_by_source[sources[i]] = clean_records[i];
-  const std::string dir = temp / "damaged";
+  const std::vector<std::string> names = clean_season(temp);
+  ASSERT_FALSE(names.empty());
+  std::vector<std::string> clean;
+  std::vector<std::string> season;  // the files as scorby-check is given them
+  for (const std::string& name : names) {
+    clean.push_back(read_file(temp / "clean/" + name));
+    season.push_back("clean/" + name);
+  }
+  // The clean season draws no finding: what a damaged one draws is the damage's.
+  ASSERT_EQ(check_of(temp.path(), season).findings, 0u);
+  const std::vector<Damaged> damaged = damage_files(temp, names, clean);
+  const std::vector<std::string> clean_records =
+      in_parallel(names.size(), [&](std::size_t i) { return records_of(temp.path(), season[i]); });
   const std::vector<Outcome> outcomes = in_parallel(damaged.size(), [&](std::size_t i) {
     const Damaged& d = damaged[i];
-    return Outcome{records_of(dir, d.name) != records_by_source[d.source], check_of(dir, d.name)};
+    std::vector<std::string> files = season;
+    files[d.source] = d.path;
+    return Outcome{records_of(temp.path(), d.path) != clean_records[d.source],
+                   check_of(temp.path(), files)};
   });
 
   std::vector<KindTally> tallies(damage_kinds().size());
@@ -189,7 +198,7 @@ TEST(CheckDamage, FindsNearlyEveryDamageThatChangesTheFigures) {
     add_up(tallies[damaged[i].kind], damaged[i], outcomes[i]);
     add_up(total, damaged[i], outcomes[i]);
     if (outcomes[i].changed && outcomes[i].checked.findings == 0) {
-      missed += " " + damaged[i].name + " (" + damage_kinds()[damaged[i].kind].name + ")";
+      missed += " " + damaged[i].path + " (" + damage_kinds()[damaged[i].kind].name + ")";
     }
   }
   print_rates(tallies, total);
