@@ -10,8 +10,6 @@ namespace {
 
 // The same name, or one a byte away from it (a lost word that a fault also
 // garbled): long names only, so that short ones do not match by chance.
-constexpr std::size_t kNearFrom = 5;
-
 bool near_name(std::string_view lost, std::string_view name) {
   if (equals_folded(lost, name)) return true;
   return lost.size() >= kNearFrom && name.size() >= kNearFrom && edit_distance(lost, name) <= 1;

@@ -14,10 +14,6 @@ namespace scorby {
 
 namespace {
 
-// Names this long or longer may be a byte away from what was meant;
-// shorter ones are too often another name.
-constexpr std::size_t kNearFrom = 5;
-
 // The first of `players` whose last name is a byte away from `last`.
 template <typename Player, typename LastName>
 const Player* near_by_last(const std::vector<Player>& players, std::string_view last,
