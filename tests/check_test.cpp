@@ -564,6 +564,10 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"Nilsen               ", "Nil\\:sen             "}},
        "game.box:29: the name \"Nil\\:sen\" holds \":\": scorby credits the line to a pitcher "
        "\"Nil:sen\"\n"},
+      {"a pitcher's name holding a digit",
+       {{"Okafor              1 1-3", "Oka4or              1 1-3"}},
+       "game.box:28: the name \"Oka4or\" holds the digit \"4\": scorby credits the line to a "
+       "pitcher \"Oka4or\"\n"},
       {"a byte 26 with text after it",
        {{"Toronto\nR Bexley", "\x1aToronto\nR Bexley"}},
        "game.box:30: a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the 260 "
@@ -599,6 +603,14 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"UMPIRES--Home, Ferrand; First, Olsen; Second, Pike; Third, Mabry.\n", ""}},
        "game.box:37: the data ends inside a game, before its UMPIRES line: scorby counts the game "
        "up to here\n"},
+      {"the file cut short inside its last UMPIRES line",
+       {{"Pike; Third, Mabry.\n", "Pike; Th"}},
+       "game.box:38: the data ends inside this UMPIRES line, before its period (a file cut "
+       "short?): any games after it are not in the file\n"},
+      {"the file cut short inside the next game's team line",
+       {{"Pike; Third, Mabry.\n", "Pike; Third, Mabry.\n\n\nKansas Ci"}},
+       "game.box:41: the data ends inside \"Kansas Ci\", a line that scorby reads nothing of (a "
+       "file cut short?): any games after it are not in the file\n"},
       {"an en dash",
        {{"SB--Quarry", "SB\u2013Quarry"}},
        "game.box:23: \"SB\xe2\x80\x93Quarry\" holds an en dash (U+2013) where a hyphen belongs: "
@@ -912,6 +924,10 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
                          "Pruett", "Prewitt"),
                 22);
   const std::string headless = second_game(game);
+  // The LOB item lost with the notes' first line, and Toronto's part of it.
+  const std::string no_lob = edit(game, "LOB--Kansas City 6,\nToronto 5. 2B", "\n2B");
+  const std::string no_toronto_lob =
+      edit(game, "LOB--Kansas City 6,\nToronto 5.", "LOB--Kansas City 6.\n");
   const std::vector<Case> cases = {
       {"the other league's games pasted after the first",
        {{"day.box", game + "\n" + national}},
@@ -941,6 +957,20 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        "al19990406b.box:3: the same game as al19990406.box:3 (the same clubs, date and line "
        "score): scorby counts it again\n",
        3},
+      {"a game whose notes give no LOB, before a game whose notes do",
+       {{"day.box", no_lob + "\n" + second_game(another_day(game))}},
+       "day.box:21: the notes give no LOB for Kansas City and Toronto, as the file's other games "
+       "do (a notes line lost?): scorby counts no runners left on base\n",
+       2},
+      {"a game whose notes give no LOB for one club",
+       {{"day.box", game + "\n" + second_game(another_day(no_toronto_lob))}},
+       "day.box:58: the notes give no LOB for Toronto, as the file's other games do (a notes line "
+       "lost?): scorby counts no runners left on base\n",
+       2},
+      {"games of a layout without LOB",
+       {{"day.box", no_lob + "\n" + second_game(another_day(no_lob))}},
+       "",
+       2},
       {"a lone home-column entry of a player on record loses nothing",
        {{"day.box", game + "\n" + second_game(another_day(lone_pruett))}},
        "",

@@ -118,6 +118,10 @@ void BoxCheck::file_begun(const ScanContext& ctx) {
   in_game_ = false;
   derailed_at_ = 0;
   stopped_at_ = 0;
+  unclosed_umpires_ = 0;
+  waited_line_ = 0;
+  file_gives_left_on_base_ = false;
+  without_left_on_base_.clear();
   notes_.previous_line = 0;
   skipped_.forget();
   skipped_.no_heading_reported = false;
@@ -130,6 +134,20 @@ void BoxCheck::data_stopped(const ScanContext&, long long line, std::size_t text
                             "%zu characters of text after it",
                             text_after));
   derail(line, kAllFigures);
+}
+
+void BoxCheck::data_unended(const ScanContext&, long long line) {
+  // Inside a game the data's end is a finding of its own.
+  if (stopped_at_ != 0 || in_game_section(section_)) return;
+  if (line == unclosed_umpires_) {
+    finding(line,
+            "the data ends inside this UMPIRES line, before its period (a file cut short?): "
+            "any games after it are not in the file");
+  } else if (line == waited_line_ && games > games_before_) {
+    finding(line, format_text("the data ends inside \"%s\", a line that scorby reads nothing "
+                              "of (a file cut short?): any games after it are not in the file",
+                              waited_text_.c_str()));
+  }
 }
 
 void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
@@ -160,6 +178,10 @@ void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
   }
   if (section_ == kPitchingNotes) {
     open_item(ctx, Notes::kPitching, "at the end of the file", "the next file's");
+  }
+  if (file_gives_left_on_base_) {
+    for (Finding& f : without_left_on_base_)
+      add_finding(log, f.line, std::move(f.message), f.cause);
   }
   if (games == games_before_ && log.pending.empty()) {
     finding(1,
@@ -263,6 +285,10 @@ void BoxCheck::after_waiting_line(const ScanContext& ctx, const TokenLine& line,
     start_game(ctx, line);
   } else {
     watch_for_skipped_game(ctx, line, before);
+    if (before == kTeamLine && after == kTeamLine) {
+      waited_line_ = ctx.file.line_number;
+      waited_text_ = written(line, 1, line.count);
+    }
   }
 }
 
@@ -335,6 +361,12 @@ void BoxCheck::after_pitching(const ScanContext& ctx, const TokenLine& line, int
   if (after == kTeamLine) {
     open_item(ctx, Notes::kPitching, "where the pitching notes end", "the next game's");
     end_game();
+    std::string_view text = line.raw;
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+      text.remove_suffix(1);
+    }
+    unclosed_umpires_ =
+        line.token(1) == "UMPIRES" && !ends_with_char(text, '.') ? ctx.file.line_number : 0;
     return;
   }
   notes_line(line, Notes::kPitching, ctx.file.line_number);
@@ -362,6 +394,11 @@ void BoxCheck::end_game() {
   if (!in_game_) return;
   resolve_errors(notes_, cast_, game_, log);
   compare_game(game_, cast_, log);
+  if (std::optional<Finding> f = missing_left_on_base(game_)) {
+    without_left_on_base_.push_back(std::move(*f));
+  } else if (game_.pitching.ip_line != 0) {
+    file_gives_left_on_base_ = true;
+  }
   // The names that the game's faults took from their players.
   for (const GameFaults::LostWord& lost : game_.faults.lost) {
     if (!lost.word.empty()) note_lost_name(season_, lost.word, lost.line);
@@ -521,7 +558,11 @@ void BoxCheck::check_line_score_end(const ScanContext& ctx, const TokenLine& lin
 }
 
 void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long number) {
-  if (in_game_) check_lower_case_keywords(line, notes, in_entries_, number, game_.faults, log);
+  if (!in_game_) return;
+  if (notes == Notes::kBatting && game_.noted.first_line == 0 && line.count > 0) {
+    game_.noted.first_line = number;
+  }
+  check_lower_case_keywords(line, notes, in_entries_, number, game_.faults, log);
 }
 
 void BoxCheck::lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) {

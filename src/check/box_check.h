@@ -39,6 +39,7 @@ struct BoxCheck final : ScanObserver {
 
   void file_begun(const ScanContext& ctx) override;
   void data_stopped(const ScanContext& ctx, long long line, std::size_t text_after) override;
+  void data_unended(const ScanContext& ctx, long long line) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
   void file_unopened(const ScanContext& ctx, const std::string& path, int error) override;
   void line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) override;
@@ -107,8 +108,15 @@ struct BoxCheck final : ScanObserver {
   std::string unopened_;  // a file that could not be opened, and why
   std::string unopened_reason_;
   SkippedGameWatch skipped_;
-  long long derailed_at_ = 0;    // 0: no derailment
-  long long stopped_at_ = 0;     // the line of a byte 26 that ended the data
+  long long derailed_at_ = 0;       // 0: no derailment
+  long long stopped_at_ = 0;        // the line of a byte 26 that ended the data
+  long long unclosed_umpires_ = 0;  // the latest game's UMPIRES line, without its period
+  long long waited_line_ = 0;       // the latest line read while waiting for a team line
+  std::string waited_text_;
+  // Games whose notes give no LOB: a finding once the file is read, if
+  // another game gives both.
+  bool file_gives_left_on_base_ = false;
+  std::vector<Finding> without_left_on_base_;
   std::size_t derail_from_ = 0;  // the first pending finding after it
 
   // The game being read.

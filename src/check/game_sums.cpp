@@ -394,6 +394,25 @@ const GameCast::Batted* GameCast::batter_near(std::string_view last) const {
 const GameCast::Pitched* GameCast::pitcher_near(std::string_view last) const {
   return near_by_last(pitchers, last, [](const Pitched& p) { return p.pitcher->last; });
 }
+std::optional<Finding> missing_left_on_base(const GameSums& game) {
+  const NotedSums& noted = game.noted;
+  if (game.pitching.ip_line == 0 || (noted.left_on_base[0] && noted.left_on_base[1])) {
+    return std::nullopt;
+  }
+  const std::string clubs =
+      noted.left_on_base[0] || noted.left_on_base[1]
+          ? club_name(game.clubs, noted.left_on_base[0] ? kHome : kVisiting)
+          : club_name(game.clubs, kVisiting) + " and " + club_name(game.clubs, kHome);
+  Finding f;
+  f.line = noted.first_line != 0 ? noted.first_line : game.pitching.ip_line;
+  f.message = format_text(
+      "the notes give no LOB for %s, as the file's other games do (a notes "
+      "line lost?): scorby counts no runners left on base",
+      clubs.c_str());
+  f.cause = cause_of(game.faults, kBothSides, kNotedFigures);
+  return f;
+}
+
 void compare_game(GameSums& game, const GameCast& cast, FindingLog& log) {
   compare_totals(game.clubs, game.lineups, game.faults, log);
   compare_runs(game, log);

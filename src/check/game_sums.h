@@ -120,6 +120,7 @@ struct NotedSums {
   // The LOB item's figure of each club, and its line.
   std::array<std::optional<long long>, 2> left_on_base;
   std::array<long long, 2> left_on_base_lines{};
+  long long first_line = 0;  // of the batting notes, with words
 };
 
 struct GameSums {
@@ -141,5 +142,12 @@ const std::string& club_name(const GameClubs& clubs, int side);
 // its runs, runners left on base and outs. Each disagreement is one
 // finding, naming the fault of the game that explains it.
 void compare_game(GameSums& game, const GameCast& cast, FindingLog& log);
+
+// The finding of a game whose notes give no LOB for a club or both, for a
+// file whose other games give them, on the batting notes' first line (or
+// the IP line); nullopt when the notes give both or the game never reached
+// its pitching lines. Its cause is a fault of the game that upsets the
+// notes, if any.
+std::optional<Finding> missing_left_on_base(const GameSums& game);
 
 }  // namespace scorby

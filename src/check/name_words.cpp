@@ -33,14 +33,16 @@ std::string foreign_byte(char c) {
 }
 
 // What a byte is to a name, told by a table for every name word.
-enum class NameByte : unsigned char { kLetter, kOther, kForeign };
+enum class NameByte : unsigned char { kLetter, kDigit, kOther, kForeign };
 
 constexpr std::array<NameByte, 256> name_bytes() {
   std::array<NameByte, 256> kinds{};
   for (int c = 0; c < 256; ++c) {
     const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x80 && c < 0xFF);
-    const bool other = (c >= '0' && c <= '9') || c == '\'' || c == '.' || c == '-' || c == ' ';
+    const bool digit = c >= '0' && c <= '9';
+    const bool other = c == '\'' || c == '.' || c == '-' || c == ' ';
     kinds[static_cast<std::size_t>(c)] = letter  ? NameByte::kLetter
+                                         : digit ? NameByte::kDigit
                                          : other ? NameByte::kOther
                                                  : NameByte::kForeign;
   }
@@ -55,10 +57,12 @@ std::string name_fault(const TokenLine& line, int from, int to) {
   for (int i = from; i <= to; ++i) {
     const std::string_view word = line.token(i);
     bool has_letter = false;
+    char digit = '\0';
     bool foreign = false;
     for (const char c : word) {
       const NameByte kind = kNameBytes[static_cast<unsigned char>(c)];
       has_letter = has_letter || kind == NameByte::kLetter;
+      if (kind == NameByte::kDigit && digit == '\0') digit = c;
       foreign = foreign || kind == NameByte::kForeign;
     }
     if (foreign) {
@@ -73,6 +77,7 @@ std::string name_fault(const TokenLine& line, int from, int to) {
     if (i == from && i < to && word.size() == 1 && word[0] >= 'a' && word[0] <= 'z') {
       return format_text("begins with the footnote \"%c\"", word[0]);
     }
+    if (has_letter && digit != '\0') return format_text("holds the digit \"%c\"", digit);
     if (!has_letter && !word.empty() && !(word[0] >= '0' && word[0] <= '9')) {
       return format_text("holds the word \"%.*s\"", static_cast<int>(word.size()), word.data());
     }

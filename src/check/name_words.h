@@ -13,7 +13,8 @@ namespace scorby {
 // For the name words `from` to `to`: "holds the position \"ph\"" (two
 // positions written "ph-1b"), "begins with the footnote \"a\"" ("a-Smith"),
 // "holds \":\"" (a colon, a backslash or another sign no name holds, a
-// byte 0xFF, a control byte); empty when the words are names.
+// byte 0xFF, a control byte), "holds the digit \"4\"" (a word of letters
+// and digits); empty when the words are names.
 std::string name_fault(const TokenLine& line, int from, int to);
 
 // The records of the run whose names hold what no name holds: a name is

@@ -23,6 +23,7 @@ TEST(NameWords, TellWhatNoNameHolds) {
       {"Nil\\\\sen 1 1 1 0 2 0", 1, 1, "holds \"\\\""},
       {"Daisfleant . p 3 0 0 0", 1, 2, "holds the word \".\""},
       {"Wil#son lf 5 1 2 1", 1, 1, "holds \"#\""},
+      {"Loldel4o pr 0 0 0 0", 1, 1, "holds the digit \"4\""},
       // Names as box scores write them.
       {"O'Neill c 4 0 1 0", 1, 1, ""},
       {"St. Claire p 1 0 0 0", 1, 2, ""},

@@ -82,6 +82,9 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
       const long long stop_line = ctx.file.line_number + (reader.stop_opens_line ? 1 : 0);
       run.observer->data_stopped(ctx, stop_line, reader.text_after_stop);
     }
+    if (reader.last_line_unended && reader.read_error == 0) {
+      run.observer->data_unended(ctx, ctx.file.line_number);
+    }
     run.observer->file_ended(ctx, reader.read_error);
   }
   std::fclose(file);

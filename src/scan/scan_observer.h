@@ -132,6 +132,9 @@ struct ScanObserver {
   // Before file_ended: a byte 26 on `line` ended the data with this much
   // text after it unread (blanks and line ends not counted).
   virtual void data_stopped(const ScanContext&, long long /*line*/, std::size_t /*text_after*/) {}
+  // Before file_ended, after data_stopped: the data's last line, `line`,
+  // ends without a line feed.
+  virtual void data_unended(const ScanContext&, long long /*line*/) {}
   virtual void file_unopened(const ScanContext&, const std::string& /*path*/, int /*error*/) {}
 
   // A line with tokens, handled by the handler of section `before`, which

@@ -162,6 +162,7 @@ bool next_raw_line(LineReader& r, std::string_view& raw, long long& long_length)
       if (r.begin == r.end) return false;
       raw = std::string_view(r.block + r.begin, r.end - r.begin);
       r.begin = r.end;
+      r.last_line_unended = true;
       return true;
     }
   }

@@ -60,7 +60,8 @@ struct LineReader {
   // Bytes other than blanks, tabs, line ends and more bytes 26 that stood
   // after the byte 26 that ended the data, in the block it was read with.
   std::size_t text_after_stop = 0;
-  bool stop_opens_line = false;  // that byte 26 stands first on its line
+  bool stop_opens_line = false;    // that byte 26 stands first on its line
+  bool last_line_unended = false;  // the data's last line has no line feed
   // Whether the file's first bytes have been looked at for a byte-order
   // mark, which is dropped before anything is read.
   bool mark_checked = false;

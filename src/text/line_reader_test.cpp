@@ -175,22 +175,27 @@ TEST(TokenLine, ReadsTextModeFiles) {
 
 // What a byte 26 leaves unread: the text after it, blanks and line ends
 // not counted, and whether it opens its line.
-TEST(TokenLine, TellsWhatAByte26LeavesUnread) {
+// What a byte 26 leaves unread, and whether the data's last line lacks
+// its line feed.
+TEST(TokenLine, TellsHowTheDataEnds) {
   struct Case {
     std::string bytes;
     std::size_t text_after;
     bool opens_line;
+    bool unended;
   };
   const Case cases[] = {
-      {"a b\r\n\x1a", 0, true},
-      {"a b\r\n\x1a \r\n\x1a\t", 0, true},
+      {"a b\r\n\x1a", 0, true, false},
+      {"a b\r\n\x1a \r\n\x1a\t", 0, true, false},
       {"a b\r\nc\x1a"
        "d\ne\n",
-       2, false},
+       2, false, true},
       {"\x1a"
        "abc\n",
-       3, true},
-      {"no stop\n", 0, false},
+       3, true, false},
+      {"no stop\n", 0, false, false},
+      {"a b\nno line feed", 0, false, true},
+      {"", 0, false, false},
   };
   for (const Case& c : cases) {
     std::FILE* f = std::tmpfile();
@@ -204,6 +209,7 @@ TEST(TokenLine, TellsWhatAByte26LeavesUnread) {
     if (c.text_after > 0) {
       EXPECT_EQ(reader.stop_opens_line, c.opens_line) << c.bytes;
     }
+    EXPECT_EQ(reader.last_line_unended, c.unended) << c.bytes;
     std::fclose(f);
   }
 }
