@@ -75,6 +75,16 @@ std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
   return standings;
 }
 
+std::string points_text(int half_points) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", points(half_points));
+  return text;
+}
+
+std::string points_change_text(int half_points) {
+  return (half_points > 0 ? "+" : "") + points_text(half_points);
+}
+
 void print_standings(std::FILE* out, const std::vector<Standing>& standings,
                      const Categories& categories, const std::vector<Unranked>& left_out) {
   int name_width = 4;
