@@ -215,6 +215,19 @@ TEST_F(HandWorkedRace, UndatedFilesGiveOneRowATeam) {
             "Date       Aces Bats Cubs\n"
             "-------------------------\n"
             "            8.5  8.0  7.5\n");
+  EXPECT_EQ(text.out.substr(text.out.find('\f') + 1), run({"-l", "league", "*.box"}).out);
+}
+
+// -a lists every record whatever else is asked; -w writes the page
+// whatever else is.
+TEST_F(HandWorkedRace, WhichOptionWins) {
+  const RunResult listing = run({"-a", "*.box"});
+  EXPECT_EQ(run({"-r", "-a", "-l", "league", "*.box"}).out, listing.out);
+  EXPECT_EQ(run({"-a", "-w", "*.box"}).out, listing.out);
+  const RunResult page = run({"-w", "-l", "league", "-m", "moves", "*.box"});
+  EXPECT_EQ(page.status, 0);
+  EXPECT_TRUE(page.out.starts_with("<!DOCTYPE html>\n")) << page.out.substr(0, 100);
+  EXPECT_EQ(run({"-c", "-r", "-w", "-l", "league", "-m", "moves", "*.box"}).out, page.out);
 }
 
 // One date of a league in the 5x5 categories: Aces Abel (2 of 4, a homer,
