@@ -388,5 +388,27 @@ TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
   expect_last_date_is_the_standings(games, window);
 }
 
+// The README's race is what the sample league's run prints: the table,
+// and the CSV's first two rows.
+TEST(LeagueRace, TheReadmeExampleShowsWhatTheRunPrints) {
+  const std::string readme = read_file(source_path("README.md"));
+  const std::string examples = source_path("examples");
+  // The block that begins with these words, without its fences.
+  const auto block = [&](const std::string& first_words) {
+    const std::size_t at = readme.find("```\n" + first_words);
+    EXPECT_NE(at, std::string::npos) << first_words;
+    return at == std::string::npos ? "" : readme.substr(at + 4, readme.find("```\n", at + 4) - at - 4);
+  };
+  const std::vector<std::string> args = {"-l", "league", "-m", "moves", "*.box"};
+  std::vector<std::string> race = args;
+  race.insert(race.begin(), "-r");
+  const std::string table = block("Standings by date\n");
+  EXPECT_TRUE(run_league(examples, race).out.starts_with(table + "\f")) << table;
+  race.insert(race.begin(), "-c");
+  std::string csv;
+  for (const char c : block("date,rank,")) csv += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_TRUE(run_league(examples, race).out.starts_with(csv)) << csv;
+}
+
 }  // namespace
 }  // namespace scorby_test
