@@ -1,6 +1,7 @@
 #include "league/categories.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 
@@ -124,6 +125,15 @@ void read_side(std::string_view text, Side side, Categories& categories,
   }
 }
 
+// The rate as "%.9g" writes it, a good deal faster: the race writes one
+// for every team, date and category.
+std::string unrounded_text(double value) {
+  char text[32];
+  const std::to_chars_result end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
+  return std::string(text, end.ptr);
+}
+
 }  // namespace
 
 std::span<const Category> every_category() { return kCategories; }
@@ -143,11 +153,13 @@ Categories classic_categories() {
 
 std::string category_text(const Category& category, const TeamTotals& team, Rounding rounding) {
   if (category.shown == Shown::kInnings) return innings_text(team.pitching.sums);
-  const char* format = "%.0f";
-  if (category.shown != Shown::kWhole && rounding == Rounding::kUnrounded) format = "%.9g";
-  if (category.shown == Shown::kAverage && rounding == Rounding::kAsPrinted) format = "%4.3f";
-  if (category.shown == Shown::kPerNine && rounding == Rounding::kAsPrinted) format = "%5.2f";
-  if (category.shown == Shown::kRatio && rounding == Rounding::kAsPrinted) format = "%6.3f";
+  if (category.shown == Shown::kWhole) {
+    return std::to_string(static_cast<long long>(category.value(team)));
+  }
+  if (rounding == Rounding::kUnrounded) return unrounded_text(category.value(team));
+  const char* format = "%4.3f";
+  if (category.shown == Shown::kPerNine) format = "%5.2f";
+  if (category.shown == Shown::kRatio) format = "%6.3f";
   char text[64];
   std::snprintf(text, sizeof text, format, category.value(team));
   return text;

@@ -1,5 +1,6 @@
 #include "league/csv_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -154,6 +155,11 @@ void fill_counters(Row& row, const Record& record, const CounterCell<Record> (&c
 }  // namespace
 
 std::string csv_cell(std::string_view text) {
+  // Most cells are numbers: ASCII that needs no quotes.
+  const auto bare = [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != ',' && c != '"' && c != '\r' && c != '\n';
+  };
+  if (std::all_of(text.begin(), text.end(), bare)) return std::string(text);
   const std::string utf8 = utf8_text(text);
   if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
   std::string quoted = "\"";

@@ -97,17 +97,31 @@ void print_axes(const ChartFrame& f, const RacePoints& points, std::FILE* out) {
                (f.left + f.right) / 2, kHeight - 12, -(f.top + f.bottom) / 2);
 }
 
+// A coordinate to a tenth, without a floating-point conversion: a line
+// has a point a date.
+void append_tenths(std::string& text, double value) {
+  long tenths = std::lround(value * 10);
+  if (tenths < 0) text += '-';
+  tenths = std::labs(tenths);
+  text += std::to_string(tenths / 10);
+  text += '.';
+  text += static_cast<char>('0' + tenths % 10);
+}
+
 // A team's line, from the first date to the last, and a dot at its end.
 void print_line(const ChartFrame& f, const RacePoints& points, std::size_t team,
                 const std::string& name, std::FILE* out) {
   const std::string colour = team_colour(team);
-  std::fprintf(out, "<polyline class=\"team\" data-team=\"%s\" stroke=\"%s\" points=\"",
-               html_text(name).c_str(), colour.c_str());
+  std::string line = "<polyline class=\"team\" data-team=\"" + html_text(name) +
+                     "\" stroke=\"" + colour + "\" points=\"";
   for (std::size_t d = 0; d < points.dates.size(); ++d) {
-    std::fprintf(out, "%s%.1f,%.1f", d > 0 ? " " : "", x_of(f, day_of(points.dates[d])),
-                 y_of(f, points.half_points[d][team]));
+    if (d > 0) line += ' ';
+    append_tenths(line, x_of(f, day_of(points.dates[d])));
+    line += ',';
+    append_tenths(line, y_of(f, points.half_points[d][team]));
   }
-  std::fputs("\"/>\n", out);
+  line += "\"/>\n";
+  std::fwrite(line.data(), 1, line.size(), out);
   std::fprintf(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n",
                x_of(f, f.last_day), y_of(f, points.half_points.back()[team]), colour.c_str());
 }

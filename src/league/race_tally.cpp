@@ -33,6 +33,12 @@ std::vector<std::size_t> slots_read(const Categories& categories) {
   return slots;
 }
 
+constexpr std::size_t kBlockRows = 1024;  // dates
+
+std::int32_t bounded(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
 bool holds(const std::vector<Stint>& stints, int date) {
   return std::any_of(stints.begin(), stints.end(), [&](const Stint& s) { return s.holds(date); });
 }
@@ -66,6 +72,7 @@ RaceTally::RaceTally(const Registry& registry, const std::vector<TeamLedger>& le
   pitching_.slots = slots_read<Pitcher>(categories);
   pitching_.offset = batting_.slots.size();
   team_width_ = batting_.slots.size() + pitching_.slots.size();
+  row_width_ = team_width_ * names_.size();
   batting_.holders = holders_of_side<Holder>(ledgers, Side::kBatting);
   pitching_.holders = holders_of_side<Holder>(ledgers, Side::kPitching);
 }
@@ -76,32 +83,40 @@ void RaceTally::file_read(std::optional<int> date,
   // Undated files all count as one date, before any other.
   if (!date) undated_ = true;
   const int day = date.value_or(0);
-  std::int64_t* row = row_of(day);
+  std::int32_t* row = row_of(day);
   add_gains(batting_, day, row, batters);
   add_gains(pitching_, day, row, pitchers);
 }
 
-std::int64_t* RaceTally::row_of(int date) {
+std::int32_t* RaceTally::row_of(int date) {
   if (dates_.empty() || dates_[last_row_] != date) {
     const auto [at, added] = row_of_date_.try_emplace(date, dates_.size());
     if (added) {
+      if (dates_.size() % kBlockRows == 0) {
+        blocks_.push_back(std::make_unique<std::int32_t[]>(kBlockRows * row_width_));
+      }
       dates_.push_back(date);
-      sums_.resize(sums_.size() + team_width_ * names_.size());
     }
     last_row_ = at->second;
   }
-  return sums_.data() + last_row_ * team_width_ * names_.size();
+  return blocks_[last_row_ / kBlockRows].get() + last_row_ % kBlockRows * row_width_;
+}
+
+const std::int32_t* RaceTally::row_at(std::size_t row) const {
+  return blocks_[row / kBlockRows].get() + row % kBlockRows * row_width_;
 }
 
 template <class Record>
-void RaceTally::add_gains(SideTally<Record>& side, int date, std::int64_t* row,
+void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                           const std::vector<typename DatedRecords<Record>::Gain>& gains) {
   for (const auto& gain : gains) {
     for (const std::size_t h : holders_of(side, *gain.record)) {
       const Holder& holder = side.holders[h];
       if (!holds(holder.member->stints, date)) continue;
-      std::int64_t* sums = row + holder.team * team_width_ + side.offset;
-      for (std::size_t k = 0; k < side.slots.size(); ++k) sums[k] += gain.counts[side.slots[k]];
+      std::int32_t* sums = row + holder.team * team_width_ + side.offset;
+      for (std::size_t k = 0; k < side.slots.size(); ++k) {
+        sums[k] = bounded(sums[k] + gain.counts[side.slots[k]]);
+      }
     }
   }
 }
@@ -146,10 +161,10 @@ void RaceTally::for_each_date(const RaceDateVisit& visit) const {
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return dates_[a] < dates_[b]; });
-  const std::size_t width = team_width_ * names_.size();
-  std::vector<std::int64_t> sums(width);
+  std::vector<std::int64_t> sums(row_width_);
   for (const std::size_t row : order) {
-    for (std::size_t i = 0; i < width; ++i) sums[i] += sums_[row * width + i];
+    const std::int32_t* gains = row_at(row);
+    for (std::size_t i = 0; i < row_width_; ++i) sums[i] += gains[i];
     if (!undated_) visit(dates_[row], totals_of(sums));
   }
   if (undated_ && !order.empty()) visit(std::nullopt, totals_of(sums));

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -64,11 +65,12 @@ class RaceTally {
   };
 
   template <class Record>
-  void add_gains(SideTally<Record>& side, int date, std::int64_t* row,
+  void add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                  const std::vector<typename DatedRecords<Record>::Gain>& gains);
   template <class Record>
   const std::vector<std::size_t>& holders_of(SideTally<Record>& side, const Record& record);
-  std::int64_t* row_of(int date);
+  std::int32_t* row_of(int date);
+  const std::int32_t* row_at(std::size_t row) const;
   std::vector<TeamTotals> totals_of(const std::vector<std::int64_t>& sums) const;
 
   const Registry& registry_;
@@ -76,8 +78,11 @@ class RaceTally {
   SideTally<Batter> batting_;
   SideTally<Pitcher> pitching_;
   std::size_t team_width_ = 0;  // the sums kept for a team
+  std::size_t row_width_ = 0;   // for every team
   std::vector<int> dates_;      // in the order first read
-  std::vector<std::int64_t> sums_;
+  // A date's gains stick at the records' bounds, as a record's counters
+  // do; kept in blocks of rows, so that a season of dates is never copied.
+  std::vector<std::unique_ptr<std::int32_t[]>> blocks_;
   std::unordered_map<int, std::size_t> row_of_date_;
   std::size_t last_row_ = 0;  // of the file before, most often the next file's too
   bool undated_ = false;

@@ -75,10 +75,12 @@ std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
   return standings;
 }
 
+// Without a floating-point conversion: the race writes one for every team
+// and date.
 std::string points_text(int half_points) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", points(half_points));
-  return text;
+  const int whole = half_points / 2;
+  std::string text = half_points < 0 && whole == 0 ? "-0" : std::to_string(whole);
+  return text + (half_points % 2 != 0 ? ".5" : ".0");
 }
 
 std::string points_change_text(int half_points) {
