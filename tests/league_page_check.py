@@ -32,7 +32,7 @@ import zlib
 
 import html5lib
 
-from league_csv_check import check, failures, run
+from league_csv_check import check, finish, run
 
 WINDOW = (1000, 730)  # the standings and the chart of the sample league
 PLOT = (0xFA, 0xFA, 0xF5)  # the plot area's fill
@@ -343,12 +343,7 @@ def main():
         check_picture(png, colours)
         if keep:
             shutil.copyfile(png, keep)
-    for failure in failures[:40]:
-        print(failure)
-    if failures:
-        print(f"{len(failures)} failures")
-        sys.exit(1)
-    print("the page parses, agrees with the text output and renders its chart")
+    finish("the page parses, agrees with the text output and renders its chart")
 
 
 if __name__ == "__main__":

@@ -81,6 +81,20 @@ std::string day(int abel, int ames, int bell, int boyd, const std::string& homer
               {{quin, quin_ip, 6, quin_er, quin_er, 2, 4}});
 }
 
+// Writes the league file, `settings` then the teams' names, and each
+// team's rosters, given as "batters|pitchers".
+void write_league(const TempDir& dir, const std::string& settings,
+                  const std::vector<std::pair<std::string, std::string>>& teams) {
+  std::string lines = settings;
+  for (const auto& [name, rosters] : teams) {
+    const std::size_t bar = rosters.find('|');
+    dir.write("batters." + name, rosters.substr(0, bar));
+    dir.write("pitchers." + name, rosters.substr(bar + 1));
+    lines += name + "\n";
+  }
+  dir.write("league", lines);
+}
+
 // Three teams over games on 1, 2, 3 and 5 June. Abel and Ames change
 // teams on the 3rd, and from the 5th Quin is on two teams at once. The
 // league ranks AVG and HR, W and ERA; the Cubs pitch no out before the
@@ -92,13 +106,8 @@ class HandWorkedRace : public ::testing::Test {
     dir_.write("al19810602.box", day(1, 2, 2, 0, "Ames, Bell", false, 4, 9, 1));
     dir_.write("al19810603.box", day(0, 1, 1, 2, "Boyd", true, 0, 8, 2));
     dir_.write("al19810605.box", day(2, 2, 1, 1, "Abel", false, 3, 9, 0));
-    dir_.write("league", "categories: AVG HR / W ERA\nAces\nBats\nCubs\n");
-    dir_.write("batters.Aces", "Abel\n");
-    dir_.write("pitchers.Aces", "Pike\n");
-    dir_.write("batters.Bats", "Bell\n");
-    dir_.write("pitchers.Bats", "Quin\n");
-    dir_.write("batters.Cubs", "Boyd\nAmes\n");
-    dir_.write("pitchers.Cubs", "");
+    write_league(dir_, "categories: AVG HR / W ERA\n",
+                 {{"Aces", "Abel\n|Pike\n"}, {"Bats", "Bell\n|Quin\n"}, {"Cubs", "Boyd\nAmes\n|"}});
     dir_.write("moves",
                "19810603 Aces drop batter Abel\n"
                "19810603 Cubs add batter Abel\n"
@@ -242,13 +251,9 @@ TEST(LeagueRace, FiveByFiveByHand) {
                  {{"Bell", 4, 1, 1, 0}, {"Boyd", 3, 0, 2, 1}}, "HR--Abel. SB--Boyd 2, Ames.",
                  {{"Pike (W,1-0)", 8, 5, 1, 1, 2, 6}, {"Tull (S,1)", 1, 0, 0, 0, 0, 2}},
                  {{"Quin (L,0-1)", 9, 3, 2, 2, 0, 4}}));
-  dir.write("league", "Aces\nBats\nCubs\ncategories: AVG HR BI SB R / W Sv ERA Ratio K\n");
-  dir.write("batters.Aces", "Abel\n");
-  dir.write("pitchers.Aces", "Pike\n");
-  dir.write("batters.Bats", "Bell\nBoyd\n");
-  dir.write("pitchers.Bats", "Quin\n");
-  dir.write("batters.Cubs", "Ames\n");
-  dir.write("pitchers.Cubs", "Tull\n");
+  write_league(
+      dir, "categories: AVG HR BI SB R / W Sv ERA Ratio K\n",
+      {{"Aces", "Abel\n|Pike\n"}, {"Bats", "Bell\nBoyd\n|Quin\n"}, {"Cubs", "Ames\n|Tull\n"}});
   const RunResult r = run_league(dir.path(), {"-c", "-r", "-l", "league", "*.box"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
@@ -375,12 +380,12 @@ TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
   league.write("league",
                "categories: AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP\n"
                "Aces\nBats\nCubs\nDons\n");
-  league.write("moves", "19810516 Aces drop batter " + batters[0][0] + "\n19810516 Bats add batter " +
-                            batters[0][0] + "\n19810516 Bats drop batter " + batters[1][0] +
-                            "\n19810516 Aces add batter " + batters[1][0] +
-                            "\n19810601 Cubs drop pitcher " + pitchers[2][0] +
-                            "\n19810601 Dons add pitcher " + pitchers[2][0] +
-                            "\n19810827 Dons add batter " + batters[2][1] + "\n");
+  league.write("moves",
+               "19810516 Aces drop batter " + batters[0][0] + "\n19810516 Bats add batter " +
+                   batters[0][0] + "\n19810516 Bats drop batter " + batters[1][0] +
+                   "\n19810516 Aces add batter " + batters[1][0] + "\n19810601 Cubs drop pitcher " +
+                   pitchers[2][0] + "\n19810601 Dons add pitcher " + pitchers[2][0] +
+                   "\n19810827 Dons add batter " + batters[2][1] + "\n");
   const std::vector<std::string> args = {"-l", league / "league", "-m", league / "moves", "*.box"};
   expect_last_date_is_the_standings(games, args);
   std::vector<std::string> window = args;
@@ -397,7 +402,8 @@ TEST(LeagueRace, TheReadmeExampleShowsWhatTheRunPrints) {
   const auto block = [&](const std::string& first_words) {
     const std::size_t at = readme.find("```\n" + first_words);
     EXPECT_NE(at, std::string::npos) << first_words;
-    return at == std::string::npos ? "" : readme.substr(at + 4, readme.find("```\n", at + 4) - at - 4);
+    return at == std::string::npos ? ""
+                                   : readme.substr(at + 4, readme.find("```\n", at + 4) - at - 4);
   };
   const std::vector<std::string> args = {"-l", "league", "-m", "moves", "*.box"};
   std::vector<std::string> race = args;
@@ -406,7 +412,8 @@ TEST(LeagueRace, TheReadmeExampleShowsWhatTheRunPrints) {
   EXPECT_TRUE(run_league(examples, race).out.starts_with(table + "\f")) << table;
   race.insert(race.begin(), "-c");
   std::string csv;
-  for (const char c : block("date,rank,")) csv += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const char c : block("date,rank,"))
+    csv += c == '\n' ? std::string("\r\n") : std::string(1, c);
   EXPECT_TRUE(run_league(examples, race).out.starts_with(csv)) << csv;
 }
 

@@ -59,9 +59,7 @@ constexpr Category kCategories[] = {
     {"SB", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
      [](const TeamTotals& t) { return whole(t.batting.sums.sb); }, kSteals, kNoPitching},
     {"NSB", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
-     [](const TeamTotals& t) {
-       return whole(std::int64_t{t.batting.sums.sb} - t.batting.sums.cs);
-     },
+     [](const TeamTotals& t) { return whole(std::int64_t{t.batting.sums.sb} - t.batting.sums.cs); },
      kNetSteals, kNoPitching},
     {"W", Side::kPitching, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 3,
      [](const TeamTotals& t) { return whole(t.pitching.sums.w); }, kNoBatting, kWins},

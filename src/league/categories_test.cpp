@@ -72,8 +72,8 @@ TEST(Categories, TextsAndWhoRanksLast) {
     EXPECT_FALSE(ranks_last(*find_category(c.name), pitched)) << c.name;
   }
   // Unrounded, the rates as the CSV writes them; counts and innings alike.
-  const Case unrounded[] = {{"AVG", "0.324999988"}, {"ERA", "2.91105127"}, {"R", "1234"},
-                            {"NSB", "-4"},          {"IP", "123.2"}};
+  const Case unrounded[] = {
+      {"AVG", "0.324999988"}, {"ERA", "2.91105127"}, {"R", "1234"}, {"NSB", "-4"}, {"IP", "123.2"}};
   for (const Case& c : unrounded) {
     EXPECT_EQ(category_text(*find_category(c.name), pitched, Rounding::kUnrounded), c.text)
         << c.name;

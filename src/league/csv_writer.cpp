@@ -154,29 +154,47 @@ void fill_counters(Row& row, const Record& record, const CounterCell<Record> (&c
 
 }  // namespace
 
-std::string csv_cell(std::string_view text) {
+namespace {
+
+void append_cell(std::string& row, std::string_view text) {
   // Most cells are numbers: ASCII that needs no quotes.
   const auto bare = [](char c) {
     return static_cast<unsigned char>(c) < 0x80 && c != ',' && c != '"' && c != '\r' && c != '\n';
   };
-  if (std::all_of(text.begin(), text.end(), bare)) return std::string(text);
-  const std::string utf8 = utf8_text(text);
-  if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
-  std::string quoted = "\"";
-  for (const char c : utf8) {
-    if (c == '"') quoted.push_back('"');
-    quoted.push_back(c);
+  if (std::all_of(text.begin(), text.end(), bare)) {
+    row.append(text);
+    return;
   }
-  return quoted + "\"";
+  const std::string utf8 = utf8_text(text);
+  if (utf8.find_first_of(",\"\r\n") == std::string::npos) {
+    row.append(utf8);
+    return;
+  }
+  row.push_back('"');
+  for (const char c : utf8) {
+    if (c == '"') row.push_back('"');
+    row.push_back(c);
+  }
+  row.push_back('"');
 }
 
+}  // namespace
+
+std::string csv_cell(std::string_view text) {
+  std::string cell;
+  append_cell(cell, text);
+  return cell;
+}
+
+// The row in one write.
 void write_csv_row(std::FILE* out, std::span<const std::string> cells) {
+  std::string row;
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) std::fputc(',', out);
-    const std::string cell = csv_cell(cells[i]);
-    std::fwrite(cell.data(), 1, cell.size(), out);
+    if (i > 0) row.push_back(',');
+    append_cell(row, cells[i]);
   }
-  std::fputs("\r\n", out);
+  row += "\r\n";
+  std::fwrite(row.data(), 1, row.size(), out);
 }
 
 RowDates row_dates(std::optional<int> from, std::optional<int> to) {

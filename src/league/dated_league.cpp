@@ -11,12 +11,12 @@
 #include "league/dated_records.h"
 #include "league/dating_observer.h"
 #include "league/league_output.h"
+#include "league/league_page.h"
 #include "league/ledger.h"
 #include "league/moves.h"
 #include "league/race.h"
 #include "league/race_output.h"
 #include "league/race_tally.h"
-#include "league/league_page.h"
 #include "league/rostered_teams.h"
 #include "league/team_figures.h"
 
@@ -132,8 +132,8 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   const std::vector<TeamFigures> figures =
       dated ? league_figures(registry, ledgers, &batters, &pitchers, window)
             : league_figures(registry, ledgers, nullptr, nullptr, window);
-  const LeagueFigures shown{rostered, ledgers, figures, categories, window, dated,
-                            !options.moves_file.empty()};
+  const LeagueFigures shown{
+      rostered, ledgers, figures, categories, window, dated, !options.moves_file.empty()};
   if (race) {
     print_race_output(options, shown, *race, out);
   } else {

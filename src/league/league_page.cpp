@@ -100,8 +100,9 @@ void print_changes_note(const RacePoints& race, const ChangeDates& changes, std:
   note += changes.before ? "since the standings after " + iso_date(*race.dates[*changes.before])
                          : "none before the first date";
   note += ". 7 days: ";
-  note += changes.week ? "since the standings after " + iso_date(*race.dates[*changes.week])
-                       : "no standings from " + std::to_string(kWeek) + " days before the last date";
+  note += changes.week
+              ? "since the standings after " + iso_date(*race.dates[*changes.week])
+              : "no standings from " + std::to_string(kWeek) + " days before the last date";
   std::fprintf(out, "<p class=\"note\">%s.</p>\n", note.c_str());
 }
 
@@ -125,8 +126,8 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
   std::fputs("<tbody>\n", out);
   for (const Standing& s : rank_teams(ranked.totals, categories)) {
     const auto team = static_cast<std::size_t>(s.team - ranked.totals.data());
-    std::fprintf(out, "<tr><td>%d</td><td class=\"name\"><a href=\"#team-%zu\">%s</a></td>",
-                 s.rank, ranked.teams[team] + 1, html_text(s.team->name).c_str());
+    std::fprintf(out, "<tr><td>%d</td><td class=\"name\"><a href=\"#team-%zu\">%s</a></td>", s.rank,
+                 ranked.teams[team] + 1, html_text(s.team->name).c_str());
     for (std::size_t c = 0; c < categories.size(); ++c) {
       std::string value = category_text(*categories[c], *s.team);
       value.erase(0, value.find_first_not_of(' '));  // the text table's padding

@@ -13,8 +13,8 @@ namespace {
 
 using Cells = std::vector<std::string>;
 
-const Cells kBattingHeader = {"Name", "Team", "POS", "AB", "H",  "AVG", "HR", "BI",
-                              "SB",   "CS",   "2B",  "3B", "R",  "E",   "SO", "BB"};
+const Cells kBattingHeader = {"Name", "Team", "POS", "AB", "H", "AVG", "HR", "BI",
+                              "SB",   "CS",   "2B",  "3B", "R", "E",   "SO", "BB"};
 const Cells kPitchingHeader = {"Name", "Team", "W", "L",  "Sv",    "IP", "R",
                                "ER",   "ERA",  "H", "BB", "Ratio", "SO", "HR"};
 
@@ -34,9 +34,9 @@ std::string not_found_name(const RosterEntry& entry) {
 
 template <class Record>
 std::string name_of(const ReportLine<Record>& line) {
-  std::string name = line.figures != nullptr
-                         ? full_name(field_text(line.figures->first), field_text(line.figures->last))
-                         : not_found_name(*line.entry);
+  std::string name = line.figures != nullptr ? full_name(field_text(line.figures->first),
+                                                         field_text(line.figures->last))
+                                             : not_found_name(*line.entry);
   if (*line.mark != '\0') name += std::string(" ") + line.mark;
   return name;
 }
@@ -58,15 +58,18 @@ const char* row_class(const ReportLine<Record>& line) {
 }
 
 Cells batting_cells(const Batter& b, float average) {
-  return {"",           b.team,        b.pos,         number(b.ab),      number(b.h), fixed(average, 3),
-          number(b.hr), number(b.bi),  number(b.sb),  number(b.cs),      number(b.doubles),
-          number(b.triples), number(b.r), number(b.e), number(b.so), number(b.bb)};
+  return {
+      "",           b.team,       b.pos,        number(b.ab), number(b.h),       fixed(average, 3),
+      number(b.hr), number(b.bi), number(b.sb), number(b.cs), number(b.doubles), number(b.triples),
+      number(b.r),  number(b.e),  number(b.so), number(b.bb)};
 }
 
 Cells pitching_cells(const Pitcher& p, const PitchingRates& rates) {
-  return {"",           p.team,           number(p.w),  number(p.l),  number(p.sv),
-          innings_text(p), number(p.r),  number(p.er), fixed(rates.era, 2),
-          number(p.h),  number(p.bb),     fixed(rates.ratio, 3), number(p.so), number(p.hr)};
+  return {"",           p.team,       number(p.w),
+          number(p.l),  number(p.sv), innings_text(p),
+          number(p.r),  number(p.er), fixed(rates.era, 2),
+          number(p.h),  number(p.bb), fixed(rates.ratio, 3),
+          number(p.so), number(p.hr)};
 }
 
 // The table of a report: the header, a row a line, the totals row.
@@ -79,8 +82,7 @@ void print_table(const char* caption, const Cells& header, const ReportLines<Rec
   std::fputs("</thead>\n<tbody>\n", out);
   std::vector<const Record*> figures;
   for (const ReportLine<Record>& line : lines) {
-    Cells cells = line.figures != nullptr ? line_cells(*line.figures)
-                                          : Cells(header.size(), "-");
+    Cells cells = line.figures != nullptr ? line_cells(*line.figures) : Cells(header.size(), "-");
     cells[0] = name_of(line);
     print_row(cells, "td", row_class(line), out);
     figures.push_back(line.figures);

@@ -8,10 +8,11 @@ namespace scorby {
 
 void for_each_race_day(const RaceTally& tally, const std::vector<std::size_t>& ranked,
                        const Categories& categories, const RaceDayVisit& visit) {
-  tally.for_each_date([&](std::optional<int> date, const std::vector<TeamTotals>& totals) {
-    RaceDay day{date, {}, {}};
-    day.totals.reserve(ranked.size());
-    for (const std::size_t t : ranked) day.totals.push_back(totals[t]);
+  RaceDay day;
+  tally.for_each_date([&](std::optional<int> date, std::vector<TeamTotals>& totals) {
+    day.date = date;
+    day.totals.resize(ranked.size());
+    for (std::size_t i = 0; i < ranked.size(); ++i) std::swap(day.totals[i], totals[ranked[i]]);
     day.standings = rank_teams(day.totals, categories);
     visit(day);
   });

@@ -90,11 +90,12 @@ void print_axes(const ChartFrame& f, const RacePoints& points, std::FILE* out) {
   }
   std::fprintf(out, "<polyline class=\"axis\" points=\"%.1f,%.1f %.1f,%.1f %.1f,%.1f\"/>\n", f.left,
                f.top, f.left, f.bottom, f.right, f.bottom);
-  std::fprintf(out,
-               "<text class=\"axis-title\" x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">Date</text>\n"
-               "<text class=\"axis-title\" transform=\"rotate(-90)\" x=\"%.1f\" y=\"16\" "
-               "text-anchor=\"middle\">Points</text>\n",
-               (f.left + f.right) / 2, kHeight - 12, -(f.top + f.bottom) / 2);
+  std::fprintf(
+      out,
+      "<text class=\"axis-title\" x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">Date</text>\n"
+      "<text class=\"axis-title\" transform=\"rotate(-90)\" x=\"%.1f\" y=\"16\" "
+      "text-anchor=\"middle\">Points</text>\n",
+      (f.left + f.right) / 2, kHeight - 12, -(f.top + f.bottom) / 2);
 }
 
 // A coordinate to a tenth, without a floating-point conversion: a line
@@ -112,8 +113,8 @@ void append_tenths(std::string& text, double value) {
 void print_line(const ChartFrame& f, const RacePoints& points, std::size_t team,
                 const std::string& name, std::FILE* out) {
   const std::string colour = team_colour(team);
-  std::string line = "<polyline class=\"team\" data-team=\"" + html_text(name) +
-                     "\" stroke=\"" + colour + "\" points=\"";
+  std::string line = "<polyline class=\"team\" data-team=\"" + html_text(name) + "\" stroke=\"" +
+                     colour + "\" points=\"";
   for (std::size_t d = 0; d < points.dates.size(); ++d) {
     if (d > 0) line += ' ';
     append_tenths(line, x_of(f, day_of(points.dates[d])));
@@ -144,8 +145,7 @@ void print_end_labels(const ChartFrame& f, const RacePoints& points,
   }
 }
 
-void print_legend(const RacePoints& points, const std::vector<std::string>& names,
-                  std::FILE* out) {
+void print_legend(const RacePoints& points, const std::vector<std::string>& names, std::FILE* out) {
   std::fputs("<ul class=\"legend\">\n", out);
   for (const std::size_t team : points.final_order) {
     std::fprintf(out,
@@ -164,8 +164,15 @@ std::string team_colour(std::size_t i) {
 }
 
 ChartFrame chart_frame(const RacePoints& points) {
-  ChartFrame f{56, kWidth - 150, 16, kHeight - 56, day_of(points.dates.front()),
-               day_of(points.dates.back()), 0, 0, 1};
+  ChartFrame f{56,
+               kWidth - 150,
+               16,
+               kHeight - 56,
+               day_of(points.dates.front()),
+               day_of(points.dates.back()),
+               0,
+               0,
+               1};
   int low = 0;
   int high = 0;
   bool first = true;

@@ -6,6 +6,7 @@
 #include "league/record_counts.h"
 #include "league/team_figures.h"
 #include "registry/folded_name.h"
+#include "reports/rates.h"
 
 namespace scorby {
 
@@ -143,17 +144,21 @@ const std::vector<std::size_t>& RaceTally::holders_of(SideTally<Record>& side,
   return side.by_record.back();
 }
 
-std::vector<TeamTotals> RaceTally::totals_of(const std::vector<std::int64_t>& sums) const {
-  std::vector<TeamTotals> totals;
-  totals.reserve(names_.size());
+// The teams' totals as their totals lines would show them: the race's
+// sums are already each team's, so they are the totals' sums as they are.
+void RaceTally::totals_of(const std::vector<std::int64_t>& sums,
+                          std::vector<TeamTotals>& totals) const {
+  totals.resize(names_.size());
   for (std::size_t t = 0; t < names_.size(); ++t) {
     const std::int64_t* team = sums.data() + t * team_width_;
-    const Batter batting = with_counts(Batter{}, counts_in(team, batting_.slots));
-    const Pitcher pitching =
+    TeamTotals& totals_of_team = totals[t];
+    totals_of_team.name = names_[t];
+    totals_of_team.batting.sums = with_counts(Batter{}, counts_in(team, batting_.slots));
+    totals_of_team.batting.rates = batting_rates(totals_of_team.batting.sums);
+    totals_of_team.pitching.sums =
         with_counts(Pitcher{}, counts_in(team + pitching_.offset, pitching_.slots));
-    totals.push_back({names_[t], batting_totals_of({&batting}), pitching_totals_of({&pitching})});
+    totals_of_team.pitching.rates = pitching_rates(totals_of_team.pitching.sums);
   }
-  return totals;
 }
 
 void RaceTally::for_each_date(const RaceDateVisit& visit) const {
@@ -162,12 +167,18 @@ void RaceTally::for_each_date(const RaceDateVisit& visit) const {
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return dates_[a] < dates_[b]; });
   std::vector<std::int64_t> sums(row_width_);
+  std::vector<TeamTotals> totals;
   for (const std::size_t row : order) {
     const std::int32_t* gains = row_at(row);
     for (std::size_t i = 0; i < row_width_; ++i) sums[i] += gains[i];
-    if (!undated_) visit(dates_[row], totals_of(sums));
+    if (undated_) continue;
+    totals_of(sums, totals);
+    visit(dates_[row], totals);
   }
-  if (undated_ && !order.empty()) visit(std::nullopt, totals_of(sums));
+  if (undated_ && !order.empty()) {
+    totals_of(sums, totals);
+    visit(std::nullopt, totals);
+  }
 }
 
 }  // namespace scorby

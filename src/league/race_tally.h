@@ -25,8 +25,7 @@ namespace scorby {
 // Each team's totals after the games up to and including `date` (none:
 // the box files are not all dated, and these are the totals of them all),
 // in the ledgers' order.
-using RaceDateVisit =
-    std::function<void(std::optional<int> date, const std::vector<TeamTotals>& totals)>;
+using RaceDateVisit = std::function<void(std::optional<int> date, std::vector<TeamTotals>& totals)>;
 
 class RaceTally {
  public:
@@ -71,7 +70,7 @@ class RaceTally {
   const std::vector<std::size_t>& holders_of(SideTally<Record>& side, const Record& record);
   std::int32_t* row_of(int date);
   const std::int32_t* row_at(std::size_t row) const;
-  std::vector<TeamTotals> totals_of(const std::vector<std::int64_t>& sums) const;
+  void totals_of(const std::vector<std::int64_t>& sums, std::vector<TeamTotals>& totals) const;
 
   const Registry& registry_;
   const std::vector<std::string>& names_;

@@ -7,18 +7,15 @@
 #include <vector>
 
 #include "registry/league.h"
+#include "testing/roster_entry.h"
 
 namespace scorby {
 namespace {
 
-RosterEntry player(const char* text) {
-  RosterEntry entry;
-  EXPECT_TRUE(roster_entry_of_text(text, entry)) << text;
-  return entry;
-}
+using scorby_test::roster_entry;
 
 Member member(const char* text, std::vector<Stint> stints = {Stint{}}) {
-  return {player(text), std::move(stints)};
+  return {roster_entry(text), std::move(stints)};
 }
 
 constexpr int kJune1 = 19810601;

@@ -32,16 +32,16 @@ std::int32_t bounded(std::int64_t value) {
 }  // namespace
 
 std::size_t counts_slot(std::int32_t Batter::*counter) {
-  return static_cast<std::size_t>(std::find(std::begin(kBatterCounters), std::end(kBatterCounters),
-                                            counter) -
-                                  std::begin(kBatterCounters));
+  return static_cast<std::size_t>(
+      std::find(std::begin(kBatterCounters), std::end(kBatterCounters), counter) -
+      std::begin(kBatterCounters));
 }
 
 std::size_t counts_slot(std::int32_t Pitcher::*counter) {
   if (counter == &Pitcher::ip_whole || counter == &Pitcher::ip_thirds) return kOuts;
-  return static_cast<std::size_t>(std::find(std::begin(kPitcherCounters),
-                                            std::end(kPitcherCounters), counter) -
-                                  std::begin(kPitcherCounters));
+  return static_cast<std::size_t>(
+      std::find(std::begin(kPitcherCounters), std::end(kPitcherCounters), counter) -
+      std::begin(kPitcherCounters));
 }
 
 Counts counts_of(const Batter& batter) {
