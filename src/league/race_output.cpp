@@ -43,13 +43,18 @@ void print_race_table(const RacePoints& points, const std::vector<std::string>& 
   std::fputc('\n', out);
   for (int i = 0; i < width; ++i) std::fputc('-', out);
   std::fputc('\n', out);
+  // A line in one write: a league's race has a line for every date.
+  std::string line;
   for (std::size_t d = 0; d < points.dates.size(); ++d) {
-    std::fprintf(out, "%-*s", kDateWidth, date_text(points.dates[d]).c_str());
+    line = date_text(points.dates[d]);
+    line.resize(kDateWidth, ' ');
     for (std::size_t i = 0; i < widths.size(); ++i) {
-      std::fprintf(out, " %*s", widths[i],
-                   points_text(points.half_points[d][points.final_order[i]]).c_str());
+      const std::string total = points_text(points.half_points[d][points.final_order[i]]);
+      line.append(1 + widths[i] - std::min<std::size_t>(total.size(), widths[i]), ' ');
+      line += total;
     }
-    std::fputc('\n', out);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), out);
   }
   std::fputc('\f', out);
 }

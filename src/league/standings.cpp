@@ -25,22 +25,29 @@ Placing placing(const TeamTotals& t, const Category& category) {
   return {false, category.better == Better::kLower ? -value : value};
 }
 
-// Gives each team its doubled points in one category: a team with b teams
-// better and t tied (itself among them) spans the places p = b + 1 to
-// q = b + t, which share n - p + 1 down to n - q + 1.
+// Gives each team its doubled points in one category: the places p to q
+// (from 1) of a group of tied teams share n - p + 1 down to n - q + 1.
+// Each team's place is worked out once: the race ranks the teams on every
+// date.
 void award(std::vector<Standing>& standings, const Category& category, std::size_t column) {
   const int n = static_cast<int>(standings.size());
   std::vector<Placing> places;
   places.reserve(standings.size());
   for (const Standing& s : standings) places.push_back(placing(*s.team, category));
-  for (std::size_t i = 0; i < places.size(); ++i) {
-    int better = 0;
-    int tied = 0;
-    for (const Placing& other : places) {
-      if (other.better_than(places[i])) ++better;
-      if (other == places[i]) ++tied;
+  std::vector<std::size_t> order(standings.size());
+  std::iota(order.begin(), order.end(), 0);
+  // Tied teams share their points whatever their order among themselves.
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return places[a].better_than(places[b]); });
+  for (std::size_t first = 0; first < order.size();) {
+    std::size_t end = first + 1;
+    while (end < order.size() && places[order[end]] == places[order[first]]) ++end;
+    const int p = static_cast<int>(first) + 1;
+    const int q = static_cast<int>(end);
+    for (std::size_t i = first; i < end; ++i) {
+      standings[order[i]].half_points[column] = 2 * n - p - q + 2;
     }
-    standings[i].half_points[column] = 2 * n - (better + 1) - (better + tied) + 2;
+    first = end;
   }
 }
 
