@@ -84,8 +84,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   scorby::LineReader fetch_reader(fetch_file, &scorby::read_block_from_file,
                                   scorby_fuzz::lent_block(2));
 
-  // Data that does not begin with a byte 26 holds at least one line: a
-  // reader that sees none is broken (or cannot read the file at all).
+  // Data that does not begin with a byte 26, once a byte-order mark before
+  // it is dropped, holds at least one line: a reader that sees none is
+  // broken (or cannot read the file at all).
+  std::string_view text = bytes;
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  const bool holds_a_line = !text.empty() && text[0] != '\x1a';
   bool seen_a_line = false;
   for (;;) {
     std::string_view raw;
@@ -98,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long long fetch_length = scorby::fetch_line(fetch_reader, fetched, kLineStorage - 1);
 
     if (!more) {
-      if (!seen_a_line && !bytes.empty() && bytes[0] != '\x1a') scorby_fuzz::fail("no line read");
+      if (!seen_a_line && holds_a_line) scorby_fuzz::fail("no line read");
       if (read_length != -1 || read.count != 0) scorby_fuzz::fail("read_token_line past the end");
       if (fetch_length != -1) scorby_fuzz::fail("fetch_line past the end");
       break;
