@@ -15,15 +15,15 @@ constexpr int kDateWidth = 10;  // YYYY-MM-DD
 
 std::string date_text(const std::optional<int>& date) { return date ? iso_date(*date) : ""; }
 
-// Each column as wide as its team's name and its widest total.
+// Each column as wide as its team's name and its widest total: the
+// largest, since no total is below 0.
 std::vector<int> column_widths(const RacePoints& points, const std::vector<std::string>& names) {
   std::vector<int> widths;
   for (const std::size_t team : points.final_order) {
-    int width = static_cast<int>(names[team].size());
-    for (const std::vector<int>& line : points.half_points) {
-      width = std::max(width, static_cast<int>(points_text(line[team]).size()));
-    }
-    widths.push_back(width);
+    int most = 0;
+    for (const std::vector<int>& line : points.half_points) most = std::max(most, line[team]);
+    widths.push_back(std::max(static_cast<int>(names[team].size()),
+                              static_cast<int>(points_text(most).size())));
   }
   return widths;
 }
