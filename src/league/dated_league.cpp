@@ -74,9 +74,7 @@ void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
   } else if (options.csv) {
     print_race_csv(race, ranked, categories, out);
   } else {
-    std::vector<std::string> names;
-    for (const std::size_t t : ranked) names.push_back(shown.teams[t].team.name);
-    print_race_table(race_points(race, ranked, categories), names, out);
+    print_race_table(race_points(race, ranked, categories), names_of(shown, ranked), out);
     print_league(shown, out);
   }
 }

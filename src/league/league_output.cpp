@@ -96,6 +96,14 @@ RankedTeams ranked_teams(const LeagueFigures& league) {
   return ranked;
 }
 
+std::vector<std::string> names_of(const LeagueFigures& league,
+                                  const std::vector<std::size_t>& teams) {
+  std::vector<std::string> names;
+  names.reserve(teams.size());
+  for (const std::size_t t : teams) names.push_back(league.teams[t].team.name);
+  return names;
+}
+
 void print_league(const LeagueFigures& league, std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
   print_standings(out, rank_teams(ranked.totals, league.categories), league.categories,

@@ -44,6 +44,10 @@ struct RankedTeams {
 
 RankedTeams ranked_teams(const LeagueFigures& league);
 
+// The names of these of the league's teams, in their order.
+std::vector<std::string> names_of(const LeagueFigures& league,
+                                  const std::vector<std::size_t>& teams);
+
 // The standings, then each team's heading, reports and moves, each ended
 // with a form feed as scorby ends its output. A player gone by the
 // window's end is marked, and the mark explained under the report.

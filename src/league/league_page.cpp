@@ -190,10 +190,8 @@ void print_league_page(const LeagueFigures& league, const RacePoints& race, std:
   print_head(race, out);
   print_standings_table(league, ranked, race, out);
   if (dated(race)) {
-    std::vector<std::string> names;
-    for (const std::size_t t : ranked.teams) names.push_back(league.teams[t].team.name);
     std::fputs("<h2>The points race</h2>\n", out);
-    print_race_chart(race, names, out);
+    print_race_chart(race, names_of(league, ranked.teams), out);
   }
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
   std::fputs("</body>\n</html>\n", out);

@@ -33,8 +33,8 @@ std::string hue_colour(double hue) {
   rgb[big[sector]] += chroma;
   rgb[small[sector]] += x;
   char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<int>(rgb[0] * 255 + 0.5),
-                static_cast<int>(rgb[1] * 255 + 0.5), static_cast<int>(rgb[2] * 255 + 0.5));
+  std::snprintf(text, sizeof text, "#%02lx%02lx%02lx", std::lround(rgb[0] * 255),
+                std::lround(rgb[1] * 255), std::lround(rgb[2] * 255));
   return text;
 }
 

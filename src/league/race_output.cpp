@@ -22,8 +22,8 @@ std::vector<int> column_widths(const RacePoints& points, const std::vector<std::
   for (const std::size_t team : points.final_order) {
     int most = 0;
     for (const std::vector<int>& line : points.half_points) most = std::max(most, line[team]);
-    widths.push_back(std::max(static_cast<int>(names[team].size()),
-                              static_cast<int>(points_text(most).size())));
+    widths.push_back(
+        std::max(static_cast<int>(names[team].size()), static_cast<int>(points_text(most).size())));
   }
   return widths;
 }
