@@ -33,3 +33,11 @@ add_test(NAME generated_corpus_scans_clean
 add_test(NAME league_csv_reads_back
   COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/league_csv_check.py
           $<TARGET_FILE:scorby-league> $<TARGET_FILE:scorby> ${CMAKE_CURRENT_SOURCE_DIR})
+
+# scorby-league -w's page parsed by a strict HTML5 parser and rendered by
+# headless Chromium. Debian's python3 has the parser (python3-html5lib);
+# tools/ensure-deps installs it and Chromium.
+add_test(NAME league_page_renders
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/league_page_check.py
+          $<TARGET_FILE:scorby-league> ${CMAKE_CURRENT_SOURCE_DIR})
+set_tests_properties(league_page_renders PROPERTIES TIMEOUT 300)

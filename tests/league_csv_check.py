@@ -33,6 +33,16 @@ def check(condition, message):
         failures.append(message)
 
 
+def finish(success):
+    """Ends the run: the first failures and status 1, or the line `success`."""
+    for failure in failures[:40]:
+        print(failure)
+    if failures:
+        print(f"{len(failures)} failures")
+        sys.exit(1)
+    print(success)
+
+
 def f32(value):
     """The single-precision value nearest to `value`."""
     return struct.unpack("f", struct.pack("f", value))[0]
@@ -236,12 +246,7 @@ def main():
     check_real_games(league, source)
     check_sample_league(league, scorby, source)
     check_quoting(league)
-    for failure in failures[:40]:
-        print(failure)
-    if failures:
-        print(f"{len(failures)} failures")
-        sys.exit(1)
-    print("the CSV reads back and agrees with the records")
+    finish("the CSV reads back and agrees with the records")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 // one table.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ struct Category {
   Shown shown;
   int width;                           // of the standings' value column
   double (*value)(const TeamTotals&);  // what is ranked; for IP, the outs
+  // The sums that `value` and the rule of no outs read, of the category's
+  // side: a race by date keeps only these.
+  std::span<std::int32_t Batter::*const> batting_sums;
+  std::span<std::int32_t Pitcher::*const> pitching_sums;
 };
 
 // Every category, the batting ones first, in the order of the list
@@ -54,8 +59,14 @@ using Categories = std::vector<const Category*>;
 // none.
 Categories classic_categories();
 
-// The team's value as the standings print it, unpadded.
-std::string category_text(const Category& category, const TeamTotals& team);
+enum class Rounding {
+  kAsPrinted,  // as the totals lines print it
+  kUnrounded,  // rates with the nine digits that give back the very value, as the CSV writes them
+};
+
+// The team's value as the standings print it, unpadded; or unrounded.
+std::string category_text(const Category& category, const TeamTotals& team,
+                          Rounding rounding = Rounding::kAsPrinted);
 
 // Whether the team ranks below every team that pitched.
 bool ranks_last(const Category& category, const TeamTotals& team);

@@ -1,11 +1,13 @@
 #include "league/csv_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #include "command_line/file_date.h"
 #include "registry/league.h"
 #include "reports/rates.h"
+#include "text/utf8_text.h"
 
 namespace scorby {
 
@@ -69,12 +71,7 @@ using Row = std::array<std::string, kColumnCount>;
 
 // The row's cells up to `end`: a table without dates ends before them.
 void write_row(std::FILE* out, const Row& row, std::size_t end) {
-  for (std::size_t i = 0; i < end; ++i) {
-    if (i > 0) std::fputc(',', out);
-    const std::string cell = csv_cell(row[i]);
-    std::fwrite(cell.data(), 1, cell.size(), out);
-  }
-  std::fputs("\r\n", out);
+  write_csv_row(out, std::span<const std::string>(row.data(), end));
 }
 
 std::size_t end_of(DateColumns dates) { return dates == DateColumns::kWith ? kColumnCount : kFrom; }
@@ -155,58 +152,49 @@ void fill_counters(Row& row, const Record& record, const CounterCell<Record> (&c
   for (const CounterCell<Record>& cell : cells) row[cell.column] = number(record.*cell.counter);
 }
 
-// A byte that begins a UTF-8 character of `length` bytes, the second of
-// which lies between `low` and `high`; the others are 0x80 to 0xBF.
-struct Lead {
-  unsigned char first_low, first_high;
-  int length;
-  unsigned char low, high;
-};
-constexpr Lead kLeads[] = {
-    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
-    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
-    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
-};
+}  // namespace
 
-// The length of the UTF-8 character at `at`, or 0 when none starts there.
-int utf8_length(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  if (byte(at) < 0x80) return 1;
-  for (const Lead& lead : kLeads) {
-    if (byte(at) < lead.first_low || byte(at) > lead.first_high) continue;
-    const std::size_t length = static_cast<std::size_t>(lead.length);
-    if (at + length > text.size()) return 0;
-    if (byte(at + 1) < lead.low || byte(at + 1) > lead.high) return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-      if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-    }
-    return lead.length;
+namespace {
+
+void append_cell(std::string& row, std::string_view text) {
+  // Most cells are numbers: ASCII that needs no quotes.
+  const auto bare = [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != ',' && c != '"' && c != '\r' && c != '\n';
+  };
+  if (std::all_of(text.begin(), text.end(), bare)) {
+    row.append(text);
+    return;
   }
-  return 0;
+  const std::string utf8 = utf8_text(text);
+  if (utf8.find_first_of(",\"\r\n") == std::string::npos) {
+    row.append(utf8);
+    return;
+  }
+  row.push_back('"');
+  for (const char c : utf8) {
+    if (c == '"') row.push_back('"');
+    row.push_back(c);
+  }
+  row.push_back('"');
 }
 
 }  // namespace
 
 std::string csv_cell(std::string_view text) {
-  std::string utf8;
-  for (std::size_t at = 0; at < text.size();) {
-    const int length = utf8_length(text, at);
-    if (length > 0) {
-      utf8.append(text.substr(at, static_cast<std::size_t>(length)));
-      at += static_cast<std::size_t>(length);
-      continue;
-    }
-    const auto byte = static_cast<unsigned char>(text[at++]);  // Latin-1: U+0080 to U+00FF
-    utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-    utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+  std::string cell;
+  append_cell(cell, text);
+  return cell;
+}
+
+// The row in one write.
+void write_csv_row(std::FILE* out, std::span<const std::string> cells) {
+  std::string row;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) row.push_back(',');
+    append_cell(row, cells[i]);
   }
-  if (utf8.find_first_of(",\"\r\n") == std::string::npos) return utf8;
-  std::string quoted = "\"";
-  for (const char c : utf8) {
-    if (c == '"') quoted.push_back('"');
-    quoted.push_back(c);
-  }
-  return quoted + "\"";
+  row += "\r\n";
+  std::fwrite(row.data(), 1, row.size(), out);
 }
 
 RowDates row_dates(std::optional<int> from, std::optional<int> to) {

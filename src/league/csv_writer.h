@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ namespace scorby {
 
 // The cell as written: in UTF-8, and quoted when it needs to be.
 std::string csv_cell(std::string_view text);
+
+// A row of these cells, ended by CR LF.
+void write_csv_row(std::FILE* out, std::span<const std::string> cells);
 
 // The days a row covers, YYYY-MM-DD or empty, in its last two columns,
 // "from" and "to"; a table without dates has no such columns.

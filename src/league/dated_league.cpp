@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "command_line/file_date.h"
@@ -10,8 +11,12 @@
 #include "league/dated_records.h"
 #include "league/dating_observer.h"
 #include "league/league_output.h"
+#include "league/league_page.h"
 #include "league/ledger.h"
 #include "league/moves.h"
+#include "league/race.h"
+#include "league/race_output.h"
+#include "league/race_tally.h"
 #include "league/rostered_teams.h"
 #include "league/team_figures.h"
 
@@ -51,6 +56,29 @@ void print_messages(std::vector<MoveMessage>& messages, const std::string& path,
   std::fflush(err);
 }
 
+std::vector<std::string> team_names(const std::vector<Team>& teams) {
+  std::vector<std::string> names;
+  names.reserve(teams.size());
+  for (const Team& team : teams) names.push_back(team.name);
+  return names;
+}
+
+// The page; or the race as CSV; or the race's table, then the standings
+// and the sections.
+void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
+                       const RaceTally& race, std::FILE* out) {
+  const std::vector<std::size_t> ranked = ranked_teams(shown).teams;
+  const Categories& categories = shown.categories;
+  if (options.page) {
+    print_league_page(shown, race_points(race, ranked, categories), out);
+  } else if (options.csv) {
+    print_race_csv(race, ranked, categories, out);
+  } else {
+    print_race_table(race_points(race, ranked, categories), names_of(shown, ranked), out);
+    print_league(shown, out);
+  }
+}
+
 }  // namespace
 
 FileFilter dated_files(const LeagueOptions& options, std::FILE* err) {
@@ -87,17 +115,28 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
     want_members(pitchers, ledger.members[side_index(Side::kPitching)]);
   }
   Registry registry;
-  DatingObserver observer(batters, pitchers);
+  const Categories& categories = league.settings.categories;
+  const std::vector<std::string> names = team_names(teams);
+  std::optional<RaceTally> race;
+  if (options.race || options.page) race.emplace(registry, ledgers, names, categories);
+  DatingObserver observer(batters, pitchers, race ? &*race : nullptr);
+  // Without dates every box file is read, dated or not.
   if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
-                      &observer, dated_files(options, err))) {
+                      &observer, options.dated() ? dated_files(options, err) : FileFilter{})) {
     return kExitFailure;
   }
-  const Window window = window_of(options, observer);
+  const bool dated = options.dated();
+  const Window window = dated ? window_of(options, observer) : Window{};
   const std::vector<TeamFigures> figures =
-      league_figures(registry, ledgers, &batters, &pitchers, window);
-  print_league_output({rostered, ledgers, figures, league.settings.categories, window, true,
-                       !options.moves_file.empty()},
-                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+      dated ? league_figures(registry, ledgers, &batters, &pitchers, window)
+            : league_figures(registry, ledgers, nullptr, nullptr, window);
+  const LeagueFigures shown{
+      rostered, ledgers, figures, categories, window, dated, !options.moves_file.empty()};
+  if (race) {
+    print_race_output(options, shown, *race, out);
+  } else {
+    print_league_output(shown, options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  }
   return kExitSuccess;
 }
 

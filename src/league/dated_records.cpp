@@ -54,12 +54,14 @@ void DatedRecords<Record>::follow_if_wanted(const Record& record) {
 // in this file is the difference from then.
 template <class Record>
 void DatedRecords<Record>::file_ended(int date) {
+  gains_.clear();
   for (const std::uint32_t at : credited_) {
     Followed& followed = followed_[at];
     const Counts now = counts_of(*followed.record);
-    add_counts(followed.pieces[piece_of(followed.cuts, date)],
-               counts_difference(now, followed.at_last_file));
+    const Counts gain = counts_difference(now, followed.at_last_file);
+    add_counts(followed.pieces[piece_of(followed.cuts, date)], gain);
     followed.at_last_file = now;
+    gains_.push_back({followed.record, gain});
   }
   credited_.clear();
   ++file_;

@@ -41,6 +41,13 @@ class DatedRecords {
   }
   void file_ended(int date);
 
+  // What a record credited in the file last ended gained in it.
+  struct Gain {
+    const Record* record = nullptr;
+    Counts counts{};
+  };
+  const std::vector<Gain>& gains() const { return gains_; }
+
   // After the scan: the record's figures in the games from `from` on and
   // before `until` (none: without that bound), both cut dates of its own.
   // A record that no roster line or move can name has none.
@@ -68,6 +75,7 @@ class DatedRecords {
   std::vector<Followed> followed_;
   PointerIndex index_;
   std::vector<std::uint32_t> credited_;  // in the file being read
+  std::vector<Gain> gains_;              // of the file last ended
   std::uint32_t file_ = 1;
 };
 

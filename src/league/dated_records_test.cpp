@@ -4,15 +4,12 @@
 
 #include "registry/league.h"
 #include "registry/registry.h"
+#include "testing/roster_entry.h"
 
 namespace scorby {
 namespace {
 
-RosterEntry player(const char* text) {
-  RosterEntry entry;
-  EXPECT_TRUE(roster_entry_of_text(text, entry)) << text;
-  return entry;
-}
+using scorby_test::roster_entry;
 
 constexpr std::size_t kAtBats = 0;  // the first of a batter's counts
 constexpr int kJune5 = 19810605;
@@ -39,8 +36,8 @@ class DatedBatters : public ::testing::Test {
 };
 
 TEST_F(DatedBatters, PiecesBetweenCutDatesAddUpWhateverTheOrderOfTheFiles) {
-  dated_.want(player("Abel"), std::nullopt);
-  dated_.want(player("abel"), kJune5);
+  dated_.want(roster_entry("Abel"), std::nullopt);
+  dated_.want(roster_entry("abel"), kJune5);
   Batter& abel = make("Abel", kAmericanLeague);
   abel.ab = 1;  // credited in the file of his first entry, dated 1 June
   dated_.file_ended(19810601);
@@ -59,8 +56,8 @@ TEST_F(DatedBatters, PiecesBetweenCutDatesAddUpWhateverTheOrderOfTheFiles) {
 }
 
 TEST_F(DatedBatters, OnlyRecordsThatAWantedNameCouldBeAreFollowed) {
-  dated_.want(player("Abel AL"), std::nullopt);
-  dated_.want(player("Bell"), std::nullopt);
+  dated_.want(roster_entry("Abel AL"), std::nullopt);
+  dated_.want(roster_entry("Bell"), std::nullopt);
   Batter& abel_nl = make("Abel", kNationalLeague);
   Batter& abel_al = make("Abel", kAmericanLeague);
   Batter& bell_nl = make("Bell", kNationalLeague);
@@ -75,7 +72,7 @@ TEST_F(DatedBatters, OnlyRecordsThatAWantedNameCouldBeAreFollowed) {
 TEST(DatedPitchers, InningsAddUpAsOuts) {
   Registry registry;
   DatedRecords<Pitcher> dated;
-  dated.want(player("Pike"), kJune5);
+  dated.want(roster_entry("Pike"), kJune5);
   Pitcher& pike = *add_pitcher(registry, "", "Pike", "TOR", kAmericanLeague);
   pike.ip_thirds = 2;
   dated.credited(pike, Creation::kCreated);

@@ -4,16 +4,19 @@
 
 namespace scorby {
 
-// The league reads only dated files.
 void DatingObserver::file_begun(const ScanContext& ctx) {
-  date_ = file_date(ctx.file.path).value_or(0);
-  if (!first_date || date_ < *first_date) first_date = date_;
-  if (!last_date || date_ > *last_date) last_date = date_;
+  date_ = file_date(ctx.file.path);
+  if (!date_) return;
+  if (!first_date || *date_ < *first_date) first_date = date_;
+  if (!last_date || *date_ > *last_date) last_date = date_;
 }
 
+// An undated file is read only when nothing is cut by date, so that its
+// date does not matter to the records' pieces.
 void DatingObserver::file_ended(const ScanContext&, int) {
-  batters_.file_ended(date_);
-  pitchers_.file_ended(date_);
+  batters_.file_ended(date_.value_or(0));
+  pitchers_.file_ended(date_.value_or(0));
+  if (race_ != nullptr) race_->file_read(date_, batters_.gains(), pitchers_.gains());
 }
 
 void DatingObserver::lineup_entry(const FileCursor&, const TokenLine&, const LineupEntry& entry) {

@@ -6,14 +6,17 @@
 #include <optional>
 
 #include "league/dated_records.h"
+#include "league/race_tally.h"
 #include "scan/scan_observer.h"
 
 namespace scorby {
 
 class DatingObserver final : public ScanObserver {
  public:
-  DatingObserver(DatedRecords<Batter>& batters, DatedRecords<Pitcher>& pitchers)
-      : batters_(batters), pitchers_(pitchers) {}
+  // With a race, each file's gains are tallied for it too.
+  DatingObserver(DatedRecords<Batter>& batters, DatedRecords<Pitcher>& pitchers,
+                 RaceTally* race = nullptr)
+      : batters_(batters), pitchers_(pitchers), race_(race) {}
 
   void file_begun(const ScanContext& ctx) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
@@ -21,14 +24,16 @@ class DatingObserver final : public ScanObserver {
   void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
   void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& pl) override;
 
-  // The earliest and the latest date of the files read; none before one.
+  // The earliest and the latest date of the dated files read; none before
+  // one.
   std::optional<int> first_date;
   std::optional<int> last_date;
 
  private:
   DatedRecords<Batter>& batters_;
   DatedRecords<Pitcher>& pitchers_;
-  int date_ = 0;  // of the file being read
+  RaceTally* race_;
+  std::optional<int> date_;  // of the file being read
 };
 
 }  // namespace scorby

@@ -14,33 +14,16 @@ namespace scorby {
 
 namespace {
 
-constexpr const char* kGone = "*";  // marks a player no longer on the team
-
-template <class Record>
-bool any_gone(const RosterFigures<Record>& players) {
-  return std::any_of(players.begin(), players.end(),
-                     [](const PlayerFigures<Record>& p) { return p.gone; });
-}
-
 void print_gone_note(const Window& window, std::FILE* out) {
-  std::fprintf(out, "%s no longer on the team", kGone);
-  if (window.last) std::fprintf(out, " on %s", iso_date(*window.last).c_str());
-  std::fputc('\n', out);
-}
-
-bool within(const Window& window, int date) {
-  return (!window.first || date >= *window.first) && (!window.last || date <= *window.last);
+  std::fprintf(out, "%s\n", gone_note(window).c_str());
 }
 
 void print_moves(const TeamLedger& ledger, const Window& window, std::FILE* out) {
-  bool any = false;
-  for (const Move* move : ledger.moves) {
-    if (!within(window, move->date)) continue;
-    if (!any) std::fputs("\nMoves\n", out);
-    any = true;
+  const std::vector<const Move*> moves = moves_within(ledger, window);
+  std::fputs(moves.empty() ? "\nNo moves\n" : "\nMoves\n", out);
+  for (const Move* move : moves) {
     std::fprintf(out, "%s %s\n", iso_date(move->date).c_str(), move_text(*move).c_str());
   }
-  if (!any) std::fputs("\nNo moves\n", out);
 }
 
 void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
@@ -48,11 +31,11 @@ void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
   const TeamFigures& figures = league.figures[t];
   std::fprintf(out, "Team %s\n", team.team.name.c_str());
   if (team.batting) {
-    print_batting_lines(report_lines(figures.batting, kGone), out);
+    print_batting_lines(report_lines(figures.batting, kGoneMark), out);
     if (any_gone(figures.batting)) print_gone_note(league.window, out);
   }
   if (team.pitching) {
-    print_pitching_lines(report_lines(figures.pitching, kGone), out);
+    print_pitching_lines(report_lines(figures.pitching, kGoneMark), out);
     if (any_gone(figures.pitching)) print_gone_note(league.window, out);
   }
   if (league.with_moves) print_moves(league.ledgers[t], league.window, out);
@@ -85,18 +68,46 @@ void write_rows(std::FILE* out, const std::string& team, const RosterFigures<Rec
 
 }  // namespace
 
-void print_league(const LeagueFigures& league, std::FILE* out) {
-  std::vector<TeamTotals> totals;
-  std::vector<Unranked> left_out;
+std::string gone_note(const Window& window) {
+  std::string note = std::string(kGoneMark) + " no longer on the team";
+  if (window.last) note += " on " + iso_date(*window.last);
+  return note;
+}
+
+std::vector<const Move*> moves_within(const TeamLedger& ledger, const Window& window) {
+  std::vector<const Move*> moves;
+  for (const Move* move : ledger.moves) {
+    if (window.holds(move->date)) moves.push_back(move);
+  }
+  return moves;
+}
+
+RankedTeams ranked_teams(const LeagueFigures& league) {
+  RankedTeams ranked;
   for (std::size_t t = 0; t < league.teams.size(); ++t) {
     const RosteredTeam& team = league.teams[t];
-    if (team.batting && team.pitching) {
-      totals.push_back(team_totals(team.team.name, league.figures[t]));
+    if (is_ranked(team)) {
+      ranked.teams.push_back(t);
+      ranked.totals.push_back(team_totals(team.team.name, league.figures[t]));
     } else {
-      left_out.push_back({team.team.name, unranked_reason(team)});
+      ranked.left_out.push_back({team.team.name, unranked_reason(team)});
     }
   }
-  print_standings(out, rank_teams(totals, league.categories), league.categories, left_out);
+  return ranked;
+}
+
+std::vector<std::string> names_of(const LeagueFigures& league,
+                                  const std::vector<std::size_t>& teams) {
+  std::vector<std::string> names;
+  names.reserve(teams.size());
+  for (const std::size_t t : teams) names.push_back(league.teams[t].team.name);
+  return names;
+}
+
+void print_league(const LeagueFigures& league, std::FILE* out) {
+  const RankedTeams ranked = ranked_teams(league);
+  print_standings(out, rank_teams(ranked.totals, league.categories), league.categories,
+                  ranked.left_out);
   std::fputc('\f', out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
 }

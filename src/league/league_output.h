@@ -2,12 +2,15 @@
 // CSV, from the teams' figures.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "league/categories.h"
 #include "league/ledger.h"
 #include "league/rostered_teams.h"
+#include "league/standings.h"
 #include "league/team_figures.h"
 
 namespace scorby {
@@ -22,6 +25,28 @@ struct LeagueFigures {
   bool dated = false;       // the CSV's rows cover dates
   bool with_moves = false;  // each section lists its team's moves
 };
+
+// Marks a player no longer on the team at the window's end.
+inline constexpr const char* kGoneMark = "*";
+
+// What explains the mark: "* no longer on the team on YYYY-MM-DD".
+std::string gone_note(const Window& window);
+
+// The team's moves dated inside the window, in date order.
+std::vector<const Move*> moves_within(const TeamLedger& ledger, const Window& window);
+
+// The teams the standings rank, in the league's order, and those left out.
+struct RankedTeams {
+  std::vector<std::size_t> teams;  // places in the league's teams
+  std::vector<TeamTotals> totals;  // of those teams, in the same order
+  std::vector<Unranked> left_out;
+};
+
+RankedTeams ranked_teams(const LeagueFigures& league);
+
+// The names of these of the league's teams, in their order.
+std::vector<std::string> names_of(const LeagueFigures& league,
+                                  const std::vector<std::size_t>& teams);
 
 // The standings, then each team's heading, reports and moves, each ended
 // with a form feed as scorby ends its output. A player gone by the

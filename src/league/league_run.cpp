@@ -26,8 +26,8 @@ namespace scorby {
 
 void write_league_usage(std::FILE* err) {
   write_usage_text(err,
-                   "scorby-league [-l leaguefile] [-c] [-a] [-s YYYYMMDD] [-e YYYYMMDD] "
-                   "[-m movesfile] boxfile [boxfile...]");
+                   "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-s YYYYMMDD] "
+                   "[-e YYYYMMDD] [-m movesfile] boxfile [boxfile...]");
 }
 
 namespace {
@@ -132,7 +132,7 @@ bool take_date(const char* argument, char letter, std::optional<int>& date, std:
 bool read_options(int argc, const char* const* argv, OptionScanner& scanner, LeagueOptions& options,
                   std::FILE* err) {
   for (int letter;
-       (letter = next_option(scanner, argc, argv, "l:cas:e:m:", err)) != kNoMoreOptions;) {
+       (letter = next_option(scanner, argc, argv, "l:carws:e:m:", err)) != kNoMoreOptions;) {
     bool good = true;
     switch (letter) {
       case 'l':
@@ -143,6 +143,12 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
         break;
       case 'a':
         options.every_record = true;
+        break;
+      case 'r':
+        options.race = true;
+        break;
+      case 'w':
+        options.page = true;
         break;
       case 's':
         good = take_date(scanner.argument, 's', options.first_date, err);
@@ -187,7 +193,7 @@ int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FI
     // league file costs no scan.
     LeagueFile league;
     if (!find_league(options, err, league)) return kExitFailure;
-    status = options.dated()
+    status = options.by_file()
                  ? run_dated_league(options, league, argc, argv, scanner.index, out, err)
                  : run_undated_league(options, league, argc, argv, scanner.index, out, err);
   }

@@ -1,6 +1,8 @@
 #include "league/record_counts.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace scorby {
 
@@ -28,6 +30,19 @@ std::int32_t bounded(std::int64_t value) {
 }
 
 }  // namespace
+
+std::size_t counts_slot(std::int32_t Batter::*counter) {
+  return static_cast<std::size_t>(
+      std::find(std::begin(kBatterCounters), std::end(kBatterCounters), counter) -
+      std::begin(kBatterCounters));
+}
+
+std::size_t counts_slot(std::int32_t Pitcher::*counter) {
+  if (counter == &Pitcher::ip_whole || counter == &Pitcher::ip_thirds) return kOuts;
+  return static_cast<std::size_t>(
+      std::find(std::begin(kPitcherCounters), std::end(kPitcherCounters), counter) -
+      std::begin(kPitcherCounters));
+}
 
 Counts counts_of(const Batter& batter) {
   Counts counts{};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "registry/records.h"
@@ -20,6 +21,11 @@ Counts counts_of(const Pitcher& pitcher);
 // counters' bounds as a record's do; its names, club and position kept.
 Batter with_counts(const Batter& record, const Counts& counts);
 Pitcher with_counts(const Pitcher& record, const Counts& counts);
+
+// Where a counter stands in the counts; a pitcher's whole innings and
+// thirds both stand in the outs.
+std::size_t counts_slot(std::int32_t Batter::*counter);
+std::size_t counts_slot(std::int32_t Pitcher::*counter);
 
 inline void add_counts(Counts& sum, const Counts& more) {
   for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += more[i];

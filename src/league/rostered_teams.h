@@ -27,6 +27,9 @@ std::vector<RosteredTeam> read_rosters(const std::vector<Team>& teams, std::FILE
 // The rosters as the ledger takes them, nullptr for one not read.
 std::vector<std::array<const Roster*, 2>> team_rosters(const std::vector<RosteredTeam>& teams);
 
+// A team is ranked when both its rosters were read.
+inline bool is_ranked(const RosteredTeam& t) { return t.batting && t.pitching; }
+
 // Why a team with a roster missing is left out of the standings.
 std::string unranked_reason(const RosteredTeam& t);
 

@@ -27,17 +27,21 @@ Placing placing(const TeamTotals& t, const Category& category) {
 
 // Gives each team its doubled points in one category: the places p to q
 // (from 1) of a group of tied teams share n - p + 1 down to n - q + 1.
+// Each team's place is worked out once: the race ranks the teams on every
+// date.
 void award(std::vector<Standing>& standings, const Category& category, std::size_t column) {
   const int n = static_cast<int>(standings.size());
+  std::vector<Placing> places;
+  places.reserve(standings.size());
+  for (const Standing& s : standings) places.push_back(placing(*s.team, category));
   std::vector<std::size_t> order(standings.size());
   std::iota(order.begin(), order.end(), 0);
-  auto place_of = [&](std::size_t i) { return placing(*standings[i].team, category); };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    return place_of(a).better_than(place_of(b));
-  });
+  // Tied teams share their points whatever their order among themselves.
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return places[a].better_than(places[b]); });
   for (std::size_t first = 0; first < order.size();) {
     std::size_t end = first + 1;
-    while (end < order.size() && place_of(order[end]) == place_of(order[first])) ++end;
+    while (end < order.size() && places[order[end]] == places[order[first]]) ++end;
     const int p = static_cast<int>(first) + 1;
     const int q = static_cast<int>(end);
     for (std::size_t i = first; i < end; ++i) {
@@ -73,6 +77,18 @@ std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
     standings[i].rank = tied ? standings[i - 1].rank : static_cast<int>(i) + 1;
   }
   return standings;
+}
+
+// Without a floating-point conversion: the race writes one for every team
+// and date.
+std::string points_text(int half_points) {
+  const int whole = half_points / 2;
+  std::string text = half_points < 0 && whole == 0 ? "-0" : std::to_string(whole);
+  return text + (half_points % 2 != 0 ? ".5" : ".0");
+}
+
+std::string points_change_text(int half_points) {
+  return (half_points > 0 ? "+" : "") + points_text(half_points);
 }
 
 void print_standings(std::FILE* out, const std::vector<Standing>& standings,

@@ -27,6 +27,12 @@ struct Standing {
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
                                  const Categories& categories);
 
+// Doubled points as the standings print them: "9.5".
+std::string points_text(int half_points);
+
+// A change of doubled points with its sign: "+1.5", "-2.0", "0.0".
+std::string points_change_text(int half_points);
+
 // A team that cannot be ranked, and why.
 struct Unranked {
   std::string name;

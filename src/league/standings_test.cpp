@@ -110,5 +110,14 @@ TEST(Standings, InningsRankOnOutsAndStrikeoutsPerNineWithoutOutsLast) {
                                        }));
 }
 
+TEST(Standings, PointsAndTheirChangesWithOneDecimal) {
+  const std::pair<int, const char*> points[] = {{0, "0.0"},   {1, "0.5"},   {19, "9.5"},
+                                                {40, "20.0"}, {-1, "-0.5"}, {-3, "-1.5"}};
+  for (const auto& [half_points, text] : points) EXPECT_EQ(points_text(half_points), text);
+  EXPECT_EQ(points_change_text(3), "+1.5");
+  EXPECT_EQ(points_change_text(0), "0.0");
+  EXPECT_EQ(points_change_text(-4), "-2.0");
+}
+
 }  // namespace
 }  // namespace scorby

@@ -6,15 +6,17 @@
 
 namespace scorby {
 
-namespace {
-
-const Batter* record_of(const Registry& registry, const RosterEntry& player, const Batter*) {
+template <>
+const Batter* rostered_record(const Registry& registry, const RosterEntry& player) {
   return rostered_batter(registry, player);
 }
 
-const Pitcher* record_of(const Registry& registry, const RosterEntry& player, const Pitcher*) {
+template <>
+const Pitcher* rostered_record(const Registry& registry, const RosterEntry& player) {
   return rostered_pitcher(registry, player);
 }
+
+namespace {
 
 template <class Record>
 StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Record>* dated,
@@ -43,7 +45,7 @@ RosterFigures<Record> roster_figures(const Registry& registry, const std::vector
   for (const Member& member : members) {
     PlayerFigures<Record> player;
     player.player = &member.player;
-    player.record = record_of(registry, member.player, static_cast<const Record*>(nullptr));
+    player.record = rostered_record<Record>(registry, member.player);
     Counts sum{};
     bool on_at_end = false;
     for (const Stint& stint : member.stints) {

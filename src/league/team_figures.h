@@ -20,6 +20,7 @@ struct Window {
   std::optional<int> first;
   std::optional<int> last;
   bool meets(const Stint& stint) const;
+  bool holds(int date) const { return (!first || date >= *first) && (!last || date <= *last); }
 };
 
 // A stint cut to the window: its first and last day (unknown with the
@@ -43,12 +44,29 @@ struct PlayerFigures {
 template <class Record>
 using RosterFigures = std::vector<PlayerFigures<Record>>;
 
+// Whether a player of these is no longer on the team.
+template <class Record>
+bool any_gone(const RosterFigures<Record>& players) {
+  for (const PlayerFigures<Record>& p : players) {
+    if (p.gone) return true;
+  }
+  return false;
+}
+
 // The figures of a team's players, each roster's players in the ledger's
 // order; a roster that was not given has none.
 struct TeamFigures {
   RosterFigures<Batter> batting;
   RosterFigures<Pitcher> pitching;
 };
+
+// The record a roster line names, as the reports find it.
+template <class Record>
+const Record* rostered_record(const Registry& registry, const RosterEntry& player);
+template <>
+const Batter* rostered_record(const Registry& registry, const RosterEntry& player);
+template <>
+const Pitcher* rostered_record(const Registry& registry, const RosterEntry& player);
 
 // Without dated records (nullptr) every stint shows the record's figures
 // as they stand: the games do not count by their dates.

@@ -1,0 +1,42 @@
+#include "text/utf8_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace scorby {
+namespace {
+
+struct Utf8Case {
+  const char* what;
+  std::string text;
+  std::string utf8;
+};
+
+TEST(Utf8Text, KeepsUtf8AndWritesOtherBytesAsLatin1) {
+  const std::vector<Utf8Case> cases = {
+      {"plain", "Boggs", "Boggs"},
+      {"empty", "", ""},
+      {"two-byte UTF-8",
+       "Pe\xC3\xB1"
+       "a",
+       "Pe\xC3\xB1"
+       "a"},
+      {"three-byte UTF-8", "\xE2\x82\xAC", "\xE2\x82\xAC"},
+      {"four-byte UTF-8", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"highest character", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+      {"a Latin-1 letter", "Mu\xF1oz", "Mu\xC3\xB1oz"},
+      {"a lone continuation byte", "\x80", "\xC2\x80"},
+      {"a sequence cut short by the end", "ab\xC3", "ab\xC3\x83"},
+      {"a sequence cut short by a letter", "\xE2\x82x", "\xC3\xA2\xC2\x82x"},
+      {"an overlong form", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+      {"an overlong three-byte form", "\xE0\x80\xAF", "\xC3\xA0\xC2\x80\xC2\xAF"},
+      {"a surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},
+  };
+  for (const Utf8Case& c : cases) EXPECT_EQ(utf8_text(c.text), c.utf8) << c.what;
+}
+
+}  // namespace
+}  // namespace scorby
