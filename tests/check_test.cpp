@@ -621,30 +621,6 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "\"--Okafor.\"\n"
        "game.box:38: the BALK item is still open where the pitching notes end (a period missing?): "
        "scorby reads the next game's pitching notes as names of it (follows from line 36)\n"},
-      {"IP in lower case",
-       {{"  IP  H", "  ip  H"}},
-       "game.box:25: \"ip\" is written in lower case, so scorby does not read it as IP: it reads "
-       "the pitcher lines and the pitching notes as batting notes, up to an IP line\n"
-       "game.box:25: the HR item stands twice in this game (first on line 22; a line given "
-       "twice?): scorby counts both\n"
-       "game.box:26: \"Kansas City\" of the HR item is no player of this game: scorby credits the "
-       "home run to nobody (follows from line 25)\n"
-       "game.box:27: the parenthesis at \"(L,1\" after Halvorsen stays open, since a \")\" closes "
-       "only with a comma or period after it: scorby passes over \"5 2-3  5  3  3  1  4  1\" and "
-       "the notes after it up to a closing parenthesis (follows from line 25)\n"
-       "game.box:27: \"Halvorsen\" of the HR item is no player of this game: scorby credits the "
-       "home run to nobody (follows from line 25)\n"
-       "game.box:27: the parenthesis at \"(L,1\" does not close on its line: scorby passes over "
-       "\"Okafor              1 1-3  1  0  0  1  1  0\" on line 28 and ends the item there "
-       "(follows from line 25)\n"
-       "game.box:34: \"Pellham\", a batter of this game, stands between items (a keyword or a "
-       "comma missing before it?): scorby passes it over (follows from line 25)\n"
-       "game.box:35: \"Sutcliffe\", a batter of this game, stands between items (a keyword or a "
-       "comma missing before it?): scorby passes it over (follows from line 25)\n"
-       "game.box:36: \"Gaskin\", a batter of this game, stands between items (a keyword or a comma "
-       "missing before it?): scorby passes it over (follows from line 25)\n"
-       "game.box:38: the data ends inside a game's batting notes, before its IP line: scorby "
-       "counts the game up to here, and no pitcher line of it (follows from line 25)\n"},
       // The error of a pitcher that the lower-case IP left unread comes after it.
       {"IP in lower case before an error of a pitcher",
        {{"  IP  H", "  ip  H"}, {"E--Cole, Quarry", "E--Cole, Okafor"}},
@@ -771,6 +747,89 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
         {"E--Cole, Quarry", "E--Cole, S Zananworth"}},
        ""},
 
+      {"a lineup line given twice",
+       {{"Farrow          ph  1  0  0  0\n",
+         "Farrow          ph  1  0  0  0\nFarrow          ph  1  0  0  0\n"}},
+       "game.box:16: the line repeats line 15 (a line given twice?): scorby counts its entries "
+       "again\n"
+       "game.box:17: the entries of Kansas City add up to AB 32, its TOTALS say AB 31: scorby "
+       "counts the entries (follows from line 16)\n"},
+      {"a pitcher line given twice",
+       {{"Nilsen                1    1  1  1  0  2  0\n",
+         "Nilsen                1    1  1  1  0  2  0\nNilsen                1    1  1  1  0  2  "
+         "0\n"}},
+       "game.box:30: the line repeats line 29 (a line given twice?): scorby counts the pitcher "
+       "again\n"
+       "game.box:26: the pitchers of Kansas City allowed H 8, R 5, the TOTALS of Toronto say H 7, "
+       "R 4: scorby counts the pitcher lines (follows from line 30)\n"
+       "game.box:26: the pitchers of Kansas City have SO 9, the notes credit the batters of "
+       "Toronto with SO 7: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 30)\n"
+       "game.box:26: the pitchers of Kansas City record 27 outs (9.0 innings), where the 9 innings "
+       "of Toronto in the line score need 24: scorby counts 9.0 innings (follows from line 30)\n"},
+      {"the IP line and a heading run together",
+       {{"IP  H  R ER BB SO HR\nKansas City\n", "IP  H  R ER BB SO HR Kansas City\n"}},
+       "game.box:25: the IP line holds \"Kansas City\" after its columns (a line end lost?): "
+       "scorby passes it over\n"
+       "game.box:25: the pitcher lines hold 1 win and no loss, where a game has one of each: "
+       "scorby counts them as written\n"
+       "game.box:25: the pitchers of Kansas City allowed H 0, R 0, the TOTALS of Toronto say H 7, "
+       "R 4: scorby counts the pitcher lines\n"
+       "game.box:25: the pitchers of Kansas City have SO 0, BB 0, HR 0, the notes credit the "
+       "batters of Toronto with SO 7, BB 2, HR 1: scorby counts both, so its batting and pitching "
+       "reports disagree\n"
+       "game.box:25: the pitchers of Kansas City record 0 outs (0.0 innings), where the 9 innings "
+       "of Toronto in the line score need 24: scorby counts 0.0 innings\n"
+       "game.box:26: a pitcher line before any team heading: scorby drops it (follows from line "
+       "25)\n"
+       "game.box:27: a pitcher line before any team heading: scorby drops it (follows from line "
+       "25)\n"
+       "game.box:28: a pitcher line before any team heading: scorby drops it (follows from line "
+       "25)\n"
+       "game.box:35: \"Halvorsen\" of the WP item pitched in no line of this game: scorby credits "
+       "the wild pitch to nobody (follows from line 25)\n"},
+      {"the line score's lines run together",
+       {{"2\nToronto       000", "2 Toronto       000"}},
+       "game.box:18: the line score's line of Kansas City runs on into \"Toronto       000 201 01x "
+       "- 4\" (a line end lost?): scorby reads on to a line that begins with \"Toronto\"\n"
+       "game.box:21: the line score has no line of Toronto that scorby can read: it passes over "
+       "lines 19 to 20 and ends the line score here, at the first line that begins with "
+       "\"Toronto\" (follows from line 18)\n"
+       "game.box:22: \"Sutcliffe\", a batter of this game, stands between items (a keyword or a "
+       "comma missing before it?): scorby passes it over (follows from line 18)\n"
+       "game.box:25: the pitchers of Kansas City have HR 1, the notes credit the batters of "
+       "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 18)\n"
+       "game.box:29: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
+       "City with HR 0: scorby counts both, so its batting and pitching reports disagree (follows "
+       "from line 18)\n"},
+      {"the pitching lines ending before any pitcher line",
+       {{"\nKansas City\nHalvorsen", "\nKansas City pitchers, 3 used\nHalvorsen"}},
+       "game.box:26: the pitching lines end here, before any pitcher line (it holds four or five "
+       "words): scorby reads this line and the lines after it as pitching notes\n"
+       "game.box:25: the pitcher lines hold no win and no loss, where a game has one of each: "
+       "scorby counts them as written (follows from line 26)\n"
+       "game.box:25: the pitchers of Kansas City allowed H 0, R 0, the TOTALS of Toronto say H 7, "
+       "R 4: scorby counts the pitcher lines (follows from line 26)\n"
+       "game.box:25: the pitchers of Kansas City have SO 0, BB 0, HR 0, the notes credit the "
+       "batters of Toronto with SO 7, BB 2, HR 1: scorby counts both, so its batting and pitching "
+       "reports disagree (follows from line 26)\n"
+       "game.box:25: the pitchers of Toronto allowed H 0, R 0, the TOTALS of Kansas City say H 7, "
+       "R 2: scorby counts the pitcher lines (follows from line 26)\n"
+       "game.box:25: the pitchers of Toronto have SO 0, BB 0, HR 0, the notes credit the batters "
+       "of Kansas City with SO 8, BB 1, HR 1: scorby counts both, so its batting and pitching "
+       "reports disagree (follows from line 26)\n"
+       "game.box:25: the pitchers of Kansas City record 0 outs (0.0 innings), where the 9 innings "
+       "of Toronto in the line score need 24: scorby counts 0.0 innings (follows from line 26)\n"
+       "game.box:25: the pitchers of Toronto record 0 outs (0.0 innings), where the 9 innings of "
+       "Kansas City in the line score need 27: scorby counts 0.0 innings (follows from line 26)\n"
+       "game.box:36: \"Halvorsen\" of the WP item pitched in no line of this game: scorby credits "
+       "the wild pitch to nobody (follows from line 26)\n"},
+      {"a period missing at the end of a line, before the next line's keyword",
+       {{"Gaskin, Keane.\n", "Gaskin, Keane\n"}},
+       "game.box:35: WP, opening line 36, stands inside the BB item (a period missing at the end "
+       "of this line?): scorby reads \"WP--Halvorsen\" as the name \"WP Halvorsen\" and credits "
+       "the walk to nobody\n"},
   };
   for (const PlantedFault& fault : faults) {
     std::string game = clean_game();

@@ -344,6 +344,7 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
   game_.clubs = game_clubs(ctx.game.teams, ctx.game.visiting, ctx.game.home);
   game_.team_line = {ctx.file.line_number, read_scores(line, *ctx.game.teams)};
   cast_.clear();
+  game_key_.reset();
   lines_of_game_ = 0;
   start_game_notes(notes_);
   notes_.previous_line = 0;  // a period missing in the game before is that game's
@@ -367,12 +368,9 @@ void BoxCheck::end_game() {
 }
 
 bool BoxCheck::check_repeated_game() {
-  const std::array<LineScore, 2>& sides = game_.line_score.sides;
-  if (!sides[kVisiting].innings || !sides[kHome].innings) return false;
-  const GameKey key =
-      game_key(league_, game_.clubs.rows[kVisiting], game_.clubs.rows[kHome], date_.value_or(0),
-               sides[kVisiting].innings_text, sides[kHome].innings_text);
-  const std::optional<GamePlace> first = repeated_game(repeated_, key, path_, game_.team_line.line);
+  if (!game_key_) return false;
+  const std::optional<GamePlace> first =
+      repeated_game(repeated_, *game_key_, path_, game_.team_line.line);
   if (!first) return false;
   const long long line = game_.team_line.line;
   if (first->path == path_ && first->line == line) {
@@ -443,6 +441,14 @@ void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
   if (side < 0 || score.lines[static_cast<std::size_t>(side)] != 0) return;
   score.sides[static_cast<std::size_t>(side)] = read_line_score(line, last);
   score.lines[static_cast<std::size_t>(side)] = ctx.file.line_number;
+  const std::array<LineScore, 2>& sides = score.sides;
+  if (sides[kVisiting].innings && sides[kHome].innings) {
+    // What tells the game from every other is known now, long before the
+    // game ends and is looked up.
+    game_key_ = game_key(league_, clubs.rows[kVisiting], clubs.rows[kHome], date_.value_or(0),
+                         sides[kVisiting].innings_text, sides[kHome].innings_text);
+    prefetch_game(repeated_, *game_key_);
+  }
   if (side != kVisiting) return;
   // The home club's line run on into the visiting club's.
   const TeamEntry& home = clubs.teams->rows[clubs.rows[kHome]];

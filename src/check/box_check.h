@@ -111,7 +111,8 @@ struct BoxCheck final : ScanObserver {
   bool in_game_ = false;
   GameSums game_;
   GameCast cast_;
-  int home_column_ = -1;  // where the lineup heading puts the home column
+  std::optional<GameKey> game_key_;  // once both lines of its line score are read
+  int home_column_ = -1;             // where the lineup heading puts the home column
   // Its lineup and pitcher lines, carriage returns off, and their numbers:
   // the first `lines_of_game_` slots, kept from game to game.
   struct GameLine {

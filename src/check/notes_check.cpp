@@ -466,8 +466,9 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
 void check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
                        const GameCast& cast, GameSums& game, FindingLog& log) {
   const std::string_view word = bare(line.token(step.from));
-  if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr)
+  if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr) {
     return;
+  }
   note_fault(game.faults, number, kBothSides, kNotedFigures);
   add_finding(log, number,
               format_text("\"%.*s\", a batter of this game, stands between items (a keyword or a "

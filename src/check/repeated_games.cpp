@@ -79,6 +79,10 @@ void grow(RepeatedGames& games) {
 
 }  // namespace
 
+void prefetch_game(const RepeatedGames& games, const GameKey& key) {
+  __builtin_prefetch(&games.firsts[key.first & (games.firsts.size() - 1)]);
+}
+
 std::optional<GamePlace> repeated_game(RepeatedGames& games, const GameKey& key,
                                        const std::string& path, long long line) {
   if ((games.used + 1) * 2 > games.firsts.size()) grow(games);

@@ -47,6 +47,10 @@ struct GamePlace {
   long long line = 0;
 };
 
+// Asks for the memory where a game's key is looked up, so that the look
+// up later, when its game ends, finds it at hand.
+void prefetch_game(const RepeatedGames& games, const GameKey& key);
+
 // Where the same game was read before; empty when it is new, and is now
 // kept as read at `path`, `line`.
 std::optional<GamePlace> repeated_game(RepeatedGames& games, const GameKey& key,
