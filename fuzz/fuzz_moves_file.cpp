@@ -10,8 +10,8 @@
 
 #include "command_line/file_date.h"
 #include "fuzz_support.h"
-#include "league/ledger.h"
 #include "league/league_lines.h"
+#include "league/ledger.h"
 #include "league/moves.h"
 #include "league/teams.h"
 #include "reports/roster.h"
@@ -20,9 +20,8 @@
 namespace {
 
 const std::vector<scorby::Team>& league_teams() {
-  static const std::vector<scorby::Team> teams = {scorby::team_in("", "Aces"),
-                                                  scorby::team_in("", "Big Bats"),
-                                                  scorby::team_in("", "Cubs")};
+  static const std::vector<scorby::Team> teams = {
+      scorby::team_in("", "Aces"), scorby::team_in("", "Big Bats"), scorby::team_in("", "Cubs")};
   return teams;
 }
 
