@@ -144,8 +144,10 @@ std::optional<Damage> byte_replaced(DamageRandom& random, const std::string& box
   static const std::string kJunk =
       std::string(" \t-:,.()'\"\\0123456789xWLSEHRBKOTALSUMPIRESIPab\r\x1a\xff") + '\0';
   if (box.empty()) return std::nullopt;
-  return replaced(box, random.below(box.size()), 1,
-                  std::string(1, kJunk[random.below(kJunk.size())]));
+  // One draw after the other, so that every compiler damages alike.
+  const char junk = kJunk[random.below(kJunk.size())];
+  const std::size_t at = random.below(box.size());
+  return replaced(box, at, 1, std::string(1, junk));
 }
 
 std::optional<Damage> byte_doubled(DamageRandom& random, const std::string& box) {
