@@ -9,7 +9,9 @@
 namespace scorby {
 namespace {
 
+// The stream is a new one after each take.
 std::string printed(FindingLog& log, scorby_test::CapturedStream& out) {
+  log.out = out.get();
   print_pending(log, "f.box");
   return out.take();
 }
@@ -20,7 +22,6 @@ std::string printed(FindingLog& log, scorby_test::CapturedStream& out) {
 TEST(Findings, PrintEachCauseBeforeWhatFollowsFromIt) {
   scorby_test::CapturedStream out;
   FindingLog log;
-  log.out = out.get();
   add_finding(log, 30, "sum of 30", 27);
   add_finding(log, 16, "totals", 27);
   add_finding(log, 12, "lone");
