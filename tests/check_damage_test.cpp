@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -82,8 +83,8 @@ struct KindTally {
   int first_right = 0;  // of those, whose first finding names it
 };
 
-TEST(CheckDamage, FindsNearlyEveryDamageThatChangesTheFigures) {
-  const TempDir temp;
+// A generated season's box files, by name, in the folder "clean".
+std::map<std::string, std::string> clean_season(const TempDir& temp) {
   RunSpec generate;
   generate.program = "/usr/bin/env";
   generate.word0 = "env";
@@ -92,26 +93,36 @@ TEST(CheckDamage, FindsNearlyEveryDamageThatChangesTheFigures) {
                    "--megabytes", "0.1",
                    "--players",   "600",
                    "--seed",      "7"};
-  ASSERT_EQ(run_scorby(generate).status, 0);
-  std::vector<std::string> sources;
-  for (const auto& entry : std::filesystem::directory_iterator(temp / "clean")) {
-    if (entry.path().extension() == ".box") sources.push_back(entry.path().filename());
-  }
-  std::sort(sources.begin(), sources.end());
-  ASSERT_FALSE(sources.empty());
+  EXPECT_EQ(run_scorby(generate).status, 0);
   std::map<std::string, std::string> clean;
-  for (const std::string& source : sources) clean[source] = read_file(temp / "clean/" + source);
+  for (const auto& entry : std::filesystem::directory_iterator(temp / "clean")) {
+    if (entry.path().extension() == ".box")
+      clean[entry.path().filename()] = read_file(entry.path());
+  }
+  return clean;
+}
 
-  // Each damaged file gets a year of its own (1001, 1002, ...), so that no
-  // two make one season or give the same game twice.
+std::vector<std::string> names_of(const std::map<std::string, std::string>& files) {
+  std::vector<std::string> names;
+  names.reserve(files.size());
+  for (const auto& [name, bytes] : files) names.push_back(name);
+  return names;
+}
+
+// kSamples files of each kind of damage, in the folder "damaged". Each gets
+// a year of its own (1001, 1002, ...), so that no two make one season or
+// give the same game twice.
+std::vector<Damaged> damage_files(const TempDir& temp,
+                                  const std::map<std::string, std::string>& clean) {
+  const std::vector<std::string> sources = names_of(clean);
   DamageRandom random(1981);
   const std::vector<DamageKind>& kinds = damage_kinds();
   std::vector<Damaged> damaged;
   for (std::size_t k = 0; k < kinds.size(); ++k) {
     for (int sample = 0, tries = 0; sample < kSamples && tries < 10 * kSamples; ++tries) {
       const std::string& source = sources[random.below(sources.size())];
-      std::optional<Damage> d = kinds[k].apply(random, clean[source]);
-      if (!d || d->bytes == clean[source]) continue;
+      std::optional<Damage> d = kinds[k].apply(random, clean.at(source));
+      if (!d || d->bytes == clean.at(source)) continue;
       const std::string year = std::to_string(1001 + damaged.size());
       const std::string name = "d" + std::to_string(damaged.size()) + "-" + source.substr(0, 2) +
                                year + source.substr(6);
@@ -120,54 +131,68 @@ TEST(CheckDamage, FindsNearlyEveryDamageThatChangesTheFigures) {
       ++sample;
     }
   }
+  return damaged;
+}
 
-  const std::string dir = temp / "damaged";
-  const std::vector<std::string> clean_records = in_parallel(
-      sources.size(), [&](std::size_t i) { return records_of(temp / "clean", sources[i]); });
-  std::map<std::string, std::string> records_by_source;
-  for (std::size_t i = 0; i < sources.size(); ++i) records_by_source[sources[i]] = clean_records[i];
-  struct Outcome {
-    bool changed = false;
-    Checked checked;
-  };
-  const std::vector<Outcome> outcomes = in_parallel(damaged.size(), [&](std::size_t i) {
-    const Damaged& d = damaged[i];
-    return Outcome{records_of(dir, d.name) != records_by_source[d.source], check_of(dir, d.name)};
-  });
+struct Outcome {
+  bool changed = false;  // the records are not the clean file's
+  Checked checked;
+};
 
-  std::vector<KindTally> tallies(kinds.size());
-  KindTally total;
-  std::string missed;
-  for (std::size_t i = 0; i < damaged.size(); ++i) {
-    const Damaged& d = damaged[i];
-    const Outcome& o = outcomes[i];
-    for (KindTally* t : {&tallies[d.kind], &total}) {
-      ++t->damaged;
-      if (!o.changed) continue;
-      ++t->changed;
-      t->found += o.checked.findings > 0 ? 1 : 0;
-      if (d.damage.at == std::string::npos) continue;
-      ++t->one_line;
-      t->first_right += o.checked.first_line == line_at(d.damage.bytes, d.damage.at) ? 1 : 0;
-    }
-    if (o.changed && o.checked.findings == 0)
-      missed += " " + d.name + " (" + kinds[d.kind].name + ")";
-  }
-  const auto percent = [](int part, int whole) {
-    return whole == 0 ? 100.0 : 100.0 * part / whole;
-  };
+void add_up(KindTally& t, const Damaged& d, const Outcome& o) {
+  ++t.damaged;
+  if (!o.changed) return;
+  ++t.changed;
+  t.found += o.checked.findings > 0 ? 1 : 0;
+  if (d.damage.at == std::string::npos) return;
+  ++t.one_line;
+  t.first_right += o.checked.first_line == line_at(d.damage.bytes, d.damage.at) ? 1 : 0;
+}
+
+double percent(int part, int whole) { return whole == 0 ? 100.0 : 100.0 * part / whole; }
+
+void print_rates(const std::vector<KindTally>& tallies, const KindTally& total) {
+  const std::vector<DamageKind>& kinds = damage_kinds();
   std::printf("%-30s %8s %8s %8s %7s %12s\n", "damage", "files", "changed", "found", "rate",
               "first named");
   for (std::size_t k = 0; k <= kinds.size(); ++k) {
     const KindTally& t = k < kinds.size() ? tallies[k] : total;
     // The first finding's line is told only for faults of one line.
     const std::string first =
-        t.one_line == 0
-            ? "-"
-            : std::to_string(static_cast<int>(percent(t.first_right, t.one_line) + 0.5)) + "%";
+        t.one_line == 0 ? "-"
+                        : std::to_string(std::lround(percent(t.first_right, t.one_line))) + "%";
     std::printf("%-30s %8d %8d %8d %6.1f%% %12s\n", k < kinds.size() ? kinds[k].name : "all",
                 t.damaged, t.changed, t.found, percent(t.found, t.changed), first.c_str());
   }
+}
+
+TEST(CheckDamage, FindsNearlyEveryDamageThatChangesTheFigures) {
+  const TempDir temp;
+  const std::map<std::string, std::string> clean = clean_season(temp);
+  ASSERT_FALSE(clean.empty());
+  const std::vector<Damaged> damaged = damage_files(temp, clean);
+  const std::vector<std::string> sources = names_of(clean);
+  const std::vector<std::string> clean_records = in_parallel(
+      sources.size(), [&](std::size_t i) { return records_of(temp / "clean", sources[i]); });
+  std::map<std::string, std::string> records_by_source;
+  for (std::size_t i = 0; i < sources.size(); ++i) records_by_source[sources[i]] = clean_records[i];
+  const std::string dir = temp / "damaged";
+  const std::vector<Outcome> outcomes = in_parallel(damaged.size(), [&](std::size_t i) {
+    const Damaged& d = damaged[i];
+    return Outcome{records_of(dir, d.name) != records_by_source[d.source], check_of(dir, d.name)};
+  });
+
+  std::vector<KindTally> tallies(damage_kinds().size());
+  KindTally total;
+  std::string missed;
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    add_up(tallies[damaged[i].kind], damaged[i], outcomes[i]);
+    add_up(total, damaged[i], outcomes[i]);
+    if (outcomes[i].changed && outcomes[i].checked.findings == 0) {
+      missed += " " + damaged[i].name + " (" + damage_kinds()[damaged[i].kind].name + ")";
+    }
+  }
+  print_rates(tallies, total);
   EXPECT_GE(percent(total.found, total.changed), 99.0) << "changed but not found:" << missed;
   // Every kind is damage that happens, and most of it changes the figures.
   EXPECT_GT(total.changed, static_cast<int>(damaged.size()) / 2);

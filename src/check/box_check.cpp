@@ -206,35 +206,11 @@ void BoxCheck::line_handled(const ScanContext& ctx, const TokenLine& line, int b
 }
 
 void BoxCheck::check_line(const TokenLine& line, int section) {
-  const long long number = line_;
-  const auto lost = [&](long long at) {
-    if (!in_game_) return;
-    note_fault(game_.faults, at, kBothSides, kAllFigures);
-    note_lost_words(game_.faults, at, line, 1, line.count, LostPlayers::kBatters);
-    note_lost_words(game_.faults, at, line, 1, line.count, LostPlayers::kPitchers);
-  };
   // The plain splitter takes plain bytes only.
-  if (line.views == nullptr && !plain_bytes(line.raw)) {
-    for (ByteFault& fault : byte_faults(line)) {
-      finding(number, std::move(fault.message));
-      if (fault.cuts_line) {
-        derail(number, kAllFigures);
-      } else {
-        lost(number);
-      }
-    }
-  }
+  if (line.views == nullptr && !plain_bytes(line.raw)) check_line_bytes(line);
   if ((line.raw.size() > static_cast<std::size_t>(kLineKeep) || line.count == kMaxTokens) &&
       in_game_section(section) && line.token(1) != "UMPIRES") {
-    if (std::string fault = unread_text_fault(line); !fault.empty()) {
-      finding(number, std::move(fault));
-      // A notes item cut short runs on into the lines after it.
-      if (section == kBattingNotes || section == kPitchingNotes) {
-        derail(number, kNotedFigures);
-      } else {
-        lost(number);
-      }
-    }
+    check_line_length(line, section);
   }
   if (const std::string_view keyword = lower_case_section_keyword(line, section);
       !keyword.empty()) {
@@ -242,10 +218,40 @@ void BoxCheck::check_line(const TokenLine& line, int section) {
         keyword == "AB" ? (equals_folded(line.token(2), "AB") ? line.token(2) : line.token(3))
                         : line.token(1));
     const std::string meant(keyword);
-    finding(number, format_text("\"%s\" is written in lower case, so scorby does not read it as "
-                                "%s: %s",
-                                word.c_str(), meant.c_str(), read_instead(keyword)));
-    derail(number, unread_after(keyword));
+    finding(line_, format_text("\"%s\" is written in lower case, so scorby does not read it as "
+                               "%s: %s",
+                               word.c_str(), meant.c_str(), read_instead(keyword)));
+    derail(line_, unread_after(keyword));
+  }
+}
+
+void BoxCheck::lose_line(const TokenLine& line) {
+  if (!in_game_) return;
+  note_fault(game_.faults, line_, kBothSides, kAllFigures);
+  note_lost_words(game_.faults, line_, line, 1, line.count, LostPlayers::kBatters);
+  note_lost_words(game_.faults, line_, line, 1, line.count, LostPlayers::kPitchers);
+}
+
+void BoxCheck::check_line_bytes(const TokenLine& line) {
+  for (ByteFault& fault : byte_faults(line)) {
+    finding(line_, std::move(fault.message));
+    if (fault.cuts_line) {
+      derail(line_, kAllFigures);
+    } else {
+      lose_line(line);
+    }
+  }
+}
+
+void BoxCheck::check_line_length(const TokenLine& line, int section) {
+  std::string fault = unread_text_fault(line);
+  if (fault.empty()) return;
+  finding(line_, std::move(fault));
+  // A notes item cut short runs on into the lines after it.
+  if (section == kBattingNotes || section == kPitchingNotes) {
+    derail(line_, kNotedFigures);
+  } else {
+    lose_line(line);
   }
 }
 

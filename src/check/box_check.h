@@ -70,6 +70,10 @@ struct BoxCheck final : ScanObserver {
   bool check_repeated_game();
   // The bytes, the length and the section keywords of a line read in `section`.
   void check_line(const TokenLine& line, int section);
+  // A line whose fault loses any of the game's figures and names.
+  void lose_line(const TokenLine& line);
+  void check_line_bytes(const TokenLine& line);
+  void check_line_length(const TokenLine& line, int section);
   void after_waiting_line(const ScanContext& ctx, const TokenLine& line, int before, int after);
   void after_lineup_line(const ScanContext& ctx, const TokenLine& line, int after);
   void after_line_score(const ScanContext& ctx, const TokenLine& line, int after);

@@ -24,6 +24,42 @@ long long root_of(long long line, const std::map<long long, long long>& explaine
   return line;
 }
 
+// A finding and the line it is printed after (its own, 0, when nothing
+// explains it).
+struct Placed {
+  long long root;
+  const Finding* finding;
+};
+
+// The findings in the order they are printed: a cause before the findings
+// that follow from it, whatever their lines, those on its own line first.
+std::vector<Placed> in_cause_order(const std::vector<Finding>& findings) {
+  // Each line that holds only findings with a cause, and the first cause.
+  std::map<long long, long long> explained_by;
+  for (const Finding& f : findings) {
+    if (f.cause != 0 && f.cause != f.line) explained_by.emplace(f.line, f.cause);
+  }
+  for (const Finding& f : findings) {
+    if (f.cause == 0 || f.cause == f.line) explained_by.erase(f.line);
+  }
+  std::vector<Placed> order;
+  order.reserve(findings.size());
+  for (const Finding& f : findings) {
+    order.push_back({f.cause != 0 ? root_of(f.cause, explained_by, findings.size()) : 0, &f});
+  }
+  const auto key = [](const Placed& p) {
+    const long long line = p.finding->line;
+    return std::make_pair(p.root != 0 ? p.root : line, p.root == 0 ? 0 : p.root == line ? 1 : 2);
+  };
+  std::stable_sort(order.begin(), order.end(), [&key](const Placed& a, const Placed& b) {
+    const auto ka = key(a);
+    const auto kb = key(b);
+    if (ka != kb) return ka < kb;
+    return a.finding->line < b.finding->line;
+  });
+  return order;
+}
+
 // Prints a finding as printed, unless it is accepted.
 void print_finding(FindingLog& log, const std::string& printed) {
   if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) return;
@@ -38,36 +74,7 @@ void add_finding(FindingLog& log, long long line, std::string message, long long
 }
 
 void print_pending(FindingLog& log, const std::string& path) {
-  // Each line that holds only findings with a cause, and the first cause.
-  std::map<long long, long long> explained_by;
-  for (const Finding& f : log.pending) {
-    if (f.cause != 0 && f.cause != f.line) explained_by.emplace(f.line, f.cause);
-  }
-  for (const Finding& f : log.pending) {
-    if (f.cause == 0 || f.cause == f.line) explained_by.erase(f.line);
-  }
-  struct Placed {
-    long long root;  // the line it is printed after, or its own
-    const Finding* finding;
-  };
-  std::vector<Placed> order;
-  order.reserve(log.pending.size());
-  for (const Finding& f : log.pending) {
-    const long long root = f.cause != 0 ? root_of(f.cause, explained_by, log.pending.size()) : 0;
-    order.push_back({root, &f});
-  }
-  // A cause before the findings that follow from it, whatever their lines,
-  // those on its own line first.
-  const auto key = [](const Placed& p) {
-    const long long line = p.finding->line;
-    return std::make_pair(p.root != 0 ? p.root : line, p.root == 0 ? 0 : p.root == line ? 1 : 2);
-  };
-  std::stable_sort(order.begin(), order.end(), [&key](const Placed& a, const Placed& b) {
-    const auto ka = key(a);
-    const auto kb = key(b);
-    if (ka != kb) return ka < kb;
-    return a.finding->line < b.finding->line;
-  });
+  const std::vector<Placed> order = in_cause_order(log.pending);
   for (const Placed& p : order) {
     const Finding& f = *p.finding;
     std::string printed = format_text("%s:%lld: %s", path.c_str(), f.line, f.message.c_str());

@@ -1,5 +1,6 @@
 #include "check/game_sums.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,44 +136,61 @@ int winning_side(const GameSums& game) {
   return *home > *visiting ? kHome : kVisiting;
 }
 
-void compare_decisions(const GameSums& game, const GameCast& cast, FindingLog& log) {
-  const PitchingSums& pitching = game.pitching;
-  const long long cause = cause_of(game.faults, kBothSides, kDecisions);
-  const int winner = winning_side(game);
-  const GameCast::Pitched* save = nullptr;
-  // A decision on a wrong line explains a count of decisions that is wrong.
-  long long wrong_line = 0;
-  const auto report = [&log, &cause, &wrong_line](long long line, std::string message) {
+// The findings on the decisions of pitcher lines, and the earliest line
+// among them: a decision on a wrong line explains a count of decisions
+// that is wrong.
+struct DecisionFindings {
+  FindingLog& log;
+  long long cause;  // of them all
+  long long first_line = 0;
+
+  void report(long long line, std::string message) {
     add_finding(log, line, std::move(message), cause);
-    wrong_line = earlier_cause(wrong_line, line);
-  };
-  for (const GameCast::Pitched& p : cast.pitchers) {
-    if (p.decision == '\0') continue;
-    const std::string name = full_name(p.pitcher->first, p.pitcher->last);
-    const bool won = p.side == winner;
+    first_line = earlier_cause(first_line, line);
+  }
+};
+
+// The decision of one pitcher line against the side that won (-1: none),
+// and a save against the game's first save and its winner.
+void check_decision(const GameCast::Pitched& p, const GameSums& game, const GameCast& cast,
+                    int winner, const GameCast::Pitched*& save, DecisionFindings& findings) {
+  const auto name = [&p] { return full_name(p.pitcher->first, p.pitcher->last); };
+  const bool won = p.side == winner;
+  if (winner >= 0 && won == (p.decision == kLossLetter)) {
     const char* what = p.decision == kWinLetter    ? "win"
                        : p.decision == kLossLetter ? "loss"
                                                    : "save";
-    if (winner >= 0 && won == (p.decision == kLossLetter)) {
-      report(p.line, format_text("the %s of %s goes to %s, which %s the game: scorby counts it as "
-                                 "written",
-                                 what, name.c_str(), club_name(game.clubs, p.side).c_str(),
-                                 won ? "won" : "lost"));
-    }
-    if (p.decision != kSaveLetter) continue;
-    if (save != nullptr) {
-      report(p.line, format_text("a second save in the game (the first is on line %lld): scorby "
-                                 "counts both",
-                                 save->line));
-    }
-    if (save == nullptr) save = &p;
-    for (const GameCast::Pitched& w : cast.pitchers) {
-      if (w.decision == kWinLetter && w.pitcher == p.pitcher) {
-        report(p.line,
-               format_text("%s has both the win and the save: scorby counts both", name.c_str()));
-      }
-    }
+    findings.report(p.line,
+                    format_text("the %s of %s goes to %s, which %s the game: scorby counts it as "
+                                "written",
+                                what, name().c_str(), club_name(game.clubs, p.side).c_str(),
+                                won ? "won" : "lost"));
   }
+  if (p.decision != kSaveLetter) return;
+  if (save != nullptr) {
+    findings.report(p.line, format_text("a second save in the game (the first is on line %lld): "
+                                        "scorby counts both",
+                                        save->line));
+  } else {
+    save = &p;
+  }
+  const bool winner_saved = std::any_of(
+      cast.pitchers.begin(), cast.pitchers.end(),
+      [&p](const auto& w) { return w.decision == kWinLetter && w.pitcher == p.pitcher; });
+  if (winner_saved) {
+    findings.report(p.line, format_text("%s has both the win and the save: scorby counts both",
+                                        name().c_str()));
+  }
+}
+
+void compare_decisions(const GameSums& game, const GameCast& cast, FindingLog& log) {
+  DecisionFindings findings{log, cause_of(game.faults, kBothSides, kDecisions)};
+  const int winner = winning_side(game);
+  const GameCast::Pitched* save = nullptr;
+  for (const GameCast::Pitched& p : cast.pitchers) {
+    if (p.decision != '\0') check_decision(p, game, cast, winner, save, findings);
+  }
+  const PitchingSums& pitching = game.pitching;
   if (pitching.wins == 1 && pitching.losses == 1) return;
   const auto count = [](int n, const char* one, const char* many) {
     return n == 0 ? std::string("no ") + one : format_text("%d %s", n, n == 1 ? one : many);
@@ -182,7 +200,7 @@ void compare_decisions(const GameSums& game, const GameCast& cast, FindingLog& l
                           "scorby counts them as written",
                           count(pitching.wins, "win", "wins").c_str(),
                           count(pitching.losses, "loss", "losses").c_str()),
-              earlier_cause(cause, wrong_line));
+              earlier_cause(findings.cause, findings.first_line));
 }
 
 // The line of a side's pitchers' findings: their heading, or the IP line.

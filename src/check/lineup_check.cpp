@@ -140,6 +140,17 @@ void check_name(const TokenLine& line, const LineupEntry& entry, long long numbe
                           full_name(entry.batter->first, entry.batter->last).c_str()));
 }
 
+// An entry's figures to its side's sums, its batter to the game's players.
+void count_entry(const LineupEntry& entry, ClubSide side, long long number, GameCast& cast,
+                 LineupSums& lineups) {
+  const LineupFigures figures = added_figures(entry);
+  for (std::size_t f = 0; f < figures.size(); ++f) lineups.entries[side][f] += figures[f];
+  PlayerSides::Added added = PlayerSides::Added::kHeld;
+  cast.batters.add(entry.batter, side, &added).hits += figures[2];
+  if (added == PlayerSides::Added::kNew)
+    cast.lineup.push_back({entry.batter, number, entry.creation});
+}
+
 }  // namespace
 
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
@@ -154,13 +165,7 @@ void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_c
   for (int i = 0; i < read.count; ++i) {
     const LineupEntry& entry = read.entries[static_cast<std::size_t>(i)];
     const ClubSide side = lone ? lone_side : i == 0 ? kVisiting : kHome;
-    const LineupFigures figures = added_figures(entry);
-    for (std::size_t f = 0; f < figures.size(); ++f) lineups.entries[side][f] += figures[f];
-    PlayerSides::Added added = PlayerSides::Added::kHeld;
-    cast.batters.add(entry.batter, side, &added).hits += figures[2];
-    if (added == PlayerSides::Added::kNew) {
-      cast.lineup.push_back({entry.batter, number, entry.creation});
-    }
+    count_entry(entry, side, number, cast, lineups);
     if (std::string fault = entry_fault(line, entry); !fault.empty() && !misread) {
       note_fault(faults, number, i == 0 ? kBothSides : side, kEntryFigures);
       note_lost_words(faults, number, line, entry.start, line.count, LostPlayers::kBatters);
