@@ -81,6 +81,36 @@ bool read_league(const std::string& league_file, LeagueToCheck& league, std::FIL
   return false;
 }
 
+// What the options name; only the rosters they name are checked.
+struct CheckOptions {
+  RosterOptions rosters;
+  std::string league_file;
+  LeagueToCheck league;
+  std::optional<std::string> accepted_path;
+  int first_box_file = 0;
+};
+
+// False for an option error, for no box file, and for moves without a
+// league, whose teams they name.
+bool read_options(int argc, const char* const* argv, CheckOptions& options, std::FILE* err) {
+  OptionScanner scanner;
+  for (int letter;
+       (letter = next_option(scanner, argc, argv, "b:p:t:l:m:k:", err)) != kNoMoreOptions;) {
+    if (letter == 'l') {
+      options.league_file = scanner.argument;
+    } else if (letter == 'k') {
+      options.accepted_path = scanner.argument;
+    } else if (letter == 'm') {
+      options.league.moves_path = scanner.argument;
+    } else if (!take_roster_option(letter, scanner.argument, options.rosters)) {
+      return false;
+    }
+  }
+  options.first_box_file = scanner.index;
+  return scanner.index < argc &&
+         (!options.league_file.empty() || options.league.moves_path.empty());
+}
+
 }  // namespace
 
 void write_check_usage(std::FILE* err) {
@@ -90,30 +120,15 @@ void write_check_usage(std::FILE* err) {
 }
 
 int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  // Only the rosters that an option names are checked.
-  RosterOptions rosters;
-  std::string league_file;
-  LeagueToCheck league;
-  std::optional<std::string> accepted_path;
-  OptionScanner scanner;
-  for (int letter;
-       (letter = next_option(scanner, argc, argv, "b:p:t:l:m:k:", err)) != kNoMoreOptions;) {
-    if (letter == 'l') {
-      league_file = scanner.argument;
-    } else if (letter == 'k') {
-      accepted_path = scanner.argument;
-    } else if (letter == 'm') {
-      league.moves_path = scanner.argument;
-    } else if (!take_roster_option(letter, scanner.argument, rosters)) {
-      write_check_usage(err);
-      return kCouldNotRun;
-    }
-  }
-  // Moves name the teams of a league file.
-  if (scanner.index >= argc || (league_file.empty() && !league.moves_path.empty())) {
+  CheckOptions options;
+  if (!read_options(argc, argv, options, err)) {
     write_check_usage(err);
     return kCouldNotRun;
   }
+  const RosterOptions& rosters = options.rosters;
+  const std::string& league_file = options.league_file;
+  LeagueToCheck& league = options.league;
+  const std::optional<std::string>& accepted_path = options.accepted_path;
 
   WatchedOutput output(out);
   FindingLog log;
@@ -151,7 +166,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     return true;
   };
   const bool read = read_box_files(
-      ctx, kBoxScoreHandlers, argc, argv, scanner.index,
+      ctx, kBoxScoreHandlers, argc, argv, options.first_box_file,
       [&](const std::string& pattern) {
         check.print_waiting();
         print_unlined(log, pattern, "matches no file: scorby reads nothing for it");

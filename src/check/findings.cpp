@@ -60,6 +60,13 @@ std::vector<Placed> in_cause_order(const std::vector<Finding>& findings) {
   return order;
 }
 
+// Prints a finding as printed, unless it is accepted.
+void print_finding(FindingLog& log, const std::string& printed) {
+  if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) return;
+  std::fprintf(log.out, "%s\n", printed.c_str());
+  ++log.printed;
+}
+
 }  // namespace
 
 void add_finding(FindingLog& log, long long line, std::string message, long long cause) {
@@ -71,20 +78,16 @@ void print_pending(FindingLog& log, const std::string& path) {
   for (const Placed& p : order) {
     const Finding& f = *p.finding;
     std::string printed = format_text("%s:%lld: %s", path.c_str(), f.line, f.message.c_str());
-    if (p.root != 0 && p.root != f.line)
+    if (p.root != 0 && p.root != f.line) {
       printed += format_text(" (follows from line %lld)", p.root);
-    if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) continue;
-    std::fprintf(log.out, "%s\n", printed.c_str());
-    ++log.printed;
+    }
+    print_finding(log, printed);
   }
   log.pending.clear();
 }
 
 void print_unlined(FindingLog& log, const std::string& where, const std::string& message) {
-  const std::string printed = where + ": " + message;
-  if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) return;
-  std::fprintf(log.out, "%s\n", printed.c_str());
-  ++log.printed;
+  print_finding(log, where + ": " + message);
 }
 
 std::string format_text(const char* format, ...) {

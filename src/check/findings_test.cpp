@@ -9,8 +9,7 @@
 namespace scorby {
 namespace {
 
-// A take closes the stream and opens another, so the log is pointed at the
-// stream of the moment.
+// The stream is a new one after each take.
 std::string printed(FindingLog& log, scorby_test::CapturedStream& out) {
   log.out = out.get();
   print_pending(log, "f.box");

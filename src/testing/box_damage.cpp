@@ -144,10 +144,9 @@ std::optional<Damage> byte_replaced(DamageRandom& random, const std::string& box
   static const std::string kJunk =
       std::string(" \t-:,.()'\"\\0123456789xWLSEHRBKOTALSUMPIRESIPab\r\x1a\xff") + '\0';
   if (box.empty()) return std::nullopt;
-  // One draw after the other: the order of a call's arguments is the
-  // compiler's.
-  const std::size_t at = random.below(box.size());
+  // One draw after the other, so that every compiler damages alike.
   const char junk = kJunk[random.below(kJunk.size())];
+  const std::size_t at = random.below(box.size());
   return replaced(box, at, 1, std::string(1, junk));
 }
 
