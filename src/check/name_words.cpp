@@ -51,35 +51,42 @@ constexpr std::array<NameByte, 256> name_bytes() {
 
 constexpr std::array<NameByte, 256> kNameBytes = name_bytes();
 
+// What the bytes of a name word tell: a byte no name holds, a digit among
+// letters, or no letter at all; empty when none of these.
+std::string bytes_fault(std::string_view word) {
+  bool has_letter = false;
+  char digit = '\0';
+  bool foreign = false;
+  for (const char c : word) {
+    const NameByte kind = kNameBytes[static_cast<unsigned char>(c)];
+    has_letter = has_letter || kind == NameByte::kLetter;
+    if (kind == NameByte::kDigit && digit == '\0') digit = c;
+    foreign = foreign || kind == NameByte::kForeign;
+  }
+  if (foreign) {
+    for (const char c : word) {
+      if (std::string what = foreign_byte(c); !what.empty()) return "holds " + what;
+    }
+  }
+  if (has_letter && digit != '\0') return format_text("holds the digit \"%c\"", digit);
+  if (!has_letter && !word.empty() && !(word[0] >= '0' && word[0] <= '9')) {
+    return format_text("holds the word \"%.*s\"", static_cast<int>(word.size()), word.data());
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string name_fault(const TokenLine& line, int from, int to) {
   for (int i = from; i <= to; ++i) {
     const std::string_view word = line.token(i);
-    bool has_letter = false;
-    char digit = '\0';
-    bool foreign = false;
-    for (const char c : word) {
-      const NameByte kind = kNameBytes[static_cast<unsigned char>(c)];
-      has_letter = has_letter || kind == NameByte::kLetter;
-      if (kind == NameByte::kDigit && digit == '\0') digit = c;
-      foreign = foreign || kind == NameByte::kForeign;
-    }
-    if (foreign) {
-      for (const char c : word) {
-        if (std::string what = foreign_byte(c); !what.empty()) return "holds " + what;
-      }
-    }
+    if (std::string fault = bytes_fault(word); !fault.empty()) return fault;
     // Positions and footnotes are one or two letters.
     if (word.size() <= 2 && is_position(word)) {
       return format_text("holds the position \"%.*s\"", static_cast<int>(word.size()), word.data());
     }
     if (i == from && i < to && word.size() == 1 && word[0] >= 'a' && word[0] <= 'z') {
       return format_text("begins with the footnote \"%c\"", word[0]);
-    }
-    if (has_letter && digit != '\0') return format_text("holds the digit \"%c\"", digit);
-    if (!has_letter && !word.empty() && !(word[0] >= '0' && word[0] <= '9')) {
-      return format_text("holds the word \"%.*s\"", static_cast<int>(word.size()), word.data());
     }
   }
   return {};
