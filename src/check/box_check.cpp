@@ -302,7 +302,7 @@ void BoxCheck::after_lineup_line(const ScanContext& ctx, const TokenLine& line, 
     if (home_column_ < 0) home_column_ = home_column_of_heading(line);
   } else {
     if (lineup_.count > 0) {
-      if (const long long first = earlier_same_line(line, number); first != 0) {
+      if (const long long first = lines_.repeated(line.raw, number); first != 0) {
         note_fault(game_.faults, number, kBothSides, kEntryFigures);
         finding(number, format_text("the line repeats line %lld (a line given twice?): scorby "
                                     "counts its entries again",
@@ -383,7 +383,7 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
   game_.team_line = {ctx.file.line_number, read_scores(line, *ctx.game.teams)};
   cast_.clear();
   game_key_.reset();
-  lines_of_game_ = 0;
+  lines_.clear();
   start_game_notes(notes_);
   notes_.previous_line = 0;  // a period missing in the game before is that game's
   home_column_ = -1;
@@ -431,21 +431,9 @@ bool BoxCheck::check_repeated_game() {
   return true;
 }
 
-long long BoxCheck::earlier_same_line(const TokenLine& line, long long number) {
-  std::string_view raw = line.raw;
-  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-  // Two lines of a game with the same hash are taken for the same line (a
-  // chance of about one in 2^64 that they are not).
-  const std::uint64_t hash = hash_bytes(raw);
-  for (std::size_t i = 0; i < lines_of_game_; ++i) {
-    if (game_lines_[i].hash == hash) return game_lines_[i].number;
-  }
-  if (lines_of_game_ == game_lines_.size()) game_lines_.emplace_back();
-  game_lines_[lines_of_game_++] = {hash, number};
-  return 0;
-}
-
 void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& line) {
+  // NATIONAL and AMERICAN have eight letters: nearly every line is told by that.
+  if (line.token(1).size() != 8) return;
   const std::uint8_t named = league_of_heading(line);
   if (named == kNoLeague || league_ == kNoLeague || named == league_) return;
   finding(ctx.file.line_number,
@@ -691,7 +679,7 @@ void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int
 void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) {
   at_line(at, line);
   if (!in_game_) return;
-  const long long first = earlier_same_line(line, at.line_number);
+  const long long first = lines_.repeated(line.raw, at.line_number);
   if (first != 0) {
     note_fault(game_.faults, at.line_number, game_.pitching.side, kPitchedFigures | kDecisions);
     finding(at.line_number, format_text("the line repeats line %lld (a line given twice?): scorby "

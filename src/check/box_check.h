@@ -15,6 +15,7 @@
 #include "check/name_words.h"
 #include "check/notes_check.h"
 #include "check/repeated_games.h"
+#include "check/repeated_lines.h"
 #include "check/season_counts.h"
 #include "check/skipped_games.h"
 #include "scan/scan_context.h"
@@ -85,9 +86,6 @@ struct BoxCheck final : ScanObserver {
   void line_score_line(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_city(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_end(const ScanContext& ctx, const TokenLine& line);
-  // The line of the game, among its lineup and pitcher lines, that this
-  // one repeats byte for byte; 0 when none, and it is kept.
-  long long earlier_same_line(const TokenLine& line, long long number);
   void notes_line(const TokenLine& line, Notes notes, long long number);
   // A name entry of the batting notes, as the season counts see it.
   void count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
@@ -125,17 +123,10 @@ struct BoxCheck final : ScanObserver {
   GameCast cast_;
   std::optional<GameKey> game_key_;  // once both lines of its line score are read
   int home_column_ = -1;             // where the lineup heading puts the home column
-  // Its lineup and pitcher lines, carriage returns off, and their numbers:
-  // the first `lines_of_game_` slots, kept from game to game.
-  struct GameLine {
-    std::uint64_t hash = 0;  // of its bytes
-    long long number = 0;
-  };
-  std::vector<GameLine> game_lines_;
-  std::size_t lines_of_game_ = 0;
-  NotesCheck notes_;           // lives on from game to game, as scorby's item states do
-  bool passing_item_ = false;  // between items, in one whose keyword is in lower case
-  bool item_again_ = false;    // in an item that the game gave before
+  GameLines lines_;                  // its lineup and pitcher lines
+  NotesCheck notes_;                 // lives on from game to game, as scorby's item states do
+  bool passing_item_ = false;        // between items, in one whose keyword is in lower case
+  bool item_again_ = false;          // in an item that the game gave before
 
   // The line being read.
   long long line_ = 0;

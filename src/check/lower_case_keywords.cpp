@@ -1,5 +1,9 @@
 #include "check/lower_case_keywords.h"
 
+#include <array>
+#include <cstdint>
+
+#include "registry/folded_word.h"
 #include "scan/scan_context.h"
 #include "text/token_text.h"
 
@@ -7,8 +11,48 @@ namespace scorby {
 
 namespace {
 
-// Keywords are short: no longer token is worth folding.
-constexpr std::size_t kLongestKeyword = 4;
+// A token of at most four bytes as one number, its length above its
+// bytes, so that a name word is told from every keyword by a compare.
+constexpr std::uint64_t packed(std::string_view token) {
+  std::uint64_t word = token.size() << 32;
+  for (std::size_t i = 0; i < token.size(); ++i) {
+    word |= std::uint64_t{static_cast<unsigned char>(token[i])} << (8 * i);
+  }
+  return word;
+}
+
+struct PackedKeyword {
+  std::uint64_t word;
+  int state;
+};
+
+template <std::size_t N>
+constexpr std::array<PackedKeyword, N> packed_items(const NoteItem (&items)[N]) {
+  std::array<PackedKeyword, N> keywords{};
+  for (std::size_t i = 0; i < N; ++i) keywords[i] = {packed(items[i].keyword), items[i].state};
+  return keywords;
+}
+
+template <std::size_t N>
+constexpr bool all_short(const NoteItem (&items)[N]) {
+  for (const NoteItem& item : items) {
+    if (item.keyword.empty() || item.keyword.size() > 4) return false;
+  }
+  return true;
+}
+static_assert(all_short(kBattingItems) && all_short(kPitchingItems),
+              "read_keyword passes over tokens of more than four bytes");
+
+constexpr auto kBattingKeywords = packed_items(kBattingItems);
+constexpr auto kPitchingKeywords = packed_items(kPitchingItems);
+
+template <std::size_t N>
+int state_of(const std::array<PackedKeyword, N>& keywords, std::uint64_t word) {
+  for (const PackedKeyword& keyword : keywords) {
+    if (keyword.word == word) return keyword.state;
+  }
+  return kBetweenItems;
+}
 
 // `token` is `keyword` in other letter case.
 bool folded_only(std::string_view token, std::string_view keyword) {
@@ -18,20 +62,19 @@ bool folded_only(std::string_view token, std::string_view keyword) {
 
 }  // namespace
 
-int lower_case_item(Notes notes, std::string_view token) {
-  if (token.empty() || token.size() > kLongestKeyword) return kBetweenItems;
+KeywordReading read_short_keyword(Notes notes, std::string_view token) {
   // A keyword begins with a letter, or with the 2 or 3 of 2B and 3B.
   const char first = fold_letter(token[0]);
-  if (!(first >= 'A' && first <= 'Z') && first != '2' && first != '3') return kBetweenItems;
-  char upper[kLongestKeyword];
-  bool lower = false;
-  for (std::size_t i = 0; i < token.size(); ++i) {
-    upper[i] = fold_letter(token[i]);
-    lower = lower || upper[i] != token[i];
-  }
-  // Keywords are capitals: a token without a small letter is one as written, or none.
-  if (!lower) return kBetweenItems;
-  return item_of(notes, std::string_view(upper, token.size()));
+  if (!(first >= 'A' && first <= 'Z') && first != '2' && first != '3') return {};
+  // One compare of the token folded to capitals against each keyword.
+  const std::uint64_t word = packed(token);
+  const std::uint64_t capitals = fold_word(word);
+  const int state = notes == Notes::kBatting ? state_of(kBattingKeywords, capitals)
+                                             : state_of(kPitchingKeywords, capitals);
+  if (state == kBetweenItems) return {};
+  // Keywords are capitals: the token is one as written, or one in lower case.
+  if (capitals == word) return {state, kBetweenItems};
+  return {kBetweenItems, state};
 }
 
 std::string_view lower_case_section_keyword(const TokenLine& line, int section) {

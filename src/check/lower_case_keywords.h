@@ -9,9 +9,26 @@
 
 namespace scorby {
 
+// What a token is to the items of `notes`: the state it opens as written
+// (item_of), and the state it would open if written in capitals, when it
+// is no keyword as written. Either is kBetweenItems when there is none.
+struct KeywordReading {
+  int as_written = kBetweenItems;
+  int in_capitals = kBetweenItems;
+};
+// For a token of one to four bytes, the longest keyword's length.
+KeywordReading read_short_keyword(Notes notes, std::string_view token);
+inline KeywordReading read_keyword(Notes notes, std::string_view token) {
+  // Nearly every name word is longer than any keyword.
+  if (token.empty() || token.size() > 4) return {};
+  return read_short_keyword(notes, token);
+}
+
 // The item state that a token would open if written in capitals; -1 when
 // it is a keyword as written, or no keyword in any case.
-int lower_case_item(Notes notes, std::string_view token);
+inline int lower_case_item(Notes notes, std::string_view token) {
+  return read_keyword(notes, token).in_capitals;
+}
 
 // The section keyword that a line read in `section` writes in other than
 // capitals where scorby looks for it: "TOTALS" for "Totals" opening a

@@ -1,13 +1,13 @@
 #include "check/notes_check.h"
 
 #include <algorithm>
-#include <bit>
 #include <utility>
 
 #include "batting/batting_notes.h"
 #include "check/closest_names.h"
 #include "check/line_layout.h"
 #include "check/lower_case_keywords.h"
+#include "registry/folded_name.h"
 #include "registry/records.h"
 #include "scan/note_entries.h"
 #include "scan/note_items.h"
@@ -19,9 +19,6 @@ namespace {
 
 // More of one figure than any game gives a player.
 constexpr long long kMostInAGame = 9;
-
-// No keyword of the notes is longer ("BALK").
-constexpr std::size_t kLongestKeyword = 4;
 
 // What one name of an item counts: "home run".
 const char* counts_of(Notes notes, int state) {
@@ -136,16 +133,12 @@ EntryWords entry_words(const TokenLine& line, const NotesStep& entry) {
     if ((taken >> i & 1) == 0) continue;
     const std::string_view token = line.token(i);
     if (!digit_led(token)) words.names |= 1u << i;
-    // Keywords are short, and begin with a letter or with 2 or 3.
-    if (words.keyword_at != 0 || token.size() > kLongestKeyword) continue;
-    if (!(fold_letter(token[0]) >= 'A' && fold_letter(token[0]) <= 'Z') && token[0] != '2' &&
-        token[0] != '3') {
-      continue;
-    }
-    words.state = item_of(entry.notes, token);
-    words.lower =
-        words.state != kBetweenItems ? kBetweenItems : lower_case_item(entry.notes, token);
-    if (words.state != kBetweenItems || words.lower != kBetweenItems) words.keyword_at = i;
+    if (words.keyword_at != 0) continue;
+    const KeywordReading keyword = read_keyword(entry.notes, token);
+    if (keyword.as_written == kBetweenItems && keyword.in_capitals == kBetweenItems) continue;
+    words.keyword_at = i;
+    words.state = keyword.as_written;
+    words.lower = keyword.in_capitals;
   }
   return words;
 }
@@ -237,14 +230,21 @@ void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& ent
                 faults, log);
 }
 
+// Exactly two bits set (std::popcount is a library call without a
+// popcount instruction).
+bool two_bits(std::uint32_t bits) {
+  const std::uint32_t rest = bits & (bits - 1);
+  return rest != 0 && (rest & (rest - 1)) == 0;
+}
+
 // Name words of an entry before its last that are the last names of other
 // batters of the game: two names run together by a lost comma.
 void check_run_together(const TokenLine& line, const NotesStep& entry, std::uint32_t words,
                         long long number, const GameCast& cast, GameFaults& faults,
                         FindingLog& log) {
   // A first and last name that are the record's own run nothing together.
-  if (entry.batter != nullptr && std::popcount(words) == 2 &&
-      equals_folded(cut_name(entry.entry->first), entry.batter->first)) {
+  if (entry.batter != nullptr && two_bits(words) &&
+      fold_name(entry.entry->first) == entry.batter->folded_first) {
     return;
   }
   std::string dropped;
@@ -483,7 +483,7 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
     swallow_word(notes.swallowed, line, number, step.from);
     return;
   }
-  if (item_of(Notes::kBatting, token) != kBetweenItems) {
+  if (read_keyword(Notes::kBatting, token).as_written != kBetweenItems) {
     const std::string item(item_keyword(Notes::kBatting, step.state_before));
     const long long at = period_line(notes, step.from, number);
     start_swallow(notes.swallowed, at,

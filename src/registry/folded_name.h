@@ -45,7 +45,9 @@ inline std::uint64_t load_upto8(const char* p, std::size_t n) {
 
 }  // namespace folded_detail
 
-inline FoldedName fold_name(std::string_view name) {
+// Inlined wherever it is called: link-time optimisation would otherwise
+// make it a call in the lookups, once a program folds names elsewhere too.
+[[gnu::always_inline]] inline FoldedName fold_name(std::string_view name) {
   using folded_detail::load_upto8;
   name = cut_name(name);
   const std::size_t n = name.size();

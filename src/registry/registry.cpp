@@ -15,7 +15,8 @@ struct NameKey {
   std::uint8_t league;
 };
 
-NameKey key_of(std::string_view first, std::string_view last, std::uint8_t league) {
+[[gnu::always_inline]] inline NameKey key_of(std::string_view first, std::string_view last,
+                                             std::uint8_t league) {
   return NameKey{fold_name(first), fold_name(last), league};
 }
 
