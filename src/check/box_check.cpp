@@ -380,7 +380,8 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
   ++games;
   game_ = GameSums{};
   game_.clubs = game_clubs(ctx.game.teams, ctx.game.visiting, ctx.game.home);
-  game_.team_line = {ctx.file.line_number, read_scores(line, *ctx.game.teams)};
+  game_.team_line = {ctx.file.line_number,
+                     read_scores(line, *ctx.game.teams, ctx.game.visiting, ctx.game.home)};
   cast_.clear();
   game_key_.reset();
   lines_.clear();

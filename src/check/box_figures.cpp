@@ -1,7 +1,6 @@
 #include "check/box_figures.h"
 
 #include "check/line_layout.h"
-#include "scan/game_header.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -67,13 +66,14 @@ std::array<std::optional<LineupFigures>, 2> read_totals(const TokenLine& line) {
   return totals;
 }
 
-std::array<std::optional<long long>, 2> read_scores(const TokenLine& line, const TeamTable& table) {
-  std::array<std::optional<long long>, 2> scores;
-  int last = 0;
-  if (find_city(table, line, 1, last) < 0) return scores;
-  scores[0] = figure_of(line.token(last + 1));
-  if (find_city(table, line, last + 3, last) >= 0) scores[1] = figure_of(line.token(last + 1));
-  return scores;
+std::array<std::optional<long long>, 2> read_scores(const TokenLine& line, const TeamTable& table,
+                                                    int visiting, int home) {
+  // Where scorby found the cities: the visiting one first, the home one
+  // after its score and "at".
+  const auto words = [&table](int row) { return table.rows[row].city2.empty() ? 1 : 2; };
+  const int visiting_last = words(visiting);
+  const int home_last = visiting_last + 2 + words(home);
+  return {figure_of(line.token(visiting_last + 1)), figure_of(line.token(home_last + 1))};
 }
 
 LineScore read_line_score(const TokenLine& line, int city_end) {

@@ -26,9 +26,10 @@ std::optional<long long> figure_of(std::string_view token);
 // home club. A side whose four figures are not all there is not read.
 std::array<std::optional<LineupFigures>, 2> read_totals(const TokenLine& line);
 
-// The two scores of a team line that scorby has read: the tokens after
-// the visiting and the home city.
-std::array<std::optional<long long>, 2> read_scores(const TokenLine& line, const TeamTable& table);
+// The two scores of a team line that scorby has read, its clubs found at
+// rows `visiting` and `home` of `table`: the tokens after their cities.
+std::array<std::optional<long long>, 2> read_scores(const TokenLine& line, const TeamTable& table,
+                                                    int visiting, int home);
 
 // One club's line of the line score, its city read up to token `city_end`:
 // the innings (an "x" counts none; "(10)" is an inning of ten runs), then

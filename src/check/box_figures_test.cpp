@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "scan/game_header.h"
 #include "testing/handler_run.h"
 
 namespace scorby {
@@ -72,10 +73,18 @@ TEST(BoxFigures, ReadsTotalsAndScores) {
   const auto one_side = read_totals(run.line("TOTALS 31 2 7"));
   EXPECT_FALSE(one_side[0] || one_side[1]);
 
-  const auto scores = read_scores(run.line("Kansas City 2 at New York 14"), kAmericanLeagueTable);
-  EXPECT_EQ(shown(scores[0]) + " " + shown(scores[1]), "2 14");
-  const auto unread = read_scores(run.line("Kansas City x at Boston y"), kAmericanLeagueTable);
-  EXPECT_EQ(shown(unread[0]) + " " + shown(unread[1]), "- -");
+  // The clubs' rows, as scorby finds them on the team line.
+  const auto scores_of = [&run](const char* text) {
+    const TokenLine& line = run.line(text);
+    int last = 0;
+    const int visiting = find_city(kAmericanLeagueTable, line, 1, last);
+    const int home = find_city(kAmericanLeagueTable, line, last + 3, last);
+    const auto scores = read_scores(line, kAmericanLeagueTable, visiting, home);
+    return shown(scores[0]) + " " + shown(scores[1]);
+  };
+  EXPECT_EQ(scores_of("Kansas City 2 at New York 14"), "2 14");
+  EXPECT_EQ(scores_of("Boston 10 at Kansas City 1"), "10 1");
+  EXPECT_EQ(scores_of("Kansas City x at Boston y"), "- -");
 }
 
 }  // namespace

@@ -46,6 +46,17 @@ static_assert(all_short(kBattingItems) && all_short(kPitchingItems),
 constexpr auto kBattingKeywords = packed_items(kBattingItems);
 constexpr auto kPitchingKeywords = packed_items(kPitchingItems);
 
+// The first letters of keywords, a bit each (by their low five bits).
+template <std::size_t N>
+constexpr std::uint32_t first_letters(const NoteItem (&items)[N]) {
+  std::uint32_t letters = 0;
+  for (const NoteItem& item : items) letters |= 1u << (item.keyword[0] & 31);
+  return letters;
+}
+
+constexpr std::uint32_t kBattingFirstLetters = first_letters(kBattingItems);
+constexpr std::uint32_t kPitchingFirstLetters = first_letters(kPitchingItems);
+
 template <std::size_t N>
 int state_of(const std::array<PackedKeyword, N>& keywords, std::uint64_t word) {
   for (const PackedKeyword& keyword : keywords) {
@@ -54,18 +65,23 @@ int state_of(const std::array<PackedKeyword, N>& keywords, std::uint64_t word) {
   return kBetweenItems;
 }
 
-// `token` is `keyword` in other letter case.
-bool folded_only(std::string_view token, std::string_view keyword) {
-  return token.size() == keyword.size() && fold_letter(token[0]) == keyword[0] &&
-         token != keyword && equals_folded(token, keyword);
+// `token` is `keyword` in other letter case. Nearly every token is told
+// by its length, known here when the keyword is.
+template <std::size_t N>
+bool folded_only(std::string_view token, const char (&keyword)[N]) {
+  const std::string_view word(keyword, N - 1);
+  return token.size() == word.size() && fold_letter(token[0]) == word[0] && token != word &&
+         equals_folded(token, word);
 }
 
 }  // namespace
 
 KeywordReading read_short_keyword(Notes notes, std::string_view token) {
-  // A keyword begins with a letter, or with the 2 or 3 of 2B and 3B.
+  // Most short tokens are initials and figures, which begin no keyword.
   const char first = fold_letter(token[0]);
-  if (!(first >= 'A' && first <= 'Z') && first != '2' && first != '3') return {};
+  const std::uint32_t letters =
+      notes == Notes::kBatting ? kBattingFirstLetters : kPitchingFirstLetters;
+  if (((letters >> (first & 31)) & 1) == 0) return {};
   // One compare of the token folded to capitals against each keyword.
   const std::uint64_t word = packed(token);
   const std::uint64_t capitals = fold_word(word);

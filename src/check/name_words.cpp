@@ -92,12 +92,8 @@ std::string name_fault(const TokenLine& line, int from, int to) {
   return {};
 }
 
-std::string record_name_fault(OddNames& odd, const void* record, Creation creation,
-                              const TokenLine& line, int from, int to) {
-  // A record found again is nearly always one of a name without a fault.
-  if (creation == Creation::kFound && (odd.records.empty() || !odd.records.contains(record))) {
-    return {};
-  }
+std::string looked_up_name_fault(OddNames& odd, const void* record, const TokenLine& line, int from,
+                                 int to) {
   std::string fault = name_fault(line, from, to);
   if (!fault.empty()) odd.records.insert(record);
   return fault;

@@ -23,8 +23,19 @@ struct OddNames {
   std::unordered_set<const void*> records;
 };
 
+// name_fault for the name of `record` at tokens `from` to `to`, of a
+// record made by this line or known to have an odd name.
+std::string looked_up_name_fault(OddNames& odd, const void* record, const TokenLine& line, int from,
+                                 int to);
+
 // name_fault for the name of `record` at tokens `from` to `to`.
-std::string record_name_fault(OddNames& odd, const void* record, Creation creation,
-                              const TokenLine& line, int from, int to);
+inline std::string record_name_fault(OddNames& odd, const void* record, Creation creation,
+                                     const TokenLine& line, int from, int to) {
+  // A record found again is nearly always one of a name without a fault.
+  if (creation == Creation::kFound && (odd.records.empty() || !odd.records.contains(record))) {
+    return {};
+  }
+  return looked_up_name_fault(odd, record, line, from, to);
+}
 
 }  // namespace scorby

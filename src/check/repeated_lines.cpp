@@ -21,7 +21,7 @@ std::uint64_t head_of(std::string_view raw) {
 }  // namespace
 
 void GameLines::clear() {
-  bytes_.clear();
+  used_ = 0;
   lines_.clear();
   heads_ = {};
 }
@@ -35,15 +35,17 @@ long long GameLines::repeated(std::string_view raw, long long number) {
   if ((word & mask) != 0) {
     for (const Kept& kept : lines_) {
       if (kept.head == head && kept.size == raw.size() &&
-          std::string_view(bytes_).substr(kept.begin, kept.size) == raw) {
+          (raw.empty() || std::memcmp(bytes_.data() + kept.begin, raw.data(), raw.size()) == 0)) {
         return kept.number;
       }
     }
   }
   word |= mask;
   // Kept as bytes, not as a hash: a copy costs less than hashing it.
-  lines_.push_back({head, bytes_.size(), raw.size(), number});
-  bytes_.append(raw);
+  if (bytes_.size() - used_ < raw.size()) bytes_.resize(2 * bytes_.size() + raw.size());
+  if (!raw.empty()) std::memcpy(bytes_.data() + used_, raw.data(), raw.size());
+  lines_.push_back({head, used_, raw.size(), number});
+  used_ += raw.size();
   return 0;
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +25,10 @@ struct GameLines {
     std::size_t size;
     long long number;
   };
-  std::string bytes_;  // the lines kept, one after the other
+  // The lines kept, one after the other: `used_` bytes of `bytes_`,
+  // which keeps its size from game to game.
+  std::vector<char> bytes_;
+  std::size_t used_ = 0;
   std::vector<Kept> lines_;
   // A bit for each head kept, by a hash of it: a line whose bit is not
   // set repeats none, and is kept without a look at the others.

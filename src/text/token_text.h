@@ -27,7 +27,9 @@ constexpr bool ends_with_char(std::string_view token, char c) {
 // digit follows. The digits saturate at INT32_MAX.
 std::int32_t number_value_in_full(std::string_view token);
 
-inline std::int32_t number_value(std::string_view token) {
+// Inlined wherever it is called, as the handlers' figures need it to be,
+// however many other callers a program has.
+[[gnu::always_inline]] inline std::int32_t number_value(std::string_view token) {
   // Box score figures are mostly one or two digits.
   const auto digit = [](char c) { return static_cast<unsigned>(c - '0') < 10; };
   if (token.size() == 1 && digit(token[0])) return token[0] - '0';
