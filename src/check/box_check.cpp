@@ -58,7 +58,7 @@ void BoxCheck::at_line(const FileCursor& at, const TokenLine& line) {
   // The entries of the line fill the slots anew.
   lineup_.count = 0;
   lineup_.rest_at = 0;
-  in_entries_ = 0;
+  lower_keywords_ = 0;
   passed_name_told_ = false;
   // What is wrong with the line as a whole comes before what its handler did.
   check_line(line, section_);
@@ -551,7 +551,7 @@ void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long number) 
   if (notes == Notes::kBatting && game_.noted.first_line == 0 && line.count > 0) {
     game_.noted.first_line = number;
   }
-  check_lower_case_keywords(line, notes, in_entries_, number, game_.faults, log);
+  check_lower_case_keywords(line, notes, lower_keywords_, number, game_.faults, log);
 }
 
 void BoxCheck::lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) {
@@ -565,11 +565,18 @@ void BoxCheck::lineup_rest(const FileCursor& at, const TokenLine& line, int star
   lineup_.rest = why;
 }
 
+void BoxCheck::note_lower_case_keywords(const TokenLine& line, const NotesStep& step) {
+  for (int i = step.from; i <= step.to && i <= kMaxTokens; ++i) {
+    if (lower_case_item(step.notes, line.token(i)) != kBetweenItems) lower_keywords_ |= 1u << i;
+  }
+}
+
 void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) {
   at_line(at, line);
   const long long number = at.line_number;
   switch (step.rule) {
     case NotesRule::kParenthesis:
+      note_lower_case_keywords(line, step);
       check_parenthesis_end(notes_, line, step, number, game_.faults, log);
       break;
     case NotesRule::kKeyword: {
@@ -584,8 +591,10 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     case NotesRule::kPassedOver:
       // The names of an item whose keyword is in lower case are that
       // keyword's finding.
-      passing_item_ =
-          passing_item_ || lower_case_item(step.notes, line.token(step.from)) != kBetweenItems;
+      if (lower_case_item(step.notes, line.token(step.from)) != kBetweenItems) {
+        lower_keywords_ |= 1u << step.from;
+        passing_item_ = true;
+      }
       if (in_game_ && !passed_name_told_ && !passing_item_) {
         const std::size_t before = log.pending.size();
         check_passed_over(line, step, number, cast_, game_, log);
@@ -593,13 +602,13 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
       }
       break;
     case NotesRule::kSkipped:
+      note_lower_case_keywords(line, step);
       if (in_game_) check_club_item(notes_, line, step, number, game_, log);
       // A word of a club item ends its line when nothing follows it there.
       notes_.previous_line = number;
       notes_.previous_open = step.to == line.count && !ends_entry(line.token(step.to));
       break;
     case NotesRule::kNameEntry:
-      for (int i = step.from; i <= step.to && i <= kMaxTokens; ++i) in_entries_ |= 1u << i;
       remember_parenthesis(notes_, line, step, number);
       if (in_game_) {
         const std::size_t before = log.pending.size();
@@ -614,6 +623,7 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
       notes_.reads_on_from = 0;
       break;
     case NotesRule::kLabel:
+      note_lower_case_keywords(line, step);
       break;
   }
   if (step.state_after == kBetweenItems) {

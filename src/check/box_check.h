@@ -87,6 +87,8 @@ struct BoxCheck final : ScanObserver {
   void check_line_score_city(const ScanContext& ctx, const TokenLine& line);
   void check_line_score_end(const ScanContext& ctx, const TokenLine& line);
   void notes_line(const TokenLine& line, Notes notes, long long number);
+  // The keywords in lower case among the tokens of a notes step.
+  void note_lower_case_keywords(const TokenLine& line, const NotesStep& step);
   // A name entry of the batting notes, as the season counts see it.
   void count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
                         bool as_written);
@@ -132,7 +134,9 @@ struct BoxCheck final : ScanObserver {
   long long line_ = 0;
   bool line_told_ = false;  // the observer has been told of it once
   LineupLine lineup_;
-  std::uint32_t in_entries_ = 0;   // bit i: token i stands in a name entry of the notes
+  // Bit i: token i of the notes, in no name entry, is a keyword in lower
+  // case, a finding once the line has been read.
+  std::uint32_t lower_keywords_ = 0;
   bool passed_name_told_ = false;  // a batter's name passed over between items
 };
 

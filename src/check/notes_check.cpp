@@ -352,6 +352,71 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
                                         : cause_of(game.faults, side, kEntryFigures));
 }
 
+// An entry that read a keyword as a name word.
+void read_keyword_as_name(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+                          long long number, const EntryWords& words, GameFaults& faults,
+                          FindingLog& log) {
+  const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
+  if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
+      entry.state_before == kErrorItem) {
+    // "E--S Zananworth.": a pitcher's initial, if he pitched in the game.
+    notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
+                                    std::string(entry.entry->last), entry.entry->count,
+                                    keyword.finding, 0});
+    return;
+  }
+  start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
+                faults, log);
+}
+
+// "\"Lopez\" of the E item ... the error": the start of each finding on an
+// entry credited to no player of the game.
+std::string entry_finding(const NotesStep& entry, const char* fault, const char* credit_to,
+                          const char* rest) {
+  const std::string item(item_keyword(entry.notes, entry.state_before));
+  return format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s",
+                     entry_name(entry).c_str(), item.c_str(), fault, counts_of(entry), credit_to,
+                     rest);
+}
+
+void report_entry(long long number, std::string text, long long cause, GameFaults& faults,
+                  FindingLog& log) {
+  note_fault(faults, number, kBothSides, kNotedFigures);
+  add_finding(log, number, std::move(text), cause);
+}
+
+// A wild pitch or balk credited to no pitcher of the game.
+void report_unpitched(const NotesStep& entry, long long number, const GameCast& cast,
+                      GameFaults& faults, FindingLog& log) {
+  std::string text =
+      entry_finding(entry, "pitched in no line of this game", credited_to(entry).c_str(),
+                    entry.pitcher != nullptr ? ", a pitcher of another game" : "");
+  if (const GameCast::Pitched* near = cast.pitcher_near(entry.entry->last)) {
+    text += format_text(" (the pitcher lines have %s on line %lld)",
+                        full_name(near->pitcher->first, near->pitcher->last).c_str(), near->line);
+  }
+  report_entry(number, std::move(text),
+               cause_of_name(faults, entry.entry->last, LostPlayers::kPitchers), faults, log);
+}
+
+// A name credited to no batter of the game.
+void report_no_player(NotesCheck& notes, const NotesStep& entry, long long number,
+                      const GameCast& cast, GameFaults& faults, FindingLog& log) {
+  std::string text = entry.batter == nullptr
+                         ? entry_finding(entry, "is no player of this game", "nobody", "")
+                         : entry_finding(entry, "has no lineup entry in this game",
+                                         credited_to(entry).c_str(), ", a player of another game");
+  const long long cause = misspelt_lineup(notes, entry, number, cast, text, faults, log);
+  if (entry.notes == Notes::kBatting && entry.state_before == kErrorItem) {
+    // Pitchers field without batting; they are known after the pitching lines.
+    notes.unfound_errors.push_back({number, std::string(entry.entry->first),
+                                    std::string(entry.entry->last), entry.entry->count,
+                                    std::move(text), cause});
+    return;
+  }
+  report_entry(number, std::move(text), cause, faults, log);
+}
+
 }  // namespace
 
 void start_game_notes(NotesCheck& notes) {
@@ -395,17 +460,7 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
   GameFaults& faults = game.faults;
   const EntryWords words = entry_words(line, entry);
   if (words.keyword_at != 0 && !initial_of_player(entry, line.token(words.keyword_at), cast)) {
-    const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
-    if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
-        entry.state_before == kErrorItem) {
-      // "E--S Zananworth.": a pitcher's initial, if he pitched in the game.
-      notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
-                                      std::string(entry.entry->last), entry.entry->count,
-                                      keyword.finding, 0});
-      return;
-    }
-    start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
-                  faults, log);
+    read_keyword_as_name(notes, line, entry, number, words, faults, log);
     return;
   }
   // A name of the item that the latest keyword swallowed, which moves with it.
@@ -417,47 +472,12 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
   }
   PlayerTally* tally = entry.batter != nullptr ? cast.batters.tally_of(entry.batter) : nullptr;
   check_count(notes, entry, tally, number, faults, log);
-  const int state = entry.state_before;
-  // "\"Lopez\" of the E item ... the error": the start of each finding.
-  const auto finding = [&](const char* fault, const char* credit_to, const char* rest) {
-    const std::string item(item_keyword(entry.notes, state));
-    return format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s",
-                       entry_name(entry).c_str(), item.c_str(), fault, counts_of(entry), credit_to,
-                       rest);
-  };
-  const auto report = [&](std::string text, long long cause) {
-    note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number, std::move(text), cause);
-  };
-  const bool errors = entry.notes == Notes::kBatting && state == kErrorItem;
-  // Pitchers field without batting; they are known after the pitching lines.
-  const auto defer = [&](std::string text, long long cause) {
-    notes.unfound_errors.push_back({number, std::string(entry.entry->first),
-                                    std::string(entry.entry->last), entry.entry->count,
-                                    std::move(text), cause});
-  };
   if (pitchers) {
-    if (cast.pitched(entry.pitcher)) return;
-    std::string text = finding("pitched in no line of this game", credited_to(entry).c_str(),
-                               entry.pitcher != nullptr ? ", a pitcher of another game" : "");
-    if (const GameCast::Pitched* near = cast.pitcher_near(entry.entry->last)) {
-      text += format_text(" (the pitcher lines have %s on line %lld)",
-                          full_name(near->pitcher->first, near->pitcher->last).c_str(), near->line);
-    }
-    report(std::move(text), cause_of_name(faults, entry.entry->last, LostPlayers::kPitchers));
+    if (!cast.pitched(entry.pitcher)) report_unpitched(entry, number, cast, faults, log);
     return;
   }
   if (tally == nullptr) {
-    std::string text = entry.batter == nullptr
-                           ? finding("is no player of this game", "nobody", "")
-                           : finding("has no lineup entry in this game", credited_to(entry).c_str(),
-                                     ", a player of another game");
-    const long long cause = misspelt_lineup(notes, entry, number, cast, text, faults, log);
-    if (errors) {
-      defer(std::move(text), cause);
-    } else {
-      report(std::move(text), cause);
-    }
+    report_no_player(notes, entry, number, cast, faults, log);
     return;
   }
   add_to_sums(notes, entry, number, *tally, game, log);
@@ -565,12 +585,11 @@ void end_item(NotesCheck& notes, FindingLog& log) {
   notes.club_words.clear();
 }
 
-void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t in_entries,
+void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t lower_keywords,
                                long long number, GameFaults& faults, FindingLog& log) {
-  for (int i = 1; i <= line.count; ++i) {
-    if ((in_entries >> i & 1) != 0) continue;
+  for (int i = 1; lower_keywords >> i != 0; ++i) {
+    if ((lower_keywords >> i & 1) == 0) continue;
     const int state = lower_case_item(notes, line.token(i));
-    if (state == kBetweenItems) continue;
     const std::string token(line.token(i));
     const std::string keyword(item_keyword(notes, state));
     note_fault(faults, number, kBothSides, kNotedFigures);

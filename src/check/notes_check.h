@@ -92,9 +92,9 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
 // The item that swallowed a keyword has ended, or the notes have.
 void end_item(NotesCheck& notes, FindingLog& log);
 
-// Keywords in lower case among the words of a notes line that stand in no
-// name entry (bit i of `in_entries` set: token i stands in one).
-void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t in_entries,
+// The keywords in lower case among the words of a notes line that stand
+// in no name entry: bit i of `lower_keywords` is set for token i.
+void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t lower_keywords,
                                long long number, GameFaults& faults, FindingLog& log);
 
 // The E names that are no batter of the game, now that its pitchers are
