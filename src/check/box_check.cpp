@@ -464,11 +464,15 @@ void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& l
 void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
   if (!in_game_) return;
   const GameClubs& clubs = game_.clubs;
+  // No two clubs of a league begin with the same city words: the city
+  // scorby finds first is the game's club's whose city the line begins with.
   int last = 0;
-  const int row = find_city(*clubs.teams, line, 1, last);
   int side = -1;
-  if (row == clubs.rows[kHome]) side = kHome;
-  if (row == clubs.rows[kVisiting]) side = kVisiting;
+  if (city_at(clubs.teams->rows[clubs.rows[kVisiting]], line, 1, last)) {
+    side = kVisiting;
+  } else if (city_at(clubs.teams->rows[clubs.rows[kHome]], line, 1, last)) {
+    side = kHome;
+  }
   LineScoreFigures& score = game_.line_score;
   if (side < 0 || score.lines[static_cast<std::size_t>(side)] != 0) return;
   score.sides[static_cast<std::size_t>(side)] = read_line_score(line, last);
@@ -485,7 +489,8 @@ void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
   // The home club's line run on into the visiting club's.
   const TeamEntry& home = clubs.teams->rows[clubs.rows[kHome]];
   for (int i = last + 1; i <= line.count; ++i) {
-    if (!equals_folded(line.token(i), home.city1)) continue;
+    const std::string_view token = line.token(i);
+    if (token.size() != home.city1.size() || !equals_folded(token, home.city1)) continue;
     finding(ctx.file.line_number,
             format_text("the line score's line of %s runs on into \"%s\" (a line end lost?): "
                         "scorby reads on to a line that begins with \"%.*s\"",

@@ -19,13 +19,13 @@ std::optional<LineupFigures> four_figures(const TokenLine& line, int at) {
 }
 
 // The innings written in one token, such as "010", "01x" or "0(10)0":
-// their runs and their number added to the line's.
+// their runs and their number added to the line's, the token to its text.
 bool read_innings(std::string_view token, long long& runs, LineScore& score) {
+  score.innings_text.append(token);
   for (std::size_t i = 0; i < token.size(); ++i) {
     const char c = token[i];
     score.last_not_batted = c == 'x' || c == 'X';
     ++score.innings_written;
-    score.innings_text += c;
     if (c >= '0' && c <= '9') {
       runs += c - '0';
     } else if (c == '(') {
@@ -34,7 +34,6 @@ bool read_innings(std::string_view token, long long& runs, LineScore& score) {
       const std::string_view inside = token.substr(i + 1, close - i - 1);
       if (!all_digits(inside)) return false;
       runs += number_value(inside);
-      score.innings_text.append(token.substr(i + 1, close - i));
       i = close;
     } else if (!score.last_not_batted) {
       return false;
@@ -44,14 +43,6 @@ bool read_innings(std::string_view token, long long& runs, LineScore& score) {
 }
 
 }  // namespace
-
-bool all_digits(std::string_view token) {
-  if (token.empty()) return false;
-  for (const char c : token) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
 
 std::optional<long long> figure_of(std::string_view token) {
   if (!digit_led(token)) return std::nullopt;

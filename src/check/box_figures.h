@@ -15,8 +15,16 @@ namespace scorby {
 // At bats, runs, hits and runs batted in.
 using LineupFigures = std::array<long long, 4>;
 
-// A token of digits only, at least one.
-bool all_digits(std::string_view token);
+// A token of digits only, at least one. Inline: every pitcher line's
+// figures are looked at with it.
+inline bool all_digits(std::string_view token) {
+  if (token.size() == 1) return static_cast<unsigned char>(token[0] - '0') <= 9;
+  if (token.empty()) return false;
+  for (const char c : token) {
+    if (static_cast<unsigned char>(c - '0') > 9) return false;
+  }
+  return true;
+}
 
 // A figure as written: a token that begins with a digit, by its digits.
 std::optional<long long> figure_of(std::string_view token);

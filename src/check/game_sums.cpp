@@ -96,20 +96,31 @@ std::optional<long long> most_said(const RunsSources& sources) {
   return most;
 }
 
+// Each side's places that give its runs, and the runs most of them give.
+struct GameRuns {
+  std::array<RunsSources, 2> sources;
+  std::array<std::optional<long long>, 2> most;
+};
+
+GameRuns game_runs(const GameSums& game) {
+  GameRuns runs{{runs_sources(game, kVisiting), runs_sources(game, kHome)}, {}};
+  for (std::size_t side = 0; side < 2; ++side) runs.most[side] = most_said(runs.sources[side]);
+  return runs;
+}
+
 // The first source that gives another figure than most of them do; nullptr
 // when they agree.
-const RunsSource* odd_source(const RunsSources& sources) {
-  const std::optional<long long> most = most_said(sources);
+const RunsSource* odd_source(const RunsSources& sources, const std::optional<long long>& most) {
   for (const RunsSource& source : sources) {
     if (source.runs && source.runs != most) return &source;
   }
   return nullptr;
 }
 
-void compare_runs(const GameSums& game, FindingLog& log) {
+void compare_runs(const GameSums& game, const GameRuns& runs, FindingLog& log) {
   for (std::size_t side = 0; side < 2; ++side) {
-    const RunsSources sources = runs_sources(game, side);
-    const RunsSource* odd = odd_source(sources);
+    const RunsSources& sources = runs.sources[side];
+    const RunsSource* odd = odd_source(sources, runs.most[side]);
     if (odd == nullptr) continue;
     std::string said;
     for (const RunsSource& source : sources) {
@@ -125,9 +136,9 @@ void compare_runs(const GameSums& game, FindingLog& log) {
 
 // The side that won by the runs that most places of the box score give;
 // -1 for a tie or when they give none.
-int winning_side(const GameSums& game) {
-  const std::optional<long long> visiting = most_said(runs_sources(game, kVisiting));
-  const std::optional<long long> home = most_said(runs_sources(game, kHome));
+int winning_side(const GameRuns& runs) {
+  const std::optional<long long>& visiting = runs.most[kVisiting];
+  const std::optional<long long>& home = runs.most[kHome];
   if (!visiting || !home || *visiting == *home) return -1;
   return *home > *visiting ? kHome : kVisiting;
 }
@@ -179,9 +190,8 @@ void check_decision(const GameCast::Pitched& p, const GameSums& game, const Game
   }
 }
 
-void compare_decisions(const GameSums& game, const GameCast& cast, FindingLog& log) {
+void compare_decisions(const GameSums& game, const GameCast& cast, int winner, FindingLog& log) {
   DecisionFindings findings{log, cause_of(game.faults, kBothSides, kDecisions)};
-  const int winner = winning_side(game);
   const GameCast::Pitched* save = nullptr;
   for (const GameCast::Pitched& p : cast.pitchers) {
     if (p.decision != '\0') check_decision(p, game, cast, winner, save, findings);
@@ -262,24 +272,23 @@ struct NeededOuts {
   long long most;
 };
 
-std::optional<NeededOuts> needed_outs(const GameSums& game, int batting) {
+std::optional<NeededOuts> needed_outs(const GameSums& game, int batting, int winner) {
   const LineScore& score = game.line_score.sides[static_cast<std::size_t>(batting)];
   if (!score.innings || score.innings_written == 0) return std::nullopt;
   const long long innings = score.innings_written;
   if (batting == kVisiting) return NeededOuts{3 * innings, 3 * innings};
   if (score.last_not_batted) return NeededOuts{3 * (innings - 1), 3 * (innings - 1)};
-  const int winner = winning_side(game);
   if (winner == kVisiting) return NeededOuts{3 * innings, 3 * innings};
   return NeededOuts{3 * (innings - 1), 3 * innings - (winner == kHome ? 1 : 0)};
 }
 
 // Whether each side's pitchers' outs fit the other side's innings;
 // reported where they do not.
-std::array<bool, 2> compare_innings(const GameSums& game, FindingLog& log) {
+std::array<bool, 2> compare_innings(const GameSums& game, int winner, FindingLog& log) {
   std::array<bool, 2> fit{true, true};
   for (int side = 0; side < 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
-    const std::optional<NeededOuts> needed = needed_outs(game, 1 - side);
+    const std::optional<NeededOuts> needed = needed_outs(game, 1 - side, winner);
     if (!needed) continue;
     const long long outs = game.pitching.pitched[s].outs;
     if (outs >= needed->fewest && outs <= needed->most) continue;
@@ -415,12 +424,14 @@ std::optional<Finding> missing_left_on_base(const GameSums& game) {
 
 void compare_game(GameSums& game, const GameCast& cast, FindingLog& log) {
   compare_totals(game.clubs, game.lineups, game.faults, log);
-  compare_runs(game, log);
+  const GameRuns runs = game_runs(game);
+  compare_runs(game, runs, log);
   compare_line_score(game, log);
   if (game.pitching.ip_line == 0) return;  // the game never reached its pitching lines
-  compare_decisions(game, cast, log);
+  const int winner = winning_side(runs);
+  compare_decisions(game, cast, winner, log);
   compare_pitching(game, log);
-  compare_plate_appearances(game, compare_innings(game, log), log);
+  compare_plate_appearances(game, compare_innings(game, winner, log), log);
 }
 
 }  // namespace scorby

@@ -21,9 +21,11 @@ int token_column(const TokenLine& line, int i) {
 int first_after_dash(const TokenLine& line, int from) {
   for (int i = std::max(from, 1); i <= line.count; ++i) {
     const std::size_t after_previous = i > 1 ? line.span(i - 1).end : 0;
-    const std::string_view between =
-        line.raw.substr(after_previous, line.span(i).begin - after_previous);
-    if (between.find('-') != std::string_view::npos) return i;
+    // A blank or two stand between most tokens: looked at byte by byte.
+    const std::size_t begin = line.span(i).begin;
+    for (std::size_t at = after_previous; at < begin; ++at) {
+      if (line.raw[at] == '-') return i;
+    }
   }
   return 0;
 }

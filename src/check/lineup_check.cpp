@@ -1,5 +1,6 @@
 #include "check/lineup_check.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "check/closest_names.h"
@@ -18,6 +19,13 @@ constexpr int kEntryTokens = 4;
 
 }  // namespace
 
+bool holds_figures(const TokenLine& line) {
+  for (int i = 1; i <= line.count; ++i) {
+    if (digit_led(line.token(i))) return true;
+  }
+  return false;
+}
+
 int home_column_of_heading(const TokenLine& heading) {
   for (int i = 1; i < heading.count; ++i) {
     if (heading.token(i) == "BI") {
@@ -25,13 +33,6 @@ int home_column_of_heading(const TokenLine& heading) {
     }
   }
   return -1;
-}
-
-bool holds_figures(const TokenLine& line) {
-  for (int i = 1; i <= line.count; ++i) {
-    if (digit_led(line.token(i))) return true;
-  }
-  return false;
 }
 
 namespace {
@@ -43,38 +44,59 @@ LineupFigures added_figures(const LineupEntry& entry) {
 
 }  // namespace
 
-std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
+EntryReading read_entry(const TokenLine& line, const LineupEntry& entry) {
+  // Token i, one that the line holds, begins with a digit. Each entry
+  // looks at the first bytes of its own tokens, no more.
+  const auto digit_at = [&line](int i) {
+    const std::string_view token = line.tokens[static_cast<std::size_t>(i - 1)];
+    return !token.empty() && static_cast<unsigned char>(token[0] - '0') < 10;
+  };
+  // The handler read the position and its next token, the first figure.
   const int position_at = entry.figures - 1;
-  const int last = std::min(entry.figures + kEntryTokens - 1, line.count);
-  // The entry as written and the name scorby read, for the messages only.
-  const auto text = [&] { return written(line, entry.start, last); };
-  const auto name = [&] { return full_name(entry.batter->first, entry.batter->last); };
   // A name word that is a number, or a position of two digits: the name
   // form was told by a later one-digit token. (A one-digit position, as in
   // "Smith 6 4 0 1 0", is read as written.)
   const std::string_view position = line.token(position_at);
-  const bool two_digits = all_digits(position) && position.size() >= 2;
-  bool misread = two_digits;
-  for (int i = entry.start; i < position_at; ++i) misread = misread || digit_led(line.token(i));
-  if (misread) {
-    const LineupFigures f = added_figures(entry);
-    const char* why =
-        two_digits ? "has at bats of two digits" : "has a number among its name words";
-    return format_text(
-        "\"%s\" %s: scorby makes it a player \"%s\" at position \"%.*s\" and "
-        "credits him %lld AB, %lld R, %lld H, %lld BI",
-        text().c_str(), why, name().c_str(), static_cast<int>(position.size()), position.data(),
-        f[0], f[1], f[2], f[3]);
+  if (position.size() >= 2 && digit_at(position_at) && all_digits(position)) {
+    return {EntryReading::kTwoDigitAtBats, 0};
   }
-  int absent = 0;
-  for (int i = 0; i < kEntryTokens; ++i) {
-    const int at = entry.figures + i;
-    if (!line.has(at)) {
-      ++absent;
-      continue;
+  for (int i = entry.start; i < position_at; ++i) {
+    if (digit_at(i)) return {EntryReading::kNumberInName, 0};
+  }
+  // The figures the line holds come first; those it lacks, after them.
+  const int end = entry.figures + kEntryTokens;
+  const int held_end = std::min(end, line.count + 1);
+  for (int at = entry.figures; at < held_end; ++at) {
+    if (!digit_at(at)) return {EntryReading::kNoFigure, at};
+  }
+  if (held_end < end) return {EntryReading::kFiguresMissing, end - held_end};
+  return {};
+}
+
+std::string entry_fault(const TokenLine& line, const LineupEntry& entry,
+                        const EntryReading& reading) {
+  const int last = std::min(entry.figures + kEntryTokens - 1, line.count);
+  // The entry as written and the name scorby read, for the messages only.
+  const auto text = [&] { return written(line, entry.start, last); };
+  const auto name = [&] { return full_name(entry.batter->first, entry.batter->last); };
+  switch (reading.fault) {
+    case EntryReading::kNone:
+      return {};
+    case EntryReading::kTwoDigitAtBats:
+    case EntryReading::kNumberInName: {
+      const LineupFigures f = added_figures(entry);
+      const std::string_view position = line.token(entry.figures - 1);
+      const char* why = reading.fault == EntryReading::kTwoDigitAtBats
+                            ? "has at bats of two digits"
+                            : "has a number among its name words";
+      return format_text(
+          "\"%s\" %s: scorby makes it a player \"%s\" at position \"%.*s\" and "
+          "credits him %lld AB, %lld R, %lld H, %lld BI",
+          text().c_str(), why, name().c_str(), static_cast<int>(position.size()), position.data(),
+          f[0], f[1], f[2], f[3]);
     }
-    const std::string_view figure = line.token(at);
-    if (!digit_led(figure)) {
+    case EntryReading::kNoFigure: {
+      const std::string_view figure = line.token(reading.at);
       const bool more = entry.start == 1 && line.count > entry.figures + kEntryTokens - 1;
       return format_text(
           "\"%s\" has \"%.*s\" where a figure of %s belongs (one missing?): "
@@ -82,10 +104,9 @@ std::string entry_fault(const TokenLine& line, const LineupEntry& entry) {
           text().c_str(), static_cast<int>(figure.size()), figure.data(), name().c_str(),
           more ? " and reads the rest of the line out of place" : "");
     }
-  }
-  if (absent > 0) {
-    return format_text("\"%s\" lacks %d of the four figures: scorby counts %s as 0", text().c_str(),
-                       absent, absent == 1 ? "it" : "them");
+    case EntryReading::kFiguresMissing:
+      return format_text("\"%s\" lacks %d of the four figures: scorby counts %s as 0",
+                         text().c_str(), reading.at, reading.at == 1 ? "it" : "them");
   }
   return {};
 }
@@ -166,10 +187,11 @@ void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_c
     const LineupEntry& entry = read.entries[static_cast<std::size_t>(i)];
     const ClubSide side = lone ? lone_side : i == 0 ? kVisiting : kHome;
     count_entry(entry, side, number, cast, lineups);
-    if (std::string fault = entry_fault(line, entry); !fault.empty() && !misread) {
+    const EntryReading reading = misread ? EntryReading{} : read_entry(line, entry);
+    if (reading.fault != EntryReading::kNone) {
       note_fault(faults, number, i == 0 ? kBothSides : side, kEntryFigures);
       note_lost_words(faults, number, line, entry.start, line.count, LostPlayers::kBatters);
-      add_finding(log, number, std::move(fault));
+      add_finding(log, number, entry_fault(line, entry, reading));
       misread = true;
     }
     if (!misread) check_name(line, entry, number, odd, faults, log);

@@ -40,7 +40,18 @@ int home_column_of_heading(const TokenLine& heading);
 // Whether a line that is no heading, TOTALS or entry holds figures.
 bool holds_figures(const TokenLine& line);
 
-// What is wrong with an entry as scorby read it; empty when nothing.
-std::string entry_fault(const TokenLine& line, const LineupEntry& entry);
+// What is wrong with an entry as scorby read it: a name word or a position
+// that is a number, a token that is no figure (`at` is its position) or
+// figures missing (`at` of them); kNone for nearly every entry.
+struct EntryReading {
+  enum Fault { kNone, kTwoDigitAtBats, kNumberInName, kNoFigure, kFiguresMissing };
+  Fault fault = kNone;
+  int at = 0;
+};
+EntryReading read_entry(const TokenLine& line, const LineupEntry& entry);
+
+// The finding on an entry so read; empty for kNone.
+std::string entry_fault(const TokenLine& line, const LineupEntry& entry,
+                        const EntryReading& reading);
 
 }  // namespace scorby

@@ -42,7 +42,8 @@ std::string figures_fault(const TokenLine& line, const PitchingFigures& f, const
                        static_cast<int>(token.size()), token.data(), name().c_str(),
                        number_value(token));
   }
-  if (f.thirds_read && (f.thirds > 2 || line.token(f.figures_at - 1) != "3")) {
+  const std::string_view denominator = line.token(f.figures_at - 1);
+  if (f.thirds_read && (f.thirds > 2 || denominator.size() != 1 || denominator[0] != '3')) {
     const std::string innings = written(line, s, f.figures_at - 1);
     return f.thirds > 2
                ? format_text("the innings \"%s\" of %s hold %d thirds: scorby counts %s",

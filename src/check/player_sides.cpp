@@ -11,7 +11,7 @@ void PlayerSides::clear() {
 }
 
 std::size_t PlayerSides::slot_of(const void* record) const {
-  const std::size_t mask = slots_.size() - 1;
+  const std::size_t mask = mask_;
   std::size_t i = (reinterpret_cast<std::uintptr_t>(record) >> 4) * 0x9E3779B97F4A7C15ULL >> 40;
   for (i &= mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
@@ -22,6 +22,7 @@ std::size_t PlayerSides::slot_of(const void* record) const {
 void PlayerSides::grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
+  mask_ = slots_.size() - 1;
   used_ = 0;
   for (const Slot& slot : old) {
     if (slot.stamp != stamp_) continue;
@@ -31,12 +32,12 @@ void PlayerSides::grow() {
 }
 
 PlayerTally& PlayerSides::add(const void* record, ClubSide side, Added* added) {
-  if ((used_ + 1) * 2 > slots_.size()) grow();
+  if ((used_ + 1) * 2 > mask_ + 1) grow();
   Slot& slot = slots_[slot_of(record)];
   const bool held = slot.stamp == stamp_;
   if (added != nullptr) *added = held ? Added::kHeld : Added::kNew;
   if (!held) {
-    slot = {record, stamp_, side, {}};
+    slot = {record, stamp_, {}};
     slot.tally.side = side;
     ++used_;
   }
@@ -45,7 +46,7 @@ PlayerTally& PlayerSides::add(const void* record, ClubSide side, Added* added) {
 
 int PlayerSides::side_of(const void* record) const {
   const Slot& slot = slots_[slot_of(record)];
-  return slot.stamp == stamp_ ? slot.side : -1;
+  return slot.stamp == stamp_ ? slot.tally.side : -1;
 }
 
 PlayerTally* PlayerSides::tally_of(const void* record) {

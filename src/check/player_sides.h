@@ -35,13 +35,13 @@ struct PlayerSides {
   struct Slot {
     const void* record = nullptr;
     std::uint32_t stamp = 0;  // the slot is taken when it holds the current stamp
-    int side = 0;
     PlayerTally tally;
   };
   std::size_t slot_of(const void* record) const;
   void grow();
 
   std::vector<Slot> slots_ = std::vector<Slot>(128);
+  std::size_t mask_ = 127;  // the slots' count less one
   std::uint32_t stamp_ = 1;
   std::size_t used_ = 0;
 };

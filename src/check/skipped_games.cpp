@@ -13,8 +13,9 @@ namespace {
 
 bool holds_at(const TokenLine& line) {
   for (int i = 2; i <= line.count; ++i) {
+    // "at" in any letter case: a letter's case is its 0x20 bit.
     const std::string_view token = line.token(i);
-    if (token.size() == 2 && equals_folded(token, "at")) return true;
+    if (token.size() == 2 && (token[0] | 0x20) == 'a' && (token[1] | 0x20) == 't') return true;
   }
   return false;
 }

@@ -19,19 +19,23 @@ void parse_league_heading(GameHeader& game, const TokenLine& line, int& section)
   section = kTeamLine;
 }
 
+bool city_at(const TeamEntry& team, const TokenLine& line, int pos, int& last) {
+  if (!line.has(pos) || !equals_folded(team.city1, line.token(pos))) return false;
+  if (team.city2.empty()) {
+    last = pos;
+    return true;
+  }
+  if (line.has(pos + 1) && equals_folded(team.city2, line.token(pos + 1))) {
+    last = pos + 1;
+    return true;
+  }
+  return false;
+}
+
 int find_city(const TeamTable& table, const TokenLine& line, int pos, int& last) {
   if (!line.has(pos)) return -1;
   for (int row = 0; row < table.size; ++row) {
-    const TeamEntry& team = table.rows[row];
-    if (!equals_folded(team.city1, line.token(pos))) continue;
-    if (team.city2.empty()) {
-      last = pos;
-      return row;
-    }
-    if (line.has(pos + 1) && equals_folded(team.city2, line.token(pos + 1))) {
-      last = pos + 1;
-      return row;
-    }
+    if (city_at(table.rows[row], line, pos, last)) return row;
   }
   return -1;
 }

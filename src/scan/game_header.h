@@ -20,4 +20,8 @@ void parse_line_score(const GameHeader& game, const TokenLine& line, int& sectio
 // `last` is set to the city's last token.
 int find_city(const TeamTable& table, const TokenLine& line, int pos, int& last);
 
+// Whether the city of `team` starts at token `pos`; `last` is then set to
+// its last token.
+bool city_at(const TeamEntry& team, const TokenLine& line, int pos, int& last);
+
 }  // namespace scorby

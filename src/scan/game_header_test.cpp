@@ -67,6 +67,24 @@ TEST(GameHeader, TeamLinesNameBothClubs) {
   }
 }
 
+// A line that begins with a club's city words begins with no other club's:
+// a tool may look for its city among the game's two clubs only.
+TEST(GameHeader, NoTwoClubsOfALeagueBeginAlike) {
+  HandlerRun run;
+  for (const TeamTable* table : {&kAmericanLeagueTable, &kNationalLeagueTable}) {
+    for (int row = 0; row < table->size; ++row) {
+      const TeamEntry& team = table->rows[row];
+      const std::string text = std::string(team.city1) + " " + std::string(team.city2) + " 3";
+      const TokenLine& line = run.line(text);
+      int last = 0;
+      EXPECT_EQ(find_city(*table, line, 1, last), row) << text;
+      for (int other = 0; other < table->size; ++other) {
+        EXPECT_EQ(city_at(table->rows[other], line, 1, last), other == row) << text;
+      }
+    }
+  }
+}
+
 TEST(GameHeader, LineScoreEndsAtTheHomeCity) {
   HandlerRun run;
   run.game(kNationalLeague, 6, 11);  // San Francisco at San Diego
