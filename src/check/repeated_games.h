@@ -10,34 +10,31 @@
 
 namespace scorby {
 
-// What tells a game from every other, as two independent hashes of its
-// league, clubs (by their rows), date (0 for a file without one) and the
-// innings of both lines of its line score: a long run keeps a few words a
-// game.
+// What tells a game from every other: a 64-bit hash of its league, clubs
+// (by their rows), date (0 for a file without one) and the innings of both
+// lines of its line score. A long run keeps it and the game's place, 16
+// bytes a game; two of a run's games share a hash once in some 10^8 runs
+// of a million games.
 struct GameKey {
-  std::uint64_t first = 0;
-  std::uint64_t second = 0;
+  std::uint64_t hash = 0;  // never 0
 };
 
 GameKey game_key(int league, int visiting, int home, int date, std::string_view visiting_innings,
                  std::string_view home_innings);
 
 // Bytes as a number, eight at a time: each word times a factor of its
-// own, summed and mixed. The two sets of factors give hashes that do not
-// fail together.
-std::uint64_t hash_bytes(std::string_view bytes, int factors = 0);
+// own, summed and mixed.
+std::uint64_t hash_bytes(std::string_view bytes);
 
-// The games seen, in a table of open addressing of their first hashes:
-// one look into a small table a game, however long the run; the rest of
-// what is kept of a game is looked at only when that hash comes again.
+// The games seen, in a table of open addressing of their hashes: one look
+// a game, however long the run.
 struct RepeatedGames {
   struct Seen {
-    std::uint64_t second = 0;  // hash
-    std::uint32_t file = 0;    // in `files`
-    std::uint32_t line = 0;    // of its team line
+    std::uint64_t hash = 0;  // 0: an empty slot
+    std::uint32_t file = 0;  // in `files`
+    std::uint32_t line = 0;  // of its team line
   };
   std::vector<std::string> files;
-  std::vector<std::uint64_t> firsts = std::vector<std::uint64_t>(1024);  // 0: an empty slot
   std::vector<Seen> seen = std::vector<Seen>(1024);
   std::size_t used = 0;
 };

@@ -10,16 +10,14 @@ namespace {
 TEST(RepeatedGames, KeyTellsGamesApart) {
   const GameKey key = game_key(1, 6, 13, 19810516, "100600000", "00030210x");
   const GameKey same = game_key(1, 6, 13, 19810516, "100600000", "00030210x");
-  EXPECT_EQ(key.first, same.first);
-  EXPECT_EQ(key.second, same.second);
+  EXPECT_EQ(key.hash, same.hash);
   for (const GameKey& other : {game_key(2, 6, 13, 19810516, "100600000", "00030210x"),
                                game_key(1, 13, 6, 19810516, "100600000", "00030210x"),
                                game_key(1, 6, 13, 19810517, "100600000", "00030210x"),
                                game_key(1, 6, 13, 0, "100600000", "00030210x"),
                                game_key(1, 6, 13, 19810516, "1006000000", "0030210x"),
                                game_key(1, 6, 13, 19810516, "100600000", "00030210")}) {
-    EXPECT_NE(key.first, other.first);
-    EXPECT_NE(key.second, other.second);
+    EXPECT_NE(key.hash, other.hash);
   }
 }
 
