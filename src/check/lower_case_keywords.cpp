@@ -46,17 +46,6 @@ static_assert(all_short(kBattingItems) && all_short(kPitchingItems),
 constexpr auto kBattingKeywords = packed_items(kBattingItems);
 constexpr auto kPitchingKeywords = packed_items(kPitchingItems);
 
-// The first letters of keywords, a bit each (by their low five bits).
-template <std::size_t N>
-constexpr std::uint32_t first_letters(const NoteItem (&items)[N]) {
-  std::uint32_t letters = 0;
-  for (const NoteItem& item : items) letters |= 1u << (item.keyword[0] & 31);
-  return letters;
-}
-
-constexpr std::uint32_t kBattingFirstLetters = first_letters(kBattingItems);
-constexpr std::uint32_t kPitchingFirstLetters = first_letters(kPitchingItems);
-
 template <std::size_t N>
 int state_of(const std::array<PackedKeyword, N>& keywords, std::uint64_t word) {
   for (const PackedKeyword& keyword : keywords) {
@@ -77,11 +66,6 @@ bool folded_only(std::string_view token, const char (&keyword)[N]) {
 }  // namespace
 
 KeywordReading read_short_keyword(Notes notes, std::string_view token) {
-  // Most short tokens are initials and figures, which begin no keyword.
-  const char first = fold_letter(token[0]);
-  const std::uint32_t letters =
-      notes == Notes::kBatting ? kBattingFirstLetters : kPitchingFirstLetters;
-  if (((letters >> (first & 31)) & 1) == 0) return {};
   // One compare of the token folded to capitals against each keyword.
   const std::uint64_t word = packed(token);
   const std::uint64_t capitals = fold_word(word);

@@ -1,6 +1,7 @@
 #include "check/notes_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "batting/batting_notes.h"
@@ -128,9 +129,9 @@ struct EntryWords {
 
 EntryWords entry_words(const TokenLine& line, const NotesStep& entry) {
   EntryWords words;
-  const std::uint32_t taken = entry.entry->taken;
-  for (int i = entry.from; i <= entry.to; ++i) {
-    if ((taken >> i & 1) == 0) continue;
+  // The tokens taken, lowest first: one or two in nearly every entry.
+  for (std::uint32_t taken = entry.entry->taken; taken != 0; taken &= taken - 1) {
+    const int i = std::countr_zero(taken);
     const std::string_view token = line.token(i);
     if (!digit_led(token)) words.names |= 1u << i;
     if (words.keyword_at != 0) continue;
