@@ -243,15 +243,17 @@ bool two_bits(std::uint32_t bits) {
 void check_run_together(const TokenLine& line, const NotesStep& entry, std::uint32_t words,
                         long long number, const GameCast& cast, GameFaults& faults,
                         FindingLog& log) {
+  // Most entries hold no name word before the last.
+  const std::uint32_t before_last = words & ~(1u << entry.entry->last_at);
+  if (before_last == 0) return;
   // A first and last name that are the record's own run nothing together.
   if (entry.batter != nullptr && two_bits(words) &&
       fold_name(entry.entry->first) == entry.batter->folded_first) {
     return;
   }
   std::string dropped;
-  for (int i = entry.from; i <= entry.to; ++i) {
-    if ((words >> i & 1) == 0 || i == entry.entry->last_at) continue;
-    const std::string_view word = line.token(i);
+  for (std::uint32_t bits = before_last; bits != 0; bits &= bits - 1) {
+    const std::string_view word = line.token(std::countr_zero(bits));
     const Batter* other = cast.batter_named(word, GameCast::kNear);
     if (other == nullptr || other == entry.batter) continue;
     if (entry.batter != nullptr && equals_folded(cut_name(word), entry.batter->first)) continue;
