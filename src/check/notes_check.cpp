@@ -178,17 +178,12 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   return found;
 }
 
-// A parenthesis of an entry that a ")" ends without closing it, so that
-// the words after it in the entry are passed over: a remark without its
-// comma, or its period before the next keyword.
-void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                  long long number, GameFaults& faults, FindingLog& log) {
-  if (entry.parenthesis_at == 0) return;
-  int ended = 0;
-  for (int i = entry.parenthesis_at; i < entry.to && ended == 0; ++i) {
-    if (ends_with_char(line.token(i), ')')) ended = i;
-  }
-  if (ended == 0) return;
+// The remark of an entry that a ")" at token `ended` ends without closing
+// it, so that the words after it in the entry are passed over: a remark
+// without its comma, or its period before the next keyword.
+[[gnu::cold, gnu::noinline]] void report_remark(NotesCheck& notes, const TokenLine& line,
+                                                const NotesStep& entry, int ended, long long number,
+                                                GameFaults& faults, FindingLog& log) {
   if (entry.parenthesis_open) {
     // It reads on over the lines after this one, up to a closing token.
     note_fault(faults, number, kBothSides, kNotedFigures);
@@ -231,6 +226,18 @@ void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& ent
                 faults, log);
 }
 
+// A parenthesis of an entry that a ")" ends before the entry's last token.
+void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+                  long long number, GameFaults& faults, FindingLog& log) {
+  // Nearly every remark is the entry's last token: "(7),".
+  for (int i = entry.parenthesis_at; i < entry.to; ++i) {
+    if (ends_with_char(line.token(i), ')')) {
+      report_remark(notes, line, entry, i, number, faults, log);
+      return;
+    }
+  }
+}
+
 // Exactly two bits set (std::popcount is a library call without a
 // popcount instruction).
 bool two_bits(std::uint32_t bits) {
@@ -238,19 +245,12 @@ bool two_bits(std::uint32_t bits) {
   return rest != 0 && (rest & (rest - 1)) == 0;
 }
 
-// Name words of an entry before its last that are the last names of other
-// batters of the game: two names run together by a lost comma.
-void check_run_together(const TokenLine& line, const NotesStep& entry, std::uint32_t words,
-                        long long number, const GameCast& cast, GameFaults& faults,
-                        FindingLog& log) {
-  // Most entries hold no name word before the last.
-  const std::uint32_t before_last = words & ~(1u << entry.entry->last_at);
-  if (before_last == 0) return;
-  // A first and last name that are the record's own run nothing together.
-  if (entry.batter != nullptr && two_bits(words) &&
-      fold_name(entry.entry->first) == entry.batter->folded_first) {
-    return;
-  }
+// The name words `before_last` (bit i: token i) of an entry that are the
+// last names of other batters of the game.
+[[gnu::noinline]] void report_run_together(const TokenLine& line, const NotesStep& entry,
+                                           std::uint32_t before_last, long long number,
+                                           const GameCast& cast, GameFaults& faults,
+                                           FindingLog& log) {
   std::string dropped;
   for (std::uint32_t bits = before_last; bits != 0; bits &= bits - 1) {
     const std::string_view word = line.token(std::countr_zero(bits));
@@ -269,21 +269,58 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, std::uint
                           counts_of(entry), credited_to(entry).c_str(), dropped.c_str()));
 }
 
+// Name words of an entry before its last that are the last names of other
+// batters of the game: two names run together by a lost comma.
+void check_run_together(const TokenLine& line, const NotesStep& entry, std::uint32_t words,
+                        long long number, const GameCast& cast, GameFaults& faults,
+                        FindingLog& log) {
+  // Most entries hold no name word before the last.
+  const std::uint32_t before_last = words & ~(1u << entry.entry->last_at);
+  if (before_last == 0) return;
+  // A first and last name that are the record's own run nothing together.
+  if (entry.batter != nullptr && two_bits(words) &&
+      fold_name(entry.entry->first) == entry.batter->folded_first) {
+    return;
+  }
+  report_run_together(line, entry, before_last, number, cast, faults, log);
+}
+
 // The count of an entry, and a record named twice in its item (`tally`:
 // his, when he is a batter of the game).
+[[gnu::cold, gnu::noinline]] void report_count(const NotesStep& entry, long long number,
+                                               GameFaults& faults, FindingLog& log) {
+  const long long count = entry.entry->count;
+  const std::string item(item_keyword(entry.notes, entry.state_before));
+  note_fault(faults, number, kBothSides, kNotedFigures);
+  add_finding(log, number,
+              format_text("the count %lld of %s in the %s item is %s: scorby credits %lld to %s",
+                          count, entry_name(entry).c_str(), item.c_str(),
+                          count == 0 ? "no figure" : "more than a game holds", count,
+                          credited_to(entry).c_str()));
+}
+
+[[gnu::cold, gnu::noinline]] void report_named_again(const NotesStep& entry, long long number,
+                                                     GameFaults& faults, FindingLog& log) {
+  const std::string item(item_keyword(entry.notes, entry.state_before));
+  note_fault(faults, number, kBothSides, kNotedFigures);
+  add_finding(log, number,
+              format_text("%s is named again in the %s item (a line given twice?): scorby "
+                          "credits him again",
+                          entry_name(entry).c_str(), item.c_str()));
+}
+
+// Whether a record that is no batter of the game was named before in the
+// item being read; it is named now.
+[[gnu::noinline]] bool named_before(NotesCheck& notes, const void* record) {
+  if (std::find(notes.named.begin(), notes.named.end(), record) != notes.named.end()) return true;
+  notes.named.push_back(record);
+  return false;
+}
+
 void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, long long number,
                  GameFaults& faults, FindingLog& log) {
   const long long count = entry.entry->count;
-  // The texts are made for a finding only.
-  const auto item = [&entry] { return std::string(item_keyword(entry.notes, entry.state_before)); };
-  if (count == 0 || count > kMostInAGame) {
-    note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number,
-                format_text("the count %lld of %s in the %s item is %s: scorby credits %lld to %s",
-                            count, entry_name(entry).c_str(), item().c_str(),
-                            count == 0 ? "no figure" : "more than a game holds", count,
-                            credited_to(entry).c_str()));
-  }
+  if (count == 0 || count > kMostInAGame) report_count(entry, number, faults, log);
   bool again = false;
   if (tally != nullptr) {
     again = tally->item == notes.item;
@@ -291,15 +328,9 @@ void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, 
   } else if (const void* record = entry.batter != nullptr
                                       ? static_cast<const void*>(entry.batter)
                                       : static_cast<const void*>(entry.pitcher)) {
-    again = std::find(notes.named.begin(), notes.named.end(), record) != notes.named.end();
-    if (!again) notes.named.push_back(record);
+    again = named_before(notes, record);
   }
-  if (!again) return;
-  note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
-              format_text("%s is named again in the %s item (a line given twice?): scorby "
-                          "credits him again",
-                          entry_name(entry).c_str(), item().c_str()));
+  if (again) report_named_again(entry, number, faults, log);
 }
 
 // A name of the notes that is no batter of the game, and a lineup name of
@@ -327,6 +358,19 @@ long long misspelt_lineup(NotesCheck& notes, const NotesStep& entry, long long n
   return near->line;
 }
 
+[[gnu::cold, gnu::noinline]] void report_extra_base_hits(const NotesCheck& notes,
+                                                         const NotesStep& entry, long long number,
+                                                         const PlayerTally& tally,
+                                                         const GameSums& game, FindingLog& log) {
+  add_finding(log, number,
+              format_text("the notes credit %s with %lld doubles, triples and home runs, more "
+                          "than his %lld %s: scorby counts them all",
+                          credited_to(entry).c_str(), tally.extra_base_hits, tally.hits,
+                          tally.hits == 1 ? "hit" : "hits"),
+              notes.swallowed.line != 0 ? notes.swallowed.line
+                                        : cause_of(game.faults, tally.side, kEntryFigures));
+}
+
 // The notes' figures for the side of a batter of the game.
 void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long number,
                  PlayerTally& tally, GameSums& game, FindingLog& log) {
@@ -339,26 +383,37 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
     if (state == kWalkItem) noted.bb[side] += count;
     return;
   }
-  if (state == kHomeRunItem) noted.hr[side] += count;
-  if (state == kSacrificeItem || state == kSacrificeFlyItem) noted.sacrifices[side] += count;
-  if (state == kErrorItem) noted.errors[side] += count;
-  if (state != kDoubleItem && state != kTripleItem && state != kHomeRunItem) return;
+  switch (state) {
+    case kErrorItem:
+      noted.errors[side] += count;
+      return;
+    case kSacrificeItem:
+    case kSacrificeFlyItem:
+      noted.sacrifices[side] += count;
+      return;
+    case kHomeRunItem:
+      noted.hr[side] += count;
+      break;
+    case kDoubleItem:
+    case kTripleItem:
+      break;
+    default:
+      return;
+  }
   const bool within = tally.extra_base_hits <= tally.hits;
   tally.extra_base_hits += count;
   if (!within || tally.extra_base_hits <= tally.hits) return;
-  add_finding(log, number,
-              format_text("the notes credit %s with %lld doubles, triples and home runs, more "
-                          "than his %lld %s: scorby counts them all",
-                          credited_to(entry).c_str(), tally.extra_base_hits, tally.hits,
-                          tally.hits == 1 ? "hit" : "hits"),
-              notes.swallowed.line != 0 ? notes.swallowed.line
-                                        : cause_of(game.faults, side, kEntryFigures));
+  report_extra_base_hits(notes, entry, number, tally, game, log);
 }
 
-// An entry that read a keyword as a name word.
-void read_keyword_as_name(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                          long long number, const EntryWords& words, GameFaults& faults,
-                          FindingLog& log) {
+// An entry that read a keyword as a name word, unless the keyword is the
+// initial of a player of the game.
+[[gnu::cold, gnu::noinline]] bool read_keyword_as_name(NotesCheck& notes, const TokenLine& line,
+                                                       const NotesStep& entry, long long number,
+                                                       const EntryWords& words,
+                                                       const GameCast& cast, GameFaults& faults,
+                                                       FindingLog& log) {
+  if (initial_of_player(entry, line.token(words.keyword_at), cast)) return false;
   const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
   if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
       entry.state_before == kErrorItem) {
@@ -366,10 +421,16 @@ void read_keyword_as_name(NotesCheck& notes, const TokenLine& line, const NotesS
     notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
                                     std::string(entry.entry->last), entry.entry->count,
                                     keyword.finding, 0});
-    return;
+    return true;
   }
   start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
                 faults, log);
+  return true;
+}
+
+// A name of the item that the latest keyword swallowed, which moves with it.
+[[gnu::cold, gnu::noinline]] void swallow_entry(SwallowedItem& swallowed, const NotesStep& entry) {
+  swallow_name(swallowed, credited_to(entry));
 }
 
 // "\"Lopez\" of the E item ... the error": the start of each finding on an
@@ -389,8 +450,9 @@ void report_entry(long long number, std::string text, long long cause, GameFault
 }
 
 // A wild pitch or balk credited to no pitcher of the game.
-void report_unpitched(const NotesStep& entry, long long number, const GameCast& cast,
-                      GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_unpitched(const NotesStep& entry, long long number,
+                                                   const GameCast& cast, GameFaults& faults,
+                                                   FindingLog& log) {
   std::string text =
       entry_finding(entry, "pitched in no line of this game", credited_to(entry).c_str(),
                     entry.pitcher != nullptr ? ", a pitcher of another game" : "");
@@ -403,8 +465,9 @@ void report_unpitched(const NotesStep& entry, long long number, const GameCast& 
 }
 
 // A name credited to no batter of the game.
-void report_no_player(NotesCheck& notes, const NotesStep& entry, long long number,
-                      const GameCast& cast, GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_no_player(NotesCheck& notes, const NotesStep& entry,
+                                                   long long number, const GameCast& cast,
+                                                   GameFaults& faults, FindingLog& log) {
   std::string text = entry.batter == nullptr
                          ? entry_finding(entry, "is no player of this game", "nobody", "")
                          : entry_finding(entry, "has no lineup entry in this game",
@@ -462,12 +525,11 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
                       long long number, GameCast& cast, GameSums& game, FindingLog& log) {
   GameFaults& faults = game.faults;
   const EntryWords words = entry_words(line, entry);
-  if (words.keyword_at != 0 && !initial_of_player(entry, line.token(words.keyword_at), cast)) {
-    read_keyword_as_name(notes, line, entry, number, words, faults, log);
+  if (words.keyword_at != 0 &&
+      read_keyword_as_name(notes, line, entry, number, words, cast, faults, log)) {
     return;
   }
-  // A name of the item that the latest keyword swallowed, which moves with it.
-  if (notes.swallowed.line != 0) swallow_name(notes.swallowed, credited_to(entry));
+  if (notes.swallowed.line != 0) swallow_entry(notes.swallowed, entry);
   if (entry.parenthesis_at != 0) check_remark(notes, line, entry, number, faults, log);
   const bool pitchers = names_pitchers(entry);
   if (!pitchers && !entry.entry->first.empty()) {
