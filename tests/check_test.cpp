@@ -475,6 +475,10 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"SB--Quarry 2 (9)", "SB--Quarry 99999 (9)"}},
        "game.box:23: the count 99999 of Quarry in the SB item is more than a game holds: scorby "
        "credits 99999 to Quarry (TOR)\n"},
+      {"a count of none",
+       {{"SB--Quarry 2 (9)", "SB--Quarry 0 (9)"}},
+       "game.box:23: the count 0 of Quarry in the SB item is no figure: scorby credits 0 to "
+       "Quarry (TOR)\n"},
       {"a decision that does not close",
        {{"R Bexley (W,2-0)      7", "R Bexley (W 2-0       7"}},
        "game.box:31: the decision \"(W 2\" of R Bexley does not close: scorby counts the win and "
