@@ -129,10 +129,11 @@ struct EntryWords {
 
 EntryWords entry_words(const TokenLine& line, const NotesStep& entry) {
   EntryWords words;
-  // The tokens taken, lowest first: one or two in nearly every entry.
+  // The tokens taken, lowest first: one or two in nearly every entry, and
+  // each a token of the line.
   for (std::uint32_t taken = entry.entry->taken; taken != 0; taken &= taken - 1) {
     const int i = std::countr_zero(taken);
-    const std::string_view token = line.token(i);
+    const std::string_view token = line.tokens[static_cast<std::size_t>(i - 1)];
     if (!digit_led(token)) words.names |= 1u << i;
     if (words.keyword_at != 0) continue;
     const KeywordReading keyword = read_keyword(entry.notes, token);
