@@ -587,10 +587,8 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     case NotesRule::kKeyword: {
       passing_item_ = false;
       notes_.previous_line = 0;
-      const std::size_t before = log.pending.size();
-      if (in_game_) check_keyword(notes_, line, step, number, game_, log);
       // An item given twice holds the same figures: the season counts them once.
-      item_again_ = log.pending.size() > before;
+      item_again_ = in_game_ && check_keyword(notes_, line, step, number, game_, log);
       break;
     }
     case NotesRule::kPassedOver:

@@ -489,6 +489,7 @@ void report_entry(long long number, std::string text, long long cause, GameFault
 void start_game_notes(NotesCheck& notes) {
   notes.unfound_errors.clear();
   notes.opened.clear();
+  notes.opened_states = {};
   notes.named.clear();
   notes.misspelt.clear();
 }
@@ -501,18 +502,18 @@ void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesS
   notes.open_at = entry.parenthesis_at;
 }
 
-void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                   long long number, GameSums& game, FindingLog& log) {
-  ++notes.item;
-  notes.named.clear();
-  notes.club_words.clear();
+// An item opened on line `number`, its kind and state perhaps opened
+// before in the game.
+[[gnu::cold, gnu::noinline]] bool item_again(NotesCheck& notes, const TokenLine& line,
+                                             const NotesStep& step, long long number,
+                                             GameSums& game, FindingLog& log) {
   const int state = step.state_after;
   const auto opened = std::find_if(
       notes.opened.begin(), notes.opened.end(),
       [&step, state](const auto& o) { return o.notes == step.notes && o.state == state; });
   if (opened == notes.opened.end()) {
     notes.opened.push_back({step.notes, state, number});
-    return;
+    return false;
   }
   const std::string keyword(line.token(step.from));
   note_fault(game.faults, number, kBothSides, kNotedFigures);
@@ -520,6 +521,21 @@ void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& st
               format_text("the %s item stands twice in this game (first on line %lld; a line "
                           "given twice?): scorby counts both",
                           keyword.c_str(), opened->line));
+  return true;
+}
+
+bool check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
+                   long long number, GameSums& game, FindingLog& log) {
+  ++notes.item;
+  notes.named.clear();
+  notes.club_words.clear();
+  const int state = step.state_after;
+  const std::uint64_t bit = std::uint64_t{1} << (state & 63);
+  std::uint64_t& states = notes.opened_states[step.notes == Notes::kBatting ? 0 : 1];
+  if ((states & bit) != 0) return item_again(notes, line, step, number, game, log);
+  states |= bit;
+  notes.opened.push_back({step.notes, state, number});
+  return false;
 }
 
 void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,

@@ -42,6 +42,9 @@ struct NotesCheck {
     long long line;
   };
   std::vector<Opened> opened;
+  // Bit (state & 63) of a kind's mask: an item of that kind and state may
+  // be among them. Nearly every keyword opens an item new to its game.
+  std::array<std::uint64_t, 2> opened_states{};
   // The items of the notes, numbered as they open; the pitchers and the
   // players of other games named by the item being read (the game's
   // batters carry the number of the latest item that named them).
@@ -66,8 +69,9 @@ void start_game_notes(NotesCheck& notes);
 void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                           long long number);
 
-// A keyword that opens an item on line `number`: an item given twice.
-void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
+// A keyword that opens an item on line `number`: an item given twice, a
+// finding then, and the return is true.
+bool check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
                    long long number, GameSums& game, FindingLog& log);
 
 // One name entry of line `number` in a game: the findings on it, and its
