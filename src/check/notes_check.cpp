@@ -117,38 +117,33 @@ long long period_line(const NotesCheck& notes, int at, long long number) {
                                                                        : number;
 }
 
-// What one pass over an entry's words finds: its name words (counts left
-// out), and the first word it read as a name or count that is a keyword,
-// in capitals or not.
-struct EntryWords {
-  std::uint32_t names = 0;    // bit i: token i
-  int keyword_at = 0;         // 0: none
-  int state = kBetweenItems;  // the item the keyword opens as written
+// The first token that an entry read as a name word or count and that is
+// a keyword, in capitals or not.
+struct EntryKeyword {
+  int at = 0;                 // 0: none
+  int state = kBetweenItems;  // the item it opens as written
   int lower = kBetweenItems;  // the item it would open in capitals
 };
 
-EntryWords entry_words(const TokenLine& line, const NotesStep& entry) {
-  EntryWords words;
+EntryKeyword entry_keyword(const TokenLine& line, const NotesStep& entry) {
   // The tokens taken, lowest first: one or two in nearly every entry, and
   // each a token of the line.
   for (std::uint32_t taken = entry.entry->taken; taken != 0; taken &= taken - 1) {
     const int i = std::countr_zero(taken);
-    const std::string_view token = line.tokens[static_cast<std::size_t>(i - 1)];
-    if (!digit_led(token)) words.names |= 1u << i;
-    if (words.keyword_at != 0) continue;
-    const KeywordReading keyword = read_keyword(entry.notes, token);
-    if (keyword.as_written == kBetweenItems && keyword.in_capitals == kBetweenItems) continue;
-    words.keyword_at = i;
-    words.state = keyword.as_written;
-    words.lower = keyword.in_capitals;
+    const KeywordReading keyword =
+        read_keyword(entry.notes, line.tokens[static_cast<std::size_t>(i - 1)]);
+    if (keyword.as_written != kBetweenItems || keyword.in_capitals != kBetweenItems) {
+      return {i, keyword.as_written, keyword.in_capitals};
+    }
   }
-  return words;
+  return {};
 }
 
 // The finding on the keyword that an entry read as a name word.
 KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
-                                const NotesStep& entry, long long number, const EntryWords& words) {
-  const int i = words.keyword_at;
+                                const NotesStep& entry, long long number,
+                                const EntryKeyword& words) {
+  const int i = words.at;
   const std::string_view token = line.token(i);
   // "Ostrander HR--Vintner" read as the name "HR Vintner".
   const std::string as_written(bare(written(line, entry.from, entry.entry->last_at)));
@@ -239,11 +234,14 @@ void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& ent
   }
 }
 
-// Exactly two bits set (std::popcount is a library call without a
-// popcount instruction).
-bool two_bits(std::uint32_t bits) {
-  const std::uint32_t rest = bits & (bits - 1);
-  return rest != 0 && (rest & (rest - 1)) == 0;
+// The tokens of `taken` (bit i: token i of the line) that are no count.
+std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
+  std::uint32_t names = 0;
+  for (std::uint32_t bits = taken; bits != 0; bits &= bits - 1) {
+    const int i = std::countr_zero(bits);
+    if (!digit_led(line.tokens[static_cast<std::size_t>(i - 1)])) names |= 1u << i;
+  }
+  return names;
 }
 
 // The name words `before_last` (bit i: token i) of an entry that are the
@@ -272,14 +270,16 @@ bool two_bits(std::uint32_t bits) {
 
 // Name words of an entry before its last that are the last names of other
 // batters of the game: two names run together by a lost comma.
-void check_run_together(const TokenLine& line, const NotesStep& entry, std::uint32_t words,
-                        long long number, const GameCast& cast, GameFaults& faults,
-                        FindingLog& log) {
-  // Most entries hold no name word before the last.
-  const std::uint32_t before_last = words & ~(1u << entry.entry->last_at);
+void check_run_together(const TokenLine& line, const NotesStep& entry, long long number,
+                        const GameCast& cast, GameFaults& faults, FindingLog& log) {
+  // Most entries take no token before their last name (a count comes
+  // after it), and the words before it are names then.
+  const std::uint32_t before = entry.entry->taken & ((1u << entry.entry->last_at) - 1);
+  if (before == 0) return;
+  const std::uint32_t before_last = name_words(line, before);
   if (before_last == 0) return;
   // A first and last name that are the record's own run nothing together.
-  if (entry.batter != nullptr && two_bits(words) &&
+  if (entry.batter != nullptr && (before_last & (before_last - 1)) == 0 &&
       fold_name(entry.entry->first) == entry.batter->folded_first) {
     return;
   }
@@ -411,10 +411,10 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
 // initial of a player of the game.
 [[gnu::cold, gnu::noinline]] bool read_keyword_as_name(NotesCheck& notes, const TokenLine& line,
                                                        const NotesStep& entry, long long number,
-                                                       const EntryWords& words,
+                                                       const EntryKeyword& words,
                                                        const GameCast& cast, GameFaults& faults,
                                                        FindingLog& log) {
-  if (initial_of_player(entry, line.token(words.keyword_at), cast)) return false;
+  if (initial_of_player(entry, line.token(words.at), cast)) return false;
   const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
   if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
       entry.state_before == kErrorItem) {
@@ -541,17 +541,15 @@ bool check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& st
 void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                       long long number, GameCast& cast, GameSums& game, FindingLog& log) {
   GameFaults& faults = game.faults;
-  const EntryWords words = entry_words(line, entry);
-  if (words.keyword_at != 0 &&
-      read_keyword_as_name(notes, line, entry, number, words, cast, faults, log)) {
+  const EntryKeyword keyword = entry_keyword(line, entry);
+  if (keyword.at != 0 &&
+      read_keyword_as_name(notes, line, entry, number, keyword, cast, faults, log)) {
     return;
   }
   if (notes.swallowed.line != 0) swallow_entry(notes.swallowed, entry);
   if (entry.parenthesis_at != 0) check_remark(notes, line, entry, number, faults, log);
   const bool pitchers = names_pitchers(entry);
-  if (!pitchers && !entry.entry->first.empty()) {
-    check_run_together(line, entry, words.names, number, cast, faults, log);
-  }
+  if (!pitchers) check_run_together(line, entry, number, cast, faults, log);
   PlayerTally* tally = entry.batter != nullptr ? cast.batters.tally_of(entry.batter) : nullptr;
   check_count(notes, entry, tally, number, faults, log);
   if (pitchers) {
