@@ -604,13 +604,17 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
         passed_name_told_ = log.pending.size() > before;
       }
       break;
-    case NotesRule::kSkipped:
-      note_lower_case_keywords(line, step);
-      if (in_game_) check_club_item(notes_, line, step, number, game_, log);
+    case NotesRule::kSkipped: {
+      // A club item's word is one token, a keyword in lower case or in
+      // capitals at times.
+      const KeywordReading keyword = read_keyword(step.notes, line.token(step.from));
+      if (keyword.in_capitals != kBetweenItems) lower_keywords_ |= 1u << step.from;
+      if (in_game_) check_club_item(notes_, line, step, keyword, number, game_, log);
       // A word of a club item ends its line when nothing follows it there.
       notes_.previous_line = number;
       notes_.previous_open = step.to == line.count && !ends_entry(line.token(step.to));
       break;
+    }
     case NotesRule::kNameEntry:
       remember_parenthesis(notes_, line, step, number);
       if (in_game_) {

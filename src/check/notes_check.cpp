@@ -576,25 +576,33 @@ void check_passed_over(const TokenLine& line, const NotesStep& step, long long n
                           static_cast<int>(word.size()), word.data()));
 }
 
+// A keyword that a club item swallows, at token `at` of line `number`.
+[[gnu::cold, gnu::noinline]] void swallow_keyword(NotesCheck& notes, const TokenLine& line,
+                                                  const NotesStep& step, long long number,
+                                                  GameSums& game, FindingLog& log) {
+  const std::string item(item_keyword(Notes::kBatting, step.state_before));
+  const long long at = period_line(notes, step.from, number);
+  start_swallow(notes.swallowed, at,
+                swallowed_keyword(std::string(line.token(step.from)), item, number, at) +
+                    ": scorby passes over",
+                "", "", game.faults, log);
+}
+
 void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                     long long number, GameSums& game, FindingLog& log) {
+                     KeywordReading keyword, long long number, GameSums& game, FindingLog& log) {
   const std::string_view token = line.token(step.from);
-  if (notes.swallowed.line != 0) {
-    swallow_word(notes.swallowed, line, number, step.from);
-    return;
+  if (notes.swallowed.line == 0 && keyword.as_written != kBetweenItems) {
+    swallow_keyword(notes, line, step, number, game, log);
   }
-  if (read_keyword(Notes::kBatting, token).as_written != kBetweenItems) {
-    const std::string item(item_keyword(Notes::kBatting, step.state_before));
-    const long long at = period_line(notes, step.from, number);
-    start_swallow(notes.swallowed, at,
-                  swallowed_keyword(std::string(token), item, number, at) + ": scorby passes over",
-                  "", "", game.faults, log);
+  if (notes.swallowed.line != 0) {
     swallow_word(notes.swallowed, line, number, step.from);
     return;
   }
   if (step.state_before != kLeftOnBaseItem) return;
   if (!digit_led(token)) {
-    notes.club_words += (notes.club_words.empty() ? "" : " ") + std::string(bare(token));
+    // The city's words, one blank between each, in a buffer kept from item to item.
+    if (!notes.club_words.empty()) notes.club_words += ' ';
+    notes.club_words += bare(token);
     return;
   }
   for (int side = 0; side < 2; ++side) {

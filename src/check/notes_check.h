@@ -11,6 +11,7 @@
 
 #include "check/findings.h"
 #include "check/game_sums.h"
+#include "check/lower_case_keywords.h"
 #include "check/swallowed_items.h"
 #include "scan/scan_observer.h"
 #include "text/token_line.h"
@@ -84,10 +85,10 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
 void check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
                        const GameCast& cast, GameSums& game, FindingLog& log);
 
-// A word of a DP or LOB item, which scorby passes over: the LOB figures,
-// and a keyword that the item swallows.
+// A word of a DP or LOB item, which scorby passes over, and what it is as
+// a keyword: the LOB figures, and a keyword that the item swallows.
 void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                     long long number, GameSums& game, FindingLog& log);
+                     KeywordReading keyword, long long number, GameSums& game, FindingLog& log);
 
 // The words that the parenthesis rule passed over.
 void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
