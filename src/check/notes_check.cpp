@@ -615,10 +615,13 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
   notes.club_words.clear();
 }
 
-void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                           long long number, GameFaults& faults, FindingLog& log) {
-  const int from = step.from;
-  const int to = step.to;
+// The finding on a parenthesis that ends at `step`: one that does not
+// close on its line, or one whose words passed over hold `keyword`
+// (kBetweenItems: none) or a new parenthesis.
+[[gnu::cold, gnu::noinline]] void report_parenthesis_end(NotesCheck& notes, const TokenLine& line,
+                                                         const NotesStep& step, int keyword,
+                                                         long long number, GameFaults& faults,
+                                                         FindingLog& log) {
   // The finding stands where the parenthesis opened, when that is known.
   const bool known = !notes.open_parenthesis.empty();
   const long long at = known ? notes.open_line : number;
@@ -627,8 +630,8 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
   const bool closed_in_name = ends_with_char(notes.open_parenthesis, ')');
   // The words passed over, from the one after the parenthesis's start.
   const bool same_line = at == number;
-  const int passed_from = same_line && notes.open_at > 0 ? notes.open_at + 1 : from;
-  const std::string passed = "\"" + written(line, passed_from, to) + "\"" +
+  const int passed_from = same_line && notes.open_at > 0 ? notes.open_at + 1 : step.from;
+  const std::string passed = "\"" + written(line, passed_from, step.to) + "\"" +
                              (same_line ? std::string() : format_text(" on line %lld", number));
   notes.open_parenthesis.clear();
   if (step.parenthesis == ParenthesisEnd::kUnclosed) {
@@ -639,17 +642,6 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
                             opened.c_str(), passed.c_str()));
     return;
   }
-  // A new parenthesis or a keyword among the words passed over: the remark
-  // should have closed before them.
-  bool stray = false;
-  int keyword = kBetweenItems;
-  for (int i = from; i <= to; ++i) {
-    const std::string_view token = line.token(i);
-    const int state = i < to ? item_of(Notes::kBatting, token) : kBetweenItems;
-    if (keyword == kBetweenItems) keyword = state;
-    stray = stray || token.starts_with('(') || state != kBetweenItems;
-  }
-  if (!stray) return;
   std::string finding =
       closed_in_name ? format_text(
                            "%s stays open, since a \")\" closes only with a comma or period after "
@@ -666,6 +658,29 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
   }
   note_fault(faults, at, kBothSides, kNotedFigures);
   add_finding(log, at, std::move(finding));
+}
+
+[[gnu::noinline]] void check_parenthesis_end(NotesCheck& notes, const TokenLine& line,
+                                             const NotesStep& step, long long number,
+                                             GameFaults& faults, FindingLog& log) {
+  if (step.parenthesis == ParenthesisEnd::kUnclosed) {
+    report_parenthesis_end(notes, line, step, kBetweenItems, number, faults, log);
+    return;
+  }
+  // A new parenthesis or a keyword among the words passed over: the remark
+  // should have closed before them. The first keyword is the finding's.
+  bool stray = false;
+  int keyword = kBetweenItems;
+  for (int i = step.from; i <= step.to && keyword == kBetweenItems; ++i) {
+    const std::string_view token = line.token(i);
+    if (i < step.to) keyword = item_of(Notes::kBatting, token);
+    stray = stray || token.starts_with('(') || keyword != kBetweenItems;
+  }
+  if (stray) {
+    report_parenthesis_end(notes, line, step, keyword, number, faults, log);
+    return;
+  }
+  notes.open_parenthesis.clear();
 }
 
 void end_item(NotesCheck& notes, FindingLog& log) {
