@@ -273,6 +273,13 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
        "(follows from line 22)\n"},
+      // The first keyword passed over is the item swallowed, after a new parenthesis too.
+      {"a parenthesis left open that passes over a remark and a keyword",
+       {{"HR--Vintner (4),\nSutcliffe (11). SB--Quarry 2 (9).",
+         "HR--Vintner (4\n(off Lind) SB--Quarry 2 (9), Sutcliffe (11)."}},
+       "game.box:22: the parenthesis at \"(4\" is not closed: scorby passes over \"(off Lind) "
+       "SB--Quarry 2 (9),\" on line 23 as part of it; it also credits the home run, not the stolen "
+       "base, to Sutcliffe (TOR)\n"},
       {"a parenthesis closed without a comma",
        {{"HR--Vintner (4),", "HR--Vintner (4)"}},
        "game.box:22: the parenthesis at \"(4)\" stays open, since a \")\" closes only with a comma "
