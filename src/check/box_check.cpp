@@ -599,9 +599,7 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
         passing_item_ = true;
       }
       if (in_game_ && !passed_name_told_ && !passing_item_) {
-        const std::size_t before = log.pending.size();
-        check_passed_over(line, step, number, cast_, game_, log);
-        passed_name_told_ = log.pending.size() > before;
+        passed_name_told_ = check_passed_over(line, step, number, cast_, game_, log);
       }
       break;
     case NotesRule::kSkipped: {

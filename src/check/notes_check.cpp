@@ -563,17 +563,18 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
   add_to_sums(notes, entry, number, *tally, game, log);
 }
 
-void check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
+bool check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
                        const GameCast& cast, GameSums& game, FindingLog& log) {
   const std::string_view word = bare(line.token(step.from));
   if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr) {
-    return;
+    return false;
   }
   note_fault(game.faults, number, kBothSides, kNotedFigures);
   add_finding(log, number,
               format_text("\"%.*s\", a batter of this game, stands between items (a keyword or a "
                           "comma missing before it?): scorby passes it over",
                           static_cast<int>(word.size()), word.data()));
+  return true;
 }
 
 // A keyword that a club item swallows, at token `at` of line `number`.
@@ -684,7 +685,7 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
 }
 
 void end_item(NotesCheck& notes, FindingLog& log) {
-  end_swallow(notes.swallowed, log);
+  if (notes.swallowed.line != 0) end_swallow(notes.swallowed, log);
   notes.club_words.clear();
 }
 

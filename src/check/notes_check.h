@@ -81,8 +81,8 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
                       long long number, GameCast& cast, GameSums& game, FindingLog& log);
 
 // A word that the notes pass over between items: a player's name there
-// lost its keyword or its comma.
-void check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
+// lost its keyword or its comma, a finding then, and the return is true.
+bool check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
                        const GameCast& cast, GameSums& game, FindingLog& log);
 
 // A word of a DP or LOB item, which scorby passes over, and what it is as
