@@ -49,6 +49,12 @@ constexpr int kPitchingColumns = 7;
 
 bool in_game_section(int section) { return section != kLeagueHeading && section != kTeamLine; }
 
+// A name of the notes whose season count is lost to its player.
+[[gnu::cold, gnu::noinline]] void lose_season_name(SeasonCounts& season, const NameEntry& name,
+                                                   long long number) {
+  note_lost_name(season, full_name(name.first, name.last), number);
+}
+
 }  // namespace
 
 void BoxCheck::at_line(const FileCursor& at, const TokenLine& line) {
@@ -657,7 +663,7 @@ void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, l
     // The name's season count is lost to its player (an error is no count
     // a season keeps, and pitchers make errors without batting).
     if (entry.state_before != kErrorItem) {
-      note_lost_name(season_, full_name(entry.entry->first, entry.entry->last), number);
+      lose_season_name(season_, *entry.entry, number);
     }
   } else {
     // The player's season counts lose what the name meant.

@@ -563,8 +563,9 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
   add_to_sums(notes, entry, number, *tally, game, log);
 }
 
-bool check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
-                       const GameCast& cast, GameSums& game, FindingLog& log) {
+[[gnu::noinline]] bool check_passed_over(const TokenLine& line, const NotesStep& step,
+                                         long long number, const GameCast& cast, GameSums& game,
+                                         FindingLog& log) {
   const std::string_view word = bare(line.token(step.from));
   if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr) {
     return false;
@@ -575,6 +576,19 @@ bool check_passed_over(const TokenLine& line, const NotesStep& step, long long n
                           "comma missing before it?): scorby passes it over",
                           static_cast<int>(word.size()), word.data()));
   return true;
+}
+
+// The LOB figure `figure` on line `number`, after its club's city.
+[[gnu::noinline]] void left_on_base(NotesCheck& notes, std::string_view figure, long long number,
+                                    GameSums& game) {
+  for (int side = 0; side < 2; ++side) {
+    if (equals_folded(notes.club_words, club_name(game.clubs, side))) {
+      const auto s = static_cast<std::size_t>(side);
+      game.noted.left_on_base[s] = number_value(figure);
+      game.noted.left_on_base_lines[s] = number;
+    }
+  }
+  notes.club_words.clear();
 }
 
 // A keyword that a club item swallows, at token `at` of line `number`.
@@ -606,14 +620,7 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
     notes.club_words += bare(token);
     return;
   }
-  for (int side = 0; side < 2; ++side) {
-    if (equals_folded(notes.club_words, club_name(game.clubs, side))) {
-      const auto s = static_cast<std::size_t>(side);
-      game.noted.left_on_base[s] = number_value(token);
-      game.noted.left_on_base_lines[s] = number;
-    }
-  }
-  notes.club_words.clear();
+  left_on_base(notes, token, number, game);
 }
 
 // The finding on a parenthesis that ends at `step`: one that does not

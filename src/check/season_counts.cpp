@@ -268,8 +268,8 @@ std::optional<std::int32_t> remark_count(std::string_view token) {
   return count;
 }
 
-void note_misread(SeasonCounts& counts, const Batter* batter, const Pitcher* pitcher,
-                  long long line) {
+[[gnu::cold, gnu::noinline]] void note_misread(SeasonCounts& counts, const Batter* batter,
+                                               const Pitcher* pitcher, long long line) {
   SeasonCounts::Told told;
   told.kind = SeasonCounts::Told::kMisread;
   told.batter = batter;
@@ -278,7 +278,8 @@ void note_misread(SeasonCounts& counts, const Batter* batter, const Pitcher* pit
   counts.game.push_back(told);
 }
 
-void note_lost_name(SeasonCounts& counts, std::string words, long long line) {
+[[gnu::cold, gnu::noinline]] void note_lost_name(SeasonCounts& counts, std::string words,
+                                                 long long line) {
   SeasonCounts::Told told;
   told.kind = SeasonCounts::Told::kLost;
   told.lost = counts.game_lost.size();
