@@ -585,57 +585,52 @@ void BoxCheck::note_lower_case_keywords(const TokenLine& line, const NotesStep& 
 void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) {
   at_line(at, line);
   const long long number = at.line_number;
-  switch (step.rule) {
-    case NotesRule::kParenthesis:
-      note_lower_case_keywords(line, step);
+  // The rules by how often they come, told by tests that a branch foresees
+  // better than the jump of a switch: most steps are name entries.
+  const NotesRule rule = step.rule;
+  if (rule == NotesRule::kNameEntry) {
+    remember_parenthesis(notes_, line, step, number);
+    if (in_game_) {
+      const std::size_t before = log.pending.size();
+      check_note_entry(notes_, line, step, number, cast_, game_, log);
+      if (step.notes == Notes::kBatting) {
+        count_for_season(line, step, number, log.pending.size() == before);
+      }
+    }
+    notes_.previous_line = number;
+    notes_.previous_open = step.terminator == '\0' && !step.parenthesis_open;
+    if (notes_.reads_on_from != 0) derail(notes_.reads_on_from, kNotedFigures);
+    notes_.reads_on_from = 0;
+  } else if (rule == NotesRule::kKeyword) {
+    passing_item_ = false;
+    notes_.previous_line = 0;
+    // An item given twice holds the same figures: the season counts them once.
+    item_again_ = in_game_ && check_keyword(notes_, line, step, number, game_, log);
+  } else if (rule == NotesRule::kSkipped) {
+    // A club item's word is one token, a keyword in lower case or in
+    // capitals at times.
+    const KeywordReading keyword = read_keyword(step.notes, line.token(step.from));
+    if (keyword.in_capitals != kBetweenItems) lower_keywords_ |= 1u << step.from;
+    if (in_game_) check_club_item(notes_, line, step, keyword, number, game_, log);
+    // A word of a club item ends its line when nothing follows it there.
+    notes_.previous_line = number;
+    notes_.previous_open = step.to == line.count && !ends_entry(line.token(step.to));
+  } else if (rule == NotesRule::kPassedOver) {
+    // The names of an item whose keyword is in lower case are that
+    // keyword's finding.
+    if (lower_case_item(step.notes, line.token(step.from)) != kBetweenItems) {
+      lower_keywords_ |= 1u << step.from;
+      passing_item_ = true;
+    }
+    if (in_game_ && !passed_name_told_ && !passing_item_) {
+      passed_name_told_ = check_passed_over(line, step, number, cast_, game_, log);
+    }
+  } else {
+    // A label, or the words of a parenthesis passed over.
+    note_lower_case_keywords(line, step);
+    if (rule == NotesRule::kParenthesis) {
       check_parenthesis_end(notes_, line, step, number, game_.faults, log);
-      break;
-    case NotesRule::kKeyword: {
-      passing_item_ = false;
-      notes_.previous_line = 0;
-      // An item given twice holds the same figures: the season counts them once.
-      item_again_ = in_game_ && check_keyword(notes_, line, step, number, game_, log);
-      break;
     }
-    case NotesRule::kPassedOver:
-      // The names of an item whose keyword is in lower case are that
-      // keyword's finding.
-      if (lower_case_item(step.notes, line.token(step.from)) != kBetweenItems) {
-        lower_keywords_ |= 1u << step.from;
-        passing_item_ = true;
-      }
-      if (in_game_ && !passed_name_told_ && !passing_item_) {
-        passed_name_told_ = check_passed_over(line, step, number, cast_, game_, log);
-      }
-      break;
-    case NotesRule::kSkipped: {
-      // A club item's word is one token, a keyword in lower case or in
-      // capitals at times.
-      const KeywordReading keyword = read_keyword(step.notes, line.token(step.from));
-      if (keyword.in_capitals != kBetweenItems) lower_keywords_ |= 1u << step.from;
-      if (in_game_) check_club_item(notes_, line, step, keyword, number, game_, log);
-      // A word of a club item ends its line when nothing follows it there.
-      notes_.previous_line = number;
-      notes_.previous_open = step.to == line.count && !ends_entry(line.token(step.to));
-      break;
-    }
-    case NotesRule::kNameEntry:
-      remember_parenthesis(notes_, line, step, number);
-      if (in_game_) {
-        const std::size_t before = log.pending.size();
-        check_note_entry(notes_, line, step, number, cast_, game_, log);
-        if (step.notes == Notes::kBatting) {
-          count_for_season(line, step, number, log.pending.size() == before);
-        }
-      }
-      notes_.previous_line = number;
-      notes_.previous_open = step.terminator == '\0' && !step.parenthesis_open;
-      if (notes_.reads_on_from != 0) derail(notes_.reads_on_from, kNotedFigures);
-      notes_.reads_on_from = 0;
-      break;
-    case NotesRule::kLabel:
-      note_lower_case_keywords(line, step);
-      break;
   }
   if (step.state_after == kBetweenItems) {
     end_item(notes_, log);
