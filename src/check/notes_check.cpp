@@ -582,7 +582,9 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
 [[gnu::noinline]] void left_on_base(NotesCheck& notes, std::string_view figure, long long number,
                                     GameSums& game) {
   for (int side = 0; side < 2; ++side) {
-    if (equals_folded(notes.club_words, club_name(game.clubs, side))) {
+    // The city as the team line writes it, nearly always.
+    const std::string& club = club_name(game.clubs, side);
+    if (notes.club_words == club || equals_folded(notes.club_words, club)) {
       const auto s = static_cast<std::size_t>(side);
       game.noted.left_on_base[s] = number_value(figure);
       game.noted.left_on_base_lines[s] = number;
