@@ -734,6 +734,12 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "game.box:21: the batters of Kansas City come to the plate more often than the box score "
        "allows: AB 31 + BB 1 + S and SF 1 = 33, more than R 2 + LOB 2 + 27 outs = 31: scorby "
        "counts them as written\n"},
+      // The LOB item's city is read in any letter case.
+      {"runners left on base too few, the city in capitals",
+       {{"LOB--Kansas City 6,", "LOB--KANSAS CITY 2,"}},
+       "game.box:21: the batters of Kansas City come to the plate more often than the box score "
+       "allows: AB 31 + BB 1 + S and SF 1 = 33, more than R 2 + LOB 2 + 27 outs = 31: scorby "
+       "counts them as written\n"},
       {"the win and the loss of the wrong sides",
        {{"(L,1-2)", "(W,1-2)"}, {"(W,2-0)", "(L,2-0)"}},
        "game.box:27: the win of Halvorsen goes to Kansas City, which lost the game: scorby counts "
