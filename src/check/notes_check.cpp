@@ -484,6 +484,25 @@ void report_entry(long long number, std::string text, long long cause, GameFault
   report_entry(number, std::move(text), cause, faults, log);
 }
 
+// The findings on the keywords in lower case, bit i of `lower_keywords`
+// for token i.
+[[gnu::cold, gnu::noinline]] void report_lower_case_keywords(const TokenLine& line, Notes notes,
+                                                             std::uint32_t lower_keywords,
+                                                             long long number, GameFaults& faults,
+                                                             FindingLog& log) {
+  for (int i = 1; lower_keywords >> i != 0; ++i) {
+    if ((lower_keywords >> i & 1) == 0) continue;
+    const int state = lower_case_item(notes, line.token(i));
+    const std::string token(line.token(i));
+    const std::string keyword(item_keyword(notes, state));
+    note_fault(faults, number, kBothSides, kNotedFigures);
+    add_finding(log, number,
+                format_text("\"%s\" is written in lower case, so scorby does not read it as "
+                            "%s: it passes over the item",
+                            token.c_str(), keyword.c_str()));
+  }
+}
+
 }  // namespace
 
 void start_game_notes(NotesCheck& notes) {
@@ -700,17 +719,9 @@ void end_item(NotesCheck& notes, FindingLog& log) {
 
 void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t lower_keywords,
                                long long number, GameFaults& faults, FindingLog& log) {
-  for (int i = 1; lower_keywords >> i != 0; ++i) {
-    if ((lower_keywords >> i & 1) == 0) continue;
-    const int state = lower_case_item(notes, line.token(i));
-    const std::string token(line.token(i));
-    const std::string keyword(item_keyword(notes, state));
-    note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number,
-                format_text("\"%s\" is written in lower case, so scorby does not read it as "
-                            "%s: it passes over the item",
-                            token.c_str(), keyword.c_str()));
-  }
+  // Nearly every line writes its keywords in capitals.
+  if (lower_keywords != 0)
+    report_lower_case_keywords(line, notes, lower_keywords, number, faults, log);
 }
 
 void resolve_errors(NotesCheck& notes, const GameCast& cast, GameSums& game, FindingLog& log) {
