@@ -597,6 +597,13 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
   return true;
 }
 
+// A word of a LOB item's city: its words, one blank between each, are
+// gathered in a buffer kept from item to item.
+[[gnu::noinline]] void add_club_word(NotesCheck& notes, std::string_view word) {
+  if (!notes.club_words.empty()) notes.club_words += ' ';
+  notes.club_words += bare(word);
+}
+
 // The LOB figure `figure` on line `number`, after its club's city.
 [[gnu::noinline]] void left_on_base(NotesCheck& notes, std::string_view figure, long long number,
                                     GameSums& game) {
@@ -636,9 +643,7 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
   }
   if (step.state_before != kLeftOnBaseItem) return;
   if (!digit_led(token)) {
-    // The city's words, one blank between each, in a buffer kept from item to item.
-    if (!notes.club_words.empty()) notes.club_words += ' ';
-    notes.club_words += bare(token);
+    add_club_word(notes, token);
     return;
   }
   left_on_base(notes, token, number, game);

@@ -221,6 +221,19 @@ void follow_decision(SeasonCounts& counts, const Pitcher& pitcher, const Decisio
                line, log);
 }
 
+// A name whose count the season follows.
+[[gnu::noinline]] void tell_noted(SeasonCounts& counts, const Batter& batter, int state,
+                                  std::int32_t count, std::optional<std::int32_t> written,
+                                  long long line) {
+  SeasonCounts::Told told;
+  told.batter = &batter;
+  told.state = state;
+  told.count = count;
+  told.written = written;
+  told.line = line;
+  counts.game.push_back(told);
+}
+
 }  // namespace
 
 std::size_t SeasonCounts::Tallies::slot_of(const void* record, int kind) const {
@@ -292,13 +305,7 @@ void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int
                  std::optional<std::int32_t> written, long long line) {
   // Until a count of the kind is written, no name has one to advance.
   if (!written && !counts.written_kinds[static_cast<std::size_t>(state)]) return;
-  SeasonCounts::Told told;
-  told.batter = &batter;
-  told.state = state;
-  told.count = count;
-  told.written = written;
-  told.line = line;
-  counts.game.push_back(told);
+  tell_noted(counts, batter, state, count, written, line);
 }
 
 void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
