@@ -589,18 +589,7 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
   // better than the jump of a switch: most steps are name entries.
   const NotesRule rule = step.rule;
   if (rule == NotesRule::kNameEntry) {
-    remember_parenthesis(notes_, line, step, number);
-    if (in_game_) {
-      const std::size_t before = log.pending.size();
-      check_note_entry(notes_, line, step, number, cast_, game_, log);
-      if (step.notes == Notes::kBatting) {
-        count_for_season(line, step, number, log.pending.size() == before);
-      }
-    }
-    notes_.previous_line = number;
-    notes_.previous_open = step.terminator == '\0' && !step.parenthesis_open;
-    if (notes_.reads_on_from != 0) derail(notes_.reads_on_from, kNotedFigures);
-    notes_.reads_on_from = 0;
+    name_entry(line, step, number);
   } else if (rule == NotesRule::kKeyword) {
     passing_item_ = false;
     notes_.previous_line = 0;
@@ -636,6 +625,21 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     end_item(notes_, log);
     item_again_ = false;
   }
+}
+
+void BoxCheck::name_entry(const TokenLine& line, const NotesStep& entry, long long number) {
+  remember_parenthesis(notes_, line, entry, number);
+  if (in_game_) {
+    const std::size_t before = log.pending.size();
+    check_note_entry(notes_, line, entry, number, cast_, game_, log);
+    if (entry.notes == Notes::kBatting) {
+      count_for_season(line, entry, number, log.pending.size() == before);
+    }
+  }
+  notes_.previous_line = number;
+  notes_.previous_open = entry.terminator == '\0' && !entry.parenthesis_open;
+  if (notes_.reads_on_from != 0) derail(notes_.reads_on_from, kNotedFigures);
+  notes_.reads_on_from = 0;
 }
 
 void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
