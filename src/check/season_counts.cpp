@@ -281,6 +281,7 @@ std::optional<std::int32_t> remark_count(std::string_view token) {
   return count;
 }
 
+// A misread or lost name comes with a finding: out of the common path.
 [[gnu::cold, gnu::noinline]] void note_misread(SeasonCounts& counts, const Batter* batter,
                                                const Pitcher* pitcher, long long line) {
   SeasonCounts::Told told;

@@ -6,6 +6,8 @@
 
 namespace scorby {
 
+// A keyword swallowed is a fault: these stay out of the notes' common path.
+
 [[gnu::cold, gnu::noinline]] void start_swallow(SwallowedItem& swallowed, long long line,
                                                 std::string finding, const char* counts,
                                                 const char* meant, GameFaults& faults,
