@@ -141,8 +141,7 @@ EntryKeyword entry_keyword(const TokenLine& line, const NotesStep& entry) {
 
 // The finding on the keyword that an entry read as a name word.
 KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
-                                const NotesStep& entry, long long number,
-                                const EntryKeyword& words) {
+                                const NotesStep& entry, long long number, EntryKeyword words) {
   const int i = words.at;
   const std::string_view token = line.token(i);
   // "Ostrander HR--Vintner" read as the name "HR Vintner".
@@ -411,9 +410,8 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
 // initial of a player of the game.
 [[gnu::cold, gnu::noinline]] bool read_keyword_as_name(NotesCheck& notes, const TokenLine& line,
                                                        const NotesStep& entry, long long number,
-                                                       const EntryKeyword& words,
-                                                       const GameCast& cast, GameFaults& faults,
-                                                       FindingLog& log) {
+                                                       EntryKeyword words, const GameCast& cast,
+                                                       GameFaults& faults, FindingLog& log) {
   if (initial_of_player(entry, line.token(words.at), cast)) return false;
   const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
   if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
