@@ -273,6 +273,13 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "game.box:26: the pitchers of Kansas City have HR 1, the notes credit the batters of "
        "Toronto with HR 0: scorby counts both, so its batting and pitching reports disagree "
        "(follows from line 22)\n"},
+      // The first keyword passed over is the item swallowed, after a new parenthesis too.
+      {"a parenthesis left open that passes over a remark and a keyword",
+       {{"HR--Vintner (4),\nSutcliffe (11). SB--Quarry 2 (9).",
+         "HR--Vintner (4\n(off Lind) SB--Quarry 2 (9), Sutcliffe (11)."}},
+       "game.box:22: the parenthesis at \"(4\" is not closed: scorby passes over \"(off Lind) "
+       "SB--Quarry 2 (9),\" on line 23 as part of it; it also credits the home run, not the stolen "
+       "base, to Sutcliffe (TOR)\n"},
       {"a parenthesis closed without a comma",
        {{"HR--Vintner (4),", "HR--Vintner (4)"}},
        "game.box:22: the parenthesis at \"(4)\" stays open, since a \")\" closes only with a comma "
@@ -475,6 +482,10 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"SB--Quarry 2 (9)", "SB--Quarry 99999 (9)"}},
        "game.box:23: the count 99999 of Quarry in the SB item is more than a game holds: scorby "
        "credits 99999 to Quarry (TOR)\n"},
+      {"a count of none",
+       {{"SB--Quarry 2 (9)", "SB--Quarry 0 (9)"}},
+       "game.box:23: the count 0 of Quarry in the SB item is no figure: scorby credits 0 to "
+       "Quarry (TOR)\n"},
       {"a decision that does not close",
        {{"R Bexley (W,2-0)      7", "R Bexley (W 2-0       7"}},
        "game.box:31: the decision \"(W 2\" of R Bexley does not close: scorby counts the win and "
@@ -720,6 +731,12 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "the line over, as it passes over the visiting club's line\n"},
       {"runners left on base too few for the plate appearances",
        {{"LOB--Kansas City 6,", "LOB--Kansas City 2,"}},
+       "game.box:21: the batters of Kansas City come to the plate more often than the box score "
+       "allows: AB 31 + BB 1 + S and SF 1 = 33, more than R 2 + LOB 2 + 27 outs = 31: scorby "
+       "counts them as written\n"},
+      // The LOB item's city is read in any letter case.
+      {"runners left on base too few, the city in capitals",
+       {{"LOB--Kansas City 6,", "LOB--KANSAS CITY 2,"}},
        "game.box:21: the batters of Kansas City come to the plate more often than the box score "
        "allows: AB 31 + BB 1 + S and SF 1 = 33, more than R 2 + LOB 2 + 27 outs = 31: scorby "
        "counts them as written\n"},

@@ -49,6 +49,12 @@ constexpr int kPitchingColumns = 7;
 
 bool in_game_section(int section) { return section != kLeagueHeading && section != kTeamLine; }
 
+// A name of the notes whose season count is lost to its player.
+[[gnu::cold, gnu::noinline]] void lose_season_name(SeasonCounts& season, const NameEntry& name,
+                                                   long long number) {
+  note_lost_name(season, full_name(name.first, name.last), number);
+}
+
 }  // namespace
 
 void BoxCheck::at_line(const FileCursor& at, const TokenLine& line) {
@@ -579,62 +585,61 @@ void BoxCheck::note_lower_case_keywords(const TokenLine& line, const NotesStep& 
 void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) {
   at_line(at, line);
   const long long number = at.line_number;
-  switch (step.rule) {
-    case NotesRule::kParenthesis:
-      note_lower_case_keywords(line, step);
-      check_parenthesis_end(notes_, line, step, number, game_.faults, log);
-      break;
-    case NotesRule::kKeyword: {
-      passing_item_ = false;
-      notes_.previous_line = 0;
-      const std::size_t before = log.pending.size();
-      if (in_game_) check_keyword(notes_, line, step, number, game_, log);
-      // An item given twice holds the same figures: the season counts them once.
-      item_again_ = log.pending.size() > before;
-      break;
+  // The rules by how often they come, told by tests that a branch foresees
+  // better than the jump of a switch: most steps are name entries.
+  const NotesRule rule = step.rule;
+  if (rule == NotesRule::kNameEntry) {
+    name_entry(line, step, number);
+  } else if (rule == NotesRule::kKeyword) {
+    passing_item_ = false;
+    notes_.previous_line = 0;
+    // An item given twice holds the same figures: the season counts them once.
+    item_again_ = in_game_ && check_keyword(notes_, line, step, number, game_, log);
+  } else if (rule == NotesRule::kSkipped) {
+    // A club item's word is one token, a keyword in lower case or in
+    // capitals at times.
+    const KeywordReading keyword = read_keyword(step.notes, line.token(step.from));
+    if (keyword.in_capitals != kBetweenItems) lower_keywords_ |= 1u << step.from;
+    if (in_game_) check_club_item(notes_, line, step, keyword, number, game_, log);
+    // A word of a club item ends its line when nothing follows it there.
+    notes_.previous_line = number;
+    notes_.previous_open = step.to == line.count && !ends_entry(line.token(step.to));
+  } else if (rule == NotesRule::kPassedOver) {
+    // The names of an item whose keyword is in lower case are that
+    // keyword's finding.
+    if (lower_case_item(step.notes, line.token(step.from)) != kBetweenItems) {
+      lower_keywords_ |= 1u << step.from;
+      passing_item_ = true;
     }
-    case NotesRule::kPassedOver:
-      // The names of an item whose keyword is in lower case are that
-      // keyword's finding.
-      if (lower_case_item(step.notes, line.token(step.from)) != kBetweenItems) {
-        lower_keywords_ |= 1u << step.from;
-        passing_item_ = true;
-      }
-      if (in_game_ && !passed_name_told_ && !passing_item_) {
-        const std::size_t before = log.pending.size();
-        check_passed_over(line, step, number, cast_, game_, log);
-        passed_name_told_ = log.pending.size() > before;
-      }
-      break;
-    case NotesRule::kSkipped:
-      note_lower_case_keywords(line, step);
-      if (in_game_) check_club_item(notes_, line, step, number, game_, log);
-      // A word of a club item ends its line when nothing follows it there.
-      notes_.previous_line = number;
-      notes_.previous_open = step.to == line.count && !ends_entry(line.token(step.to));
-      break;
-    case NotesRule::kNameEntry:
-      remember_parenthesis(notes_, line, step, number);
-      if (in_game_) {
-        const std::size_t before = log.pending.size();
-        check_note_entry(notes_, line, step, number, cast_, game_, log);
-        if (step.notes == Notes::kBatting) {
-          count_for_season(line, step, number, log.pending.size() == before);
-        }
-      }
-      notes_.previous_line = number;
-      notes_.previous_open = step.terminator == '\0' && !step.parenthesis_open;
-      if (notes_.reads_on_from != 0) derail(notes_.reads_on_from, kNotedFigures);
-      notes_.reads_on_from = 0;
-      break;
-    case NotesRule::kLabel:
-      note_lower_case_keywords(line, step);
-      break;
+    if (in_game_ && !passed_name_told_ && !passing_item_) {
+      passed_name_told_ = check_passed_over(line, step, number, cast_, game_, log);
+    }
+  } else {
+    // A label, or the words of a parenthesis passed over.
+    note_lower_case_keywords(line, step);
+    if (rule == NotesRule::kParenthesis) {
+      check_parenthesis_end(notes_, line, step, number, game_.faults, log);
+    }
   }
   if (step.state_after == kBetweenItems) {
     end_item(notes_, log);
     item_again_ = false;
   }
+}
+
+void BoxCheck::name_entry(const TokenLine& line, const NotesStep& entry, long long number) {
+  remember_parenthesis(notes_, line, entry, number);
+  if (in_game_) {
+    const std::size_t before = log.pending.size();
+    check_note_entry(notes_, line, entry, number, cast_, game_, log);
+    if (entry.notes == Notes::kBatting) {
+      count_for_season(line, entry, number, log.pending.size() == before);
+    }
+  }
+  notes_.previous_line = number;
+  notes_.previous_open = entry.terminator == '\0' && !entry.parenthesis_open;
+  if (notes_.reads_on_from != 0) derail(notes_.reads_on_from, kNotedFigures);
+  notes_.reads_on_from = 0;
 }
 
 void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
@@ -657,7 +662,7 @@ void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, l
     // The name's season count is lost to its player (an error is no count
     // a season keeps, and pitchers make errors without batting).
     if (entry.state_before != kErrorItem) {
-      note_lost_name(season_, full_name(entry.entry->first, entry.entry->last), number);
+      lose_season_name(season_, *entry.entry, number);
     }
   } else {
     // The player's season counts lose what the name meant.

@@ -89,6 +89,8 @@ struct BoxCheck final : ScanObserver {
   void notes_line(const TokenLine& line, Notes notes, long long number);
   // The keywords in lower case among the tokens of a notes step.
   void note_lower_case_keywords(const TokenLine& line, const NotesStep& step);
+  // A name entry of the notes: its findings, and its count for the season.
+  void name_entry(const TokenLine& line, const NotesStep& entry, long long number);
   // A name entry of the batting notes, as the season counts see it.
   void count_for_season(const TokenLine& line, const NotesStep& entry, long long number,
                         bool as_written);

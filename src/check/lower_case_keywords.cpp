@@ -22,16 +22,9 @@ constexpr std::uint64_t packed(std::string_view token) {
 }
 
 struct PackedKeyword {
-  std::uint64_t word;
-  int state;
+  std::uint64_t word = 0;
+  int state = kBetweenItems;
 };
-
-template <std::size_t N>
-constexpr std::array<PackedKeyword, N> packed_items(const NoteItem (&items)[N]) {
-  std::array<PackedKeyword, N> keywords{};
-  for (std::size_t i = 0; i < N; ++i) keywords[i] = {packed(items[i].keyword), items[i].state};
-  return keywords;
-}
 
 template <std::size_t N>
 constexpr bool all_short(const NoteItem (&items)[N]) {
@@ -43,26 +36,42 @@ constexpr bool all_short(const NoteItem (&items)[N]) {
 static_assert(all_short(kBattingItems) && all_short(kPitchingItems),
               "read_keyword passes over tokens of more than four bytes");
 
-constexpr auto kBattingKeywords = packed_items(kBattingItems);
-constexpr auto kPitchingKeywords = packed_items(kPitchingItems);
+// The keywords of a kind by a hash of their packed bytes, one a slot: a
+// token is told by one compare. An empty slot's word is no token's.
+constexpr int kSlotBits = 5;
+using KeywordSlots = std::array<PackedKeyword, std::size_t{1} << kSlotBits>;
 
-// The first letters of keywords, a bit each (by their low five bits).
-template <std::size_t N>
-constexpr std::uint32_t first_letters(const NoteItem (&items)[N]) {
-  std::uint32_t letters = 0;
-  for (const NoteItem& item : items) letters |= 1u << (item.keyword[0] & 31);
-  return letters;
+constexpr std::size_t slot_of(std::uint64_t word) {
+  return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits));
 }
 
-constexpr std::uint32_t kBattingFirstLetters = first_letters(kBattingItems);
-constexpr std::uint32_t kPitchingFirstLetters = first_letters(kPitchingItems);
-
 template <std::size_t N>
-int state_of(const std::array<PackedKeyword, N>& keywords, std::uint64_t word) {
-  for (const PackedKeyword& keyword : keywords) {
-    if (keyword.word == word) return keyword.state;
+constexpr KeywordSlots keyword_slots(const NoteItem (&items)[N]) {
+  KeywordSlots slots{};
+  for (const NoteItem& item : items) {
+    slots[slot_of(packed(item.keyword))] = {packed(item.keyword), item.state};
   }
-  return kBetweenItems;
+  return slots;
+}
+
+// Each keyword of `items` has a slot of its own.
+template <std::size_t N>
+constexpr bool slots_apart(const NoteItem (&items)[N]) {
+  const KeywordSlots slots = keyword_slots(items);
+  for (const NoteItem& item : items) {
+    if (slots[slot_of(packed(item.keyword))].word != packed(item.keyword)) return false;
+  }
+  return true;
+}
+static_assert(slots_apart(kBattingItems) && slots_apart(kPitchingItems),
+              "two keywords of a kind share a slot: choose another multiplier");
+
+constexpr KeywordSlots kBattingKeywords = keyword_slots(kBattingItems);
+constexpr KeywordSlots kPitchingKeywords = keyword_slots(kPitchingItems);
+
+int state_of(const KeywordSlots& keywords, std::uint64_t word) {
+  const PackedKeyword& keyword = keywords[slot_of(word)];
+  return keyword.word == word ? keyword.state : kBetweenItems;
 }
 
 // `token` is `keyword` in other letter case. Nearly every token is told
@@ -77,12 +86,7 @@ bool folded_only(std::string_view token, const char (&keyword)[N]) {
 }  // namespace
 
 KeywordReading read_short_keyword(Notes notes, std::string_view token) {
-  // Most short tokens are initials and figures, which begin no keyword.
-  const char first = fold_letter(token[0]);
-  const std::uint32_t letters =
-      notes == Notes::kBatting ? kBattingFirstLetters : kPitchingFirstLetters;
-  if (((letters >> (first & 31)) & 1) == 0) return {};
-  // One compare of the token folded to capitals against each keyword.
+  // One compare of the token folded to capitals against the keyword of its slot.
   const std::uint64_t word = packed(token);
   const std::uint64_t capitals = fold_word(word);
   const int state = notes == Notes::kBatting ? state_of(kBattingKeywords, capitals)

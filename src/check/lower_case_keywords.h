@@ -2,6 +2,9 @@
 // scorby does not read as keywords.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "scan/note_items.h"
@@ -18,9 +21,26 @@ struct KeywordReading {
 };
 // For a token of one to four bytes, the longest keyword's length.
 KeywordReading read_short_keyword(Notes notes, std::string_view token);
+
+// The first letters of the keywords of `items` of each length, one to four
+// bytes: a bit each by their low five bits, which a letter's case leaves
+// alone.
+constexpr std::array<std::uint32_t, 4> first_letters(std::span<const NoteItem> items) {
+  std::array<std::uint32_t, 4> letters{};
+  for (const NoteItem& item : items) {
+    letters.at(item.keyword.size() - 1) |= 1u << (item.keyword[0] & 31);
+  }
+  return letters;
+}
+
 inline KeywordReading read_keyword(Notes notes, std::string_view token) {
-  // Nearly every name word is longer than any keyword.
+  // Nearly every name word is longer than any keyword, and most short
+  // tokens are initials and figures, which begin no keyword of their length.
   if (token.empty() || token.size() > 4) return {};
+  static constexpr std::array<std::uint32_t, 4> kBatting = first_letters(kBattingItems);
+  static constexpr std::array<std::uint32_t, 4> kPitching = first_letters(kPitchingItems);
+  const std::uint32_t letters = (notes == Notes::kBatting ? kBatting : kPitching)[token.size() - 1];
+  if ((letters >> (token[0] & 31) & 1) == 0) return {};
   return read_short_keyword(notes, token);
 }
 

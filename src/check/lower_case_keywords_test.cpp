@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "scan/scan_context.h"
 #include "testing/handler_run.h"
 
@@ -15,6 +18,30 @@ TEST(LowerCaseKeywords, NameTheNotesKeywordMeant) {
   EXPECT_EQ(lower_case_item(Notes::kBatting, "HR"), kBetweenItems);  // a keyword as written
   EXPECT_EQ(lower_case_item(Notes::kBatting, "so"), kBetweenItems);  // of the other notes
   EXPECT_EQ(lower_case_item(Notes::kBatting, "Smith"), kBetweenItems);
+}
+
+// Every keyword of each kind, as written and in lower case, and tokens a
+// byte away from one, which are none.
+TEST(LowerCaseKeywords, ReadEveryKeywordOfEachKind) {
+  for (const Notes notes : {Notes::kBatting, Notes::kPitching}) {
+    for (const NoteItem& item : items_of(notes)) {
+      const std::string keyword(item.keyword);
+      std::string lower = keyword;
+      for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      const KeywordReading as_written = read_keyword(notes, keyword);
+      EXPECT_EQ(as_written.as_written, item.state) << keyword;
+      EXPECT_EQ(as_written.in_capitals, kBetweenItems) << keyword;
+      const KeywordReading in_lower_case = read_keyword(notes, lower);
+      EXPECT_EQ(in_lower_case.as_written, kBetweenItems) << lower;
+      EXPECT_EQ(in_lower_case.in_capitals, item.state) << lower;
+      for (const std::string& near : {keyword + "S", keyword.substr(1), "X" + keyword}) {
+        if (item_of(notes, near) != kBetweenItems || near.empty()) continue;
+        const KeywordReading none = read_keyword(notes, near);
+        EXPECT_EQ(none.as_written, kBetweenItems) << near;
+        EXPECT_EQ(none.in_capitals, kBetweenItems) << near;
+      }
+    }
+  }
 }
 
 TEST(LowerCaseKeywords, NameTheSectionKeywordMeant) {

@@ -1,6 +1,7 @@
 #include "check/notes_check.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "batting/batting_notes.h"
@@ -116,37 +117,32 @@ long long period_line(const NotesCheck& notes, int at, long long number) {
                                                                        : number;
 }
 
-// What one pass over an entry's words finds: its name words (counts left
-// out), and the first word it read as a name or count that is a keyword,
-// in capitals or not.
-struct EntryWords {
-  std::uint32_t names = 0;    // bit i: token i
-  int keyword_at = 0;         // 0: none
-  int state = kBetweenItems;  // the item the keyword opens as written
+// The first token that an entry read as a name word or count and that is
+// a keyword, in capitals or not.
+struct EntryKeyword {
+  int at = 0;                 // 0: none
+  int state = kBetweenItems;  // the item it opens as written
   int lower = kBetweenItems;  // the item it would open in capitals
 };
 
-EntryWords entry_words(const TokenLine& line, const NotesStep& entry) {
-  EntryWords words;
-  const std::uint32_t taken = entry.entry->taken;
-  for (int i = entry.from; i <= entry.to; ++i) {
-    if ((taken >> i & 1) == 0) continue;
-    const std::string_view token = line.token(i);
-    if (!digit_led(token)) words.names |= 1u << i;
-    if (words.keyword_at != 0) continue;
-    const KeywordReading keyword = read_keyword(entry.notes, token);
-    if (keyword.as_written == kBetweenItems && keyword.in_capitals == kBetweenItems) continue;
-    words.keyword_at = i;
-    words.state = keyword.as_written;
-    words.lower = keyword.in_capitals;
+EntryKeyword entry_keyword(const TokenLine& line, const NotesStep& entry) {
+  // The tokens taken, lowest first: one or two in nearly every entry, and
+  // each a token of the line.
+  for (std::uint32_t taken = entry.entry->taken; taken != 0; taken &= taken - 1) {
+    const int i = std::countr_zero(taken);
+    const KeywordReading keyword =
+        read_keyword(entry.notes, line.tokens[static_cast<std::size_t>(i - 1)]);
+    if (keyword.as_written != kBetweenItems || keyword.in_capitals != kBetweenItems) {
+      return {i, keyword.as_written, keyword.in_capitals};
+    }
   }
-  return words;
+  return {};
 }
 
 // The finding on the keyword that an entry read as a name word.
 KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
-                                const NotesStep& entry, long long number, const EntryWords& words) {
-  const int i = words.keyword_at;
+                                const NotesStep& entry, long long number, EntryKeyword words) {
+  const int i = words.at;
   const std::string_view token = line.token(i);
   // "Ostrander HR--Vintner" read as the name "HR Vintner".
   const std::string as_written(bare(written(line, entry.from, entry.entry->last_at)));
@@ -177,17 +173,12 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   return found;
 }
 
-// A parenthesis of an entry that a ")" ends without closing it, so that
-// the words after it in the entry are passed over: a remark without its
-// comma, or its period before the next keyword.
-void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                  long long number, GameFaults& faults, FindingLog& log) {
-  if (entry.parenthesis_at == 0) return;
-  int ended = 0;
-  for (int i = entry.parenthesis_at; i < entry.to && ended == 0; ++i) {
-    if (ends_with_char(line.token(i), ')')) ended = i;
-  }
-  if (ended == 0) return;
+// The remark of an entry that a ")" at token `ended` ends without closing
+// it, so that the words after it in the entry are passed over: a remark
+// without its comma, or its period before the next keyword.
+[[gnu::cold, gnu::noinline]] void report_remark(NotesCheck& notes, const TokenLine& line,
+                                                const NotesStep& entry, int ended, long long number,
+                                                GameFaults& faults, FindingLog& log) {
   if (entry.parenthesis_open) {
     // It reads on over the lines after this one, up to a closing token.
     note_fault(faults, number, kBothSides, kNotedFigures);
@@ -230,27 +221,37 @@ void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& ent
                 faults, log);
 }
 
-// Exactly two bits set (std::popcount is a library call without a
-// popcount instruction).
-bool two_bits(std::uint32_t bits) {
-  const std::uint32_t rest = bits & (bits - 1);
-  return rest != 0 && (rest & (rest - 1)) == 0;
+// A parenthesis of an entry that a ")" ends before the entry's last token.
+void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+                  long long number, GameFaults& faults, FindingLog& log) {
+  // Nearly every remark is the entry's last token: "(7),".
+  for (int i = entry.parenthesis_at; i < entry.to; ++i) {
+    if (ends_with_char(line.token(i), ')')) {
+      report_remark(notes, line, entry, i, number, faults, log);
+      return;
+    }
+  }
 }
 
-// Name words of an entry before its last that are the last names of other
-// batters of the game: two names run together by a lost comma.
-void check_run_together(const TokenLine& line, const NotesStep& entry, std::uint32_t words,
-                        long long number, const GameCast& cast, GameFaults& faults,
-                        FindingLog& log) {
-  // A first and last name that are the record's own run nothing together.
-  if (entry.batter != nullptr && two_bits(words) &&
-      fold_name(entry.entry->first) == entry.batter->folded_first) {
-    return;
+// The tokens of `taken` (bit i: token i of the line) that are no count.
+std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
+  std::uint32_t names = 0;
+  for (std::uint32_t bits = taken; bits != 0; bits &= bits - 1) {
+    const int i = std::countr_zero(bits);
+    if (!digit_led(line.tokens[static_cast<std::size_t>(i - 1)])) names |= 1u << i;
   }
+  return names;
+}
+
+// The name words `before_last` (bit i: token i) of an entry that are the
+// last names of other batters of the game.
+[[gnu::noinline]] void report_run_together(const TokenLine& line, const NotesStep& entry,
+                                           std::uint32_t before_last, long long number,
+                                           const GameCast& cast, GameFaults& faults,
+                                           FindingLog& log) {
   std::string dropped;
-  for (int i = entry.from; i <= entry.to; ++i) {
-    if ((words >> i & 1) == 0 || i == entry.entry->last_at) continue;
-    const std::string_view word = line.token(i);
+  for (std::uint32_t bits = before_last; bits != 0; bits &= bits - 1) {
+    const std::string_view word = line.token(std::countr_zero(bits));
     const Batter* other = cast.batter_named(word, GameCast::kNear);
     if (other == nullptr || other == entry.batter) continue;
     if (entry.batter != nullptr && equals_folded(cut_name(word), entry.batter->first)) continue;
@@ -266,21 +267,60 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, std::uint
                           counts_of(entry), credited_to(entry).c_str(), dropped.c_str()));
 }
 
+// Name words of an entry before its last that are the last names of other
+// batters of the game: two names run together by a lost comma.
+void check_run_together(const TokenLine& line, const NotesStep& entry, long long number,
+                        const GameCast& cast, GameFaults& faults, FindingLog& log) {
+  // Most entries take no token before their last name (a count comes
+  // after it), and the words before it are names then.
+  const std::uint32_t before = entry.entry->taken & ((1u << entry.entry->last_at) - 1);
+  if (before == 0) return;
+  const std::uint32_t before_last = name_words(line, before);
+  if (before_last == 0) return;
+  // A first and last name that are the record's own run nothing together.
+  if (entry.batter != nullptr && (before_last & (before_last - 1)) == 0 &&
+      fold_name(entry.entry->first) == entry.batter->folded_first) {
+    return;
+  }
+  report_run_together(line, entry, before_last, number, cast, faults, log);
+}
+
 // The count of an entry, and a record named twice in its item (`tally`:
 // his, when he is a batter of the game).
+[[gnu::cold, gnu::noinline]] void report_count(const NotesStep& entry, long long number,
+                                               GameFaults& faults, FindingLog& log) {
+  const long long count = entry.entry->count;
+  const std::string item(item_keyword(entry.notes, entry.state_before));
+  note_fault(faults, number, kBothSides, kNotedFigures);
+  add_finding(log, number,
+              format_text("the count %lld of %s in the %s item is %s: scorby credits %lld to %s",
+                          count, entry_name(entry).c_str(), item.c_str(),
+                          count == 0 ? "no figure" : "more than a game holds", count,
+                          credited_to(entry).c_str()));
+}
+
+[[gnu::cold, gnu::noinline]] void report_named_again(const NotesStep& entry, long long number,
+                                                     GameFaults& faults, FindingLog& log) {
+  const std::string item(item_keyword(entry.notes, entry.state_before));
+  note_fault(faults, number, kBothSides, kNotedFigures);
+  add_finding(log, number,
+              format_text("%s is named again in the %s item (a line given twice?): scorby "
+                          "credits him again",
+                          entry_name(entry).c_str(), item.c_str()));
+}
+
+// Whether a record that is no batter of the game was named before in the
+// item being read; it is named now.
+[[gnu::noinline]] bool named_before(NotesCheck& notes, const void* record) {
+  if (std::find(notes.named.begin(), notes.named.end(), record) != notes.named.end()) return true;
+  notes.named.push_back(record);
+  return false;
+}
+
 void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, long long number,
                  GameFaults& faults, FindingLog& log) {
   const long long count = entry.entry->count;
-  // The texts are made for a finding only.
-  const auto item = [&entry] { return std::string(item_keyword(entry.notes, entry.state_before)); };
-  if (count == 0 || count > kMostInAGame) {
-    note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number,
-                format_text("the count %lld of %s in the %s item is %s: scorby credits %lld to %s",
-                            count, entry_name(entry).c_str(), item().c_str(),
-                            count == 0 ? "no figure" : "more than a game holds", count,
-                            credited_to(entry).c_str()));
-  }
+  if (count == 0 || count > kMostInAGame) report_count(entry, number, faults, log);
   bool again = false;
   if (tally != nullptr) {
     again = tally->item == notes.item;
@@ -288,15 +328,9 @@ void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, 
   } else if (const void* record = entry.batter != nullptr
                                       ? static_cast<const void*>(entry.batter)
                                       : static_cast<const void*>(entry.pitcher)) {
-    again = std::find(notes.named.begin(), notes.named.end(), record) != notes.named.end();
-    if (!again) notes.named.push_back(record);
+    again = named_before(notes, record);
   }
-  if (!again) return;
-  note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
-              format_text("%s is named again in the %s item (a line given twice?): scorby "
-                          "credits him again",
-                          entry_name(entry).c_str(), item().c_str()));
+  if (again) report_named_again(entry, number, faults, log);
 }
 
 // A name of the notes that is no batter of the game, and a lineup name of
@@ -324,6 +358,19 @@ long long misspelt_lineup(NotesCheck& notes, const NotesStep& entry, long long n
   return near->line;
 }
 
+[[gnu::cold, gnu::noinline]] void report_extra_base_hits(const NotesCheck& notes,
+                                                         const NotesStep& entry, long long number,
+                                                         const PlayerTally& tally,
+                                                         const GameSums& game, FindingLog& log) {
+  add_finding(log, number,
+              format_text("the notes credit %s with %lld doubles, triples and home runs, more "
+                          "than his %lld %s: scorby counts them all",
+                          credited_to(entry).c_str(), tally.extra_base_hits, tally.hits,
+                          tally.hits == 1 ? "hit" : "hits"),
+              notes.swallowed.line != 0 ? notes.swallowed.line
+                                        : cause_of(game.faults, tally.side, kEntryFigures));
+}
+
 // The notes' figures for the side of a batter of the game.
 void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long number,
                  PlayerTally& tally, GameSums& game, FindingLog& log) {
@@ -336,26 +383,36 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
     if (state == kWalkItem) noted.bb[side] += count;
     return;
   }
-  if (state == kHomeRunItem) noted.hr[side] += count;
-  if (state == kSacrificeItem || state == kSacrificeFlyItem) noted.sacrifices[side] += count;
-  if (state == kErrorItem) noted.errors[side] += count;
-  if (state != kDoubleItem && state != kTripleItem && state != kHomeRunItem) return;
+  switch (state) {
+    case kErrorItem:
+      noted.errors[side] += count;
+      return;
+    case kSacrificeItem:
+    case kSacrificeFlyItem:
+      noted.sacrifices[side] += count;
+      return;
+    case kHomeRunItem:
+      noted.hr[side] += count;
+      break;
+    case kDoubleItem:
+    case kTripleItem:
+      break;
+    default:
+      return;
+  }
   const bool within = tally.extra_base_hits <= tally.hits;
   tally.extra_base_hits += count;
   if (!within || tally.extra_base_hits <= tally.hits) return;
-  add_finding(log, number,
-              format_text("the notes credit %s with %lld doubles, triples and home runs, more "
-                          "than his %lld %s: scorby counts them all",
-                          credited_to(entry).c_str(), tally.extra_base_hits, tally.hits,
-                          tally.hits == 1 ? "hit" : "hits"),
-              notes.swallowed.line != 0 ? notes.swallowed.line
-                                        : cause_of(game.faults, side, kEntryFigures));
+  report_extra_base_hits(notes, entry, number, tally, game, log);
 }
 
-// An entry that read a keyword as a name word.
-void read_keyword_as_name(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                          long long number, const EntryWords& words, GameFaults& faults,
-                          FindingLog& log) {
+// An entry that read a keyword as a name word, unless the keyword is the
+// initial of a player of the game.
+[[gnu::cold, gnu::noinline]] bool read_keyword_as_name(NotesCheck& notes, const TokenLine& line,
+                                                       const NotesStep& entry, long long number,
+                                                       EntryKeyword words, const GameCast& cast,
+                                                       GameFaults& faults, FindingLog& log) {
+  if (initial_of_player(entry, line.token(words.at), cast)) return false;
   const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
   if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
       entry.state_before == kErrorItem) {
@@ -363,10 +420,16 @@ void read_keyword_as_name(NotesCheck& notes, const TokenLine& line, const NotesS
     notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
                                     std::string(entry.entry->last), entry.entry->count,
                                     keyword.finding, 0});
-    return;
+    return true;
   }
   start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
                 faults, log);
+  return true;
+}
+
+// A name of the item that the latest keyword swallowed, which moves with it.
+[[gnu::cold, gnu::noinline]] void swallow_entry(SwallowedItem& swallowed, const NotesStep& entry) {
+  swallow_name(swallowed, credited_to(entry));
 }
 
 // "\"Lopez\" of the E item ... the error": the start of each finding on an
@@ -386,8 +449,9 @@ void report_entry(long long number, std::string text, long long cause, GameFault
 }
 
 // A wild pitch or balk credited to no pitcher of the game.
-void report_unpitched(const NotesStep& entry, long long number, const GameCast& cast,
-                      GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_unpitched(const NotesStep& entry, long long number,
+                                                   const GameCast& cast, GameFaults& faults,
+                                                   FindingLog& log) {
   std::string text =
       entry_finding(entry, "pitched in no line of this game", credited_to(entry).c_str(),
                     entry.pitcher != nullptr ? ", a pitcher of another game" : "");
@@ -400,8 +464,9 @@ void report_unpitched(const NotesStep& entry, long long number, const GameCast& 
 }
 
 // A name credited to no batter of the game.
-void report_no_player(NotesCheck& notes, const NotesStep& entry, long long number,
-                      const GameCast& cast, GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_no_player(NotesCheck& notes, const NotesStep& entry,
+                                                   long long number, const GameCast& cast,
+                                                   GameFaults& faults, FindingLog& log) {
   std::string text = entry.batter == nullptr
                          ? entry_finding(entry, "is no player of this game", "nobody", "")
                          : entry_finding(entry, "has no lineup entry in this game",
@@ -417,11 +482,31 @@ void report_no_player(NotesCheck& notes, const NotesStep& entry, long long numbe
   report_entry(number, std::move(text), cause, faults, log);
 }
 
+// The findings on the keywords in lower case, bit i of `lower_keywords`
+// for token i.
+[[gnu::cold, gnu::noinline]] void report_lower_case_keywords(const TokenLine& line, Notes notes,
+                                                             std::uint32_t lower_keywords,
+                                                             long long number, GameFaults& faults,
+                                                             FindingLog& log) {
+  for (int i = 1; lower_keywords >> i != 0; ++i) {
+    if ((lower_keywords >> i & 1) == 0) continue;
+    const int state = lower_case_item(notes, line.token(i));
+    const std::string token(line.token(i));
+    const std::string keyword(item_keyword(notes, state));
+    note_fault(faults, number, kBothSides, kNotedFigures);
+    add_finding(log, number,
+                format_text("\"%s\" is written in lower case, so scorby does not read it as "
+                            "%s: it passes over the item",
+                            token.c_str(), keyword.c_str()));
+  }
+}
+
 }  // namespace
 
 void start_game_notes(NotesCheck& notes) {
   notes.unfound_errors.clear();
   notes.opened.clear();
+  notes.opened_states = {};
   notes.named.clear();
   notes.misspelt.clear();
 }
@@ -434,18 +519,18 @@ void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesS
   notes.open_at = entry.parenthesis_at;
 }
 
-void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                   long long number, GameSums& game, FindingLog& log) {
-  ++notes.item;
-  notes.named.clear();
-  notes.club_words.clear();
+// An item opened on line `number`, its kind and state perhaps opened
+// before in the game.
+[[gnu::cold, gnu::noinline]] bool item_again(NotesCheck& notes, const TokenLine& line,
+                                             const NotesStep& step, long long number,
+                                             GameSums& game, FindingLog& log) {
   const int state = step.state_after;
   const auto opened = std::find_if(
       notes.opened.begin(), notes.opened.end(),
       [&step, state](const auto& o) { return o.notes == step.notes && o.state == state; });
   if (opened == notes.opened.end()) {
     notes.opened.push_back({step.notes, state, number});
-    return;
+    return false;
   }
   const std::string keyword(line.token(step.from));
   note_fault(game.faults, number, kBothSides, kNotedFigures);
@@ -453,23 +538,35 @@ void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& st
               format_text("the %s item stands twice in this game (first on line %lld; a line "
                           "given twice?): scorby counts both",
                           keyword.c_str(), opened->line));
+  return true;
+}
+
+bool check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
+                   long long number, GameSums& game, FindingLog& log) {
+  ++notes.item;
+  notes.named.clear();
+  notes.club_words.clear();
+  const int state = step.state_after;
+  const std::uint64_t bit = std::uint64_t{1} << (state & 63);
+  std::uint64_t& states = notes.opened_states[step.notes == Notes::kBatting ? 0 : 1];
+  if ((states & bit) != 0) return item_again(notes, line, step, number, game, log);
+  states |= bit;
+  notes.opened.push_back({step.notes, state, number});
+  return false;
 }
 
 void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                       long long number, GameCast& cast, GameSums& game, FindingLog& log) {
   GameFaults& faults = game.faults;
-  const EntryWords words = entry_words(line, entry);
-  if (words.keyword_at != 0 && !initial_of_player(entry, line.token(words.keyword_at), cast)) {
-    read_keyword_as_name(notes, line, entry, number, words, faults, log);
+  const EntryKeyword keyword = entry_keyword(line, entry);
+  if (keyword.at != 0 &&
+      read_keyword_as_name(notes, line, entry, number, keyword, cast, faults, log)) {
     return;
   }
-  // A name of the item that the latest keyword swallowed, which moves with it.
-  if (notes.swallowed.line != 0) swallow_name(notes.swallowed, credited_to(entry));
+  if (notes.swallowed.line != 0) swallow_entry(notes.swallowed, entry);
   if (entry.parenthesis_at != 0) check_remark(notes, line, entry, number, faults, log);
   const bool pitchers = names_pitchers(entry);
-  if (!pitchers && !entry.entry->first.empty()) {
-    check_run_together(line, entry, words.names, number, cast, faults, log);
-  }
+  if (!pitchers) check_run_together(line, entry, number, cast, faults, log);
   PlayerTally* tally = entry.batter != nullptr ? cast.batters.tally_of(entry.batter) : nullptr;
   check_count(notes, entry, tally, number, faults, log);
   if (pitchers) {
@@ -483,54 +580,80 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
   add_to_sums(notes, entry, number, *tally, game, log);
 }
 
-void check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
-                       const GameCast& cast, GameSums& game, FindingLog& log) {
+[[gnu::noinline]] bool check_passed_over(const TokenLine& line, const NotesStep& step,
+                                         long long number, const GameCast& cast, GameSums& game,
+                                         FindingLog& log) {
   const std::string_view word = bare(line.token(step.from));
   if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr) {
-    return;
+    return false;
   }
   note_fault(game.faults, number, kBothSides, kNotedFigures);
   add_finding(log, number,
               format_text("\"%.*s\", a batter of this game, stands between items (a keyword or a "
                           "comma missing before it?): scorby passes it over",
                           static_cast<int>(word.size()), word.data()));
+  return true;
 }
 
-void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                     long long number, GameSums& game, FindingLog& log) {
-  const std::string_view token = line.token(step.from);
-  if (notes.swallowed.line != 0) {
-    swallow_word(notes.swallowed, line, number, step.from);
-    return;
-  }
-  if (read_keyword(Notes::kBatting, token).as_written != kBetweenItems) {
-    const std::string item(item_keyword(Notes::kBatting, step.state_before));
-    const long long at = period_line(notes, step.from, number);
-    start_swallow(notes.swallowed, at,
-                  swallowed_keyword(std::string(token), item, number, at) + ": scorby passes over",
-                  "", "", game.faults, log);
-    swallow_word(notes.swallowed, line, number, step.from);
-    return;
-  }
-  if (step.state_before != kLeftOnBaseItem) return;
-  if (!digit_led(token)) {
-    notes.club_words += (notes.club_words.empty() ? "" : " ") + std::string(bare(token));
-    return;
-  }
+// A word of a LOB item's city: its words, one blank between each, are
+// gathered in a buffer kept from item to item.
+[[gnu::noinline]] void add_club_word(NotesCheck& notes, std::string_view word) {
+  if (!notes.club_words.empty()) notes.club_words += ' ';
+  notes.club_words += bare(word);
+}
+
+// The LOB figure `figure` on line `number`, after its club's city.
+[[gnu::noinline]] void left_on_base(NotesCheck& notes, std::string_view figure, long long number,
+                                    GameSums& game) {
   for (int side = 0; side < 2; ++side) {
-    if (equals_folded(notes.club_words, club_name(game.clubs, side))) {
+    // The city as the team line writes it, nearly always.
+    const std::string& club = club_name(game.clubs, side);
+    if (notes.club_words == club || equals_folded(notes.club_words, club)) {
       const auto s = static_cast<std::size_t>(side);
-      game.noted.left_on_base[s] = number_value(token);
+      game.noted.left_on_base[s] = number_value(figure);
       game.noted.left_on_base_lines[s] = number;
     }
   }
   notes.club_words.clear();
 }
 
-void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                           long long number, GameFaults& faults, FindingLog& log) {
-  const int from = step.from;
-  const int to = step.to;
+// A keyword that a club item swallows, at token `at` of line `number`.
+[[gnu::cold, gnu::noinline]] void swallow_keyword(NotesCheck& notes, const TokenLine& line,
+                                                  const NotesStep& step, long long number,
+                                                  GameSums& game, FindingLog& log) {
+  const std::string item(item_keyword(Notes::kBatting, step.state_before));
+  const long long at = period_line(notes, step.from, number);
+  start_swallow(notes.swallowed, at,
+                swallowed_keyword(std::string(line.token(step.from)), item, number, at) +
+                    ": scorby passes over",
+                "", "", game.faults, log);
+}
+
+void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
+                     KeywordReading keyword, long long number, GameSums& game, FindingLog& log) {
+  const std::string_view token = line.token(step.from);
+  if (notes.swallowed.line == 0 && keyword.as_written != kBetweenItems) {
+    swallow_keyword(notes, line, step, number, game, log);
+  }
+  if (notes.swallowed.line != 0) {
+    swallow_word(notes.swallowed, line, number, step.from);
+    return;
+  }
+  if (step.state_before != kLeftOnBaseItem) return;
+  if (!digit_led(token)) {
+    add_club_word(notes, token);
+    return;
+  }
+  left_on_base(notes, token, number, game);
+}
+
+// The finding on a parenthesis that ends at `step`: one that does not
+// close on its line, or one whose words passed over hold `keyword`
+// (kBetweenItems: none) or a new parenthesis.
+[[gnu::cold, gnu::noinline]] void report_parenthesis_end(NotesCheck& notes, const TokenLine& line,
+                                                         const NotesStep& step, int keyword,
+                                                         long long number, GameFaults& faults,
+                                                         FindingLog& log) {
   // The finding stands where the parenthesis opened, when that is known.
   const bool known = !notes.open_parenthesis.empty();
   const long long at = known ? notes.open_line : number;
@@ -539,8 +662,8 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
   const bool closed_in_name = ends_with_char(notes.open_parenthesis, ')');
   // The words passed over, from the one after the parenthesis's start.
   const bool same_line = at == number;
-  const int passed_from = same_line && notes.open_at > 0 ? notes.open_at + 1 : from;
-  const std::string passed = "\"" + written(line, passed_from, to) + "\"" +
+  const int passed_from = same_line && notes.open_at > 0 ? notes.open_at + 1 : step.from;
+  const std::string passed = "\"" + written(line, passed_from, step.to) + "\"" +
                              (same_line ? std::string() : format_text(" on line %lld", number));
   notes.open_parenthesis.clear();
   if (step.parenthesis == ParenthesisEnd::kUnclosed) {
@@ -551,17 +674,6 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
                             opened.c_str(), passed.c_str()));
     return;
   }
-  // A new parenthesis or a keyword among the words passed over: the remark
-  // should have closed before them.
-  bool stray = false;
-  int keyword = kBetweenItems;
-  for (int i = from; i <= to; ++i) {
-    const std::string_view token = line.token(i);
-    const int state = i < to ? item_of(Notes::kBatting, token) : kBetweenItems;
-    if (keyword == kBetweenItems) keyword = state;
-    stray = stray || token.starts_with('(') || state != kBetweenItems;
-  }
-  if (!stray) return;
   std::string finding =
       closed_in_name ? format_text(
                            "%s stays open, since a \")\" closes only with a comma or period after "
@@ -580,24 +692,39 @@ void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const Notes
   add_finding(log, at, std::move(finding));
 }
 
+[[gnu::noinline]] void check_parenthesis_end(NotesCheck& notes, const TokenLine& line,
+                                             const NotesStep& step, long long number,
+                                             GameFaults& faults, FindingLog& log) {
+  if (step.parenthesis == ParenthesisEnd::kUnclosed) {
+    report_parenthesis_end(notes, line, step, kBetweenItems, number, faults, log);
+    return;
+  }
+  // A new parenthesis or a keyword among the words passed over: the remark
+  // should have closed before them. The first keyword is the finding's.
+  bool stray = false;
+  int keyword = kBetweenItems;
+  for (int i = step.from; i <= step.to && keyword == kBetweenItems; ++i) {
+    const std::string_view token = line.token(i);
+    if (i < step.to) keyword = item_of(Notes::kBatting, token);
+    stray = stray || token.starts_with('(') || keyword != kBetweenItems;
+  }
+  if (stray) {
+    report_parenthesis_end(notes, line, step, keyword, number, faults, log);
+    return;
+  }
+  notes.open_parenthesis.clear();
+}
+
 void end_item(NotesCheck& notes, FindingLog& log) {
-  end_swallow(notes.swallowed, log);
+  if (notes.swallowed.line != 0) end_swallow(notes.swallowed, log);
   notes.club_words.clear();
 }
 
 void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t lower_keywords,
                                long long number, GameFaults& faults, FindingLog& log) {
-  for (int i = 1; lower_keywords >> i != 0; ++i) {
-    if ((lower_keywords >> i & 1) == 0) continue;
-    const int state = lower_case_item(notes, line.token(i));
-    const std::string token(line.token(i));
-    const std::string keyword(item_keyword(notes, state));
-    note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number,
-                format_text("\"%s\" is written in lower case, so scorby does not read it as "
-                            "%s: it passes over the item",
-                            token.c_str(), keyword.c_str()));
-  }
+  // Nearly every line writes its keywords in capitals.
+  if (lower_keywords != 0)
+    report_lower_case_keywords(line, notes, lower_keywords, number, faults, log);
 }
 
 void resolve_errors(NotesCheck& notes, const GameCast& cast, GameSums& game, FindingLog& log) {

@@ -11,6 +11,7 @@
 
 #include "check/findings.h"
 #include "check/game_sums.h"
+#include "check/lower_case_keywords.h"
 #include "check/swallowed_items.h"
 #include "scan/scan_observer.h"
 #include "text/token_line.h"
@@ -42,6 +43,9 @@ struct NotesCheck {
     long long line;
   };
   std::vector<Opened> opened;
+  // Bit (state & 63) of a kind's mask: an item of that kind and state may
+  // be among them. Nearly every keyword opens an item new to its game.
+  std::array<std::uint64_t, 2> opened_states{};
   // The items of the notes, numbered as they open; the pitchers and the
   // players of other games named by the item being read (the game's
   // batters carry the number of the latest item that named them).
@@ -66,8 +70,9 @@ void start_game_notes(NotesCheck& notes);
 void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                           long long number);
 
-// A keyword that opens an item on line `number`: an item given twice.
-void check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
+// A keyword that opens an item on line `number`: an item given twice, a
+// finding then, and the return is true.
+bool check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
                    long long number, GameSums& game, FindingLog& log);
 
 // One name entry of line `number` in a game: the findings on it, and its
@@ -76,14 +81,14 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
                       long long number, GameCast& cast, GameSums& game, FindingLog& log);
 
 // A word that the notes pass over between items: a player's name there
-// lost its keyword or its comma.
-void check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
+// lost its keyword or its comma, a finding then, and the return is true.
+bool check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
                        const GameCast& cast, GameSums& game, FindingLog& log);
 
-// A word of a DP or LOB item, which scorby passes over: the LOB figures,
-// and a keyword that the item swallows.
+// A word of a DP or LOB item, which scorby passes over, and what it is as
+// a keyword: the LOB figures, and a keyword that the item swallows.
 void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                     long long number, GameSums& game, FindingLog& log);
+                     KeywordReading keyword, long long number, GameSums& game, FindingLog& log);
 
 // The words that the parenthesis rule passed over.
 void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const NotesStep& step,

@@ -221,6 +221,19 @@ void follow_decision(SeasonCounts& counts, const Pitcher& pitcher, const Decisio
                line, log);
 }
 
+// A name whose count the season follows.
+[[gnu::noinline]] void tell_noted(SeasonCounts& counts, const Batter& batter, int state,
+                                  std::int32_t count, std::optional<std::int32_t> written,
+                                  long long line) {
+  SeasonCounts::Told told;
+  told.batter = &batter;
+  told.state = state;
+  told.count = count;
+  told.written = written;
+  told.line = line;
+  counts.game.push_back(told);
+}
+
 }  // namespace
 
 std::size_t SeasonCounts::Tallies::slot_of(const void* record, int kind) const {
@@ -268,8 +281,9 @@ std::optional<std::int32_t> remark_count(std::string_view token) {
   return count;
 }
 
-void note_misread(SeasonCounts& counts, const Batter* batter, const Pitcher* pitcher,
-                  long long line) {
+// A misread or lost name comes with a finding: out of the common path.
+[[gnu::cold, gnu::noinline]] void note_misread(SeasonCounts& counts, const Batter* batter,
+                                               const Pitcher* pitcher, long long line) {
   SeasonCounts::Told told;
   told.kind = SeasonCounts::Told::kMisread;
   told.batter = batter;
@@ -278,7 +292,8 @@ void note_misread(SeasonCounts& counts, const Batter* batter, const Pitcher* pit
   counts.game.push_back(told);
 }
 
-void note_lost_name(SeasonCounts& counts, std::string words, long long line) {
+[[gnu::cold, gnu::noinline]] void note_lost_name(SeasonCounts& counts, std::string words,
+                                                 long long line) {
   SeasonCounts::Told told;
   told.kind = SeasonCounts::Told::kLost;
   told.lost = counts.game_lost.size();
@@ -291,13 +306,7 @@ void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int
                  std::optional<std::int32_t> written, long long line) {
   // Until a count of the kind is written, no name has one to advance.
   if (!written && !counts.written_kinds[static_cast<std::size_t>(state)]) return;
-  SeasonCounts::Told told;
-  told.batter = &batter;
-  told.state = state;
-  told.count = count;
-  told.written = written;
-  told.line = line;
-  counts.game.push_back(told);
+  tell_noted(counts, batter, state, count, written, line);
 }
 
 void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,

@@ -6,8 +6,12 @@
 
 namespace scorby {
 
-void start_swallow(SwallowedItem& swallowed, long long line, std::string finding,
-                   const char* counts, const char* meant, GameFaults& faults, FindingLog& log) {
+// A keyword swallowed is a fault: these stay out of the notes' common path.
+
+[[gnu::cold, gnu::noinline]] void start_swallow(SwallowedItem& swallowed, long long line,
+                                                std::string finding, const char* counts,
+                                                const char* meant, GameFaults& faults,
+                                                FindingLog& log) {
   end_swallow(swallowed, log);
   swallowed.line = line;
   swallowed.finding = std::move(finding);
@@ -16,12 +20,14 @@ void start_swallow(SwallowedItem& swallowed, long long line, std::string finding
   note_fault(faults, line, kBothSides, kNotedFigures);
 }
 
-void swallow_name(SwallowedItem& swallowed, const std::string& credited) {
+[[gnu::cold, gnu::noinline]] void swallow_name(SwallowedItem& swallowed,
+                                               const std::string& credited) {
   if (swallowed.line == 0) return;
   swallowed.moved += (swallowed.moved.empty() ? "" : " and to ") + credited;
 }
 
-void swallow_word(SwallowedItem& swallowed, const TokenLine& line, long long number, int at) {
+[[gnu::cold, gnu::noinline]] void swallow_word(SwallowedItem& swallowed, const TokenLine& line,
+                                               long long number, int at) {
   if (swallowed.line == 0) return;
   if (number != swallowed.passed_line) {
     if (!swallowed.passed_here.empty()) {
@@ -33,7 +39,7 @@ void swallow_word(SwallowedItem& swallowed, const TokenLine& line, long long num
   swallowed.passed_here = written(line, swallowed.passed_from, at);
 }
 
-void end_swallow(SwallowedItem& swallowed, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void end_swallow(SwallowedItem& swallowed, FindingLog& log) {
   if (swallowed.line == 0) return;
   std::string finding = std::move(swallowed.finding);
   std::string passed = std::move(swallowed.passed);
