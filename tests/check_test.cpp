@@ -146,6 +146,33 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "the entries\n"
        "game.box:30: the pitchers of Toronto allowed H 7, the TOTALS of Kansas City say H 8: "
        "scorby counts the pitcher lines (follows from line 16)\n"},
+      {"a two-digit number for a position, four figures after it",
+       {{"Pruett          3b  2  0  0  1", "Pruett          10  2  0  0  1"}},
+       "game.box:14: \"Pruett          10  2  0  0  1\" has at bats of two digits: scorby makes it "
+       "a player \"Pruett\" at position \"10\" and credits him 2 AB, 0 R, 0 H, 1 BI\n"},
+      {"a number as the third name word of an entry",
+       {{"Gaskin          c   3  0  0  0", "Gaskin Mar 31   c   3  0  0  0"}},
+       "game.box:13: \"Gaskin Mar 31   c   3  0  0  0\" has a number among its name words: scorby "
+       "makes it a player \"Mar 31\" at position \"c\" and credits him 3 AB, 0 R, 0 H, 0 BI\n"
+       "game.box:26: the pitchers of Kansas City have SO 7, BB 2, the notes credit the batters of "
+       "Toronto with SO 6, BB 1: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 13)\n"
+       "game.box:35: \"Gaskin\" of the SO item is no player of this game: scorby credits the "
+       "strikeout to nobody (follows from line 13)\n"
+       "game.box:35: \"Gaskin\" of the BB item is no player of this game: scorby credits the walk "
+       "to nobody (follows from line 13)\n"
+       "game.box:36: \"Gaskin\" of the PB item is no player of this game: scorby credits the "
+       "passed ball to nobody (follows from line 13)\n"},
+      {"a number as the second name word of an entry",
+       {{"Tolland         rf  3", "Tolland 3 Ray   rf  3"}},
+       "game.box:12: \"Tolland 3 Ray   rf  3  1  1  0\" has a number among its name words: scorby "
+       "makes it a player \"3 Ray\" at position \"rf\" and credits him 3 AB, 1 R, 1 H, 0 BI\n"
+       "game.box:22: \"Tolland\" of the 2B item is no player of this game: scorby credits the "
+       "double to nobody (follows from line 12)\n"},
+      {"a number as the first name word of an entry",
+       {{"Wexler          lf  4", "4 Wexler        lf  4"}},
+       "game.box:11: \"4 Wexler        lf  4  0  1  0\" has a number among its name words: scorby "
+       "makes it a player \"4 Wexler\" at position \"lf\" and credits him 4 AB, 0 R, 1 H, 0 BI\n"},
       {"at bats of two digits",
        {{"Pellham         cf  4", "Pellham         cf 10"}},
        "game.box:6: \"Pellham         cf 10  1  2  0   Quarry\" has at bats of two digits: scorby "
