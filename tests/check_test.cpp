@@ -772,6 +772,22 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 8 2"}},
        "game.box:18: the line score gives Kansas City H 8, E 2, its TOTALS and the E item H 7, E "
        "1: scorby reads no figure of the line score\n"},
+      {"a line score's hits alone",
+       {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 8 1"}},
+       "game.box:18: the line score gives Kansas City H 8, its TOTALS and the E item H 7: scorby "
+       "reads no figure of the line score\n"},
+      {"a line score's errors alone",
+       {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 7 2"}},
+       "game.box:18: the line score gives Kansas City E 2, its TOTALS and the E item E 1: scorby "
+       "reads no figure of the line score\n"},
+      {"runs allowed against TOTALS, the hits agreeing",
+       {{"Tamsin (S,4)          2    1  0", "Tamsin (S,4)          2    1  1"}},
+       "game.box:30: the pitchers of Toronto allowed R 3, the TOTALS of Kansas City say R 2: "
+       "scorby counts the pitcher lines\n"},
+      {"a walk the notes do not credit",
+       {{"BB--Ibarra, Gaskin, Keane.", "BB--Ibarra, Gaskin."}},
+       "game.box:30: the pitchers of Toronto have BB 1, the notes credit the batters of Kansas "
+       "City with BB 0: scorby counts both, so its batting and pitching reports disagree\n"},
       {"a line score's hits and errors that agree",
        {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 7 1"},
         {"01x - 4", "01x - 4 7 1"}},
