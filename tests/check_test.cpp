@@ -967,6 +967,8 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
                          "Pruett", "Prewitt"),
                 22);
   const std::string headless = second_game(game);
+  const std::string kc_totals =
+      edit(game, "TOTALS             31  2  7  2", "TOTALS             31  2  8  2");
   // The LOB item lost with the notes' first line, and Toronto's part of it.
   const std::string no_lob = edit(game, "LOB--Kansas City 6,\nToronto 5. 2B", "\n2B");
   const std::string no_toronto_lob =
@@ -991,6 +993,18 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        {{"day.box", game + "\n" + second_game(game)}},
        "day.box:40: the same game as line 3 (the same clubs, date and line score): scorby counts "
        "it again\n",
+       2},
+      // A fault explains nothing of the games after its own.
+      {"a game after one whose TOTALS disagree with its entries",
+       {{"day.box", kc_totals + "\n" + second_game(another_day(kc_totals))}},
+       "day.box:16: the entries of Kansas City add up to H 7, its TOTALS say H 8: scorby counts "
+       "the entries\n"
+       "day.box:30: the pitchers of Toronto allowed H 7, the TOTALS of Kansas City say H 8: "
+       "scorby counts the pitcher lines (follows from line 16)\n"
+       "day.box:53: the entries of Kansas City add up to H 7, its TOTALS say H 8: scorby counts "
+       "the entries\n"
+       "day.box:67: the pitchers of Toronto allowed H 7, the TOTALS of Kansas City say H 8: "
+       "scorby counts the pitcher lines (follows from line 53)\n",
        2},
       // The season counts take the game once.
       {"the same game in two files",

@@ -378,8 +378,7 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
   settle_derailment();
   in_game_ = true;
   ++games;
-  game_ = GameSums{};
-  game_.clubs = game_clubs(ctx.game.teams, ctx.game.visiting, ctx.game.home);
+  start_sums(game_, ctx.game.teams, ctx.game.visiting, ctx.game.home);
   game_.team_line = {ctx.file.line_number,
                      read_scores(line, *ctx.game.teams, ctx.game.visiting, ctx.game.home)};
   cast_.clear();

@@ -402,9 +402,25 @@ void compare_line_score(const GameSums& game, FindingLog& log) {
 
 }  // namespace
 
-GameClubs game_clubs(const TeamTable* teams, int visiting, int home) {
-  return {
-      teams, {visiting, home}, {city_name(teams->rows[visiting]), city_name(teams->rows[home])}};
+void start_sums(GameSums& game, const TeamTable* teams, int visiting, int home) {
+  GameClubs& clubs = game.clubs;
+  clubs.teams = teams;
+  clubs.rows = {visiting, home};
+  for (std::size_t side = 0; side < 2; ++side) {
+    write_city_name(clubs.names[side], teams->rows[clubs.rows[side]]);
+  }
+  game.team_line = {};
+  game.lineups = {};
+  for (LineScore& score : game.line_score.sides) {
+    std::string text = std::move(score.innings_text);
+    text.clear();
+    score = {};
+    score.innings_text = std::move(text);
+  }
+  game.line_score.lines = {};
+  game.pitching = {};
+  game.noted = {};
+  game.faults.clear();
 }
 
 const std::string& club_name(const GameClubs& clubs, int side) {
