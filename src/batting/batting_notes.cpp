@@ -7,6 +7,7 @@
 #include "registry/registry.h"
 #include "scan/note_entries.h"
 #include "scan/note_items.h"
+#include "scan/notes_walk.h"
 #include "scan/scan_observer.h"
 #include "text/token_text.h"
 
@@ -14,54 +15,20 @@ namespace scorby {
 
 namespace {
 
-// What the walk over one line needs, and the step it tells the observer of.
-struct Walk {
-  const RunSettings& run;
-  const FileCursor& at;
-  const GameHeader& game;
-  NotesState& notes;
-  const TokenLine& line;
-
-  bool observed;  // an observer is to be told of each step
-
-  // Tells the observer that tokens `from` to `to` were taken by `rule`,
-  // the state being `before` when the step began.
-  void tell(NotesRule rule, int from, int to, int before, NotesStep step = {}) const {
-    step.notes = Notes::kBatting;
-    step.rule = rule;
-    step.from = from;
-    step.to = to;
-    step.state_before = before;
-    step.state_after = notes.sp_state;
-    run.observer->notes_step(at, line, step);
-  }
-};
-
-// Between items: a keyword opens its item; any other token is passed over.
-int start_item(Walk& w, int at) {
-  const int state = item_of(Notes::kBatting, w.line.token(at));
-  if (state != kBetweenItems) w.notes.sp_state = state;
-  if (w.observed) {
-    w.tell(state != kBetweenItems ? NotesRule::kKeyword : NotesRule::kPassedOver, at, at,
-           kBetweenItems);
-  }
-  return at + 1;
-}
-
 // A parenthesis left open by a name: consumes up to the token that closes
 // it. Returns the position of the next token to handle.
-int finish_parenthesis(Walk& w, int at) {
+int finish_parenthesis(NotesWalk& w, int at) {
   for (int i = at; i <= w.line.count; ++i) {
     const std::string_view token = w.line.token(i);
     if (closes_parenthesis(token)) {
-      w.notes.sp_state = ends_with_char(token, '.') ? kBetweenItems : w.notes.saved_sp_state;
+      w.state = ends_with_char(token, '.') ? kBetweenItems : w.notes.saved_sp_state;
       if (w.observed) w.tell(NotesRule::kParenthesis, at, i, kInParenthesis);
       return i + 1;
     }
   }
   std::fprintf(w.run.err, "Multi line '()' on line %lld in %s!", w.at.line_number,
                w.at.path.c_str());
-  w.notes.sp_state = kBetweenItems;
+  w.state = kBetweenItems;
   if (w.observed) {
     NotesStep step;
     step.parenthesis = ParenthesisEnd::kUnclosed;
@@ -71,18 +38,18 @@ int finish_parenthesis(Walk& w, int at) {
 }
 
 // DP and LOB name clubs: passed over up to the item's period.
-int skip_club(Walk& w, int at) {
-  const int before = w.notes.sp_state;
-  if (ends_with_char(w.line.token(at), '.')) w.notes.sp_state = kBetweenItems;
+int skip_club(NotesWalk& w, int at) {
+  const int before = w.state;
+  if (ends_with_char(w.line.token(at), '.')) w.state = kBetweenItems;
   if (w.observed) w.tell(NotesRule::kSkipped, at, at, before);
   return at + 1;
 }
 
 // Returns the batter credited, or nullptr.
-const Batter* credit(const Walk& w, const NameEntry& entry) {
+const Batter* credit(const NotesWalk& w, const NameEntry& entry) {
   Batter* batter = find_batter(*w.run.registry, entry.first, entry.last, w.game.league,
                                NameMatch::kExactOrLastName);
-  const int state = w.notes.sp_state;
+  const int state = w.state;
   if (batter == nullptr) {
     // Errors name fielders who may never bat, such as pitchers.
     if (state != kErrorItem) report_unfound(w.run, w.at, entry.first, entry.last);
@@ -99,7 +66,7 @@ const Batter* credit(const Walk& w, const NameEntry& entry) {
 
 // Reads and credits the name entry that starts at token `at`. Returns the
 // position of the next token to handle.
-int read_name_entry(Walk& w, int at) {
+int read_name_entry(NotesWalk& w, int at) {
   const TokenLine& line = w.line;
   NameEntry entry;
   entry.start(line, at);
@@ -126,13 +93,13 @@ int read_name_entry(Walk& w, int at) {
     terminator = line.token(end).back();
     entry.drop_terminator(end);
   }
-  const int before = w.notes.sp_state;
+  const int before = w.state;
   const Batter* credited = credit(w, entry);
   if (in_parenthesis) {
     w.notes.saved_sp_state = before;
-    w.notes.sp_state = kInParenthesis;
+    w.state = kInParenthesis;
   } else if (terminator == '.') {
-    w.notes.sp_state = kBetweenItems;
+    w.state = kBetweenItems;
   } else if (terminator != ',') {
     report_open_entry(w.run, w.at, "More than two names", "sp_state", before);
   }
@@ -156,7 +123,7 @@ void parse_batting_notes(const RunSettings& run, const FileCursor& at, const Gam
     section = kPitchingLines;
     return;
   }
-  Walk w{run, at, game, notes, line, run.observer != nullptr};
+  NotesWalk w(run, at, game, notes, line, Notes::kBatting);
   for (int i = 1; i <= line.count;) {
     const int state = notes.sp_state;
     if (state == kBetweenItems) {

@@ -7,6 +7,7 @@
 #include "registry/registry.h"
 #include "scan/note_entries.h"
 #include "scan/note_items.h"
+#include "scan/notes_walk.h"
 #include "scan/scan_observer.h"
 #include "text/token_text.h"
 
@@ -14,51 +15,17 @@ namespace scorby {
 
 namespace {
 
-// What the walk over one line needs, and the step it tells the observer of.
-struct Walk {
-  const RunSettings& run;
-  const FileCursor& at;
-  const GameHeader& game;
-  NotesState& notes;
-  const TokenLine& line;
-
-  bool observed;  // an observer is to be told of each step
-
-  // Tells the observer that tokens `from` to `to` were taken by `rule`,
-  // the state being `before` when the step began.
-  void tell(NotesRule rule, int from, int to, int before, NotesStep step = {}) const {
-    step.notes = Notes::kPitching;
-    step.rule = rule;
-    step.from = from;
-    step.to = to;
-    step.state_before = before;
-    step.state_after = notes.ex_state;
-    run.observer->notes_step(at, line, step);
-  }
-};
-
-// Between items: a keyword opens its item; any other token is passed over.
-int start_item(Walk& w, int at) {
-  const int state = item_of(Notes::kPitching, w.line.token(at));
-  if (state != kBetweenItems) w.notes.ex_state = state;
-  if (w.observed) {
-    w.tell(state != kBetweenItems ? NotesRule::kKeyword : NotesRule::kPassedOver, at, at,
-           kBetweenItems);
-  }
-  return at + 1;
-}
-
 // The record that an entry was credited to; neither when none.
 struct Credited {
   const Batter* batter = nullptr;
   const Pitcher* pitcher = nullptr;
 };
 
-Credited credit(const Walk& w, const NameEntry& entry) {
+Credited credit(const NotesWalk& w, const NameEntry& entry) {
   // Names are held to the width of the record fields, messages included.
   const std::string_view first = cut_name(entry.first);
   const std::string_view last = cut_name(entry.last);
-  const int state = w.notes.ex_state;
+  const int state = w.state;
   const NoteItem* item = note_item(Notes::kPitching, state);
   if (item != nullptr && item->pitcher_counter != nullptr) {
     // Wild pitches and balks: the pitcher of this league, no fallback.
@@ -85,7 +52,7 @@ Credited credit(const Walk& w, const NameEntry& entry) {
 
 // Reads and credits the name entry that starts at token `at`. Returns the
 // position of the next token to handle.
-int read_name_entry(Walk& w, int at) {
+int read_name_entry(NotesWalk& w, int at) {
   const TokenLine& line = w.line;
   NameEntry entry;
   entry.start(line, at);
@@ -112,10 +79,10 @@ int read_name_entry(Walk& w, int at) {
       }
     }
   }
-  const int before = w.notes.ex_state;
+  const int before = w.state;
   const Credited credited = credit(w, entry);
   if (terminator == '.') {
-    w.notes.ex_state = kBetweenItems;
+    w.state = kBetweenItems;
   } else if (terminator != ',') {
     report_open_entry(w.run, w.at, "Name on more one line", "ex_state", before);
   }
@@ -138,7 +105,7 @@ void parse_pitching_notes(const RunSettings& run, const FileCursor& at, const Ga
     section = kTeamLine;
     return;
   }
-  Walk w{run, at, game, notes, line, run.observer != nullptr};
+  NotesWalk w(run, at, game, notes, line, Notes::kPitching);
   for (int i = 1; i <= line.count;) {
     if (notes.ex_state == kBetweenItems) {
       i = start_item(w, i);
