@@ -62,10 +62,10 @@ struct BoxCheck final : ScanObserver {
   [[gnu::noinline]] void begin_line(const FileCursor& at, const TokenLine& line);
   // The slots of lineup_ emptied unless they hold line `number`'s entries.
   void begin_lineup_line(long long number);
-  void finding(long long line, std::string message);
+  [[gnu::cold]] void finding(long long line, std::string message);
   // A fault on `line` after which scorby reads the rest of the game out of
   // place: it upsets `scope`, and every later finding follows from it.
-  void derail(long long line, unsigned scope);
+  [[gnu::cold]] void derail(long long line, unsigned scope);
   // The findings made since a derailment name it, now that its game is over.
   void settle_derailment();
   // An item still open `where`; `whose` notes are read as its names.
