@@ -247,18 +247,22 @@ long long pitched_cause(const GameSums& game, int side) {
   const PitchedFigures& p = game.pitching.pitched[s];
   const NotedSums& noted = game.noted;
   const long long line = pitchers_line(game.pitching, s);
-  const long long pitchers_cause = pitched_cause(game, side);
+  // Each finding follows from a fault of the side's pitcher lines or of
+  // the other side's `scope`.
+  const auto report = [&](std::string message, unsigned scope) {
+    add_finding(log, line, std::move(message),
+                earlier_cause(pitched_cause(game, side), cause_of(game.faults, 1 - side, scope)));
+  };
   if (const std::optional<LineupFigures>& totals = game.lineups.totals[o]) {
     Difference d;
     differ(d, "H", p.h, (*totals)[2]);
     differ(d, "R", p.r, (*totals)[1]);
     if (!d.ours.empty()) {
-      add_finding(
-          log, line,
-          format_text("the pitchers of %s allowed %s, the TOTALS of %s say %s: scorby "
-                      "counts the pitcher lines",
+      report(
+          format_text("the pitchers of %s allowed %s, the TOTALS of %s say %s: scorby counts "
+                      "the pitcher lines",
                       club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(), d.theirs.c_str()),
-          earlier_cause(pitchers_cause, cause_of(game.faults, 1 - side, kTotalsFigures)));
+          kTotalsFigures);
     }
   }
   Difference d;
@@ -267,14 +271,11 @@ long long pitched_cause(const GameSums& game, int side) {
     differ(d, "BB", p.bb, noted.bb[o]);
   }
   differ(d, "HR", p.hr, noted.hr[o]);
-  if (!d.ours.empty()) {
-    add_finding(
-        log, line,
-        format_text("the pitchers of %s have %s, the notes credit the batters of %s "
-                    "with %s: scorby counts both, so its batting and pitching reports disagree",
-                    club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(), d.theirs.c_str()),
-        earlier_cause(pitchers_cause, cause_of(game.faults, 1 - side, kNotedFigures)));
-  }
+  if (d.ours.empty()) return;
+  report(format_text("the pitchers of %s have %s, the notes credit the batters of %s with %s: "
+                     "scorby counts both, so its batting and pitching reports disagree",
+                     club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(), d.theirs.c_str()),
+         kNotedFigures);
 }
 
 void compare_pitching(const GameSums& game, FindingLog& log) {
