@@ -146,6 +146,33 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "the entries\n"
        "game.box:30: the pitchers of Toronto allowed H 7, the TOTALS of Kansas City say H 8: "
        "scorby counts the pitcher lines (follows from line 16)\n"},
+      {"a two-digit number for a position, four figures after it",
+       {{"Pruett          3b  2  0  0  1", "Pruett          10  2  0  0  1"}},
+       "game.box:14: \"Pruett          10  2  0  0  1\" has at bats of two digits: scorby makes it "
+       "a player \"Pruett\" at position \"10\" and credits him 2 AB, 0 R, 0 H, 1 BI\n"},
+      {"a number as the third name word of an entry",
+       {{"Gaskin          c   3  0  0  0", "Gaskin Mar 31   c   3  0  0  0"}},
+       "game.box:13: \"Gaskin Mar 31   c   3  0  0  0\" has a number among its name words: scorby "
+       "makes it a player \"Mar 31\" at position \"c\" and credits him 3 AB, 0 R, 0 H, 0 BI\n"
+       "game.box:26: the pitchers of Kansas City have SO 7, BB 2, the notes credit the batters of "
+       "Toronto with SO 6, BB 1: scorby counts both, so its batting and pitching reports disagree "
+       "(follows from line 13)\n"
+       "game.box:35: \"Gaskin\" of the SO item is no player of this game: scorby credits the "
+       "strikeout to nobody (follows from line 13)\n"
+       "game.box:35: \"Gaskin\" of the BB item is no player of this game: scorby credits the walk "
+       "to nobody (follows from line 13)\n"
+       "game.box:36: \"Gaskin\" of the PB item is no player of this game: scorby credits the "
+       "passed ball to nobody (follows from line 13)\n"},
+      {"a number as the second name word of an entry",
+       {{"Tolland         rf  3", "Tolland 3 Ray   rf  3"}},
+       "game.box:12: \"Tolland 3 Ray   rf  3  1  1  0\" has a number among its name words: scorby "
+       "makes it a player \"3 Ray\" at position \"rf\" and credits him 3 AB, 1 R, 1 H, 0 BI\n"
+       "game.box:22: \"Tolland\" of the 2B item is no player of this game: scorby credits the "
+       "double to nobody (follows from line 12)\n"},
+      {"a number as the first name word of an entry",
+       {{"Wexler          lf  4", "4 Wexler        lf  4"}},
+       "game.box:11: \"4 Wexler        lf  4  0  1  0\" has a number among its name words: scorby "
+       "makes it a player \"4 Wexler\" at position \"lf\" and credits him 4 AB, 0 R, 1 H, 0 BI\n"},
       {"at bats of two digits",
        {{"Pellham         cf  4", "Pellham         cf 10"}},
        "game.box:6: \"Pellham         cf 10  1  2  0   Quarry\" has at bats of two digits: scorby "
@@ -762,6 +789,22 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 8 2"}},
        "game.box:18: the line score gives Kansas City H 8, E 2, its TOTALS and the E item H 7, E "
        "1: scorby reads no figure of the line score\n"},
+      {"a line score's hits alone",
+       {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 8 1"}},
+       "game.box:18: the line score gives Kansas City H 8, its TOTALS and the E item H 7: scorby "
+       "reads no figure of the line score\n"},
+      {"a line score's errors alone",
+       {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 7 2"}},
+       "game.box:18: the line score gives Kansas City E 2, its TOTALS and the E item E 1: scorby "
+       "reads no figure of the line score\n"},
+      {"runs allowed against TOTALS, the hits agreeing",
+       {{"Tamsin (S,4)          2    1  0", "Tamsin (S,4)          2    1  1"}},
+       "game.box:30: the pitchers of Toronto allowed R 3, the TOTALS of Kansas City say R 2: "
+       "scorby counts the pitcher lines\n"},
+      {"a walk the notes do not credit",
+       {{"BB--Ibarra, Gaskin, Keane.", "BB--Ibarra, Gaskin."}},
+       "game.box:30: the pitchers of Toronto have BB 1, the notes credit the batters of Kansas "
+       "City with BB 0: scorby counts both, so its batting and pitching reports disagree\n"},
       {"a line score's hits and errors that agree",
        {{"Kansas City   010 000 100 - 2", "Kansas City   010 000 100 - 2 7 1"},
         {"01x - 4", "01x - 4 7 1"}},
@@ -941,6 +984,8 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
                          "Pruett", "Prewitt"),
                 22);
   const std::string headless = second_game(game);
+  const std::string kc_totals =
+      edit(game, "TOTALS             31  2  7  2", "TOTALS             31  2  8  2");
   // The LOB item lost with the notes' first line, and Toronto's part of it.
   const std::string no_lob = edit(game, "LOB--Kansas City 6,\nToronto 5. 2B", "\n2B");
   const std::string no_toronto_lob =
@@ -965,6 +1010,18 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        {{"day.box", game + "\n" + second_game(game)}},
        "day.box:40: the same game as line 3 (the same clubs, date and line score): scorby counts "
        "it again\n",
+       2},
+      // A fault explains nothing of the games after its own.
+      {"a game after one whose TOTALS disagree with its entries",
+       {{"day.box", kc_totals + "\n" + second_game(another_day(kc_totals))}},
+       "day.box:16: the entries of Kansas City add up to H 7, its TOTALS say H 8: scorby counts "
+       "the entries\n"
+       "day.box:30: the pitchers of Toronto allowed H 7, the TOTALS of Kansas City say H 8: "
+       "scorby counts the pitcher lines (follows from line 16)\n"
+       "day.box:53: the entries of Kansas City add up to H 7, its TOTALS say H 8: scorby counts "
+       "the entries\n"
+       "day.box:67: the pitchers of Toronto allowed H 7, the TOTALS of Kansas City say H 8: "
+       "scorby counts the pitcher lines (follows from line 53)\n",
        2},
       // The season counts take the game once.
       {"the same game in two files",

@@ -58,16 +58,27 @@ bool in_game_section(int section) { return section != kLeagueHeading && section 
 }  // namespace
 
 void BoxCheck::at_line(const FileCursor& at, const TokenLine& line) {
-  if (at.line_number == line_) return;
+  if (at.line_number != line_) begin_line(at, line);
+}
+
+void BoxCheck::begin_line(const FileCursor& at, const TokenLine& line) {
   line_ = at.line_number;
   line_told_ = false;
-  // The entries of the line fill the slots anew.
-  lineup_.count = 0;
-  lineup_.rest_at = 0;
+  // The slots hold the entries of this line, if any came before.
+  begin_lineup_line(line_);
   lower_keywords_ = 0;
   passed_name_told_ = false;
   // What is wrong with the line as a whole comes before what its handler did.
   check_line(line, section_);
+}
+
+void BoxCheck::begin_lineup_line(long long number) {
+  // Without a branch: whether the slots are this line's is hard to foresee
+  // where the entries of a line are told.
+  const bool same = lineup_line_ == number;
+  lineup_line_ = number;
+  lineup_.count = same ? lineup_.count : 0;
+  lineup_.rest_at = same ? lineup_.rest_at : 0;
 }
 
 void BoxCheck::finding(long long line, std::string message) {
@@ -132,6 +143,7 @@ void BoxCheck::file_begun(const ScanContext& ctx) {
   skipped_.forget();
   skipped_.no_heading_reported = false;
   line_ = 0;
+  lineup_line_ = 0;
 }
 
 void BoxCheck::data_stopped(const ScanContext&, long long line, std::size_t text_after) {
@@ -384,8 +396,7 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
   settle_derailment();
   in_game_ = true;
   ++games;
-  game_ = GameSums{};
-  game_.clubs = game_clubs(ctx.game.teams, ctx.game.visiting, ctx.game.home);
+  start_sums(game_, ctx.game.teams, ctx.game.visiting, ctx.game.home);
   game_.team_line = {ctx.file.line_number,
                      read_scores(line, *ctx.game.teams, ctx.game.visiting, ctx.game.home)};
   cast_.clear();
@@ -565,13 +576,15 @@ void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long number) 
   check_lower_case_keywords(line, notes, lower_keywords_, number, game_.faults, log);
 }
 
-void BoxCheck::lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) {
-  at_line(at, line);
+// A line's entries and its rest come before its other events, and draw no
+// finding: the line is looked at as a whole at its next event.
+void BoxCheck::lineup_entry(const FileCursor& at, const TokenLine&, const LineupEntry& entry) {
+  begin_lineup_line(at.line_number);
   if (lineup_.count < 2) lineup_.entries[static_cast<std::size_t>(lineup_.count++)] = entry;
 }
 
-void BoxCheck::lineup_rest(const FileCursor& at, const TokenLine& line, int start, LineupRest why) {
-  at_line(at, line);
+void BoxCheck::lineup_rest(const FileCursor& at, const TokenLine&, int start, LineupRest why) {
+  begin_lineup_line(at.line_number);
   lineup_.rest_at = start;
   lineup_.rest = why;
 }

@@ -58,10 +58,14 @@ struct BoxCheck final : ScanObserver {
   // What the events of a line gather is kept until the next line's first
   // event, which checks the line as a whole.
   void at_line(const FileCursor& at, const TokenLine& line);
-  void finding(long long line, std::string message);
+  // The first event of a line: out of line, so that the others stay small.
+  [[gnu::noinline]] void begin_line(const FileCursor& at, const TokenLine& line);
+  // The slots of lineup_ emptied unless they hold line `number`'s entries.
+  void begin_lineup_line(long long number);
+  [[gnu::cold]] void finding(long long line, std::string message);
   // A fault on `line` after which scorby reads the rest of the game out of
   // place: it upsets `scope`, and every later finding follows from it.
-  void derail(long long line, unsigned scope);
+  [[gnu::cold]] void derail(long long line, unsigned scope);
   // The findings made since a derailment name it, now that its game is over.
   void settle_derailment();
   // An item still open `where`; `whose` notes are read as its names.
@@ -136,6 +140,7 @@ struct BoxCheck final : ScanObserver {
   long long line_ = 0;
   bool line_told_ = false;  // the observer has been told of it once
   LineupLine lineup_;
+  long long lineup_line_ = 0;  // the line whose entries lineup_ holds
   // Bit i: token i of the notes, in no name entry, is a keyword in lower
   // case, a finding once the line has been read.
   std::uint32_t lower_keywords_ = 0;

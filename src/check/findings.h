@@ -30,7 +30,10 @@ struct FindingLog {
 // A finding on `line`; with a `cause`, one that follows from the finding
 // on that line (" (follows from line N)" is added to its message, unless
 // the cause is its own line, after whose other findings it then comes).
-void add_finding(FindingLog& log, long long line, std::string message, long long cause = 0);
+// Findings are rare: the code that makes them is kept out of the paths of
+// the lines that hold none.
+[[gnu::cold]] void add_finding(FindingLog& log, long long line, std::string message,
+                               long long cause = 0);
 
 // Prints the pending findings as "path:line: message" and clears them: in
 // line order (those of one line in the order they were found), except
@@ -44,6 +47,7 @@ void print_pending(FindingLog& log, const std::string& path);
 void print_unlined(FindingLog& log, const std::string& where, const std::string& message);
 
 // printf into a string.
-std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[gnu::cold]] std::string format_text(const char* format, ...)
+    __attribute__((format(printf, 1, 2)));
 
 }  // namespace scorby

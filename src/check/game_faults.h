@@ -50,17 +50,18 @@ struct GameFaults {
   }
 };
 
-// A finding on `line` whose fault upsets `scope` of `side`.
-void note_fault(GameFaults& faults, long long line, int side, unsigned scope);
+// A finding on `line` whose fault upsets `scope` of `side`. Faults are
+// rare: this and the two below are kept out of the paths of lines without.
+[[gnu::cold]] void note_fault(GameFaults& faults, long long line, int side, unsigned scope);
 
 // The words of tokens `from` to `to` that may be names (no figures), which
 // the fault on `line` leaves without their record.
-void note_lost_words(GameFaults& faults, long long line, const TokenLine& tokens, int from, int to,
-                     LostPlayers whose);
+[[gnu::cold]] void note_lost_words(GameFaults& faults, long long line, const TokenLine& tokens,
+                                   int from, int to, LostPlayers whose);
 
 // A fault from which scorby reads the rest of the game out of place: it
 // upsets `scope` of both sides and every name after it.
-void note_derailment(GameFaults& faults, long long line, unsigned scope);
+[[gnu::cold]] void note_derailment(GameFaults& faults, long long line, unsigned scope);
 
 // The earliest line whose fault upsets any of `scope` of `side` (either
 // side for kBothSides); 0 when none does.

@@ -40,25 +40,32 @@ void differ(Difference& d, const char* name, long long ours, long long theirs) {
   d.theirs += format_text("%s%s %lld", comma, name, theirs);
 }
 
+// The finding of a side's entries that disagree with its TOTALS.
+[[gnu::cold]] void report_totals(const GameClubs& clubs, const LineupSums& lineups, int side,
+                                 GameFaults& faults, FindingLog& log) {
+  static const char* const kNames[] = {"AB", "R", "H", "BI"};
+  const LineupFigures& totals = *lineups.totals[static_cast<std::size_t>(side)];
+  const LineupFigures& entries = lineups.entries[static_cast<std::size_t>(side)];
+  Difference d;
+  for (std::size_t i = 0; i < 4; ++i) differ(d, kNames[i], entries[i], totals[i]);
+  const long long cause = cause_of(faults, side, kEntryFigures);
+  if (cause == 0) note_fault(faults, lineups.totals_line, side, kTotalsFigures);
+  add_finding(log, lineups.totals_line,
+              format_text("the entries of %s add up to %s, its TOTALS say %s: scorby counts "
+                          "the entries",
+                          club_name(clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()),
+              cause);
+}
+
 // The entries of each side against its TOTALS. TOTALS that disagree with
 // entries that no fault upsets are the fault themselves.
 void compare_totals(const GameClubs& clubs, const LineupSums& lineups, GameFaults& faults,
                     FindingLog& log) {
-  static const char* const kNames[] = {"AB", "R", "H", "BI"};
   for (int side = 0; side < 2; ++side) {
     const std::optional<LineupFigures>& totals = lineups.totals[static_cast<std::size_t>(side)];
-    if (!totals) continue;
-    const LineupFigures& entries = lineups.entries[static_cast<std::size_t>(side)];
-    Difference d;
-    for (std::size_t i = 0; i < 4; ++i) differ(d, kNames[i], entries[i], (*totals)[i]);
-    if (d.ours.empty()) continue;
-    const long long cause = cause_of(faults, side, kEntryFigures);
-    if (cause == 0) note_fault(faults, lineups.totals_line, side, kTotalsFigures);
-    add_finding(log, lineups.totals_line,
-                format_text("the entries of %s add up to %s, its TOTALS say %s: scorby counts "
-                            "the entries",
-                            club_name(clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()),
-                cause);
+    if (totals && *totals != lineups.entries[static_cast<std::size_t>(side)]) {
+      report_totals(clubs, lineups, side, faults, log);
+    }
   }
 }
 
@@ -84,6 +91,15 @@ RunsSources runs_sources(const GameSums& game, std::size_t s) {
 // The runs that most of the sources give (the first of them, of a tie);
 // none when no source gives any.
 std::optional<long long> most_said(const RunsSources& sources) {
+  // Nearly always the sources that give the runs give the same.
+  std::optional<long long> first;
+  bool agree = true;
+  for (const RunsSource& source : sources) {
+    if (!source.runs) continue;
+    if (!first) first = source.runs;
+    agree = agree && *source.runs == *first;
+  }
+  if (agree) return first;
   const auto votes = [&sources](long long runs) {
     int n = 0;
     for (const RunsSource& source : sources) n += source.runs == runs ? 1 : 0;
@@ -221,43 +237,59 @@ long long pitched_cause(const GameSums& game, int side) {
   return cause_of(game.faults, headed ? side : kBothSides, kPitchedFigures);
 }
 
-void compare_pitching(const GameSums& game, FindingLog& log) {
-  const PitchingSums& pitching = game.pitching;
+// The findings of a side's pitchers whose H and R disagree with the other
+// side's TOTALS, or whose SO, BB and HR with what the notes credit the
+// other side's batters with.
+[[gnu::cold]] void report_pitching(const GameSums& game, int side, FindingLog& log) {
+  const auto club = [&game](int of) { return club_name(game.clubs, of); };
+  const auto s = static_cast<std::size_t>(side);
+  const auto o = 1 - s;
+  const PitchedFigures& p = game.pitching.pitched[s];
   const NotedSums& noted = game.noted;
-  const auto club = [&game](int side) { return club_name(game.clubs, side); };
+  const long long line = pitchers_line(game.pitching, s);
+  // Each finding follows from a fault of the side's pitcher lines or of
+  // the other side's `scope`.
+  const auto report = [&](std::string message, unsigned scope) {
+    add_finding(log, line, std::move(message),
+                earlier_cause(pitched_cause(game, side), cause_of(game.faults, 1 - side, scope)));
+  };
+  if (const std::optional<LineupFigures>& totals = game.lineups.totals[o]) {
+    Difference d;
+    differ(d, "H", p.h, (*totals)[2]);
+    differ(d, "R", p.r, (*totals)[1]);
+    if (!d.ours.empty()) {
+      report(
+          format_text("the pitchers of %s allowed %s, the TOTALS of %s say %s: scorby counts "
+                      "the pitcher lines",
+                      club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(), d.theirs.c_str()),
+          kTotalsFigures);
+    }
+  }
+  Difference d;
+  if (noted.pitching_notes) {
+    differ(d, "SO", p.so, noted.so[o]);
+    differ(d, "BB", p.bb, noted.bb[o]);
+  }
+  differ(d, "HR", p.hr, noted.hr[o]);
+  if (d.ours.empty()) return;
+  report(format_text("the pitchers of %s have %s, the notes credit the batters of %s with %s: "
+                     "scorby counts both, so its batting and pitching reports disagree",
+                     club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(), d.theirs.c_str()),
+         kNotedFigures);
+}
+
+void compare_pitching(const GameSums& game, FindingLog& log) {
+  const NotedSums& noted = game.noted;
   for (int side = 0; side < 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
-    const auto o = static_cast<std::size_t>(1 - side);
-    const PitchedFigures& p = pitching.pitched[s];
-    const long long line = pitchers_line(pitching, s);
-    const long long pitchers_cause = pitched_cause(game, side);
-    if (const std::optional<LineupFigures>& totals = game.lineups.totals[o]) {
-      Difference d;
-      differ(d, "H", p.h, (*totals)[2]);
-      differ(d, "R", p.r, (*totals)[1]);
-      if (!d.ours.empty()) {
-        add_finding(log, line,
-                    format_text("the pitchers of %s allowed %s, the TOTALS of %s say %s: scorby "
-                                "counts the pitcher lines",
-                                club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(),
-                                d.theirs.c_str()),
-                    earlier_cause(pitchers_cause, cause_of(game.faults, 1 - side, kTotalsFigures)));
-      }
-    }
-    Difference d;
-    if (noted.pitching_notes) {
-      differ(d, "SO", p.so, noted.so[o]);
-      differ(d, "BB", p.bb, noted.bb[o]);
-    }
-    differ(d, "HR", p.hr, noted.hr[o]);
-    if (!d.ours.empty()) {
-      add_finding(
-          log, line,
-          format_text("the pitchers of %s have %s, the notes credit the batters of %s "
-                      "with %s: scorby counts both, so its batting and pitching reports disagree",
-                      club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(), d.theirs.c_str()),
-          earlier_cause(pitchers_cause, cause_of(game.faults, 1 - side, kNotedFigures)));
-    }
+    const auto o = 1 - s;
+    const PitchedFigures& p = game.pitching.pitched[s];
+    const std::optional<LineupFigures>& totals = game.lineups.totals[o];
+    const bool allowed_differ = totals && (p.h != (*totals)[2] || p.r != (*totals)[1]);
+    const bool noted_differ =
+        (noted.pitching_notes && (p.so != noted.so[o] || p.bb != noted.bb[o])) ||
+        p.hr != noted.hr[o];
+    if (allowed_differ || noted_differ) report_pitching(game, side, log);
   }
 }
 
@@ -340,29 +372,56 @@ void compare_plate_appearances(const GameSums& game, const std::array<bool, 2>& 
   }
 }
 
+// The finding of a side's line score whose hits or errors disagree with
+// its TOTALS or the E item.
+[[gnu::cold]] void report_line_score(const GameSums& game, int side, FindingLog& log) {
+  const auto s = static_cast<std::size_t>(side);
+  const LineScore& score = game.line_score.sides[s];
+  Difference d;
+  if (score.hits && game.lineups.totals[s]) {
+    differ(d, "H", *score.hits, (*game.lineups.totals[s])[2]);
+  }
+  if (score.errors) differ(d, "E", *score.errors, game.noted.errors[s]);
+  add_finding(log, game.line_score.lines[s],
+              format_text("the line score gives %s %s, its TOTALS and the E item %s: scorby "
+                          "reads no figure of the line score",
+                          club_name(game.clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()),
+              cause_of(game.faults, side, kTotalsFigures | kNotedFigures));
+}
+
 // The hits and errors that a line score prints against TOTALS and the E item.
 void compare_line_score(const GameSums& game, FindingLog& log) {
   for (int side = 0; side < 2; ++side) {
     const auto s = static_cast<std::size_t>(side);
     const LineScore& score = game.line_score.sides[s];
-    Difference d;
-    if (score.hits && game.lineups.totals[s])
-      differ(d, "H", *score.hits, (*game.lineups.totals[s])[2]);
-    if (score.errors) differ(d, "E", *score.errors, game.noted.errors[s]);
-    if (d.ours.empty()) continue;
-    add_finding(log, game.line_score.lines[s],
-                format_text("the line score gives %s %s, its TOTALS and the E item %s: scorby "
-                            "reads no figure of the line score",
-                            club_name(game.clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()),
-                cause_of(game.faults, side, kTotalsFigures | kNotedFigures));
+    const std::optional<LineupFigures>& totals = game.lineups.totals[s];
+    const bool hits_differ = score.hits && totals && *score.hits != (*totals)[2];
+    const bool errors_differ = score.errors && *score.errors != game.noted.errors[s];
+    if (hits_differ || errors_differ) report_line_score(game, side, log);
   }
 }
 
 }  // namespace
 
-GameClubs game_clubs(const TeamTable* teams, int visiting, int home) {
-  return {
-      teams, {visiting, home}, {city_name(teams->rows[visiting]), city_name(teams->rows[home])}};
+void start_sums(GameSums& game, const TeamTable* teams, int visiting, int home) {
+  GameClubs& clubs = game.clubs;
+  clubs.teams = teams;
+  clubs.rows = {visiting, home};
+  for (std::size_t side = 0; side < 2; ++side) {
+    write_city_name(clubs.names[side], teams->rows[clubs.rows[side]]);
+  }
+  game.team_line = {};
+  game.lineups = {};
+  for (LineScore& score : game.line_score.sides) {
+    std::string text = std::move(score.innings_text);
+    text.clear();
+    score = {};
+    score.innings_text = std::move(text);
+  }
+  game.line_score.lines = {};
+  game.pitching = {};
+  game.noted = {};
+  game.faults.clear();
 }
 
 const std::string& club_name(const GameClubs& clubs, int side) {

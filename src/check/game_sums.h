@@ -68,9 +68,6 @@ struct GameClubs {
   std::array<std::string, 2> names;  // as box scores write their cities
 };
 
-// The clubs of the rows of `teams`.
-GameClubs game_clubs(const TeamTable* teams, int visiting, int home);
-
 // Line numbers are 0 where the line was not seen.
 struct TeamLineFigures {
   long long line = 0;
@@ -123,6 +120,7 @@ struct NotedSums {
   long long first_line = 0;  // of the batting notes, with words
 };
 
+// Each part is begun anew by start_sums.
 struct GameSums {
   GameClubs clubs;
   TeamLineFigures team_line;
@@ -132,6 +130,11 @@ struct GameSums {
   NotedSums noted;
   GameFaults faults;
 };
+
+// Begins the sums of a game between the clubs of rows `visiting` and `home`
+// of `teams`: none of its figures, nor the faults of the game before, whose
+// storage it keeps.
+void start_sums(GameSums& game, const TeamTable* teams, int visiting, int home);
 
 // "Kansas City": a club of the game as box scores write its city.
 const std::string& club_name(const GameClubs& clubs, int side);

@@ -7,6 +7,10 @@ namespace scorby {
 int token_column(const TokenLine& line, int i) {
   if (!line.has(i)) return 0;
   const std::string_view before = line.raw.substr(0, line.span(i).begin);
+  // Nearly every line holds neither: a column a byte.
+  if (before.find('\t') == std::string_view::npos && before.find('\r') == std::string_view::npos) {
+    return static_cast<int>(before.size());
+  }
   int column = 0;
   for (const char c : before) {
     if (c == '\t') {

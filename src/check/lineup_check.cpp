@@ -44,12 +44,14 @@ LineupFigures added_figures(const LineupEntry& entry) {
 
 }  // namespace
 
-EntryReading read_entry(const TokenLine& line, const LineupEntry& entry) {
-  // Token i, one that the line holds, begins with a digit. Each entry
-  // looks at the first bytes of its own tokens, no more.
+namespace {
+
+// read_entry for an entry that the first bytes of its tokens do not clear.
+[[gnu::noinline]] EntryReading read_doubtful_entry(const TokenLine& line,
+                                                   const LineupEntry& entry) {
+  // Token i, one that the line holds, begins with a digit.
   const auto digit_at = [&line](int i) {
-    const std::string_view token = line.tokens[static_cast<std::size_t>(i - 1)];
-    return !token.empty() && static_cast<unsigned char>(token[0] - '0') < 10;
+    return digit_led(line.tokens[static_cast<std::size_t>(i - 1)]);
   };
   // The handler read the position and its next token, the first figure.
   const int position_at = entry.figures - 1;
@@ -71,6 +73,38 @@ EntryReading read_entry(const TokenLine& line, const LineupEntry& entry) {
   }
   if (held_end < end) return {EntryReading::kFiguresMissing, end - held_end};
   return {};
+}
+
+}  // namespace
+
+EntryReading read_entry(const TokenLine& line, const LineupEntry& entry) {
+  // Nearly every entry is one to three name words without a digit, a
+  // position that is no number of two digits ("1b" begins with one) and
+  // four figures: told at once, without a loop, from the first bytes of
+  // its tokens and the last of its position.
+  const int position_at = entry.figures - 1;
+  const int names = position_at - entry.start;
+  if (names > 3 || entry.figures + kEntryTokens - 1 > line.count) {
+    return read_doubtful_entry(line, entry);
+  }
+  // The first byte of a token the line holds can always be read: an empty
+  // one (a quoted "") is the NUL that ends it.
+  const auto digit_at = [&line](int i) -> unsigned {
+    const char first = *line.tokens[static_cast<std::size_t>(i - 1)].data();
+    return static_cast<unsigned char>(first - '0') < 10;
+  };
+  // The name's second and third tokens are on the line whatever it holds.
+  const unsigned name_digit = digit_at(entry.start) |
+                              (digit_at(entry.start + 1) & unsigned{names > 1}) |
+                              (digit_at(entry.start + 2) & unsigned{names > 2});
+  const std::string_view position = line.tokens[static_cast<std::size_t>(position_at - 1)];
+  const char position_end = position.empty() ? 'x' : position.back();
+  const unsigned number_position = digit_at(position_at) & unsigned{position.size() >= 2} &
+                                   unsigned{static_cast<unsigned char>(position_end - '0') < 10};
+  const int f = entry.figures;
+  const unsigned figures = digit_at(f) & digit_at(f + 1) & digit_at(f + 2) & digit_at(f + 3);
+  if ((name_digit | number_position | (figures ^ 1u)) == 0) return {};
+  return read_doubtful_entry(line, entry);
 }
 
 std::string entry_fault(const TokenLine& line, const LineupEntry& entry,

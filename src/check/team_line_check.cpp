@@ -62,9 +62,17 @@ const char* league_name(std::uint8_t league) {
   return league == kNationalLeague ? "National League" : "American League";
 }
 
+void write_city_name(std::string& name, const TeamEntry& team) {
+  name.assign(team.city1);
+  if (!team.city2.empty()) {
+    name += ' ';
+    name += team.city2;
+  }
+}
+
 std::string city_name(const TeamEntry& team) {
-  std::string name(team.city1);
-  if (!team.city2.empty()) name += " " + std::string(team.city2);
+  std::string name;
+  write_city_name(name, team);
   return name;
 }
 

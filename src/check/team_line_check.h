@@ -15,6 +15,8 @@ const char* league_name(std::uint8_t league);
 
 // "Kansas City": a club's city as box scores write it.
 std::string city_name(const TeamEntry& team);
+// The same, written over `name` (whose storage it keeps).
+void write_city_name(std::string& name, const TeamEntry& team);
 
 // The message of a game that scorby skips because it did not read `line`,
 // probably the game's team line, as one in a file of `league` games.
