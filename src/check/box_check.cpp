@@ -430,19 +430,21 @@ void BoxCheck::end_game() {
 
 bool BoxCheck::check_repeated_game() {
   if (!game_key_) return false;
+  // The files read are numbered as the season counts keep them.
+  const auto file = static_cast<std::uint32_t>(season_.files.size() - 1);
   const std::optional<GamePlace> first =
-      repeated_game(repeated_, *game_key_, path_, game_.team_line.line);
+      repeated_game(repeated_, *game_key_, file, game_.team_line.line);
   if (!first) return false;
   const long long line = game_.team_line.line;
-  if (first->path == path_ && first->line == line) {
+  const std::string& path = season_.files[first->file];
+  if (path == path_ && first->line == line) {
     finding(line,
             "this game was read before from this same file (a file named twice?): scorby "
             "counts it again");
     return true;
   }
-  const std::string where = first->path == path_
-                                ? format_text("line %lld", first->line)
-                                : format_text("%s:%lld", first->path.c_str(), first->line);
+  const std::string where = path == path_ ? format_text("line %lld", first->line)
+                                          : format_text("%s:%lld", path.c_str(), first->line);
   finding(line, format_text("the same game as %s (the same clubs, date and line score): scorby "
                             "counts it again",
                             where.c_str()));

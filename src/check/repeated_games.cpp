@@ -75,15 +75,13 @@ void prefetch_game(const RepeatedGames& games, const GameKey& key) {
   __builtin_prefetch(&games.seen[key.hash & (games.seen.size() - 1)]);
 }
 
-std::optional<GamePlace> repeated_game(RepeatedGames& games, const GameKey& key,
-                                       const std::string& path, long long line) {
+std::optional<GamePlace> repeated_game(RepeatedGames& games, const GameKey& key, std::uint32_t file,
+                                       long long line) {
   // Three quarters full at most.
   if ((games.used + 1) * 4 > games.seen.size() * 3) grow(games);
   RepeatedGames::Seen& seen = games.seen[slot_of(games.seen, key.hash)];
-  if (seen.hash != 0) return GamePlace{games.files[seen.file], seen.line};
-  if (games.files.empty() || games.files.back() != path) games.files.push_back(path);
-  seen = {key.hash, static_cast<std::uint32_t>(games.files.size() - 1),
-          static_cast<std::uint32_t>(line)};
+  if (seen.hash != 0) return GamePlace{seen.file, seen.line};
+  seen = {key.hash, file, static_cast<std::uint32_t>(line)};
   ++games.used;
   return std::nullopt;
 }

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,16 +30,16 @@ std::uint64_t hash_bytes(std::string_view bytes);
 struct RepeatedGames {
   struct Seen {
     std::uint64_t hash = 0;  // 0: an empty slot
-    std::uint32_t file = 0;  // in `files`
+    std::uint32_t file = 0;  // the caller's number of the file read
     std::uint32_t line = 0;  // of its team line
   };
-  std::vector<std::string> files;
   std::vector<Seen> seen = std::vector<Seen>(1024);
   std::size_t used = 0;
 };
 
+// Where a game was read: the file by the number the caller gave it.
 struct GamePlace {
-  std::string path;
+  std::uint32_t file = 0;
   long long line = 0;
 };
 
@@ -49,8 +48,8 @@ struct GamePlace {
 void prefetch_game(const RepeatedGames& games, const GameKey& key);
 
 // Where the same game was read before; empty when it is new, and is now
-// kept as read at `path`, `line`.
-std::optional<GamePlace> repeated_game(RepeatedGames& games, const GameKey& key,
-                                       const std::string& path, long long line);
+// kept as read at line `line` of file number `file`.
+std::optional<GamePlace> repeated_game(RepeatedGames& games, const GameKey& key, std::uint32_t file,
+                                       long long line);
 
 }  // namespace scorby

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <cstdint>
 
 namespace scorby {
 namespace {
@@ -26,16 +26,17 @@ TEST(RepeatedGames, KeyTellsGamesApart) {
 TEST(RepeatedGames, FindEveryGameSeenBefore) {
   RepeatedGames games;
   const auto key_of = [](int day) { return game_key(1, 0, 1, 20010405 + day, "000", "001"); };
+  // The file of day d is file number d / 2: two days a file.
   for (int day = 0; day < 3000; ++day) {
-    EXPECT_FALSE(repeated_game(games, key_of(day), "al" + std::to_string(day) + ".box", 3 + day));
+    EXPECT_FALSE(repeated_game(games, key_of(day), static_cast<std::uint32_t>(day / 2), 3 + day));
   }
   for (int day = 0; day < 3000; day += 7) {
-    const std::optional<GamePlace> first = repeated_game(games, key_of(day), "again.box", 1);
+    const std::optional<GamePlace> first = repeated_game(games, key_of(day), 5000, 1);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->path, "al" + std::to_string(day) + ".box");
+    EXPECT_EQ(first->file, static_cast<std::uint32_t>(day / 2));
     EXPECT_EQ(first->line, 3 + day);
   }
-  EXPECT_FALSE(repeated_game(games, key_of(3000), "new.box", 1));
+  EXPECT_FALSE(repeated_game(games, key_of(3000), 5001, 1));
 }
 
 }  // namespace
