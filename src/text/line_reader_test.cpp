@@ -92,6 +92,31 @@ TEST(TokenLine, SplitsLikeTheWireLayoutNeeds) {
   }
 }
 
+// A token's first byte is there to read, an empty token's being a NUL,
+// on either splitter: tools look at it without a length test.
+TEST(TokenLine, EveryTokenHasAFirstByte) {
+  const struct {
+    std::string text;
+    int empty_tokens;
+  } cases[] = {{"Smith 2b 4 0 1 0\n", 0}, {"'' \"\" \" \" x ''\n", 5}, {"\"\"\n", 1}};
+  for (const auto& c : cases) {
+    std::FILE* f = std::tmpfile();
+    std::fwrite(c.text.data(), 1, c.text.size(), f);
+    std::rewind(f);
+    LineReader reader(f, &read_block_from_file);
+    TokenLine line;
+    ASSERT_GE(read_token_line(reader, line), 0) << c.text;
+    int empty = 0;
+    for (int i = 1; i <= line.count; ++i) {
+      const std::string_view token = line.token(i);
+      empty += token.empty() ? 1 : 0;
+      EXPECT_EQ(*token.data(), token.empty() ? '\0' : token[0]) << c.text << " token " << i;
+    }
+    EXPECT_EQ(empty, c.empty_tokens) << c.text;
+    std::fclose(f);
+  }
+}
+
 TEST(TokenLine, KeepsTwentyTokensAndLosesTheRest) {
   std::string line;
   for (int i = 1; i <= 25; ++i) line += "t" + std::to_string(i) + " ";

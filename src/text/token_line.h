@@ -46,7 +46,10 @@ struct TokenLine {
   const char* views = nullptr;
 
   // Token i, counted from 1. A position beyond the count is an absent
-  // token: empty text, equal to no keyword and no name.
+  // token: empty text, equal to no keyword and no name. The first byte of
+  // a token the line holds may always be read, even of an empty one: the
+  // plain splitter makes none, and the full tokenizer ends every token it
+  // writes with a NUL.
   std::string_view token(int i) const {
     return (i >= 1 && i <= count) ? tokens[static_cast<std::size_t>(i - 1)] : std::string_view();
   }
