@@ -41,18 +41,20 @@ long long store_text(std::string_view raw, char* dest, std::size_t keep, std::si
 }
 
 // The text that a byte 26 at r.end leaves unread, up to `read_end`: a
-// byte 26 after the last line of a DOS file leaves none.
-void count_text_after_stop(LineReader& r, std::size_t read_end) {
-  r.stop_opens_line = r.end == 0 || r.block[r.end - 1] == '\n';
+// byte 26 after the last line of a DOS file leaves none. Inside a long
+// line the block holds none of the line's start.
+void count_text_after_stop(LineReader& r, std::size_t read_end, bool mid_line) {
+  r.stop_opens_line = !mid_line && (r.end == 0 || r.block[r.end - 1] == '\n');
   for (std::size_t i = r.end + 1; i < read_end; ++i) {
     const char c = r.block[i];
     if (c != ' ' && c != '\t' && c != '\r' && c != '\n' && c != kEndOfText) ++r.text_after_stop;
   }
 }
 
-// Moves the unread bytes to the front of the block and reads more.
+// Moves the unread bytes to the front of the block and reads more, in the
+// middle of a line that began in an earlier block when `mid_line`.
 // Returns false when nothing more can be read.
-bool refill(LineReader& r) {
+bool refill(LineReader& r, bool mid_line = false) {
   if (r.data_ended) return false;
   if (r.begin > 0) {
     std::memmove(r.block, r.block + r.begin, r.end - r.begin);
@@ -72,7 +74,7 @@ bool refill(LineReader& r) {
     const std::size_t read_end = r.end + got;
     r.end = static_cast<std::size_t>(static_cast<char*>(stop) - r.block);
     r.data_ended = true;
-    count_text_after_stop(r, read_end);
+    count_text_after_stop(r, read_end, mid_line);
   } else {
     r.end += got;
     if (error != 0) {
@@ -106,7 +108,10 @@ long long read_long_line(LineReader& r) {
       break;
     }
     r.begin = r.end = 0;
-    if (!refill(r)) break;
+    if (!refill(r, true)) {
+      r.last_line_unended = true;
+      break;
+    }
   }
   r.long_kept = kept;
   return length;

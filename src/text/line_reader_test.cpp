@@ -199,9 +199,8 @@ TEST(TokenLine, ReadsTextModeFiles) {
 }
 
 // What a byte 26 leaves unread: the text after it, blanks and line ends
-// not counted, and whether it opens its line.
-// What a byte 26 leaves unread, and whether the data's last line lacks
-// its line feed.
+// not counted, and whether it opens its line; and whether the data's last
+// line lacks its line feed, a line longer than a block too.
 TEST(TokenLine, TellsHowTheDataEnds) {
   struct Case {
     std::string bytes;
@@ -221,6 +220,9 @@ TEST(TokenLine, TellsHowTheDataEnds) {
       {"no stop\n", 0, false, false},
       {"a b\nno line feed", 0, false, true},
       {"", 0, false, false},
+      // A byte 26 that begins a block in the middle of a long line.
+      {std::string(2 * kBlockSize, 'x') + "\x1a" + "d\n", 1, false, true},
+      {std::string(kBlockSize + 10, 'x'), 0, false, true},
   };
   for (const Case& c : cases) {
     std::FILE* f = std::tmpfile();
@@ -230,11 +232,11 @@ TEST(TokenLine, TellsHowTheDataEnds) {
     TokenLine line;
     while (read_token_line(reader, line) >= 0) {
     }
-    EXPECT_EQ(reader.text_after_stop, c.text_after) << c.bytes;
+    EXPECT_EQ(reader.text_after_stop, c.text_after) << c.bytes.substr(0, 40);
     if (c.text_after > 0) {
-      EXPECT_EQ(reader.stop_opens_line, c.opens_line) << c.bytes;
+      EXPECT_EQ(reader.stop_opens_line, c.opens_line) << c.bytes.substr(0, 40);
     }
-    EXPECT_EQ(reader.last_line_unended, c.unended) << c.bytes;
+    EXPECT_EQ(reader.last_line_unended, c.unended) << c.bytes.substr(0, 40);
     std::fclose(f);
   }
 }
