@@ -180,8 +180,8 @@ void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
     // The section the file ends in: that of its last line with tokens.
     // What the cut line itself drew follows from the cut; a byte 26 is the
     // cause of the cut.
+    const bool explained = stopped_at_ != 0 || (derailed_at_ != 0 && derailed_at_ <= last);
     for (Finding& f : log.pending) {
-      const bool explained = stopped_at_ != 0 || (derailed_at_ != 0 && derailed_at_ <= last);
       if (!explained && f.line == last && f.cause == 0) f.cause = last;
     }
     add_finding(log, last,
@@ -319,14 +319,8 @@ void BoxCheck::after_lineup_line(const ScanContext& ctx, const TokenLine& line, 
   } else if (opens_lineup(line)) {
     if (home_column_ < 0) home_column_ = home_column_of_heading(line);
   } else {
-    if (lineup_.count > 0) {
-      if (const long long first = lines_.repeated(line.raw, number); first != 0) {
-        note_fault(game_.faults, number, kBothSides, kEntryFigures);
-        finding(number, format_text("the line repeats line %lld (a line given twice?): scorby "
-                                    "counts its entries again",
-                                    first));
-      }
-    }
+    if (lineup_.count > 0)
+      check_repeated_line(line, number, kBothSides, kEntryFigures, "its entries");
     check_lineup_line(line, lineup_, home_column_, number, cast_, game_.lineups, odd_names_,
                       game_.faults, log);
   }
@@ -426,6 +420,18 @@ void BoxCheck::end_game() {
   end_season_game(season_, check_repeated_game() ? GameRead::kAgain : GameRead::kFirstTime, log);
   in_game_ = false;
   skipped_.forget();
+}
+
+long long BoxCheck::check_repeated_line(const TokenLine& line, long long number, int side,
+                                        unsigned scope, const char* counted) {
+  const long long first = lines_.repeated(line.raw, number);
+  if (first != 0) {
+    note_fault(game_.faults, number, side, scope);
+    finding(number, format_text("the line repeats line %lld (a line given twice?): scorby counts "
+                                "%s again",
+                                first, counted));
+  }
+  return first;
 }
 
 bool BoxCheck::check_repeated_game() {
@@ -715,13 +721,8 @@ void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int
 void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) {
   at_line(at, line);
   if (!in_game_) return;
-  const long long first = lines_.repeated(line.raw, at.line_number);
-  if (first != 0) {
-    note_fault(game_.faults, at.line_number, game_.pitching.side, kPitchedFigures | kDecisions);
-    finding(at.line_number, format_text("the line repeats line %lld (a line given twice?): scorby "
-                                        "counts the pitcher again",
-                                        first));
-  }
+  const long long first = check_repeated_line(line, at.line_number, game_.pitching.side,
+                                              kPitchedFigures | kDecisions, "the pitcher");
   check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, odd_names_,
                      game_.faults, log);
   // A line given twice is the same decision: the season counts it once.

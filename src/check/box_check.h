@@ -74,6 +74,10 @@ struct BoxCheck final : ScanObserver {
   void end_game();
   // Whether the game was read before in the run, a finding then.
   bool check_repeated_game();
+  // The line of the game it repeats (0 for none), said in a finding that
+  // scorby counts `counted` again; the fault's `side` and `scope` noted.
+  long long check_repeated_line(const TokenLine& line, long long number, int side, unsigned scope,
+                                const char* counted);
   // The bytes, the length and the section keywords of a line read in `section`.
   void check_line(const TokenLine& line, int section);
   // A line whose fault loses any of the game's figures and names.

@@ -34,9 +34,7 @@ bool same_player(const Placed& a, const Placed& b) {
 }
 
 std::string name_of(const RosterEntry& player) {
-  const std::string_view first = field_text(player.first);
-  const std::string last(field_text(player.last));
-  return first.empty() ? last : std::string(first) + " " + last;
+  return full_name(field_text(player.first), field_text(player.last));
 }
 
 std::string day_text(std::optional<int> date) { return date ? iso_date(*date) : "the first day"; }

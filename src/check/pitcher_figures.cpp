@@ -1,7 +1,6 @@
 #include "check/pitcher_figures.h"
 
 #include "check/box_figures.h"
-#include "check/closest_names.h"
 #include "check/findings.h"
 #include "check/line_layout.h"
 #include "text/token_text.h"

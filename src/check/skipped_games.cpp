@@ -13,9 +13,11 @@ namespace {
 
 bool holds_at(const TokenLine& line) {
   for (int i = 2; i <= line.count; ++i) {
-    // "at" in any letter case: a letter's case is its 0x20 bit.
+    // "at" in any letter case.
     const std::string_view token = line.token(i);
-    if (token.size() == 2 && (token[0] | 0x20) == 'a' && (token[1] | 0x20) == 't') return true;
+    if (token.size() == 2 && fold_letter(token[0]) == 'A' && fold_letter(token[1]) == 'T') {
+      return true;
+    }
   }
   return false;
 }
