@@ -13,14 +13,9 @@
 #include "league/league_output.h"
 #include "league/ledger.h"
 #include "league/rostered_teams.h"
-#include "league/standings.h"
 #include "league/teams.h"
 #include "registry/registry.h"
-#include "reports/batting_report.h"
 #include "reports/full_listing.h"
-#include "reports/pitching_report.h"
-#include "reports/roster.h"
-#include "reports/roster_totals.h"
 
 namespace scorby {
 

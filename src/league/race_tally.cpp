@@ -5,6 +5,7 @@
 
 #include "league/record_counts.h"
 #include "league/team_figures.h"
+#include "registry/counters.h"
 #include "registry/folded_name.h"
 #include "reports/rates.h"
 
@@ -35,10 +36,6 @@ std::vector<std::size_t> slots_read(const Categories& categories) {
 }
 
 constexpr std::size_t kBlockRows = 1024;  // dates
-
-std::int32_t bounded(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 bool holds(const std::vector<Stint>& stints, int date) {
   return std::any_of(stints.begin(), stints.end(), [&](const Stint& s) { return s.holds(date); });
@@ -116,7 +113,7 @@ void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
       if (!holds(holder.member->stints, date)) continue;
       std::int32_t* sums = row + holder.team * team_width_ + side.offset;
       for (std::size_t k = 0; k < side.slots.size(); ++k) {
-        sums[k] = bounded(sums[k] + gain.counts[side.slots[k]]);
+        sums[k] = saturated(sums[k] + gain.counts[side.slots[k]]);
       }
     }
   }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "registry/counters.h"
+
 namespace scorby {
 
 namespace {
@@ -22,12 +24,6 @@ constexpr std::int32_t Pitcher::*kPitcherCounters[] = {
 };
 constexpr std::size_t kOuts = std::size(kPitcherCounters);
 static_assert(kOuts < Counts().size());
-
-std::int32_t bounded(std::int64_t value) {
-  if (value > INT32_MAX) return INT32_MAX;
-  if (value < INT32_MIN) return INT32_MIN;
-  return static_cast<std::int32_t>(value);
-}
 
 }  // namespace
 
@@ -62,15 +58,15 @@ Counts counts_of(const Pitcher& pitcher) {
 Batter with_counts(const Batter& record, const Counts& counts) {
   Batter batter = record;
   for (std::size_t i = 0; i < std::size(kBatterCounters); ++i) {
-    batter.*kBatterCounters[i] = bounded(counts[i]);
+    batter.*kBatterCounters[i] = saturated(counts[i]);
   }
   return batter;
 }
 
 Pitcher with_counts(const Pitcher& record, const Counts& counts) {
   Pitcher pitcher = record;
-  for (std::size_t i = 0; i < kOuts; ++i) pitcher.*kPitcherCounters[i] = bounded(counts[i]);
-  pitcher.ip_whole = bounded(counts[kOuts] / 3);
+  for (std::size_t i = 0; i < kOuts; ++i) pitcher.*kPitcherCounters[i] = saturated(counts[i]);
+  pitcher.ip_whole = saturated(counts[kOuts] / 3);
   pitcher.ip_thirds = static_cast<std::int32_t>(counts[kOuts] % 3);
   return pitcher;
 }

@@ -48,18 +48,4 @@ PitchingTotals pitching_totals_of(const std::vector<const Pitcher*>& figures) {
   return totals;
 }
 
-BattingTotals batting_totals(const Registry& registry, const Roster& roster) {
-  std::vector<const Batter*> figures;
-  figures.reserve(roster.size());
-  for (const RosterEntry& entry : roster) figures.push_back(rostered_batter(registry, entry));
-  return batting_totals_of(figures);
-}
-
-PitchingTotals pitching_totals(const Registry& registry, const Roster& roster) {
-  std::vector<const Pitcher*> figures;
-  figures.reserve(roster.size());
-  for (const RosterEntry& entry : roster) figures.push_back(rostered_pitcher(registry, entry));
-  return pitching_totals_of(figures);
-}
-
 }  // namespace scorby

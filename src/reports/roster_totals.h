@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "registry/records.h"
-#include "registry/registry.h"
 #include "reports/rates.h"
-#include "reports/roster.h"
 
 namespace scorby {
 
@@ -22,12 +20,9 @@ struct PitchingTotals {
   PitchingRates rates;
 };
 
-// A player listed twice counts twice; an entry without a record counts
-// nothing. The sums stick at the counters' bounds.
-BattingTotals batting_totals(const Registry& registry, const Roster& roster);
-PitchingTotals pitching_totals(const Registry& registry, const Roster& roster);
-
-// The same for the figures of a report's lines; nullptr counts nothing.
+// The totals of a report's lines: a player listed twice counts twice; a
+// line without a record (nullptr) counts nothing. The sums stick at the
+// counters' bounds.
 BattingTotals batting_totals_of(const std::vector<const Batter*>& figures);
 PitchingTotals pitching_totals_of(const std::vector<const Pitcher*>& figures);
 
