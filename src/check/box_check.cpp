@@ -8,6 +8,7 @@
 #include "check/line_bytes.h"
 #include "check/line_layout.h"
 #include "check/lower_case_keywords.h"
+#include "check/pitcher_figures.h"
 #include "check/pitching_check.h"
 #include "check/team_line_check.h"
 #include "command_line/file_date.h"
@@ -44,8 +45,8 @@ unsigned unread_after_end(int section) {
   return section == kBattingLines ? kAllFigures : kNotedFigures | kPitchedFigures | kDecisions;
 }
 
-// The columns of the pitching lines' heading.
-constexpr int kPitchingColumns = 7;
+// The columns of the pitching lines' heading: IP and the six figures.
+constexpr int kPitchingColumns = kPitchingFigures + 1;
 
 bool in_game_section(int section) { return section != kLeagueHeading && section != kTeamLine; }
 

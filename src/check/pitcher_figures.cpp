@@ -7,14 +7,6 @@
 
 namespace scorby {
 
-namespace {
-
-// The innings and the six figures.
-constexpr int kLayoutTokens = 9;
-constexpr int kPitchingFigures = 6;
-
-}  // namespace
-
 std::string figures_read(const PitchingFigures& f) {
   const long long outs = 3LL * f.whole + f.thirds;
   return format_text("%lld.%lld innings, H %d, R %d, ER %d, BB %d, SO %d, HR %d", outs / 3,
@@ -25,7 +17,7 @@ std::string figures_fault(const TokenLine& line, const PitchingFigures& f, const
   // The texts are made for a finding only.
   const auto name = [&pitcher] { return full_name(pitcher.first, pitcher.last); };
   const int s = f.innings_at;
-  if (line.count - s + 1 > kLayoutTokens) {
+  if (runs_past_layout(line, f)) {
     return format_text(
         "the line of %s holds more words after its decision than innings and six "
         "figures: scorby reads %s",

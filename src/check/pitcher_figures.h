@@ -10,6 +10,17 @@
 
 namespace scorby {
 
+// Six figures after the innings; with whole innings and a fraction, nine
+// tokens.
+inline constexpr int kPitchingFigures = 6;
+inline constexpr int kLayoutTokens = 9;
+
+// Whether a pitcher line holds words past its innings and six figures,
+// such as the next line's run on into it.
+inline bool runs_past_layout(const TokenLine& line, const PitchingFigures& f) {
+  return line.count - f.innings_at + 1 > kLayoutTokens;
+}
+
 // "5.2 innings, H 5, R 3, ER 3, BB 1, SO 4, HR 1", thirds carried.
 std::string figures_read(const PitchingFigures& f);
 

@@ -13,11 +13,6 @@ namespace scorby {
 
 namespace {
 
-// Six figures after the innings; with whole innings and a fraction, nine
-// tokens.
-constexpr int kPitchingFigures = 6;
-constexpr int kLayoutTokens = 9;
-
 // "(W,12" and the like: "(", the letter, ",", a number.
 bool opens_record(std::string_view token, char letter) {
   return token.size() >= 4 && token[0] == '(' && token[1] == letter && token[2] == ',' &&
@@ -206,7 +201,7 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
     report(std::move(fault), misread ? kDecisions | kPitchedFigures : kDecisions);
   } else if (std::string figures = figures_fault(line, f, pitcher); !figures.empty()) {
     // Words past the six figures may be the next line's, such as a heading.
-    const bool run_on = line.count - f.innings_at + 1 > kLayoutTokens;
+    const bool run_on = runs_past_layout(line, f);
     note_fault(faults, number, run_on ? kBothSides : side,
                run_on ? kPitchedFigures | kDecisions : kPitchedFigures);
     add_finding(log, number, std::move(figures));
