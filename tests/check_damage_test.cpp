@@ -32,8 +32,7 @@ constexpr int kSamples = 24;
 // rows of scorby-league's CSV, sorted, since the order in which players
 // first appear is no figure.
 std::string records_of(const std::string& dir, const std::string& name) {
-  std::istringstream rows(
-      run_program_in(scorby_league_binary(), "scorby-league", dir, {"-c", "-a", name}).out);
+  std::istringstream rows(run_league(dir, {"-c", "-a", name}).out);
   std::vector<std::string> sorted;
   for (std::string row; std::getline(rows, row);) sorted.push_back(row);
   std::sort(sorted.begin(), sorted.end());
@@ -73,7 +72,7 @@ struct Checked {
 };
 
 Checked check_of(const std::string& dir, const std::vector<std::string>& files) {
-  const RunResult r = run_program_in(scorby_check_binary(), "scorby-check", dir, files);
+  const RunResult r = run_check(dir, files);
   Checked checked;
   std::istringstream lines(r.out);
   for (std::string line; std::getline(lines, line);) {

@@ -12,10 +12,6 @@
 namespace scorby_test {
 namespace {
 
-RunResult run_check(const std::string& cwd, const std::vector<std::string>& args) {
-  return run_program_in(scorby_check_binary(), "scorby-check", cwd, args);
-}
-
 // The README's sample game, Kansas City at Toronto, played on 1, 2 and 5
 // June and once more in a file whose name holds no date.
 class LeagueCheck : public ::testing::Test {

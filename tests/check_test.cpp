@@ -48,10 +48,6 @@ std::string edit_all(std::string text, const std::string& old, const std::string
   return text;
 }
 
-RunResult run_check(const std::string& cwd, const std::vector<std::string>& args) {
-  return run_program_in(scorby_check_binary(), "scorby-check", cwd, args);
-}
-
 // The findings' lines, then the closing sum of a run.
 std::string output(const std::string& findings, int files = 1, int games = 1) {
   const auto n = [](long long count, const char* one, const char* many) {

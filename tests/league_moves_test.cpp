@@ -16,10 +16,6 @@
 namespace scorby_test {
 namespace {
 
-RunResult run_league(const std::string& cwd, const std::vector<std::string>& args) {
-  return run_program_in(scorby_league_binary(), "scorby-league", cwd, args);
-}
-
 // The columns of a record's figures and rates.
 const std::vector<std::string> kFigureColumns = {
     "G",  "AB", "R",  "H",  "BI",  "2B",  "3B",  "HR",  "SB",    "CS",

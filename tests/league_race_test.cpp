@@ -17,10 +17,6 @@
 namespace scorby_test {
 namespace {
 
-RunResult run_league(const std::string& cwd, const std::vector<std::string>& args) {
-  return run_program_in(scorby_league_binary(), "scorby-league", cwd, args);
-}
-
 // A lineup entry: name, position, at bats, runs, hits, runs batted in.
 struct Entry {
   std::string name;

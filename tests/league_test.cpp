@@ -15,10 +15,6 @@
 namespace scorby_test {
 namespace {
 
-RunResult run_league(const std::string& cwd, const std::vector<std::string>& args) {
-  return run_program_in(scorby_league_binary(), "scorby-league", cwd, args);
-}
-
 std::vector<std::string> words(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);

@@ -87,4 +87,12 @@ RunResult run_program_in(const std::string& program, const std::string& word0,
   return run_scorby(spec);
 }
 
+RunResult run_league(const std::string& cwd, const std::vector<std::string>& args) {
+  return run_program_in(scorby_league_binary(), "scorby-league", cwd, args);
+}
+
+RunResult run_check(const std::string& cwd, const std::vector<std::string>& args) {
+  return run_program_in(scorby_check_binary(), "scorby-check", cwd, args);
+}
+
 }  // namespace scorby_test

@@ -35,6 +35,10 @@ RunResult run_in(const std::string& cwd, const std::vector<std::string>& args);
 RunResult run_program_in(const std::string& program, const std::string& word0,
                          const std::string& cwd, const std::vector<std::string>& args);
 
+// The same for the built scorby-league and scorby-check.
+RunResult run_league(const std::string& cwd, const std::vector<std::string>& args);
+RunResult run_check(const std::string& cwd, const std::vector<std::string>& args);
+
 // What the progress line shows for one box file: its name in 15 columns,
 // then 15 backspaces.
 inline const std::string kBack(15, '\b');
