@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testing/csv_rows.h"
+#include "testing/dealt_rosters.h"
 #include "testing/run_program.h"
 #include "testing/temp_dir.h"
 
@@ -391,16 +392,6 @@ TEST(LeagueWindow, TheCsvRowsCoverTheWindowOrTheDatesRead) {
 namespace scorby_test {
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
-
 // The real 1981 games with their rosters dealt out to four teams, and a
 // season of moves: a trade in May, a drop on a day without games and the
 // player added back in September, a pitcher on two teams at once.
@@ -408,18 +399,7 @@ TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
   const TempDir league;
   const std::string games = source_path("tests/realdata-1981");
   const std::vector<std::string> teams = {"Aces", "Bats", "Cubs", "Dons"};
-  std::map<std::string, std::vector<std::string>> dealt;
-  for (const char* kind : {"batters", "pitchers"}) {
-    const std::vector<std::string> players = lines_of(read_file(games + "/" + kind));
-    std::vector<std::string> rosters(teams.size());
-    for (std::size_t i = 0; i < players.size(); ++i) {
-      rosters[i % teams.size()] += players[i] + "\n";
-      dealt[std::string(kind) + "." + teams[i % teams.size()]].push_back(players[i]);
-    }
-    for (std::size_t t = 0; t < teams.size(); ++t) {
-      league.write(std::string(kind) + "." + teams[t], rosters[t]);
-    }
-  }
+  std::map<std::string, std::vector<std::string>> dealt = deal_rosters(league, games, teams);
   league.write("league", "Aces\nBats\nCubs\nDons\n");
   const std::string aces_batter = dealt["batters.Aces"][0];
   const std::string bats_batter = dealt["batters.Bats"][0];

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "testing/csv_rows.h"
+#include "testing/dealt_rosters.h"
 #include "testing/run_program.h"
 #include "testing/temp_dir.h"
 
@@ -359,29 +361,17 @@ TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
   const TempDir league;
   const std::string games = source_path("tests/realdata-1981");
   const std::vector<std::string> teams = {"Aces", "Bats", "Cubs", "Dons"};
-  std::vector<std::vector<std::string>> batters(teams.size());
-  std::vector<std::vector<std::string>> pitchers(teams.size());
-  for (const char* kind : {"batters", "pitchers"}) {
-    std::istringstream in(read_file(games + "/" + kind));
-    std::vector<std::string> rosters(teams.size());
-    std::size_t i = 0;
-    for (std::string line; std::getline(in, line); ++i) {
-      rosters[i % teams.size()] += line + "\n";
-      (kind[0] == 'b' ? batters : pitchers)[i % teams.size()].push_back(line);
-    }
-    for (std::size_t t = 0; t < teams.size(); ++t) {
-      league.write(std::string(kind) + "." + teams[t], rosters[t]);
-    }
-  }
+  std::map<std::string, std::vector<std::string>> dealt = deal_rosters(league, games, teams);
   league.write("league",
                "categories: AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP\n"
                "Aces\nBats\nCubs\nDons\n");
-  league.write("moves",
-               "19810516 Aces drop batter " + batters[0][0] + "\n19810516 Bats add batter " +
-                   batters[0][0] + "\n19810516 Bats drop batter " + batters[1][0] +
-                   "\n19810516 Aces add batter " + batters[1][0] + "\n19810601 Cubs drop pitcher " +
-                   pitchers[2][0] + "\n19810601 Dons add pitcher " + pitchers[2][0] +
-                   "\n19810827 Dons add batter " + batters[2][1] + "\n");
+  league.write("moves", "19810516 Aces drop batter " + dealt["batters.Aces"][0] +
+                            "\n19810516 Bats add batter " + dealt["batters.Aces"][0] +
+                            "\n19810516 Bats drop batter " + dealt["batters.Bats"][0] +
+                            "\n19810516 Aces add batter " + dealt["batters.Bats"][0] +
+                            "\n19810601 Cubs drop pitcher " + dealt["pitchers.Cubs"][0] +
+                            "\n19810601 Dons add pitcher " + dealt["pitchers.Cubs"][0] +
+                            "\n19810827 Dons add batter " + dealt["batters.Cubs"][1] + "\n");
   const std::vector<std::string> args = {"-l", league / "league", "-m", league / "moves", "*.box"};
   expect_last_date_is_the_standings(games, args);
   std::vector<std::string> window = args;
