@@ -1,11 +1,7 @@
 #include "reports/roster.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "registry/folded_name.h"
 #include "registry/league.h"
-#include "text/full_tokenizer.h"
 #include "text/text_file.h"
 #include "text/token_text.h"
 
@@ -36,12 +32,8 @@ bool roster_entry_of(const TokenLine& line, RosterEntry& entry) {
 }
 
 bool roster_entry_of_text(std::string_view text, RosterEntry& entry) {
-  // Held and split as the line reader's full tokenizer holds a line.
   TokenLine line;
-  const std::size_t kept = std::min(text.size(), static_cast<std::size_t>(kLineKeep));
-  if (kept != 0) std::memcpy(line.text + 1, text.data(), kept);
-  line.text[1 + kept] = '\0';
-  line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses);
+  tokenize_line(text, -1, line);
   return roster_entry_of(line, entry);
 }
 

@@ -14,7 +14,8 @@ namespace scorby_test {
 // in turn (line i to team i modulo their number) and writes each team's
 // batters.TEAM and pitchers.TEAM into `league`. Returns the names dealt,
 // by file name ("batters.Aces"), line ends dropped.
-std::map<std::string, std::vector<std::string>> deal_rosters(
-    const TempDir& league, const std::string& games, const std::vector<std::string>& teams);
+std::map<std::string, std::vector<std::string>> deal_rosters(const TempDir& league,
+                                                             const std::string& games,
+                                                             const std::vector<std::string>& teams);
 
 }  // namespace scorby_test

@@ -84,6 +84,12 @@ struct LineReader {
 // counted) or -1 at the end of the data (the token count is then 0).
 long long read_token_line(LineReader& reader, TokenLine& line);
 
+// Splits one line's raw bytes (without its line feed) as read_token_line
+// does, for a text read some other way, such as a moves file's name.
+// Tokens may refer into `raw`, which must outlive them. For a line longer
+// than a block, `long_length` is its full length, otherwise -1.
+long long tokenize_line(std::string_view raw, long long long_length, TokenLine& line);
+
 // Reads the next line's bytes without its line feed, carriage returns
 // still in them, for files of lines that are no token lines (a league
 // file). False at the end of the data. Of a line longer than a block only

@@ -22,9 +22,4 @@ bool next_raw_line(LineReader& reader, std::string_view& raw, long long& long_le
 // fit, or -1 at the end of the data.
 long long fetch_line(LineReader& reader, char* dest, int capacity);
 
-// Splits one line's raw bytes (without its line feed) as read_token_line
-// does. Tokens may refer into `raw`, which must outlive them. For a line
-// longer than a block, `long_length` is its full length, otherwise -1.
-long long tokenize_line(std::string_view raw, long long long_length, TokenLine& line);
-
 }  // namespace scorby
