@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "league/league_lines.h"
 #include "reports/rates.h"
 #include "text/token_text.h"
 
@@ -79,23 +80,6 @@ constexpr Category kCategories[] = {
 };
 
 constexpr std::string_view kClassic[] = {"AVG", "HR", "BI", "SB", "W", "Sv", "ERA", "Ratio"};
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-std::vector<std::string_view> words_of(std::string_view text) {
-  std::vector<std::string_view> words;
-  for (std::size_t at = 0; at < text.size();) {
-    if (is_blank(text[at])) {
-      ++at;
-      continue;
-    }
-    std::size_t end = at;
-    while (end < text.size() && !is_blank(text[end])) ++end;
-    words.push_back(text.substr(at, end - at));
-    at = end;
-  }
-  return words;
-}
 
 const char* side_name(Side side) { return side == Side::kBatting ? "batting" : "pitching"; }
 

@@ -7,12 +7,6 @@
 
 namespace scorby {
 
-namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
 bool league_line_of(std::string_view raw, std::string& text) {
   if (raw.empty()) return false;
   std::size_t end = 0;
@@ -49,6 +43,21 @@ bool read_league_lines(const std::string& path, std::vector<LeagueLine>& lines, 
   error = reader.read_error;
   std::fclose(file);
   return error == 0;
+}
+
+std::vector<std::string_view> words_of(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < text.size();) {
+    if (is_blank(text[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && !is_blank(text[end])) ++end;
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  return words;
 }
 
 }  // namespace scorby

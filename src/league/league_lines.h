@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace scorby {
@@ -23,5 +24,11 @@ bool read_league_lines(const std::string& path, std::vector<LeagueLine>& lines, 
 // The same for text already read, a line at a time: what read_league_lines
 // keeps of one line, or false when it leaves the line out.
 bool league_line_of(std::string_view raw, std::string& text);
+
+// The blanks of a league's lines: what separates words and trims a line.
+constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The words of a line, as the blanks between them separate them.
+std::vector<std::string_view> words_of(std::string_view text);
 
 }  // namespace scorby

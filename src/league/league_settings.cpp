@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "league/league_lines.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -11,9 +12,8 @@ namespace {
 constexpr std::string_view kCategoriesSetting = "categories";
 
 std::string_view trimmed(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
   return text;
 }
 

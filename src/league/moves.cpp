@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::size_t kWordsOfAMove = 5;  // date, team, verb, roster, one name
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 std::string_view skip_blanks(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   return text;
@@ -26,12 +24,6 @@ std::string_view take_word(std::string_view& text) {
   const std::string_view word = text.substr(0, end);
   text = skip_blanks(text.substr(end));
   return word;
-}
-
-std::size_t word_count(std::string_view text) {
-  std::size_t count = 0;
-  for (text = skip_blanks(text); !text.empty(); ++count) take_word(text);
-  return count;
 }
 
 // The team whose name `text` starts with, followed by a blank or the end;
@@ -63,7 +55,8 @@ std::string told_in(const MoveMessage& message, const std::string& path) {
 
 bool move_of_line(long long line, std::string_view text, const std::vector<Team>& teams, Move& move,
                   MoveMessage& why) {
-  if (word_count(text) < kWordsOfAMove) return passed_over(why, line, "Too few words for a move");
+  if (words_of(text).size() < kWordsOfAMove)
+    return passed_over(why, line, "Too few words for a move");
   std::string_view rest = skip_blanks(text);
   const std::string_view date_word = take_word(rest);
   const std::optional<int> date = date_of_word(date_word);
@@ -75,7 +68,7 @@ bool move_of_line(long long line, std::string_view text, const std::vector<Team>
     return passed_over(why, line, "No team of the league", take_word(rest));
   }
   rest = skip_blanks(rest.substr(teams[move.team].name.size()));
-  if (word_count(rest) < 3) return passed_over(why, line, "Too few words for a move");
+  if (words_of(rest).size() < 3) return passed_over(why, line, "Too few words for a move");
   const std::string_view verb = take_word(rest);
   if (equals_folded(verb, "add") || equals_folded(verb, "drop")) {
     move.verb = equals_folded(verb, "add") ? MoveVerb::kAdd : MoveVerb::kDrop;
