@@ -700,7 +700,7 @@ void BoxCheck::count_decision_for_season(const TokenLine& line, const PitcherLin
   const std::span<const std::string_view> tokens(line.tokens.data() + (read.p - 1),
                                                  static_cast<std::size_t>(end - read.p));
   const char letter = f.decision;
-  const bool counted = letter == kWinLetter || letter == kLossLetter || letter == kSaveLetter;
+  const bool counted = records_decision(letter);
   // Holds and blown saves that close are notations scorby leaves alone;
   // any other letter is a decision it does not count.
   const bool notation = (letter == kHoldLetter || letter == kBlownSaveLetter) && !tokens.empty() &&

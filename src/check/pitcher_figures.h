@@ -15,6 +15,16 @@ namespace scorby {
 inline constexpr int kPitchingFigures = 6;
 inline constexpr int kLayoutTokens = 9;
 
+// A decision scorby counts in the records: a win, a loss or a save.
+constexpr bool records_decision(char letter) {
+  return letter == kWinLetter || letter == kLossLetter || letter == kSaveLetter;
+}
+
+// The letter after the "(" of a hold, (H,3), and of a blown save, (BS,1):
+// notations of later box scores, which scorby counts in no record.
+inline constexpr char kHoldLetter = 'H';
+inline constexpr char kBlownSaveLetter = 'B';
+
 // Whether a pitcher line holds words past its innings and six figures,
 // such as the next line's run on into it.
 inline bool runs_past_layout(const TokenLine& line, const PitchingFigures& f) {

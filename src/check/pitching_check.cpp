@@ -54,8 +54,7 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
   if (!f.has_decision) {
     // "Hoyt W 1-0 9 ...": a decision letter read as the last name.
     const std::string_view letter = line.token(p - 1);
-    if (p < 3 || letter.size() != 1 ||
-        (letter[0] != kWinLetter && letter[0] != kLossLetter && letter[0] != kSaveLetter)) {
+    if (p < 3 || letter.size() != 1 || !records_decision(letter[0])) {
       return {};
     }
     // The season record: "1-0" for a win or loss, "4" for a save.
@@ -65,14 +64,13 @@ std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& 
         "pitcher \"%s\", counts no decision and reads %s",
         written(line, 1, record_end).c_str(), name().c_str(), figures_read(f).c_str());
   }
-  const bool known =
-      f.decision == kWinLetter || f.decision == kLossLetter || f.decision == kSaveLetter;
+  const bool known = records_decision(f.decision);
   if (known && written_as_meant(line, p, f)) return {};
   // The innings start after the token that closes the decision; without
   // one they start where the letter says.
   const bool closed = ends_with_char(line.token(f.innings_at - 1), ')');
   // Holds and blown saves, "(H,1)" and "(BS,1)", are no decisions of the records.
-  if (closed && (f.decision == 'H' || f.decision == 'B')) return {};
+  if (closed && (f.decision == kHoldLetter || f.decision == kBlownSaveLetter)) return {};
   const std::string decision = written(line, p, f.innings_at - 1);
   const std::string named = name();
   // Where the innings are then read from, and what they come to.
@@ -183,8 +181,7 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
   sums.bb += f.bb;
   sums.hr += f.hr;
   sums.outs += 3LL * f.whole + f.thirds;
-  const bool counted = f.has_decision && (f.decision == kWinLetter || f.decision == kLossLetter ||
-                                          f.decision == kSaveLetter);
+  const bool counted = f.has_decision && records_decision(f.decision);
   cast.pitchers.push_back({&pitcher, side, counted ? f.decision : '\0', number});
   if (f.has_decision && f.decision == kWinLetter) ++pitching.wins;
   if (f.has_decision && f.decision == kLossLetter) ++pitching.losses;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "check/findings.h"
+#include "check/pitcher_figures.h"
 #include "registry/records.h"
 
 namespace scorby {
@@ -31,11 +32,6 @@ inline constexpr int kSavesKind = 257;
 inline constexpr int kHoldsKind = 258;
 inline constexpr int kBlownSavesKind = 259;
 inline constexpr int kDecisionKinds = 260;
-
-// The letter after the "(" of a hold, (H,3), and of a blown save, (BS,1):
-// notations of later box scores, which scorby counts in no record.
-inline constexpr char kHoldLetter = 'H';
-inline constexpr char kBlownSaveLetter = 'B';
 
 // What a decision writes: its letter (W, L, S, H or B), and the record
 // (wins and losses) of a win or a loss, or the count of a save, hold or
