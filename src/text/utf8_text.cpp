@@ -38,6 +38,16 @@ int utf8_length(std::string_view text, std::size_t at) {
 
 }  // namespace
 
+Utf8Character utf8_character(std::string_view text, std::size_t at) {
+  const auto size = static_cast<std::size_t>(utf8_length(text, at));
+  if (size == 0) return {};
+  const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(text[at + i]) & 0xFF; };
+  // The lead byte's bits below its length marks, then six bits a byte.
+  std::uint32_t code = size == 1 ? byte(0) : byte(0) & (0x7Fu >> size);
+  for (std::size_t i = 1; i < size; ++i) code = code << 6 | (byte(i) & 0x3F);
+  return {code, size};
+}
+
 std::string utf8_text(std::string_view text) {
   std::string utf8;
   utf8.reserve(text.size());

@@ -3,6 +3,8 @@
 // raw.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,5 +13,13 @@ namespace scorby {
 // `text` with each byte that is no part of a UTF-8 character written as
 // the Latin-1 character it would be; well-formed UTF-8 stays as it is.
 std::string utf8_text(std::string_view text);
+
+// The well-formed UTF-8 character at byte `at` of `text`: its code point
+// and its length in bytes; a length of 0 where none starts.
+struct Utf8Character {
+  std::uint32_t code = 0;
+  std::size_t size = 0;
+};
+Utf8Character utf8_character(std::string_view text, std::size_t at);
 
 }  // namespace scorby

@@ -38,5 +38,29 @@ TEST(Utf8Text, KeepsUtf8AndWritesOtherBytesAsLatin1) {
   for (const Utf8Case& c : cases) EXPECT_EQ(utf8_text(c.text), c.utf8) << c.what;
 }
 
+// A character's code point and length at a byte; none where a byte is no
+// character's start or its sequence is cut short.
+TEST(Utf8Text, TellsTheCharacterAtAByte) {
+  const struct {
+    std::string_view text;
+    std::size_t at;
+    std::uint32_t code;
+    std::size_t size;
+  } cases[] = {
+      {"A", 0, 0x41, 1},
+      {"Mu\xC3\xB1oz", 2, 0xF1, 2},
+      {"\xE2\x82\xAC", 0, 0x20AC, 3},
+      {"\xF4\x8F\xBF\xBF", 0, 0x10FFFF, 4},
+      {"\xFF", 0, 0, 0},
+      {"\xE2\x82", 0, 0, 0},
+      {"Mu\xC3\xB1oz", 3, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const Utf8Character character = utf8_character(c.text, c.at);
+    EXPECT_EQ(character.code, c.code) << c.text;
+    EXPECT_EQ(character.size, c.size) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace scorby
