@@ -209,7 +209,7 @@ def check_league(league, folder, args, what):
     check_standings(tree, text, race, what)
     colours = check_chart(tree, race, what)
     check_sections(tree, text, what)
-    return page, colours
+    return page, tree, colours
 
 
 def check_escapes(league, source, tmp):
@@ -228,8 +228,8 @@ def check_escapes(league, source, tmp):
             data = data.replace(b"Rooks", team.encode())
         with open(path, "wb") as f:
             f.write(data)
-    page, _ = check_league(league, folder, ["-l", "league", "-m", "moves", "*.box"], "escapes")
-    tree = parse(page, "escapes")
+    page, tree, _ = check_league(league, folder, ["-l", "league", "-m", "moves", "*.box"],
+                                 "escapes")
     names = [text_of(r.find("td[2]")) for r in tree.find(".//table[@class='standings']/tbody")]
     check(team in names, f"escapes: the team's name read back as {names}")
     check(b"<b>" not in page and b"&amp; &quot;Co&quot; &lt;b&gt;" in page,
@@ -244,7 +244,7 @@ def check_undated(league, source, tmp):
     folder = os.path.join(tmp, "undated")
     shutil.copytree(os.path.join(source, "examples"), folder)
     os.rename(os.path.join(folder, "al19990405.box"), os.path.join(folder, "al-opening.box"))
-    page, _ = check_league(league, folder, ["-l", "league", "*.box"], "undated")
+    page, _, _ = check_league(league, folder, ["-l", "league", "*.box"], "undated")
     check(b"<svg class=\"chart\"" not in page, "undated: a chart")
 
 
@@ -334,8 +334,8 @@ def main():
     keep = sys.argv[sys.argv.index("--png") + 1] if "--png" in sys.argv else None
     with tempfile.TemporaryDirectory() as tmp:
         sample = os.path.join(source, "examples")
-        page, colours = check_league(league, sample, ["-l", "league", "-m", "moves", "*.box"],
-                                     "sample")
+        page, _, colours = check_league(league, sample, ["-l", "league", "-m", "moves", "*.box"],
+                                        "sample")
         check(len(set(colours.values())) == len(colours), f"sample: colours {colours}")
         check_escapes(league, source, tmp)
         check_undated(league, source, tmp)
