@@ -53,32 +53,13 @@ bool read_accepted(const std::string& path, AcceptedFindings& accepted, std::FIL
 // scorby-league's to tell, so they go to `quiet`.
 bool read_league(const std::string& league_file, LeagueToCheck& league, std::FILE* quiet,
                  std::FILE* err) {
-  int error = 0;
   LeagueFile file;
-  switch (read_league_file(league_file, quiet, file, error)) {
-    case LeagueFileRead::kCannotRead:
-      std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, league_file.c_str(),
-                   std::strerror(error));
-      return false;
-    case LeagueFileRead::kWrongSettings:
-      std::fprintf(err, "%s: wrong settings in league file %s (scorby-league says which)\n",
-                   kProgram, league_file.c_str());
-      return false;
-    case LeagueFileRead::kRead:
-      break;
-  }
-  league.teams = std::move(file.teams);
-  if (league.teams.empty()) {
-    std::fprintf(err, "%s: no team in league file %s\n", kProgram, league_file.c_str());
+  if (!read_league_teams(kProgram, league_file, quiet, err, " (scorby-league says which)", file)) {
     return false;
   }
-  if (league.moves_path.empty()) return true;
-  if (read_moves_file(league.moves_path, league.teams, league.moves, league.passed_over, error)) {
-    return true;
-  }
-  std::fprintf(err, "%s: cannot read moves file %s: %s\n", kProgram, league.moves_path.c_str(),
-               std::strerror(error));
-  return false;
+  league.teams = std::move(file.teams);
+  return league.moves_path.empty() || read_moves_for(kProgram, league.moves_path, league.teams,
+                                                     league.moves, league.passed_over, err);
 }
 
 // What the options name; only the rosters they name are checked.

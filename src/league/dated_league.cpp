@@ -30,12 +30,8 @@ constexpr const char* kProgram = "scorby-league";
 // it cannot be read.
 bool read_moves(const LeagueOptions& options, const std::vector<Team>& teams,
                 std::vector<Move>& moves, std::vector<MoveMessage>& messages, std::FILE* err) {
-  if (options.moves_file.empty()) return true;
-  int error = 0;
-  if (read_moves_file(options.moves_file, teams, moves, messages, error)) return true;
-  std::fprintf(err, "%s: cannot read moves file %s: %s\n", kProgram, options.moves_file.c_str(),
-               std::strerror(error));
-  return false;
+  return options.moves_file.empty() ||
+         read_moves_for(kProgram, options.moves_file, teams, moves, messages, err);
 }
 
 // Every name the members go by, cut at the days their stints begin and end.

@@ -43,21 +43,7 @@ bool find_league(const LeagueOptions& options, std::FILE* err, LeagueFile& leagu
     }
     return !teams.empty();
   }
-  int error = 0;
-  const char* file = options.league_file.c_str();
-  switch (read_league_file(options.league_file, err, league, error)) {
-    case LeagueFileRead::kCannotRead:
-      std::fprintf(err, "%s: cannot read league file %s: %s\n", kProgram, file,
-                   std::strerror(error));
-      return false;
-    case LeagueFileRead::kWrongSettings:
-      std::fprintf(err, "%s: wrong settings in league file %s\n", kProgram, file);
-      return false;
-    case LeagueFileRead::kRead:
-      break;
-  }
-  if (teams.empty()) std::fprintf(err, "%s: no team in league file %s\n", kProgram, file);
-  return !teams.empty();
+  return read_league_teams(kProgram, options.league_file, err, err, "", league);
 }
 
 // Without dates every game counts for the teams whose rosters list the

@@ -1,6 +1,7 @@
 #include "league/moves.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "command_line/file_date.h"
 #include "league/league_lines.h"
@@ -108,6 +109,15 @@ bool read_moves_file(const std::string& path, const std::vector<Team>& teams,
 std::string move_text(const Move& move) {
   return std::string(move.verb == MoveVerb::kAdd ? "add" : "drop") +
          (move.side == Side::kBatting ? " batter " : " pitcher ") + move.name;
+}
+
+bool read_moves_for(const char* program, const std::string& path, const std::vector<Team>& teams,
+                    std::vector<Move>& moves, std::vector<MoveMessage>& messages, std::FILE* err) {
+  int error = 0;
+  if (read_moves_file(path, teams, moves, messages, error)) return true;
+  std::fprintf(err, "%s: cannot read moves file %s: %s\n", program, path.c_str(),
+               std::strerror(error));
+  return false;
 }
 
 }  // namespace scorby

@@ -49,6 +49,11 @@ bool move_of_line(long long line, std::string_view text, const std::vector<Team>
 bool read_moves_file(const std::string& path, const std::vector<Team>& teams,
                      std::vector<Move>& moves, std::vector<MoveMessage>& messages, int& error);
 
+// read_moves_file for `program`: false when the file cannot be read, said
+// on `err` after the program's name.
+bool read_moves_for(const char* program, const std::string& path, const std::vector<Team>& teams,
+                    std::vector<Move>& moves, std::vector<MoveMessage>& messages, std::FILE* err);
+
 // "add batter NAME" and the like, as the team's section lists a move.
 std::string move_text(const Move& move);
 

@@ -1,5 +1,7 @@
 #include "league/teams.h"
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -117,6 +119,27 @@ std::vector<Team> teams_in_current_folder(std::FILE* err) {
     }
   }
   return teams;
+}
+
+bool read_league_teams(const char* program, const std::string& path, std::FILE* messages,
+                       std::FILE* err, const char* settings_hint, LeagueFile& league) {
+  int error = 0;
+  switch (read_league_file(path, messages, league, error)) {
+    case LeagueFileRead::kCannotRead:
+      std::fprintf(err, "%s: cannot read league file %s: %s\n", program, path.c_str(),
+                   std::strerror(error));
+      return false;
+    case LeagueFileRead::kWrongSettings:
+      std::fprintf(err, "%s: wrong settings in league file %s%s\n", program, path.c_str(),
+                   settings_hint);
+      return false;
+    case LeagueFileRead::kRead:
+      break;
+  }
+  if (league.teams.empty()) {
+    std::fprintf(err, "%s: no team in league file %s\n", program, path.c_str());
+  }
+  return !league.teams.empty();
 }
 
 }  // namespace scorby

@@ -43,6 +43,13 @@ enum class LeagueFileRead { kRead, kCannotRead, kWrongSettings };
 LeagueFileRead read_league_file(const std::string& path, std::FILE* err, LeagueFile& league,
                                 int& error);
 
+// read_league_file for `program`, whose run needs the league's teams: false
+// when the file cannot be read, holds wrong settings or names no team, each
+// said on `err` after the program's name (`settings_hint` follows the
+// wrong settings' message). The file's line messages go to `messages`.
+bool read_league_teams(const char* program, const std::string& path, std::FILE* messages,
+                       std::FILE* err, const char* settings_hint, LeagueFile& league);
+
 // Every team NAME of the current folder for which both batters.NAME and
 // pitchers.NAME are regular files (links followed), in byte order of the
 // names. A NAME that holds a '.' or ends in '~' is a backup copy's and no
