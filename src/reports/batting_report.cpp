@@ -25,16 +25,14 @@ void print_labels(std::FILE* out, const char* const (&t)[N], const char* mark = 
                t[5], t[6], t[7], t[8]);
   std::fprintf(out, "%3s %3s %3s %3s %3s %3s %3s %3s", t[9], t[10], t[11], t[12], t[13], t[14],
                t[15], t[16]);
-  if (*mark != '\0') std::fprintf(out, " %s", mark);
-  std::fputc('\n', out);
+  end_report_line(out, mark);
 }
 
 // The last eight columns of a data or totals line, then its mark.
 void print_trailing_figures(std::FILE* out, const Batter& b, const char* mark = "") {
   std::fprintf(out, "%3d %3d %3d %3d %3d %3d %3d %3d", b.sb, b.cs, b.doubles, b.triples, b.r, b.e,
                b.so, b.bb);
-  if (*mark != '\0') std::fprintf(out, " %s", mark);
-  std::fputc('\n', out);
+  end_report_line(out, mark);
 }
 
 void print_not_found(std::FILE* out, const RosterEntry& entry, const char* mark) {

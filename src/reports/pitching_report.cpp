@@ -16,18 +16,13 @@ inline constexpr std::size_t kColumns = 15;
 
 // A line of texts only: the column header, the totals header and the
 // line of a roster entry that has no record.
-void end_line(std::FILE* out, const char* mark) {
-  if (*mark != '\0') std::fprintf(out, " %s", mark);
-  std::fputc('\n', out);
-}
-
 template <std::size_t N>
 void print_labels(std::FILE* out, const char* const (&t)[N], const char* mark = "") {
   static_assert(N == kColumns, "one text for each column");
   std::fprintf(out, "%4.4s %-11.11s %4s %2s %2s %2s %5s %3s %3s %5s %3s %3s %6s %3s %2s", t[0],
                t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10], t[11], t[12], t[13],
                t[14]);
-  end_line(out, mark);
+  end_report_line(out, mark);
 }
 
 void print_not_found(std::FILE* out, const RosterEntry& entry, const char* mark) {
@@ -46,7 +41,7 @@ void print_figures(std::FILE* out, const char* first, const char* last, const ch
                first, last, team, p.w, p.l, p.sv, p.ip_whole, p.ip_thirds, p.r, p.er,
                static_cast<double>(rates.era), p.h, p.bb, static_cast<double>(rates.ratio), p.so,
                p.hr);
-  end_line(out, mark);
+  end_report_line(out, mark);
 }
 
 }  // namespace

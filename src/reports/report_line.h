@@ -2,6 +2,7 @@
 // it shows, and a mark to stand after it.
 #pragma once
 
+#include <cstdio>
 #include <vector>
 
 #include "reports/roster.h"
@@ -17,5 +18,12 @@ struct ReportLine {
 
 template <class Record>
 using ReportLines = std::vector<ReportLine<Record>>;
+
+// Ends a report's line: its mark after a blank, unless empty, then the
+// line feed.
+inline void end_report_line(std::FILE* out, const char* mark) {
+  if (*mark != '\0') std::fprintf(out, " %s", mark);
+  std::fputc('\n', out);
+}
 
 }  // namespace scorby
