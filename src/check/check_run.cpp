@@ -17,6 +17,7 @@
 #include "command_line/roster_options.h"
 #include "game/box_score_handlers.h"
 #include "registry/registry.h"
+#include "scan/observer_relay.h"
 
 namespace scorby {
 
@@ -123,7 +124,10 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   Registry registry;
   ScanContext ctx;
   ctx.run.registry = &registry;
-  ctx.run.observer = &check;
+  // The check of each line runs on a thread of its own, beside the reading
+  // of the lines after it; everything it prints, it prints there.
+  ObserverRelay relay(check);
+  ctx.run.observer = &relay;
   // scorby's own messages: the findings say what they mean.
   std::FILE* quiet = std::fopen("/dev/null", "w");
   if (quiet == nullptr) {
@@ -141,18 +145,23 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     const std::optional<int> date = file_date(path);
     if (date && (!last_date || *date > *last_date)) last_date = date;
     if (!date && !league.moves_path.empty()) {
-      check.print_waiting();
-      print_unlined(log, path, "no date in its name: scorby-league -m does not read it");
+      relay.run_there([&check, &log, path] {
+        check.print_waiting();
+        print_unlined(log, path, "no date in its name: scorby-league -m does not read it");
+      });
     }
     return true;
   };
   const bool read = read_box_files(
       ctx, kBoxScoreHandlers, argc, argv, options.first_box_file,
       [&](const std::string& pattern) {
-        check.print_waiting();
-        print_unlined(log, pattern, "matches no file: scorby reads nothing for it");
+        relay.run_there([&check, &log, pattern] {
+          check.print_waiting();
+          print_unlined(log, pattern, "matches no file: scorby reads nothing for it");
+        });
       },
       dated);
+  relay.finish();
   std::fclose(quiet);
   if (!read) {
     std::fflush(output.stream);
