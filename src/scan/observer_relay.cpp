@@ -51,8 +51,9 @@ struct ContextParts {
 
 // Where a view of a line's text stands: nowhere (no data), at an offset
 // from where the line's tokens stand, in the line's storage, in its raw
-// bytes, or elsewhere (its bytes then copied after it).
-enum class ViewPlace : std::uint8_t { kNone, kAtBase, kStorage, kRaw, kCopied };
+// bytes, inside one of its tokens, or elsewhere (its bytes then copied
+// after it).
+enum class ViewPlace : std::uint8_t { kNone, kAtBase, kStorage, kRaw, kInToken, kCopied };
 
 // A view at the line's base: it stands within the line's first 255 bytes.
 struct ViewAtBase {
@@ -63,6 +64,7 @@ struct ViewAtBase {
 struct PlacedView {
   std::uint32_t offset = 0;
   std::uint32_t size = 0;
+  std::uint32_t token = 0;  // kInToken: its slot
 };
 
 // Where a line's tokens stand. Each splitter writes them in one place,
@@ -147,6 +149,8 @@ struct Replay {
     const auto view = get<PlacedView>();
     if (where == ViewPlace::kStorage) return {line.text + view.offset, view.size};
     if (where == ViewPlace::kRaw) return {raw + view.offset, view.size};
+    if (where == ViewPlace::kInToken)
+      return {line.tokens[view.token].data() + view.offset, view.size};
     return get_bytes(view.size);
   }
   void get_context() {
@@ -372,6 +376,7 @@ void ObserverRelay::put_line(const FileCursor& at, const TokenLine& line) {
   if (open_->used >= kChunkBytes) hand_on();
   line_ = &line;
   line_number_ = at.line_number;
+  put_path(at.path);
   if (!put_plain_tokens(line)) put_placed_tokens(line);
 }
 
@@ -397,12 +402,19 @@ bool ObserverRelay::put_plain_tokens(const TokenLine& line) {
   p = write(write(p, RelayEvent::kLine), head);
   p = write_bytes(p, line.raw.data(), line.raw.size());
   if (head.tokens != LineTokens::kInRaw) p = write_bytes(p, line.text, sizeof line.text);
-  // Where a splitter writes its tokens, each stands within its line.
+  // A splitter writes its tokens within the base; a line made otherwise
+  // has its tokens placed one by one. Unsigned: a token before the base
+  // is far beyond the limit.
+  bool beyond = false;
   for (std::size_t i = 0; i < count; ++i) {
     const std::string_view token = line.tokens[i];
-    p = write(p, ViewAtBase{static_cast<std::uint8_t>(token.data() - base_),
-                            static_cast<std::uint8_t>(token.size())});
+    const std::size_t offset =
+        reinterpret_cast<std::uintptr_t>(token.data()) - reinterpret_cast<std::uintptr_t>(base_);
+    beyond |= offset + token.size() > limit_;
+    p = write(
+        p, ViewAtBase{static_cast<std::uint8_t>(offset), static_cast<std::uint8_t>(token.size())});
   }
+  if (beyond) return false;
   commit(p);
   return true;
 }
@@ -417,11 +429,11 @@ void ObserverRelay::put_placed_tokens(const TokenLine& line) {
   p = write(write(p, RelayEvent::kLine), head);
   p = write_bytes(p, line.raw.data(), line.raw.size());
   commit(write_bytes(p, line.text, sizeof line.text));
-  put_view(std::string_view(line.views, 0));
-  for (int i = 1; i <= line.count; ++i) put_view(line.token(i));
+  put_view(std::string_view(line.views, 0), 0);
+  for (int i = 1; i <= line.count; ++i) put_view(line.token(i), i - 1);
 }
 
-void ObserverRelay::put_view(std::string_view view) {
+void ObserverRelay::put_view(std::string_view view, int tokens_told) {
   char* p = reserve(1 + sizeof(PlacedView) + view.size());
   // Unsigned: a view before the base is far beyond its limit.
   const std::size_t offset =
@@ -434,7 +446,15 @@ void ObserverRelay::put_view(std::string_view view) {
     return;
   }
   PlacedView placed;
-  const ViewPlace where = place(regions_, view.data(), view.size(), placed);
+  ViewPlace where = place(regions_, view.data(), view.size(), placed);
+  for (int i = 0; where == ViewPlace::kCopied && i < tokens_told; ++i) {
+    const std::string_view token = line_->tokens[static_cast<std::size_t>(i)];
+    if (within(view.data(), view.size(), token.data(), token.size())) {
+      where = ViewPlace::kInToken;
+      placed.offset = static_cast<std::uint32_t>(view.data() - token.data());
+      placed.token = static_cast<std::uint32_t>(i);
+    }
+  }
   p = write(p, where);
   if (where != ViewPlace::kNone) p = write(p, placed);
   if (where == ViewPlace::kCopied) p = write_bytes(p, view.data(), view.size());
@@ -476,7 +496,6 @@ void ObserverRelay::file_unopened(const ScanContext& ctx, const std::string& pat
 
 void ObserverRelay::line_handled(const ScanContext& ctx, const TokenLine& line, int before,
                                  int after) {
-  // A line's path is that of its file's events.
   at_line(ctx.file, line);
   put(RelayEvent::kLineHandled, ContextParts{ctx.file.line_number, ctx.game, ctx.notes}, before,
       after);
@@ -501,8 +520,8 @@ void ObserverRelay::notes_step(const FileCursor& at, const TokenLine& line, cons
     return;
   }
   put(RelayEvent::kNotesStep, step, *step.entry);
-  put_view(step.entry->first);
-  put_view(step.entry->last);
+  put_view(step.entry->first, line.count);
+  put_view(step.entry->last, line.count);
 }
 
 void ObserverRelay::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {

@@ -94,7 +94,9 @@ class ObserverRelay final : public ScanObserver {
   void grow(std::size_t size);
   template <class... T>
   void put(const T&... values);
-  void put_view(std::string_view view);
+  // A view of the current line; one inside one of its first `tokens_told`
+  // tokens, where none of its regions holds it, keeps its place there.
+  void put_view(std::string_view view, int tokens_told);
   void put_path(const std::string& path);
   // An event of the file, which carries the context.
   void put_event(RelayEvent event, const ScanContext& ctx);
