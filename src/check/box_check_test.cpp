@@ -24,20 +24,31 @@
 namespace scorby {
 namespace {
 
+// A check and the scan it watches, its findings captured, scorby's own
+// messages kept apart.
+struct CheckedScan {
+  scorby_test::CapturedStream out;
+  scorby_test::CapturedStream quiet;
+  FindingLog log;
+  BoxCheck check{log};
+  Registry registry;
+  ScanContext ctx;
+  CheckedScan() {
+    log.out = out.get();
+    ctx.run.registry = &registry;
+    ctx.run.err = quiet.get();
+    ctx.run.observer = &check;
+  }
+};
+
 // What a disk or a folder can do to a run, which the end-to-end tests
 // cannot bring about.
 TEST(BoxCheck, FilesThatCannotBeReadAreFindings) {
   scorby_test::TempDir dir;
-  scorby_test::CapturedStream out;
-  scorby_test::CapturedStream quiet;
-  FindingLog log;
-  log.out = out.get();
-  BoxCheck check(log);
-  Registry registry;
-  ScanContext ctx;
-  ctx.run.registry = &registry;
-  ctx.run.err = quiet.get();
-  ctx.run.observer = &check;
+  CheckedScan scan;
+  scorby_test::CapturedStream& out = scan.out;
+  BoxCheck& check = scan.check;
+  ScanContext& ctx = scan.ctx;
 
   // A match that cannot be opened waits for the next file.
   check.file_unopened(ctx, "locked.box", EACCES);
@@ -68,23 +79,17 @@ struct CheckedFiles {
 // The check of these files in one run, watching the scan itself or, as
 // scorby-check runs it, behind the observer relay.
 CheckedFiles check_files(const std::vector<std::string>& paths, bool relayed) {
-  scorby_test::CapturedStream out;
-  scorby_test::CapturedStream quiet;
-  FindingLog log;
-  log.out = out.get();
-  BoxCheck check(log);
-  Registry registry;
-  ScanContext ctx;
-  ctx.run.registry = &registry;
-  ctx.run.err = quiet.get();
-  ctx.run.show_progress = false;
+  CheckedScan scan;
+  scan.ctx.run.show_progress = false;
   std::optional<ObserverRelay> relay;
-  if (relayed) relay.emplace(check);
-  ctx.run.observer = relayed ? static_cast<ScanObserver*>(&*relay) : &check;
-  for (const std::string& path : paths) parse_data(ctx, kBoxScoreHandlers, path);
+  if (relayed) {
+    relay.emplace(scan.check);
+    scan.ctx.run.observer = &*relay;
+  }
+  for (const std::string& path : paths) parse_data(scan.ctx, kBoxScoreHandlers, path);
   if (relay) relay->finish();
-  check.print_waiting();
-  return {out.take(), check.files, check.games};
+  scan.check.print_waiting();
+  return {scan.out.take(), scan.check.files, scan.check.games};
 }
 
 // Behind the relay the check finds what it finds watching the scan: on
