@@ -7,8 +7,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "text/read_ahead.h"
-
 namespace scorby {
 
 // What a record of a chunk tells.
@@ -38,8 +36,6 @@ namespace {
 // for one, as waking it costs more than the events of many lines.
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 constexpr std::size_t kChunksAhead = 8;
-// Bytes that may be read past any record, as past a line in a read block.
-constexpr std::size_t kSlack = kPlainReadAhead;
 
 // The parts of the context that an event's observer may read, but for
 // the path, which is sent when it changes.
@@ -429,11 +425,16 @@ void ObserverRelay::put_placed_tokens(const TokenLine& line) {
   p = write(write(p, RelayEvent::kLine), head);
   p = write_bytes(p, line.raw.data(), line.raw.size());
   commit(write_bytes(p, line.text, sizeof line.text));
-  put_view(std::string_view(line.views, 0), 0);
+  put_bytes_at(line.views, 0, 0);
   for (int i = 1; i <= line.count; ++i) put_view(line.token(i), i - 1);
 }
 
 void ObserverRelay::put_view(std::string_view view, int tokens_told) {
+  put_bytes_at(view.data(), view.size(), tokens_told);
+}
+
+void ObserverRelay::put_bytes_at(const char* data, std::size_t size, int tokens_told) {
+  const std::string_view view(data, size);
   char* p = reserve(1 + sizeof(PlacedView) + view.size());
   // Unsigned: a view before the base is far beyond its limit.
   const std::size_t offset =

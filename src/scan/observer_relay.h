@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "scan/scan_observer.h"
+#include "text/read_ahead.h"
 
 namespace scorby {
 
@@ -97,6 +98,7 @@ class ObserverRelay final : public ScanObserver {
   // A view of the current line; one inside one of its first `tokens_told`
   // tokens, where none of its regions holds it, keeps its place there.
   void put_view(std::string_view view, int tokens_told);
+  void put_bytes_at(const char* data, std::size_t size, int tokens_told);
   void put_path(const std::string& path);
   // An event of the file, which carries the context.
   void put_event(RelayEvent event, const ScanContext& ctx);
