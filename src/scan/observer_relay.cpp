@@ -37,14 +37,6 @@ namespace {
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 constexpr std::size_t kChunksAhead = 8;
 
-// The parts of the context that an event's observer may read, but for
-// the path, which is sent when it changes.
-struct ContextParts {
-  long long line_number = 0;
-  GameHeader game;
-  NotesState notes;
-};
-
 // Where a view of a line's text stands: nowhere (no data), at an offset
 // from where the line's tokens stand, in the line's storage, in its raw
 // bytes, inside one of its tokens, or elsewhere (its bytes then copied
@@ -62,6 +54,9 @@ struct PlacedView {
   std::uint32_t size = 0;
   std::uint32_t token = 0;  // kInToken: its slot
 };
+
+// The room a view may take: its place, where it stands, its bytes.
+std::size_t view_room(std::string_view view) { return 1 + sizeof(PlacedView) + view.size(); }
 
 // Where a line's tokens stand. Each splitter writes them in one place,
 // the line's base, which a line then tells once, each token by its offset
@@ -150,10 +145,9 @@ struct Replay {
     return get_bytes(view.size);
   }
   void get_context() {
-    const auto parts = get<ContextParts>();
-    ctx.file.line_number = parts.line_number;
-    ctx.game = parts.game;
-    ctx.notes = parts.notes;
+    ctx.file.line_number = get<long long>();
+    ctx.game = get<GameHeader>();
+    ctx.notes = get<NotesState>();
   }
 
   void get_line() {
@@ -364,7 +358,7 @@ void ObserverRelay::put_path(const std::string& path) {
 
 void ObserverRelay::put_event(RelayEvent event, const ScanContext& ctx) {
   put_path(ctx.file.path);
-  put(event, ContextParts{ctx.file.line_number, ctx.game, ctx.notes});
+  put(event, ctx.file.line_number, ctx.game, ctx.notes);
 }
 
 void ObserverRelay::put_line(const FileCursor& at, const TokenLine& line) {
@@ -372,7 +366,12 @@ void ObserverRelay::put_line(const FileCursor& at, const TokenLine& line) {
   if (open_->used >= kChunkBytes) hand_on();
   line_ = &line;
   line_number_ = at.line_number;
-  put_path(at.path);
+  // The path is compared in full at each file's events; between them a
+  // cursor whose path is the same string as before is on the same path.
+  if (at.path.data() != path_seen_ || at.path.size() != path_.size()) {
+    put_path(at.path);
+    path_seen_ = at.path.data();
+  }
   if (!put_plain_tokens(line)) put_placed_tokens(line);
 }
 
@@ -425,41 +424,41 @@ void ObserverRelay::put_placed_tokens(const TokenLine& line) {
   p = write(write(p, RelayEvent::kLine), head);
   p = write_bytes(p, line.raw.data(), line.raw.size());
   commit(write_bytes(p, line.text, sizeof line.text));
-  put_bytes_at(line.views, 0, 0);
+  commit(write_view(reserve(view_room({})), line.views, 0, 0));
   for (int i = 1; i <= line.count; ++i) put_view(line.token(i), i - 1);
 }
 
 void ObserverRelay::put_view(std::string_view view, int tokens_told) {
-  put_bytes_at(view.data(), view.size(), tokens_told);
+  commit(write_view(reserve(view_room(view)), view.data(), view.size(), tokens_told));
 }
 
-void ObserverRelay::put_bytes_at(const char* data, std::size_t size, int tokens_told) {
-  const std::string_view view(data, size);
-  char* p = reserve(1 + sizeof(PlacedView) + view.size());
+char* ObserverRelay::write_view(char* p, const char* data, std::size_t size, int tokens_told) {
   // Unsigned: a view before the base is far beyond its limit.
   const std::size_t offset =
-      reinterpret_cast<std::uintptr_t>(view.data()) - reinterpret_cast<std::uintptr_t>(base_);
-  if (view.data() != nullptr && base_ != nullptr && offset < limit_ &&
-      view.size() <= limit_ - offset) {
+      reinterpret_cast<std::uintptr_t>(data) - reinterpret_cast<std::uintptr_t>(base_);
+  if (data != nullptr && base_ != nullptr && offset < limit_ && size <= limit_ - offset) {
     p = write(p, ViewPlace::kAtBase);
-    commit(write(
-        p, ViewAtBase{static_cast<std::uint8_t>(offset), static_cast<std::uint8_t>(view.size())}));
-    return;
+    return write(p, ViewAtBase{static_cast<std::uint8_t>(offset), static_cast<std::uint8_t>(size)});
   }
+  return write_placed_view(p, data, size, tokens_told);
+}
+
+char* ObserverRelay::write_placed_view(char* p, const char* data, std::size_t size,
+                                       int tokens_told) {
   PlacedView placed;
-  ViewPlace where = place(regions_, view.data(), view.size(), placed);
+  ViewPlace where = place(regions_, data, size, placed);
   for (int i = 0; where == ViewPlace::kCopied && i < tokens_told; ++i) {
     const std::string_view token = line_->tokens[static_cast<std::size_t>(i)];
-    if (within(view.data(), view.size(), token.data(), token.size())) {
+    if (within(data, size, token.data(), token.size())) {
       where = ViewPlace::kInToken;
-      placed.offset = static_cast<std::uint32_t>(view.data() - token.data());
+      placed.offset = static_cast<std::uint32_t>(data - token.data());
       placed.token = static_cast<std::uint32_t>(i);
     }
   }
   p = write(p, where);
   if (where != ViewPlace::kNone) p = write(p, placed);
-  if (where == ViewPlace::kCopied) p = write_bytes(p, view.data(), view.size());
-  commit(p);
+  if (where == ViewPlace::kCopied) p = write_bytes(p, data, size);
+  return p;
 }
 
 void ObserverRelay::run_there(std::function<void()> call) {
@@ -498,8 +497,7 @@ void ObserverRelay::file_unopened(const ScanContext& ctx, const std::string& pat
 void ObserverRelay::line_handled(const ScanContext& ctx, const TokenLine& line, int before,
                                  int after) {
   at_line(ctx.file, line);
-  put(RelayEvent::kLineHandled, ContextParts{ctx.file.line_number, ctx.game, ctx.notes}, before,
-      after);
+  put(RelayEvent::kLineHandled, ctx.file.line_number, ctx.game, ctx.notes, before, after);
 }
 
 void ObserverRelay::lineup_entry(const FileCursor& at, const TokenLine& line,
@@ -520,9 +518,13 @@ void ObserverRelay::notes_step(const FileCursor& at, const TokenLine& line, cons
     put(RelayEvent::kNotesStep, step);
     return;
   }
-  put(RelayEvent::kNotesStep, step, *step.entry);
-  put_view(step.entry->first, line.count);
-  put_view(step.entry->last, line.count);
+  // One piece: the step, the entry and its two words.
+  const NameEntry& entry = *step.entry;
+  char* p =
+      reserve(1 + sizeof step + sizeof entry + view_room(entry.first) + view_room(entry.last));
+  p = write(write(write(p, RelayEvent::kNotesStep), step), entry);
+  p = write_view(p, entry.first.data(), entry.first.size(), line.count);
+  commit(write_view(p, entry.last.data(), entry.last.size(), line.count));
 }
 
 void ObserverRelay::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {

@@ -98,7 +98,9 @@ class ObserverRelay final : public ScanObserver {
   // A view of the current line; one inside one of its first `tokens_told`
   // tokens, where none of its regions holds it, keeps its place there.
   void put_view(std::string_view view, int tokens_told);
-  void put_bytes_at(const char* data, std::size_t size, int tokens_told);
+  // A view written in room reserved for it (view_room), where it stands.
+  char* write_view(char* p, const char* data, std::size_t size, int tokens_told);
+  char* write_placed_view(char* p, const char* data, std::size_t size, int tokens_told);
   void put_path(const std::string& path);
   // An event of the file, which carries the context.
   void put_event(RelayEvent event, const ScanContext& ctx);
@@ -118,9 +120,10 @@ class ObserverRelay final : public ScanObserver {
   const TokenLine* line_ = nullptr;   // the line the open events are about
   long long line_number_ = -1;
   RelayRegions regions_;
-  const char* base_ = nullptr;  // where its tokens stand, when in one place
-  std::size_t limit_ = 0;       // bytes there that its views may reach
-  std::string path_;            // as last sent
+  const char* base_ = nullptr;       // where its tokens stand, when in one place
+  std::size_t limit_ = 0;            // bytes there that its views may reach
+  std::string path_;                 // as last sent
+  const char* path_seen_ = nullptr;  // the text of the latest line's path
   bool finished_ = false;
 
   std::mutex mutex_;
