@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -106,9 +107,11 @@ ViewPlace place(const RelayRegions& line, const char* p, std::size_t size, Place
   return ViewPlace::kCopied;
 }
 
+}  // namespace
+
 // The target's side: the events read back from a chunk, told with a
 // context, a line and a name entry of its own.
-struct Replay {
+struct RelayReplay {
   ScanObserver& target;
   ScanContext ctx;
   TokenLine line;
@@ -261,12 +264,17 @@ struct Replay {
   }
 };
 
-}  // namespace
-
-ObserverRelay::ObserverRelay(ScanObserver& target)
-    : target_(target), open_(std::make_unique<RelayChunk>()) {
+ObserverRelay::ObserverRelay(ScanObserver& target, RelayThread thread)
+    : open_(std::make_unique<RelayChunk>()),
+      replay_(std::make_unique<RelayReplay>(RelayReplay{target, {}, {}, {}})) {
   open_->bytes.resize(kChunkBytes + kSlack);
-  thread_ = std::thread(&ObserverRelay::relay_chunks, this);
+  if (thread == RelayThread::kScanThread) return;
+  // Where no thread can be started the events are told on the scan's
+  // thread, a block at a time, as a relay of kScanThread tells them.
+  try {
+    thread_ = std::thread(&ObserverRelay::relay_chunks, this);
+  } catch (const std::system_error&) {  // NOLINT(bugprone-empty-catch): told on this thread
+  }
 }
 
 ObserverRelay::~ObserverRelay() {
@@ -276,9 +284,21 @@ ObserverRelay::~ObserverRelay() {
   }
 }
 
+void ObserverRelay::tell(RelayChunk& chunk) {
+  // After a throw the rest is passed over, so that the scan is not held up.
+  if (!failed_) {
+    try {
+      replay_->tell(chunk);
+    } catch (...) {
+      failed_ = true;
+      thrown_ = std::current_exception();
+    }
+  }
+  chunk.used = 0;
+  chunk.calls.clear();
+}
+
 void ObserverRelay::relay_chunks() {
-  Replay replay{target_, {}, {}, {}};
-  bool failed = false;
   std::unique_lock lock(mutex_);
   for (;;) {
     changed_.wait(lock, [this] { return !written_.empty() || ending_; });
@@ -287,23 +307,17 @@ void ObserverRelay::relay_chunks() {
     written_.pop_front();
     lock.unlock();
     changed_.notify_all();
-    // After a throw the rest is passed over, so that the scan is not held up.
-    if (!failed) {
-      try {
-        replay.tell(*chunk);
-      } catch (...) {
-        failed = true;
-        thrown_ = std::current_exception();
-      }
-    }
-    chunk->used = 0;
-    chunk->calls.clear();
+    tell(*chunk);
     lock.lock();
     spare_.push_back(std::move(chunk));
   }
 }
 
 void ObserverRelay::hand_on() {
+  if (!thread_.joinable()) {
+    tell(*open_);
+    return;
+  }
   std::unique_ptr<RelayChunk> next;
   {
     std::unique_lock lock(mutex_);
@@ -326,12 +340,14 @@ void ObserverRelay::finish() {
   if (finished_) return;
   finished_ = true;
   if (open_->used > 0 || !open_->calls.empty()) hand_on();
-  {
-    const std::lock_guard lock(mutex_);
-    ending_ = true;
+  if (thread_.joinable()) {
+    {
+      const std::lock_guard lock(mutex_);
+      ending_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
   }
-  changed_.notify_all();
-  thread_.join();
   if (thrown_) std::rethrow_exception(std::exchange(thrown_, nullptr));
 }
 
@@ -467,6 +483,8 @@ void ObserverRelay::run_there(std::function<void()> call) {
 }
 
 void ObserverRelay::file_begun(const ScanContext& ctx) {
+  // A chunk may end where a file begins too: no line is being told.
+  if (open_->used >= kChunkBytes) hand_on();
   line_ = nullptr;
   line_number_ = -1;
   put_event(RelayEvent::kFileBegun, ctx);

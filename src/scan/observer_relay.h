@@ -31,6 +31,12 @@
 namespace scorby {
 
 enum class RelayEvent : std::uint8_t;
+struct RelayReplay;
+
+// Where the observer behind a relay is told the events: on a thread of
+// its own, or on the scan's, a block of events at a time (for tests, and
+// where no thread can be started).
+enum class RelayThread { kOwn, kScanThread };
 
 // Where the line being relayed holds its bytes: the views of it that
 // events carry are placed in these.
@@ -53,7 +59,7 @@ class ObserverRelay final : public ScanObserver {
   // Bytes that may be read past any record, as past a line in a read block.
   static constexpr std::size_t kSlack = kPlainReadAhead;
 
-  explicit ObserverRelay(ScanObserver& target);
+  explicit ObserverRelay(ScanObserver& target, RelayThread thread = RelayThread::kOwn);
   ObserverRelay(const ObserverRelay&) = delete;
   ObserverRelay& operator=(const ObserverRelay&) = delete;
   // Finishes; what the target threw is then lost.
@@ -112,10 +118,11 @@ class ObserverRelay final : public ScanObserver {
   void put_placed_tokens(const TokenLine& line);
   void hand_on();
 
+  // The target's side: a chunk told, then emptied for writing again.
+  void tell(RelayChunk& chunk);
   // The target's thread.
   void relay_chunks();
 
-  ScanObserver& target_;
   std::unique_ptr<RelayChunk> open_;  // being written
   const TokenLine* line_ = nullptr;   // the line the open events are about
   long long line_number_ = -1;
@@ -132,6 +139,9 @@ class ObserverRelay final : public ScanObserver {
   std::deque<std::unique_ptr<RelayChunk>> spare_;    // told, to be written again
   bool ending_ = false;                              // nothing more will be written
   std::exception_ptr thrown_;
+  // Touched by the thread that tells the target only.
+  std::unique_ptr<RelayReplay> replay_;
+  bool failed_ = false;  // the target threw
   std::thread thread_;
 };
 

@@ -253,17 +253,20 @@ TEST(ObserverRelay, TellsEveryEventAsTheScanToldIt) {
   const std::string told = scan_told(direct, dir, nullptr, direct);
   ASSERT_GT(told.size(), std::size_t{20} << 20);
 
-  EventText behind;
-  behind.pause_first = std::chrono::milliseconds(300);  // the scan then waits for room
-  ObserverRelay relay(behind);
-  const std::string relayed = scan_told(relay, dir, &relay, behind);
-  // The first difference, not the whole text.
-  std::size_t same = 0;
-  while (same < told.size() && same < relayed.size() && told[same] == relayed[same]) ++same;
-  EXPECT_EQ(same, told.size()) << "first difference at byte " << same << ":\n"
-                               << told.substr(told.rfind('\n', same) + 1, 300) << "\nrelayed:\n"
-                               << relayed.substr(relayed.rfind('\n', same) + 1, 300);
-  EXPECT_EQ(relayed.size(), told.size());
+  // On a thread of its own, and on the scan's, a block at a time.
+  for (const RelayThread thread : {RelayThread::kOwn, RelayThread::kScanThread}) {
+    EventText behind;
+    behind.pause_first = std::chrono::milliseconds(300);  // the scan then waits for room
+    ObserverRelay relay(behind, thread);
+    const std::string relayed = scan_told(relay, dir, &relay, behind);
+    // The first difference, not the whole text.
+    std::size_t same = 0;
+    while (same < told.size() && same < relayed.size() && told[same] == relayed[same]) ++same;
+    EXPECT_EQ(same, told.size()) << "first difference at byte " << same << ":\n"
+                                 << told.substr(told.rfind('\n', same) + 1, 300) << "\nrelayed:\n"
+                                 << relayed.substr(relayed.rfind('\n', same) + 1, 300);
+    EXPECT_EQ(relayed.size(), told.size());
+  }
 }
 
 // A line whose tokens and name words stand where no splitter writes them.
@@ -308,14 +311,17 @@ TEST(ObserverRelay, ThrowsAtTheEndWhatTheObserverThrew) {
     void file_begun(const ScanContext&) override {
       if (++told == 3) throw std::runtime_error("out of room");
     }
-  } failing;
-  ObserverRelay relay(failing);
-  ScanContext ctx;
-  // Enough events to fill every chunk the relay may keep waiting.
-  for (int i = 0; i < 2000000; ++i) relay.file_begun(ctx);
-  EXPECT_THROW(relay.finish(), std::runtime_error);
-  EXPECT_EQ(failing.told, 3);
-  relay.finish();  // once finished, finished
+  };
+  for (const RelayThread thread : {RelayThread::kOwn, RelayThread::kScanThread}) {
+    Failing failing;
+    ObserverRelay relay(failing, thread);
+    ScanContext ctx;
+    // Enough files to fill every chunk the relay may keep waiting.
+    for (int i = 0; i < 1000000; ++i) relay.file_begun(ctx);
+    EXPECT_THROW(relay.finish(), std::runtime_error);
+    EXPECT_EQ(failing.told, 3);
+    relay.finish();  // once finished, finished
+  }
 }
 
 }  // namespace
