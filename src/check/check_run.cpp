@@ -124,10 +124,6 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   Registry registry;
   ScanContext ctx;
   ctx.run.registry = &registry;
-  // The check of each line runs on a thread of its own, beside the reading
-  // of the lines after it; everything it prints, it prints there.
-  ObserverRelay relay(check);
-  ctx.run.observer = &relay;
   // scorby's own messages: the findings say what they mean.
   std::FILE* quiet = std::fopen("/dev/null", "w");
   if (quiet == nullptr) {
@@ -139,26 +135,31 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     std::fclose(quiet);
     return kCouldNotRun;
   }
+  // The check of each line runs on a thread of its own, beside the reading
+  // of the lines after it; everything it prints, it prints there, the
+  // run's own findings among them.
+  ObserverRelay relay(check);
+  ctx.run.observer = &relay;
+  const auto unlined = [&](const std::string& path, const char* message) {
+    relay.run_there([&check, &log, path, message] {
+      check.print_waiting();
+      print_unlined(log, path, message);
+    });
+  };
   // With moves, scorby-league reads only the box files named by date.
   std::optional<int> last_date;
   const auto dated = [&](const std::string& path) {
     const std::optional<int> date = file_date(path);
     if (date && (!last_date || *date > *last_date)) last_date = date;
     if (!date && !league.moves_path.empty()) {
-      relay.run_there([&check, &log, path] {
-        check.print_waiting();
-        print_unlined(log, path, "no date in its name: scorby-league -m does not read it");
-      });
+      unlined(path, "no date in its name: scorby-league -m does not read it");
     }
     return true;
   };
   const bool read = read_box_files(
       ctx, kBoxScoreHandlers, argc, argv, options.first_box_file,
       [&](const std::string& pattern) {
-        relay.run_there([&check, &log, pattern] {
-          check.print_waiting();
-          print_unlined(log, pattern, "matches no file: scorby reads nothing for it");
-        });
+        unlined(pattern, "matches no file: scorby reads nothing for it");
       },
       dated);
   relay.finish();
