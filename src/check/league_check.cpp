@@ -5,7 +5,7 @@
 
 #include "check/roster_check.h"
 #include "command_line/file_date.h"
-#include "league/ledger.h"
+#include "league_files/ledger.h"
 #include "reports/roster.h"
 
 namespace scorby {
