@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "command_line/file_date.h"
+#include "calendar/day_count.h"
 #include "registry/league.h"
 #include "reports/rates.h"
 #include "text/utf8_text.h"

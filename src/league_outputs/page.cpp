@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line/file_date.h"
+#include "calendar/day_count.h"
 #include "league_figures/standings.h"
 #include "league_files/moves.h"
 #include "league_outputs/html_text.h"

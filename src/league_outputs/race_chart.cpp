@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "command_line/file_date.h"
+#include "calendar/day_count.h"
 #include "league_outputs/html_text.h"
 
 namespace scorby {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "command_line/file_date.h"
+#include "calendar/day_count.h"
 #include "league_figures/standings.h"
 #include "league_files/moves.h"
 #include "league_outputs/csv_writer.h"
