@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "league_figures/category_values.h"
+
 namespace scorby {
 
 namespace {

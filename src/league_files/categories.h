@@ -59,18 +59,6 @@ using Categories = std::vector<const Category*>;
 // none.
 Categories classic_categories();
 
-enum class Rounding {
-  kAsPrinted,  // as the totals lines print it
-  kUnrounded,  // rates with the nine digits that give back the very value, as the CSV writes them
-};
-
-// The team's value as the standings print it, unpadded; or unrounded.
-std::string category_text(const Category& category, const TeamTotals& team,
-                          Rounding rounding = Rounding::kAsPrinted);
-
-// Whether the team ranks below every team that pitched.
-bool ranks_last(const Category& category, const TeamTotals& team);
-
 // Reads the categories of a categories line ("AVG HR / W ERA": words
 // split by blanks or tabs, the batting ones before the one '/', the
 // pitching ones after it). What is wrong, each a sentence without its

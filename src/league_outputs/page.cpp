@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/day_count.h"
+#include "league_figures/category_values.h"
 #include "league_figures/standings.h"
 #include "league_files/moves.h"
 #include "league_outputs/html_text.h"

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "calendar/day_count.h"
+#include "league_figures/category_values.h"
 #include "league_figures/standings.h"
 #include "league_outputs/csv_writer.h"
 
