@@ -2,13 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar/day_count.h"
 #include "league_figures/category_values.h"
 #include "league_figures/standings.h"
 #include "league_files/moves.h"
-#include "league_outputs/html_text.h"
+#include "league_outputs/html_writer.h"
 #include "league_outputs/page_reports.h"
 #include "league_outputs/race_chart.h"
 
@@ -53,19 +54,28 @@ section.team{break-before:page}tbody tr:nth-child(even){background:none}
 a{color:inherit;text-decoration:none}h2,caption{break-after:avoid}tr{break-inside:avoid}}
 )";
 
+void print_note(std::string_view text, std::FILE* out) {
+  print_element("p", text, out, " class=\"note\"");
+  std::fputs("\n", out);
+}
+
 bool dated(const RacePoints& race) { return !race.dates.empty() && race.dates.back(); }
 
 void print_head(const RacePoints& race, std::FILE* out) {
   std::string title = "Standings";
   if (dated(race)) title += " after " + iso_date(*race.dates.back());
-  std::fprintf(out,
-               "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-               "<title>%s</title>\n<style>\n%s</style>\n</head>\n<body>\n<h1>%s</h1>\n",
-               title.c_str(), kStyle, title.c_str());
+  std::fputs(
+      "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n",
+      out);
+  print_element("title", title, out);
+  std::fprintf(out, "\n<style>\n%s</style>\n</head>\n<body>\n", kStyle);
+  print_element("h1", title, out);
+  std::fputs("\n", out);
   if (dated(race)) {
-    std::fprintf(out, "<p class=\"note\">The games of %s to %s.</p>\n",
-                 iso_date(*race.dates.front()).c_str(), iso_date(*race.dates.back()).c_str());
+    print_note("The games of " + iso_date(*race.dates.front()) + " to " +
+                   iso_date(*race.dates.back()) + ".",
+               out);
   }
 }
 
@@ -104,14 +114,14 @@ void print_changes_note(const RacePoints& race, const ChangeDates& changes, std:
   note += changes.week
               ? "since the standings after " + iso_date(*race.dates[*changes.week])
               : "no standings from " + std::to_string(kWeek) + " days before the last date";
-  std::fprintf(out, "<p class=\"note\">%s.</p>\n", note.c_str());
+  print_note(note + ".", out);
 }
 
 void print_standings_header(const Categories& categories, bool week, std::FILE* out) {
   std::fputs("<thead><tr><th>Rank</th><th class=\"name\">Team</th>", out);
   for (const Category* c : categories) {
-    std::fprintf(out, "<th>%.*s</th><th>Pts</th>", static_cast<int>(c->name.size()),
-                 c->name.data());
+    print_element("th", c->name, out);
+    std::fputs("<th>Pts</th>", out);
   }
   std::fprintf(out, "<th>Total</th><th>Change</th>%s</tr></thead>\n",
                week ? "<th>7 days</th>" : "");
@@ -127,13 +137,15 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
   std::fputs("<tbody>\n", out);
   for (const Standing& s : rank_teams(ranked.totals, categories)) {
     const auto team = static_cast<std::size_t>(s.team - ranked.totals.data());
-    std::fprintf(out, "<tr><td>%d</td><td class=\"name\"><a href=\"#team-%zu\">%s</a></td>", s.rank,
-                 ranked.teams[team] + 1, html_text(s.team->name).c_str());
+    std::fprintf(out, "<tr><td>%d</td><td class=\"name\">", s.rank);
+    print_element("a", s.team->name, out,
+                  " href=\"#team-" + std::to_string(ranked.teams[team] + 1) + "\"");
+    std::fputs("</td>", out);
     for (std::size_t c = 0; c < categories.size(); ++c) {
       std::string value = category_text(*categories[c], *s.team);
       value.erase(0, value.find_first_not_of(' '));  // the text table's padding
-      std::fprintf(out, "<td>%s</td><td>%s</td>", html_text(value).c_str(),
-                   points_text(s.half_points[c]).c_str());
+      print_element("td", value, out);
+      print_element("td", points_text(s.half_points[c]), out);
     }
     const bool known = !race.dates.empty();
     std::fprintf(out, "<td>%s</td><td>%s</td>", points_text(s.total_half_points).c_str(),
@@ -143,10 +155,11 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
   }
   const std::size_t columns = 2 * categories.size() + (week ? 3 : 2);
   for (const Unranked& u : ranked.left_out) {
-    std::fprintf(out,
-                 "<tr class=\"unranked\"><td>-</td><td class=\"name\">%s</td>"
-                 "<td class=\"name\" colspan=\"%zu\">%s</td></tr>\n",
-                 html_text(u.name).c_str(), columns, html_text(u.reason).c_str());
+    std::fputs("<tr class=\"unranked\"><td>-</td>", out);
+    print_element("td", u.name, out, " class=\"name\"");
+    print_element("td", u.reason, out,
+                  " class=\"name\" colspan=\"" + std::to_string(columns) + "\"");
+    std::fputs("</tr>\n", out);
   }
   std::fputs("</tbody>\n</table></div>\n", out);
   print_changes_note(race, changes, out);
@@ -160,8 +173,8 @@ void print_moves(const TeamLedger& ledger, const Window& window, std::FILE* out)
   }
   std::fputs("<h3>Moves</h3>\n<ul class=\"moves\">\n", out);
   for (const Move* move : moves) {
-    std::fprintf(out, "<li>%s %s</li>\n", iso_date(move->date).c_str(),
-                 html_text(move_text(*move)).c_str());
+    print_element("li", iso_date(move->date) + " " + move_text(*move), out);
+    std::fputs("\n", out);
   }
   std::fputs("</ul>\n", out);
 }
@@ -169,16 +182,17 @@ void print_moves(const TeamLedger& ledger, const Window& window, std::FILE* out)
 void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
   const RosteredTeam& team = league.teams[t];
   const TeamFigures& figures = league.figures[t];
-  std::fprintf(out, "<section class=\"team\" id=\"team-%zu\">\n<h2>Team %s</h2>\n", t + 1,
-               html_text(team.team.name).c_str());
-  const std::string note = "<p class=\"note\">" + html_text(gone_note(league.window)) + "</p>\n";
+  std::fprintf(out, "<section class=\"team\" id=\"team-%zu\">\n", t + 1);
+  print_element("h2", "Team " + team.team.name, out);
+  std::fputs("\n", out);
+  const std::string note = gone_note(league.window);
   if (team.batting) {
     print_batting_table(report_lines(figures.batting, kGoneMark), out);
-    if (any_gone(figures.batting)) std::fputs(note.c_str(), out);
+    if (any_gone(figures.batting)) print_note(note, out);
   }
   if (team.pitching) {
     print_pitching_table(report_lines(figures.pitching, kGoneMark), out);
-    if (any_gone(figures.pitching)) std::fputs(note.c_str(), out);
+    if (any_gone(figures.pitching)) print_note(note, out);
   }
   if (league.with_moves) print_moves(league.ledgers[t], league.window, out);
   std::fputs("</section>\n", out);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "league_outputs/html_text.h"
+#include "league_outputs/html_writer.h"
 #include "reports/rates.h"
 #include "reports/roster_totals.h"
 
@@ -45,8 +45,7 @@ std::string name_of(const ReportLine<Record>& line) {
 void print_row(const Cells& cells, const char* tag, const char* row_class, std::FILE* out) {
   std::fprintf(out, *row_class != '\0' ? "<tr class=\"%s\">" : "<tr%s>", row_class);
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    std::fprintf(out, "<%s%s>%s</%s>", tag, i == 0 ? " class=\"name\"" : "",
-                 html_text(cells[i]).c_str(), tag);
+    print_element(tag, cells[i], out, i == 0 ? " class=\"name\"" : "");
   }
   std::fputs("</tr>\n", out);
 }
@@ -76,8 +75,9 @@ Cells pitching_cells(const Pitcher& p, const PitchingRates& rates) {
 template <class Record, class LineCells, class TotalsCells>
 void print_table(const char* caption, const Cells& header, const ReportLines<Record>& lines,
                  LineCells line_cells, TotalsCells totals_cells, std::FILE* out) {
-  std::fprintf(out, "<div class=\"wide\"><table class=\"report\">\n<caption>%s</caption>\n<thead>",
-               caption);
+  std::fputs("<div class=\"wide\"><table class=\"report\">\n", out);
+  print_element("caption", caption, out);
+  std::fputs("\n<thead>", out);
   print_row(header, "th", "", out);
   std::fputs("</thead>\n<tbody>\n", out);
   std::vector<const Record*> figures;

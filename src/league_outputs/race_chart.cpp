@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "calendar/day_count.h"
-#include "league_outputs/html_text.h"
+#include "league_outputs/html_writer.h"
 
 namespace scorby {
 
@@ -139,9 +139,11 @@ void print_end_labels(const ChartFrame& f, const RacePoints& points,
   const double overflow = ys.empty() ? 0 : ys.back() - (kHeight - 30);
   for (std::size_t i = 0; i < ys.size(); ++i) {
     const std::size_t team = points.final_order[i];
-    std::fprintf(out, "<text class=\"end\" x=\"%.1f\" y=\"%.1f\" fill=\"%s\">%s</text>\n",
-                 f.right + 8, overflow > 0 ? ys[i] - overflow : ys[i], team_colour(team).c_str(),
-                 html_text(names[team]).c_str());
+    char attributes[96];
+    std::snprintf(attributes, sizeof attributes, " class=\"end\" x=\"%.1f\" y=\"%.1f\" fill=\"%s\"",
+                  f.right + 8, overflow > 0 ? ys[i] - overflow : ys[i], team_colour(team).c_str());
+    print_element("text", names[team], out, attributes);
+    std::fputs("\n", out);
   }
 }
 
@@ -150,8 +152,10 @@ void print_legend(const RacePoints& points, const std::vector<std::string>& name
   for (const std::size_t team : points.final_order) {
     std::fprintf(out,
                  "<li><svg width=\"24\" height=\"10\" aria-hidden=\"true\"><line x1=\"1\" "
-                 "y1=\"5\" x2=\"23\" y2=\"5\" stroke=\"%s\" stroke-width=\"3\"/></svg>%s</li>\n",
-                 team_colour(team).c_str(), html_text(names[team]).c_str());
+                 "y1=\"5\" x2=\"23\" y2=\"5\" stroke=\"%s\" stroke-width=\"3\"/></svg>",
+                 team_colour(team).c_str());
+    print_html_text(names[team], out);
+    std::fputs("</li>\n", out);
   }
   std::fputs("</ul>\n", out);
 }

@@ -1,7 +1,8 @@
-#include "league_outputs/html_text.h"
+#include "league_outputs/html_writer.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "text/utf8_text.h"
 
@@ -57,6 +58,19 @@ std::string html_text(std::string_view text) {
     }
   }
   return html;
+}
+
+void print_html_text(std::string_view text, std::FILE* out) {
+  const std::string html = html_text(text);
+  std::fwrite(html.data(), 1, html.size(), out);
+}
+
+void print_element(std::string_view tag, std::string_view text, std::FILE* out,
+                   std::string_view attributes) {
+  std::fprintf(out, "<%.*s%.*s>", static_cast<int>(tag.size()), tag.data(),
+               static_cast<int>(attributes.size()), attributes.data());
+  print_html_text(text, out);
+  std::fprintf(out, "</%.*s>", static_cast<int>(tag.size()), tag.data());
 }
 
 }  // namespace scorby

@@ -1,9 +1,11 @@
-#include "league_outputs/html_text.h"
+#include "league_outputs/html_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "testing/stream_capture.h"
 
 namespace scorby {
 namespace {
@@ -14,7 +16,7 @@ struct HtmlCase {
   std::string html;
 };
 
-TEST(HtmlText, EscapesMarkupWritesUtf8AndReplacesWhatHtmlCannotHold) {
+TEST(HtmlWriter, EscapesMarkupWritesUtf8AndReplacesWhatHtmlCannotHold) {
   const std::vector<HtmlCase> cases = {
       {"plain", "Larks", "Larks"},
       {"empty", "", ""},
@@ -33,6 +35,16 @@ TEST(HtmlText, EscapesMarkupWritesUtf8AndReplacesWhatHtmlCannotHold) {
       {"beside the block", "\xEF\xB7\xB0", "\xEF\xB7\xB0"},
   };
   for (const HtmlCase& c : cases) EXPECT_EQ(html_text(c.text), c.html) << c.what;
+}
+
+// The element's text escaped as html_text escapes it; its markup as given.
+TEST(HtmlWriter, ElementsEscapeTheirTextAlone) {
+  scorby_test::CapturedStream out;
+  print_element("td", "<a&b>", out.get(), " class=\"name\" colspan=\"3\"");
+  print_element("th", "", out.get());
+  print_html_text("O'Neil\x01", out.get());
+  EXPECT_EQ(out.take(),
+            "<td class=\"name\" colspan=\"3\">&lt;a&amp;b&gt;</td><th></th>O&#39;Neil\xEF\xBF\xBD");
 }
 
 }  // namespace
