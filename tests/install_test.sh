@@ -19,7 +19,8 @@ cmake --install "$build_dir" --prefix "$prefix/usr" >/dev/null
 
 fail=0
 for installed in bin/scorby share/man/man1/scorby.1 bin/scorby-league share/man/man1/scorby-league.1 \
-                 bin/scorby-check share/man/man1/scorby-check.1; do
+                 bin/scorby-check share/man/man1/scorby-check.1 share/doc/scorby/README.md \
+                 share/doc/scorby/examples/league; do
   if [[ ! -f $prefix/usr/$installed ]]; then
     echo "not installed: $installed"
     fail=1
