@@ -91,8 +91,7 @@ struct CheckOptions {
 // league, whose teams they name.
 bool read_options(int argc, const char* const* argv, CheckOptions& options, std::FILE* err) {
   OptionScanner scanner;
-  for (int letter;
-       (letter = next_option(scanner, argc, argv, kLetters, err)) != kNoMoreOptions;) {
+  for (int letter; (letter = next_option(scanner, argc, argv, kLetters, err)) != kNoMoreOptions;) {
     if (letter == 'l') {
       options.league_file = scanner.argument;
     } else if (letter == 'k') {
@@ -113,9 +112,12 @@ bool read_options(int argc, const char* const* argv, CheckOptions& options, std:
 void write_check_usage(std::FILE* err) { write_usage_text(err, kSynopsis); }
 
 int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  if (WatchedOutput info(out); write_info_if_asked(argc, argv, kLetters,
-                                                   {kProgram, kSynopsis, kOptionHelp}, info.stream)) {
-    return finish_output(info, err, kProgram) == kExitSuccess ? kNoFindings : kCouldNotRun;
+  {
+    WatchedOutput info(out);
+    if (write_info_if_asked(argc, argv, kLetters, {kProgram, kSynopsis, kOptionHelp},
+                            info.stream)) {
+      return finish_output(info, err, kProgram) == kExitSuccess ? kNoFindings : kCouldNotRun;
+    }
   }
   CheckOptions options;
   if (!read_options(argc, argv, options, err)) {

@@ -129,8 +129,7 @@ bool take_date(const char* argument, char letter, std::optional<int>& date, std:
 // The options; false after the usage text when they are wrong.
 bool read_options(int argc, const char* const* argv, OptionScanner& scanner, LeagueOptions& options,
                   std::FILE* err) {
-  for (int letter;
-       (letter = next_option(scanner, argc, argv, kLetters, err)) != kNoMoreOptions;) {
+  for (int letter; (letter = next_option(scanner, argc, argv, kLetters, err)) != kNoMoreOptions;) {
     bool good = true;
     switch (letter) {
       case 'l':
