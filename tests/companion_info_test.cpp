@@ -2,6 +2,7 @@
 // help names exactly the options of the program's manual page, and scorby
 // itself keeps its own option rules.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 #include <sstream>
@@ -84,6 +85,25 @@ TEST(CompanionInfo, HelpNamesEveryOptionOfTheManual) {
     EXPECT_EQ(among.out, help.out) << c.name;
     EXPECT_EQ(among.err, "") << c.name;
     EXPECT_EQ(among.status, 0) << c.name;
+  }
+}
+
+// As any other output, --help and --version that cannot be written fail
+// with the reason: status 1 for scorby-league, 2 for scorby-check.
+TEST(CompanionInfo, InfoThatCannotBeWrittenFails) {
+  struct stat info {};
+  if (stat("/dev/full", &info) != 0 || !S_ISCHR(info.st_mode)) GTEST_SKIP() << "no /dev/full";
+  for (const Companion& c : companions()) {
+    for (const char* word : {"--help", "--version"}) {
+      RunSpec spec;
+      spec.program = c.binary;
+      spec.word0 = c.name;
+      spec.args = {word};
+      spec.stdout_path = "/dev/full";
+      const RunResult run = run_scorby(spec);
+      EXPECT_EQ(run.err, c.name + ": cannot write the output: No space left on device\n");
+      EXPECT_EQ(run.status, c.name == "scorby-league" ? 1 : 2) << c.name << " " << word;
+    }
   }
 }
 
