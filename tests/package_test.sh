@@ -28,19 +28,18 @@ deb=$work/out/scorby_${version}_$(dpkg --print-architecture).deb
 
 # The control fields: the dependencies are dpkg-shlibdeps', of the C and
 # C++ runtimes.
-dpkg-deb --field "$deb" >"$work/fields"
+dpkg-deb --info "$deb" >"$work/fields"
 for field in "Package: scorby" "Version: $version" "Architecture: $(dpkg --print-architecture)" \
              "Maintainer: scorby developers <maintainers@scorby.example.org>" \
              "Section: utils" "Priority: optional" \
              "Description: batting and pitching figures from baseball box scores"; do
-  grep -qxF "$field" "$work/fields" || fail "no field '$field' in: $(cat "$work/fields")"
+  grep -qxF " $field" "$work/fields" || fail "no field '$field' in: $(cat "$work/fields")"
 done
 depends=$(dpkg-deb --field "$deb" Depends)
 for library in libc6 libstdc++6; do
   [[ $depends =~ (^|, )"$library"\ \(\>=\ [0-9.]+\) ]] || fail "Depends names no $library: $depends"
 done
 [[ $(dpkg-deb --field "$deb" Description | wc -l) -gt 2 ]] || fail "no paragraph under the summary"
-dpkg-deb --info "$deb" >/dev/null
 
 # The files, owned by root, the programs executable, the pages compressed.
 dpkg-deb --contents "$deb" >"$work/contents"
