@@ -33,6 +33,11 @@ for program in scorby scorby-league scorby-check; do
   fi
 done
 ((fail == 0)) || exit 1
+# The pages as written, but for the version the build fills in.
+if grep -l '@PROJECT_VERSION@' "$prefix"/usr/share/man/man1/*.1; then
+  echo "installed pages without their version"
+  exit 1
+fi
 
 # The pattern is quoted so that scorby expands it itself.
 status=0
