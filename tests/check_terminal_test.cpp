@@ -78,7 +78,8 @@ TEST(CheckOnATerminal, EachFindingShowsWhileTheReadingGoesOn) {
   const int last = writing_end(pipe, pid, status);
   ASSERT_GE(last, 0) << "the run ended before it read the pipe: " << status;
   const std::string clean = clean_game();
-  const bool written = write(last, clean.data(), clean.size()) == static_cast<ssize_t>(clean.size());
+  const bool written =
+      write(last, clean.data(), clean.size()) == static_cast<ssize_t>(clean.size());
   close(last);
   waitpid(pid, &status, 0);
 

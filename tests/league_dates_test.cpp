@@ -136,9 +136,8 @@ TEST(LeagueDates, ThePagesSevenDayChangeIsFromAWeekBeforeTheLastDate) {
     dir.write("al19990405.box", read_file(examples + "/al19990405.box"));
     dir.write("al19990406.box", read_file(examples + "/al19990406.box"));
     dir.write(c.last_file, read_file(examples + "/al19990407.box"));
-    const RunResult r = run_league(
-        examples, {"-w", "-l", "league", dir / "al19990405.box", dir / "al19990406.box",
-                   dir / c.last_file});
+    const RunResult r = run_league(examples, {"-w", "-l", "league", dir / "al19990405.box",
+                                              dir / "al19990406.box", dir / c.last_file});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\n<p class=\"note\">" + c.note + "</p>\n"), std::string::npos) << r.out;
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -38,7 +38,8 @@ std::string PseudoTerminal::read_until(const std::string& text, std::chrono::mil
   std::string got;
   char chunk[4096];
   while (got.find(text) == std::string::npos) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     pollfd ready{controller_, POLLIN, 0};
     if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
     const ssize_t size = read(controller_, chunk, sizeof chunk);
