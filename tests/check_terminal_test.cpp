@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "testing/pseudo_terminal.h"
@@ -18,9 +19,10 @@
 namespace scorby_test {
 namespace {
 
-// Lines the scan reads and passes over, enough to fill many of the blocks
-// in which the check is told what was read; only the file's end is a
-// finding.
+// Four megabytes of lines that the scan reads and passes over; only the
+// file's end is a finding. The check is told what was read a block at a
+// time (the observer relay's megabyte of events, some half a megabyte of
+// these lines): a much shorter run shows nothing before its reading ends.
 std::string wire_story() {
   std::string text;
   for (int line = 0; line < 70000; ++line) {
@@ -45,7 +47,8 @@ int writing_end(const std::string& pipe, pid_t run, int& status) {
 
 // A misspelt city, then the story, then a file that is a pipe: the run
 // waits there until the test writes a clean game into it. The first
-// finding must reach the terminal before that.
+// finding must reach the terminal before that; held in a buffer, it would
+// come only at the end. The time limit bounds only a failing run.
 TEST(CheckOnATerminal, EachFindingShowsWhileTheReadingGoesOn) {
   const TempDir dir;
   std::string game = clean_game();
@@ -76,6 +79,7 @@ TEST(CheckOnATerminal, EachFindingShowsWhileTheReadingGoesOn) {
   const std::string before = terminal.read_until(first, std::chrono::seconds(30));
   int status = -1;
   const int last = writing_end(pipe, pid, status);
+  if (last < 0 && kill(pid, SIGKILL) == 0) waitpid(pid, &status, 0);
   ASSERT_GE(last, 0) << "the run ended before it read the pipe: " << status;
   const std::string clean = clean_game();
   const bool written =
