@@ -81,6 +81,10 @@ std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
   return standings;
 }
 
+bool ranks_above(const Category& category, const TeamTotals& a, const TeamTotals& b) {
+  return placing(a, category).better_than(placing(b, category));
+}
+
 // Without a floating-point conversion: the race writes one for every team
 // and date.
 std::string points_text(int half_points) {

@@ -27,6 +27,10 @@ struct Standing {
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
                                  const Categories& categories);
 
+// Whether team `a` ranks above team `b` in the category, as the standings
+// place them.
+bool ranks_above(const Category& category, const TeamTotals& a, const TeamTotals& b);
+
 // Doubled points as the standings print them: "9.5".
 std::string points_text(int half_points);
 
