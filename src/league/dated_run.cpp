@@ -67,8 +67,10 @@ void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
   const Categories& categories = shown.categories;
   if (options.page) {
     print_league_page(shown, race_points(race, ranked, categories), out);
-  } else if (options.csv) {
+  } else if (options.csv && !options.gaps) {
     print_race_csv(race, ranked, categories, out);
+  } else if (options.csv) {
+    print_league_csv(shown, out);  // the gaps' table, which -g puts in place of the race's
   } else {
     print_race_table(race_points(race, ranked, categories), names_of(shown, ranked), out);
     print_league(shown, out);
@@ -127,7 +129,8 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
       dated ? league_figures(registry, ledgers, &batters, &pitchers, window)
             : league_figures(registry, ledgers, nullptr, nullptr, window);
   const LeagueFigures shown{
-      rostered, ledgers, figures, categories, window, dated, !options.moves_file.empty()};
+      rostered,    ledgers, figures, categories, window, dated, !options.moves_file.empty(),
+      options.gaps};
   if (race) {
     print_race_output(options, shown, *race, out);
   } else {

@@ -24,9 +24,9 @@ namespace {
 
 constexpr const char* kProgram = "scorby-league";
 constexpr const char* kSynopsis =
-    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-s YYYYMMDD] [-e YYYYMMDD] "
+    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-g] [-s YYYYMMDD] [-e YYYYMMDD] "
     "[-m movesfile] boxfile [boxfile...]";
-constexpr const char* kLetters = "l:carws:e:m:";
+constexpr const char* kLetters = "l:carwgs:e:m:";
 
 // What --help says of each option, as the manual's OPTIONS has them.
 constexpr OptionHelp kOptionHelp[] = {
@@ -35,6 +35,7 @@ constexpr OptionHelp kOptionHelp[] = {
     {"-a", "every player seen, not only the rostered ones"},
     {"-r", "the race: the standings after every date"},
     {"-w", "write one HTML page instead of any other output"},
+    {"-g", "what it takes to gain a point in each category"},
     {"-s YYYYMMDD", "the window's first date: read only box files dated on it or later"},
     {"-e YYYYMMDD", "the window's last date: read only box files dated on it or earlier"},
     {"-m movesfile", "read the moves ledger from movesfile"},
@@ -76,9 +77,9 @@ int run_undated_league(const LeagueOptions& options, const LeagueFile& league, i
   const std::vector<TeamLedger> ledgers =
       keep_ledgers(team_rosters(rostered), {}, league.teams, none);
   const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
-  print_league_output(
-      {rostered, ledgers, figures, league.settings.categories, Window{}, false, false},
-      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  print_league_output({rostered, ledgers, figures, league.settings.categories, Window{}, false,
+                       false, options.gaps},
+                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
   return kExitSuccess;
 }
 
@@ -146,6 +147,9 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
         break;
       case 'w':
         options.page = true;
+        break;
+      case 'g':
+        options.gaps = true;
         break;
       case 's':
         good = take_date(scanner.argument, 's', options.first_date, err);

@@ -45,8 +45,9 @@ struct CategoryGap {
 };
 
 struct LeagueGaps {
-  std::vector<Standing> standings;       // as rank_teams gives them
-  std::vector<std::vector<CategoryGap>> gaps;  // for each standing, the league's categories in order
+  std::vector<Standing> standings;  // as rank_teams gives them
+  std::vector<std::vector<CategoryGap>>
+      gaps;  // for each standing, the league's categories in order
 };
 
 // The gaps of these teams in these categories. `shortfalls`, when given,

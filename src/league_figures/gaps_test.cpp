@@ -47,8 +47,8 @@ struct Seen {
 };
 
 void PrintTo(const Seen& s, std::ostream* os) {
-  *os << "pass " << s.to_pass << " (+" << s.gained << "), margin " << s.margin << " (-"
-      << s.risked << ")";
+  *os << "pass " << s.to_pass << " (+" << s.gained << "), margin " << s.margin << " (-" << s.risked
+      << ")";
 }
 
 Seen seen(const CategoryGap& gap) {
@@ -174,8 +174,7 @@ TEST(Gaps, TiesUnreachedPlacesAndTeamsWithoutOuts) {
   // A team without an out ranks last in ERA: 28 outs without a run bring
   // its 3 runs under 3.00 (27 tie it); the team above can give up any
   // number of runs and stay above it.
-  const std::vector<TeamTotals> no_outs = {team("A", {.outs = 90, .er = 10}),
-                                           team("B", {.er = 3})};
+  const std::vector<TeamTotals> no_outs = {team("A", {.outs = 90, .er = 10}), team("B", {.er = 3})};
   EXPECT_EQ(seen(gap_of(no_outs, "ERA", "B")), (Seen{28, 2, -1, 0}));
   EXPECT_EQ(seen(gap_of(no_outs, "ERA", "A")), (Seen{-1, 0, -1, 0}));
 }

@@ -7,6 +7,7 @@
 #include "league_figures/standings.h"
 #include "league_files/moves.h"
 #include "league_outputs/csv_writer.h"
+#include "league_outputs/gaps_output.h"
 #include "reports/batting_report.h"
 #include "reports/pitching_report.h"
 
@@ -109,10 +110,17 @@ void print_league(const LeagueFigures& league, std::FILE* out) {
   print_standings(out, rank_teams(ranked.totals, league.categories), league.categories,
                   ranked.left_out);
   std::fputc('\f', out);
+  if (league.with_gaps)
+    print_gaps(league_gaps(ranked.totals, league.categories), league.categories, out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
 }
 
 void print_league_csv(const LeagueFigures& league, std::FILE* out) {
+  if (league.with_gaps) {
+    const RankedTeams ranked = ranked_teams(league);  // what the gaps' standings point into
+    print_gaps_csv(league_gaps(ranked.totals, league.categories), league.categories, out);
+    return;
+  }
   const DateColumns columns = league.dated ? DateColumns::kWith : DateColumns::kWithout;
   write_csv_header(out, columns);
   for (std::size_t t = 0; t < league.teams.size(); ++t) {

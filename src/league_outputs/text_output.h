@@ -24,6 +24,7 @@ struct LeagueFigures {
   Window window;
   bool dated = false;       // the CSV's rows cover dates
   bool with_moves = false;  // each section lists its team's moves
+  bool with_gaps = false;   // what it takes to gain a point: a page of its own, or the CSV
 };
 
 // Marks a player no longer on the team at the window's end.
