@@ -92,7 +92,8 @@ TEST_F(HandWorkedGaps, ATableATeamAfterTheStandings) {
   EXPECT_EQ(r.err, "");
   // The standings' page, then the gaps' page, then the sections as before.
   const std::size_t standings_end = plain.out.find('\f') + 1;
-  EXPECT_EQ(r.out, plain.out.substr(0, standings_end) + kGapsText + plain.out.substr(standings_end));
+  EXPECT_EQ(r.out,
+            plain.out.substr(0, standings_end) + kGapsText + plain.out.substr(standings_end));
 }
 
 TEST_F(HandWorkedGaps, TheCsvInPlaceOfAnyOtherTable) {

@@ -68,15 +68,14 @@ void print_gaps_csv(const LeagueGaps& gaps, const Categories& categories, std::F
     const Standing& s = gaps.standings[i];
     for (std::size_t c = 0; c < categories.size(); ++c) {
       const CategoryGap& gap = gaps.gaps[i][c];
-      const std::string cells[] = {
-          s.team->name,
-          std::string(categories[c]->name),
-          category_text(*categories[c], *s.team, Rounding::kUnrounded),
-          points_text(s.half_points[c]),
-          gap.to_pass ? std::to_string(*gap.to_pass) : "",
-          gained_cell(gap, ""),
-          gap.margin ? std::to_string(*gap.margin) : "",
-          points_cell(gap.margin, gap.risked_half_points, "")};
+      const std::string cells[] = {s.team->name,
+                                   std::string(categories[c]->name),
+                                   category_text(*categories[c], *s.team, Rounding::kUnrounded),
+                                   points_text(s.half_points[c]),
+                                   gap.to_pass ? std::to_string(*gap.to_pass) : "",
+                                   gained_cell(gap, ""),
+                                   gap.margin ? std::to_string(*gap.margin) : "",
+                                   points_cell(gap.margin, gap.risked_half_points, "")};
       write_csv_row(out, cells);
     }
   }
