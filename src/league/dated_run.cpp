@@ -16,6 +16,7 @@
 #include "league_files/ledger.h"
 #include "league_files/moves.h"
 #include "league_files/rostered_teams.h"
+#include "league_outputs/json_output.h"
 #include "league_outputs/page.h"
 #include "league_outputs/race_output.h"
 #include "league_outputs/text_output.h"
@@ -65,7 +66,9 @@ void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
                        const RaceTally& race, std::FILE* out) {
   const std::vector<std::size_t> ranked = ranked_teams(shown).teams;
   const Categories& categories = shown.categories;
-  if (options.page) {
+  if (options.json) {
+    print_league_json(shown, &race, out);
+  } else if (options.page) {
     print_league_page(shown, race_points(race, ranked, categories), out);
   } else if (options.csv && !options.gaps) {
     print_race_csv(race, ranked, categories, out);
@@ -116,7 +119,8 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   const Categories& categories = league.settings.categories;
   const std::vector<std::string> names = team_names(teams);
   std::optional<RaceTally> race;
-  if (options.race || options.page) race.emplace(registry, ledgers, names, categories);
+  if (options.race || options.page || options.json)
+    race.emplace(registry, ledgers, names, categories);
   DatingObserver observer(batters, pitchers, race ? &*race : nullptr);
   // Without dates every box file is read, dated or not.
   if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,

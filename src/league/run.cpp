@@ -24,9 +24,9 @@ namespace {
 
 constexpr const char* kProgram = "scorby-league";
 constexpr const char* kSynopsis =
-    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-g] [-s YYYYMMDD] [-e YYYYMMDD] "
+    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-g] [-j] [-s YYYYMMDD] [-e YYYYMMDD] "
     "[-m movesfile] boxfile [boxfile...]";
-constexpr const char* kLetters = "l:carwgs:e:m:";
+constexpr const char* kLetters = "l:carwgjs:e:m:";
 
 // What --help says of each option, as the manual's OPTIONS has them.
 constexpr OptionHelp kOptionHelp[] = {
@@ -36,6 +36,7 @@ constexpr OptionHelp kOptionHelp[] = {
     {"-r", "the race: the standings after every date"},
     {"-w", "write one HTML page instead of any other output"},
     {"-g", "what it takes to gain a point in each category"},
+    {"-j", "write one JSON document instead of any other output"},
     {"-s YYYYMMDD", "the window's first date: read only box files dated on it or later"},
     {"-e YYYYMMDD", "the window's last date: read only box files dated on it or earlier"},
     {"-m movesfile", "read the moves ledger from movesfile"},
@@ -150,6 +151,9 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
         break;
       case 'g':
         options.gaps = true;
+        break;
+      case 'j':
+        options.json = true;
         break;
       case 's':
         good = take_date(scanner.argument, 's', options.first_date, err);

@@ -59,33 +59,40 @@ std::string json_string(std::string_view text) {
   return json;
 }
 
+void JsonWriter::indent() const {
+  std::fputc('\n', out_);
+  for (std::size_t i = 0; i < levels_.size(); ++i) std::fputs("  ", out_);
+}
+
 void JsonWriter::start(std::string_view key) {
   if (!levels_.empty()) {
     Level& level = levels_.back();
-    std::fputs(level.empty ? "\n" : ",\n", out_);
+    if (!level.empty) std::fputc(',', out_);
+    if (level.one_line) {
+      if (!level.empty) std::fputc(' ', out_);
+    } else {
+      indent();
+    }
     level.empty = false;
-    for (std::size_t i = 0; i < levels_.size(); ++i) std::fputs("  ", out_);
     if (level.closing == '}') std::fprintf(out_, "%s: ", json_string(key).c_str());
   }
 }
 
-void JsonWriter::open(std::string_view key, char bracket) {
+void JsonWriter::open(std::string_view key, char bracket, Layout layout) {
   start(key);
   std::fputc(bracket, out_);
-  levels_.push_back({bracket == '{' ? '}' : ']'});
+  const bool one_line = layout == Layout::kOneLine || (!levels_.empty() && levels_.back().one_line);
+  levels_.push_back({bracket == '{' ? '}' : ']', one_line});
 }
 
-void JsonWriter::open_object(std::string_view key) { open(key, '{'); }
+void JsonWriter::open_object(std::string_view key, Layout layout) { open(key, '{', layout); }
 
-void JsonWriter::open_array(std::string_view key) { open(key, '['); }
+void JsonWriter::open_array(std::string_view key, Layout layout) { open(key, '[', layout); }
 
 void JsonWriter::close() {
   const Level level = levels_.back();
   levels_.pop_back();
-  if (!level.empty) {
-    std::fputc('\n', out_);
-    for (std::size_t i = 0; i < levels_.size(); ++i) std::fputs("  ", out_);
-  }
+  if (!level.empty && !level.one_line) indent();
   std::fputc(level.closing, out_);
   if (levels_.empty()) std::fputc('\n', out_);
 }

@@ -15,6 +15,10 @@ namespace scorby {
 // every control character escaped.
 std::string json_string(std::string_view text);
 
+// An object or array a member a line, or all on one line (and so is
+// everything inside it).
+enum class Layout { kLines, kOneLine };
+
 // Each call writes one value: a member of the object being written (its
 // key given) or an element of the array being written (the key ignored),
 // or the document itself at the start.
@@ -22,8 +26,8 @@ class JsonWriter {
  public:
   explicit JsonWriter(std::FILE* out) : out_(out) {}
 
-  void open_object(std::string_view key = {});
-  void open_array(std::string_view key = {});
+  void open_object(std::string_view key = {}, Layout layout = Layout::kLines);
+  void open_array(std::string_view key = {}, Layout layout = Layout::kLines);
   void close();  // the object or array last opened; the document ends with a line end
 
   void string(std::string_view key, std::string_view text);
@@ -34,11 +38,13 @@ class JsonWriter {
 
  private:
   void start(std::string_view key);
-  void open(std::string_view key, char bracket);
+  void open(std::string_view key, char bracket, Layout layout);
+  void indent() const;
 
   std::FILE* out_;
   struct Level {
     char closing;
+    bool one_line = false;
     bool empty = true;
   };
   std::vector<Level> levels_;

@@ -78,6 +78,15 @@ TEST(JsonWriter, AMemberALineIndented) {
   json.close();
   json.open_array("none");
   json.close();
+  json.open_object("line", Layout::kOneLine);
+  json.number("value", "0.25");
+  json.open_array("in");
+  json.number("", "1");
+  json.number("", "2");
+  json.close();
+  json.open_object("nothing");
+  json.close();
+  json.close();
   json.boolean("ranked", true);
   json.close();
   EXPECT_EQ(out.take(),
@@ -90,6 +99,7 @@ TEST(JsonWriter, AMemberALineIndented) {
             "  ],\n"
             "  \"empty\": {},\n"
             "  \"none\": [],\n"
+            "  \"line\": {\"value\": 0.25, \"in\": [1, 2], \"nothing\": {}},\n"
             "  \"ranked\": true\n"
             "}\n");
 }
