@@ -151,5 +151,25 @@ TEST_F(HandWorkedGaps, OnThePageFirstInEachTeamsSection) {
   EXPECT_EQ(without, plain.out);
 }
 
+// The README's examples are what the sample league's run prints.
+TEST(LeagueGaps, TheReadmeExampleShowsWhatTheRunPrints) {
+  const std::string readme = read_file(source_path("README.md"));
+  const std::string examples = source_path("examples");
+  const std::vector<std::string> args = {"-g", "-l", "league", "-m", "moves", "*.box"};
+  const std::size_t at = readme.find("```\nOwls: rank 2");
+  ASSERT_NE(at, std::string::npos);
+  const std::string table = readme.substr(at + 4, readme.find("```\n", at + 4) - at - 4);
+  EXPECT_NE(run_league(examples, args).out.find("\n" + table + "\n"), std::string::npos) << table;
+  const std::size_t csv_at = readme.find("```\nteam,category,");
+  ASSERT_NE(csv_at, std::string::npos);
+  std::string csv;
+  for (std::size_t i = csv_at + 4; i < readme.find("```\n", csv_at + 4); ++i) {
+    csv += readme[i] == '\n' ? std::string("\r\n") : std::string(1, readme[i]);
+  }
+  std::vector<std::string> csv_args = args;
+  csv_args.insert(csv_args.begin(), "-c");
+  EXPECT_TRUE(run_league(examples, csv_args).out.starts_with(csv)) << csv;
+}
+
 }  // namespace
 }  // namespace scorby_test

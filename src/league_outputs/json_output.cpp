@@ -123,8 +123,7 @@ void write_gaps(JsonWriter& json, const LeagueGaps& gaps) {
       json.string("category", gap.category->name);
       amount_member(json, "to_pass", gap.to_pass);
       json.string("to_pass_unit", gap.pass_unit);
-      points_member(json, "points_gained", gap.to_pass && !gap.to_minimum,
-                    gap.gained_half_points);
+      points_member(json, "points_gained", gap.to_pass && !gap.to_minimum, gap.gained_half_points);
       json.boolean("to_minimum", gap.to_minimum);
       amount_member(json, "margin", gap.margin);
       json.string("margin_unit", gap.margin_unit);
