@@ -151,6 +151,37 @@ TEST_F(HandWorkedGaps, OnThePageFirstInEachTeamsSection) {
   EXPECT_EQ(without, plain.out);
 }
 
+// -j holds the same gaps, and wins over every other output but -a's, as
+// -a wins over -g.
+TEST_F(HandWorkedGaps, TheJsonHoldsThemAndWhichOptionWins) {
+  const RunResult json = run({"-j", "-l", "league", "*.box"});
+  EXPECT_EQ(json.status, 0);
+  EXPECT_EQ(json.err, "");
+  for (const char* line : {
+           "    {\"team\": \"Bats\", \"category\": \"AVG\", \"to_pass\": 2, \"to_pass_unit\": "
+           "\"hits\", \"points_gained\": 1.0, \"to_minimum\": false, \"margin\": null, "
+           "\"margin_unit\": \"at bats\", \"points_at_risk\": null},\n",
+           "    {\"team\": \"Aces\", \"category\": \"IP\", \"to_pass\": null, \"to_pass_unit\": "
+           "\"outs\", \"points_gained\": null, \"to_minimum\": false, \"margin\": 3, "
+           "\"margin_unit\": \"outs\", \"points_at_risk\": 1.0},\n",
+           "        \"IP\": {\"value\": 27, \"points\": 2.0}\n",
+           "  \"window\": {\"first\": null, \"last\": null},\n",
+       }) {
+    EXPECT_NE(json.out.find(line), std::string::npos) << line;
+  }
+  EXPECT_EQ(run({"-w", "-c", "-r", "-g", "-j", "-l", "league", "*.box"}).out, json.out);
+  EXPECT_EQ(run({"-c", "-a", "-g", "-j", "*.box"}).out, run({"-c", "-a", "*.box"}).out);
+  // In a window the dates are known; undated files give a race of one
+  // standings without a date.
+  EXPECT_NE(run({"-j", "-e", "19810601", "-l", "league", "*.box"})
+                .out.find("  \"window\": {\"first\": \"1981-06-01\", \"last\": \"1981-06-01\"},\n"),
+            std::string::npos);
+  dir_.write("opening.box", "");
+  const std::string undated = run({"-j", "-l", "league", "*.box"}).out;
+  EXPECT_NE(undated.find("  \"race\": [\n    {\n      \"date\": null,\n"), std::string::npos);
+  EXPECT_EQ(undated.find("\"date\": \"1981"), std::string::npos);
+}
+
 // The README's examples are what the sample league's run prints.
 TEST(LeagueGaps, TheReadmeExampleShowsWhatTheRunPrints) {
   const std::string readme = read_file(source_path("README.md"));
