@@ -90,11 +90,13 @@ const Ways kWays[] = {
      {"outs", [](TeamTotals& t, std::int64_t x) { add_outs(t.pitching.sums, -x); }}},
 };
 
-const Ways& ways_of(const Category& category) {
+// Every category has its ways; a category without gives gaps without
+// units, which the table's test finds.
+const Ways* ways_of(const Category& category) {
   for (const Ways& ways : kWays) {
-    if (ways.category == category.name) return ways;
+    if (ways.category == category.name) return &ways;
   }
-  return kWays[0];  // every category has its ways: the table's test sees to it
+  return nullptr;
 }
 
 // The team after the change, its rates computed again from its sums.
@@ -147,9 +149,11 @@ bool below_minimum(const Category& category, const Shortfall& shortfall) {
 CategoryGap gap_of(const std::vector<TeamTotals>& teams, std::size_t team, int half_points,
                    const Categories& categories, std::size_t c, const Shortfall* shortfall) {
   const Category& category = *categories[c];
-  const Ways& ways = ways_of(category);
   CategoryGap gap;
   gap.category = &category;
+  const Ways* found = ways_of(category);
+  if (found == nullptr) return gap;
+  const Ways& ways = *found;
   gap.pass_unit = ways.pass.unit;
   gap.margin_unit = ways.lose.unit;
   if (shortfall != nullptr && below_minimum(category, *shortfall)) {

@@ -151,14 +151,20 @@ TEST(Gaps, EachKindOfCategoryInItsUnits) {
   }
 }
 
-TEST(Gaps, EveryCategoryHasItsUnits) {
+// In every category each way goes the way it should: B, below A or tied
+// with it, has an amount that passes A, and A a margin over B.
+TEST(Gaps, EveryCategoryHasItsUnitsEachGoingItsWay) {
+  const std::vector<TeamTotals> teams = {
+      team("A", {.h = 3, .ab = 9, .outs = 9, .er = 1, .hits_allowed = 3, .so = 3}),
+      team("B", {.h = 1, .ab = 9, .outs = 3, .er = 1, .hits_allowed = 3, .so = 1})};
   for (const Category& category : every_category()) {
     SCOPED_TRACE(category.name);
-    const std::vector<TeamTotals> teams = {team("A", {.h = 3, .ab = 9, .outs = 9, .so = 3}),
-                                           team("B", {.h = 1, .ab = 9, .outs = 3, .so = 1})};
-    const LeagueGaps league = league_gaps(teams, {&category});
-    EXPECT_FALSE(league.gaps[0][0].pass_unit.empty());
-    EXPECT_FALSE(league.gaps[0][0].margin_unit.empty());
+    const CategoryGap a = gap_of(teams, std::string(category.name).c_str(), "A");
+    const CategoryGap b = gap_of(teams, std::string(category.name).c_str(), "B");
+    EXPECT_FALSE(b.pass_unit.empty());
+    EXPECT_FALSE(a.margin_unit.empty());
+    EXPECT_TRUE(b.to_pass);
+    EXPECT_TRUE(a.margin);
   }
 }
 
