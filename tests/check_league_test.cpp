@@ -76,7 +76,7 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
       "passes the move over\n"
       "moves:7: no team of the league (\"Hawks\"): scorby-league passes the move over\n"
       "moves:8: no date YYYYMMDD (\"1981-06-01\"): scorby-league passes the move over\n"
-      "moves:9: neither add nor drop (\"trade\"): scorby-league passes the move over\n"
+      "moves:9: no word to in a trade: scorby-league passes the move over\n"
       "moves:10: neither batter nor pitcher (\"hitter\"): scorby-league passes the move over\n"
       "moves:11: too few words for a move: scorby-league passes the move over\n"
       "moves:12: no player's name (\"NL\"): scorby-league passes the move over\n"

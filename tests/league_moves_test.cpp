@@ -301,7 +301,7 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
              "19810603 Aces drop batter Abel\n"
              "19810631 Aces drop batter Ames\n"
              "19810604 Hawks drop batter Ames\n"
-             "19810604 Aces trade batter Ames\n"
+             "19810604 Aces swap batter Ames\n"
              "19810604 Aces drop hitter Ames\n"
              "19810604 Aces drop batter\n"
              "19810604 Aces drop batter AL\n"
@@ -316,7 +316,7 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
   EXPECT_EQ(r.err,
             "No date YYYYMMDD on line 2 in bad: 19810631.\n"
             "No team of the league on line 3 in bad: Hawks.\n"
-            "Neither add nor drop on line 4 in bad: trade.\n"
+            "Neither add, drop, reserve, activate nor trade on line 4 in bad: swap.\n"
             "Neither batter nor pitcher on line 5 in bad: hitter.\n"
             "Too few words for a move on line 6 in bad.\n"
             "No player's name on line 7 in bad: AL.\n"

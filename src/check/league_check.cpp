@@ -192,11 +192,15 @@ void check_league(const Registry& registry, const LeagueToCheck& league,
     find_shared(league, placed, k, findings);
   }
   for (const Move& move : league.moves) {
-    if (!last_date || move.date <= *last_date) continue;
+    if (!last_date || move.effective <= *last_date) continue;
+    const std::string when = move.effective == move.date
+                                 ? "is dated " + iso_date(move.date)
+                                 : "takes effect on " + iso_date(move.effective) +
+                                       " (the lineup day after " + iso_date(move.date) + ")";
     findings.moves.push_back(
-        {move.line, format_text("the move is dated %s, after the last box file (%s): it changes "
-                                "no game read",
-                                iso_date(move.date).c_str(), iso_date(*last_date).c_str())});
+        {move.line,
+         format_text("the move %s, after the last box file (%s): it changes no game read",
+                     when.c_str(), iso_date(*last_date).c_str())});
   }
   for (std::size_t t = 0; t < team_count; ++t) {
     print_sorted(log, league.teams[t].batting_roster, findings.rosters[t * 2]);
