@@ -396,7 +396,8 @@ namespace {
 
 // The real 1981 games with their rosters dealt out to four teams, and a
 // season of moves: a trade in May, a drop on a day without games and the
-// player added back in September, a pitcher on two teams at once.
+// player added back in September, a pitcher on two teams at once and on
+// reserve on one of them for the summer.
 TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
   const TempDir league;
   const std::string games = source_path("tests/realdata-1981");
@@ -429,7 +430,13 @@ TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
                             cubs_pitcher +
                             "\n"
                             "19810827 Dons drop pitcher " +
-                            dons_pitcher + "\n");
+                            dons_pitcher +
+                            "\n"
+                            "19810610 Cubs reserve pitcher " +
+                            cubs_pitcher +
+                            "\n"
+                            "19810815 Cubs activate pitcher " +
+                            cubs_pitcher + "\n");
 
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(games)) {
@@ -457,7 +464,8 @@ TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
                         "Aces " + bats_batter + " 1981-05-16 1981-09-27",
                         "Bats " + bats_batter + " 1981-04-10 1981-05-15",
                         "Bats " + aces_batter + " 1981-05-16 1981-09-27",
-                        "Cubs " + cubs_pitcher + " 1981-04-10 1981-09-27",
+                        "Cubs " + cubs_pitcher + " 1981-04-10 1981-06-09",
+                        "Cubs " + cubs_pitcher + " 1981-08-15 1981-09-27",
                         "Dons " + dons_pitcher + " 1981-04-10 1981-08-26",
                         "Dons " + cubs_pitcher + " 1981-05-15 1981-09-27",
                     }));
