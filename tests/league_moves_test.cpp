@@ -89,6 +89,16 @@ void expect_stints_are_their_games(const std::string& cwd, const std::vector<std
   EXPECT_GT(checked, 0);
 }
 
+// Each row of a league's CSV as "team name from to AB n IP n".
+std::vector<std::string> stint_lines(const std::string& csv) {
+  std::vector<std::string> stints;
+  for (const CsvRow& row : csv_rows(csv)) {
+    stints.push_back(row.at("team") + " " + row.at("roster_name") + " " + row.at("from") + " " +
+                     row.at("to") + " AB " + row.at("AB") + " IP " + row.at("IP"));
+  }
+  return stints;
+}
+
 // One game of Toronto at Boston in which every batter has `at_bats` at
 // bats and one hit, Abel homers, Boyd steals, Pike wins with `at_bats`
 // strikeouts, Quin loses and Quay pitches the ninth. On the day of 8 at
@@ -252,24 +262,19 @@ TEST_F(HandWorkedLeague, TheCsvHasARowForEachStintWithTheGamesOfItsDays) {
   const RunResult r =
       run({"-c", "-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605", "*.box"});
   EXPECT_EQ(r.status, 0);
-  std::vector<std::string> stints;
-  for (const CsvRow& row : csv_rows(r.out)) {
-    stints.push_back(row.at("team") + " " + row.at("roster_name") + " " + row.at("from") + " " +
-                     row.at("to") + " AB " + row.at("AB") + " IP " + row.at("IP"));
-  }
-  EXPECT_EQ(stints, (std::vector<std::string>{
-                        "Aces Abel 1981-06-02 1981-06-02 AB 2 IP ",
-                        "Aces Ames 1981-06-05 1981-06-05 AB 8 IP ",
-                        "Aces Boyd 1981-06-03 1981-06-05 AB 12 IP ",
-                        "Aces Pike 1981-06-02 1981-06-05 AB  IP 27.0",
-                        "Bats Bell 1981-06-02 1981-06-05 AB 14 IP ",
-                        "Bats Boyd 1981-06-02 1981-06-02 AB 2 IP ",
-                        "Bats Abel 1981-06-03 1981-06-05 AB 12 IP ",
-                        "Bats Quin 1981-06-02 1981-06-04 AB  IP 16.0",
-                        "Cubs Crum 1981-06-02 1981-06-03 AB  IP ",
-                        "Cubs Dunn 1981-06-02 1981-06-05 AB 6 IP ",
-                        "Cubs Quay 1981-06-03 1981-06-05 AB  IP 1.0",
-                    }));
+  EXPECT_EQ(stint_lines(r.out), (std::vector<std::string>{
+                                    "Aces Abel 1981-06-02 1981-06-02 AB 2 IP ",
+                                    "Aces Ames 1981-06-05 1981-06-05 AB 8 IP ",
+                                    "Aces Boyd 1981-06-03 1981-06-05 AB 12 IP ",
+                                    "Aces Pike 1981-06-02 1981-06-05 AB  IP 27.0",
+                                    "Bats Bell 1981-06-02 1981-06-05 AB 14 IP ",
+                                    "Bats Boyd 1981-06-02 1981-06-02 AB 2 IP ",
+                                    "Bats Abel 1981-06-03 1981-06-05 AB 12 IP ",
+                                    "Bats Quin 1981-06-02 1981-06-04 AB  IP 16.0",
+                                    "Cubs Crum 1981-06-02 1981-06-03 AB  IP ",
+                                    "Cubs Dunn 1981-06-02 1981-06-05 AB 6 IP ",
+                                    "Cubs Quay 1981-06-03 1981-06-05 AB  IP 1.0",
+                                }));
   expect_stints_are_their_games(
       dir_.path(),
       {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box", "al19810606.box"},
@@ -545,18 +550,14 @@ TEST_F(HandWorkedLeague, ReservedPlayersStayOnTheTeamAndCountForNobody) {
       "\f"
       "Team Aces\n" +
       batting_header +
-
       "     Abel         TOR  ss   3   2 0.667   2   2   0   0   0   0   2   0   0   0 *\n"
       "     Ames         TOR  2b  18   3 0.167   0   0   0   0   0   0   0   0   0   0\n" +
       batting_totals +
-
       "         TOTALS:           21   5 0.238   2   2   0   0   0   0   2   0   0   0\n"
       "* no longer on the team on 1981-06-06\n" +
       pitching_header +
-
       "     Pike         TOR  5  0  0  45.0   5   5  1.00  10   0  0.222  24  0\n" +
       pitching_totals +
-
       "     TOTALS:           5  0  0  45.0   5   5  1.00  10   0  0.222  24  0\n"
       "\n"
       "Moves\n"
@@ -566,18 +567,14 @@ TEST_F(HandWorkedLeague, ReservedPlayersStayOnTheTeamAndCountForNobody) {
       "\f"
       "Team Bats\n" +
       batting_header +
-
       "     Bell         BOS  cf  24   5 0.208   0   5   0   0   0   0   5   0   0   0\n"
       "     Boyd         BOS  ss   1   1 1.000   0   0   1   0   0   0   0   0   0   0 *\n" +
       batting_totals +
-
       "         TOTALS:           25   6 0.240   0   5   1   0   0   0   5   0   0   0\n"
       "* no longer on the team on 1981-06-06\n" +
       pitching_header +
-
       "     Quin         BOS  0  3  0  24.0   6   6  2.25   9   3  0.500   6  3 +\n" +
       pitching_totals +
-
       "     TOTALS:           0  3  0  24.0   6   6  2.25   9   3  0.500   6  3\n"
       "+ on reserve on 1981-06-06\n"
       "\n"
@@ -588,15 +585,12 @@ TEST_F(HandWorkedLeague, ReservedPlayersStayOnTheTeamAndCountForNobody) {
       "\f"
       "Team Cubs\n" +
       batting_header +
-
       "     CRUM         --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
       "     Abel         TOR  ss  21   3 0.143   3   3   0   0   0   0   3   0   0   0\n"
       "     Boyd         BOS  ss  17   2 0.118   0   0   2   0   0   0   0   0   0   0\n" +
       batting_totals +
-
       "         TOTALS:           38   5 0.132   3   3   2   0   0   0   3   0   0   0\n" +
       pitching_header + pitching_totals +
-
       "     TOTALS:           0  0  0   0.0   0   0  0.00   0   0  0.000   0  0\n"
       "\n"
       "Moves\n"
@@ -606,23 +600,18 @@ TEST_F(HandWorkedLeague, ReservedPlayersStayOnTheTeamAndCountForNobody) {
   EXPECT_EQ(r.out, expected);
 
   const RunResult csv = run({"-c", "-l", "league", "-m", "moves2", "al*.box"});
-  std::vector<std::string> stints;
-  for (const CsvRow& row : csv_rows(csv.out)) {
-    stints.push_back(row.at("team") + " " + row.at("roster_name") + " " + row.at("from") + " " +
-                     row.at("to") + " AB " + row.at("AB") + " IP " + row.at("IP"));
-  }
-  EXPECT_EQ(stints, (std::vector<std::string>{
-                        "Aces Abel 1981-06-01 1981-06-02 AB 3 IP ",
-                        "Aces Ames 1981-06-01 1981-06-01 AB 1 IP ",
-                        "Aces Ames 1981-06-05 1981-06-06 AB 17 IP ",
-                        "Aces Pike 1981-06-01 1981-06-06 AB  IP 45.0",
-                        "Bats Bell 1981-06-01 1981-06-06 AB 24 IP ",
-                        "Bats Boyd 1981-06-01 1981-06-01 AB 1 IP ",
-                        "Bats Quin 1981-06-01 1981-06-03 AB  IP 24.0",
-                        "Cubs Crum 1981-06-01 1981-06-06 AB  IP ",
-                        "Cubs Abel 1981-06-03 1981-06-06 AB 21 IP ",
-                        "Cubs Boyd 1981-06-05 1981-06-06 AB 17 IP ",
-                    }));
+  EXPECT_EQ(stint_lines(csv.out), (std::vector<std::string>{
+                                      "Aces Abel 1981-06-01 1981-06-02 AB 3 IP ",
+                                      "Aces Ames 1981-06-01 1981-06-01 AB 1 IP ",
+                                      "Aces Ames 1981-06-05 1981-06-06 AB 17 IP ",
+                                      "Aces Pike 1981-06-01 1981-06-06 AB  IP 45.0",
+                                      "Bats Bell 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Bats Boyd 1981-06-01 1981-06-01 AB 1 IP ",
+                                      "Bats Quin 1981-06-01 1981-06-03 AB  IP 24.0",
+                                      "Cubs Crum 1981-06-01 1981-06-06 AB  IP ",
+                                      "Cubs Abel 1981-06-03 1981-06-06 AB 21 IP ",
+                                      "Cubs Boyd 1981-06-05 1981-06-06 AB 17 IP ",
+                                  }));
   expect_stints_are_their_games(
       dir_.path(),
       {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box", "al19810606.box"},
@@ -668,17 +657,13 @@ TEST_F(HandWorkedLeague, WeeklyLineupsMoveEachMoveToTheNextLineupDay) {
       "\f"
       "Team Aces\n" +
       batting_header +
-
       "     Abel         TOR  ss  24   5 0.208   5   5   0   0   0   0   5   0   0   0\n"
       "     Ames         TOR  2b  24   5 0.208   0   0   0   0   0   0   0   0   0   0\n" +
       batting_totals +
-
       "         TOTALS:           48  10 0.208   5   5   0   0   0   0   5   0   0   0\n" +
       pitching_header +
-
       "     Pike         TOR  5  0  0  45.0   5   5  1.00  10   0  0.222  24  0\n" +
       pitching_totals +
-
       "     TOTALS:           5  0  0  45.0   5   5  1.00  10   0  0.222  24  0\n"
       "\n"
       "Moves\n"
@@ -687,17 +672,13 @@ TEST_F(HandWorkedLeague, WeeklyLineupsMoveEachMoveToTheNextLineupDay) {
       "\f"
       "Team Bats\n" +
       batting_header +
-
       "     Bell         BOS  cf  24   5 0.208   0   5   0   0   0   0   5   0   0   0\n"
       "     Boyd         BOS  ss  24   5 0.208   0   0   5   0   0   0   0   0   0   0\n" +
       batting_totals +
-
       "         TOTALS:           48  10 0.208   0   5   5   0   0   0   5   0   0   0\n" +
       pitching_header +
-
       "     Quin         BOS  0  3  0  24.0   6   6  2.25   9   3  0.500   6  3 +\n" +
       pitching_totals +
-
       "     TOTALS:           0  3  0  24.0   6   6  2.25   9   3  0.500   6  3\n"
       "+ on reserve on 1981-06-06\n"
       "\n"
@@ -706,16 +687,12 @@ TEST_F(HandWorkedLeague, WeeklyLineupsMoveEachMoveToTheNextLineupDay) {
       "\f"
       "Team Cubs\n" +
       batting_header +
-
       "     CRUM         --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n" +
       batting_totals +
-
       "         TOTALS:            0   0 0.000   0   0   0   0   0   0   0   0   0   0\n" +
       pitching_header +
-
       "     Quay         BOS  0  0  0   1.0   0   0  0.00   1   0  1.000   1  0\n" +
       pitching_totals +
-
       "     TOTALS:           0  0  0   1.0   0   0  0.00   1   0  1.000   1  0\n"
       "\n"
       "Moves\n"
@@ -724,21 +701,16 @@ TEST_F(HandWorkedLeague, WeeklyLineupsMoveEachMoveToTheNextLineupDay) {
   EXPECT_EQ(r.out, expected);
 
   const RunResult csv = run({"-c", "-l", "weekly", "-m", "moves3", "al*.box"});
-  std::vector<std::string> stints;
-  for (const CsvRow& row : csv_rows(csv.out)) {
-    stints.push_back(row.at("team") + " " + row.at("roster_name") + " " + row.at("from") + " " +
-                     row.at("to") + " AB " + row.at("AB") + " IP " + row.at("IP"));
-  }
-  EXPECT_EQ(stints, (std::vector<std::string>{
-                        "Aces Abel 1981-06-01 1981-06-06 AB 24 IP ",
-                        "Aces Ames 1981-06-01 1981-06-06 AB 24 IP ",
-                        "Aces Pike 1981-06-01 1981-06-06 AB  IP 45.0",
-                        "Bats Bell 1981-06-01 1981-06-06 AB 24 IP ",
-                        "Bats Boyd 1981-06-01 1981-06-06 AB 24 IP ",
-                        "Bats Quin 1981-06-01 1981-06-04 AB  IP 24.0",
-                        "Cubs Crum 1981-06-01 1981-06-06 AB  IP ",
-                        "Cubs Quay 1981-06-05 1981-06-06 AB  IP 1.0",
-                    }));
+  EXPECT_EQ(stint_lines(csv.out), (std::vector<std::string>{
+                                      "Aces Abel 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Aces Ames 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Aces Pike 1981-06-01 1981-06-06 AB  IP 45.0",
+                                      "Bats Bell 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Bats Boyd 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Bats Quin 1981-06-01 1981-06-04 AB  IP 24.0",
+                                      "Cubs Crum 1981-06-01 1981-06-06 AB  IP ",
+                                      "Cubs Quay 1981-06-05 1981-06-06 AB  IP 1.0",
+                                  }));
 
   // scorby-check reads the lineups as scorby-league does.
   const RunResult check = run_check(dir_.path(), {"-l", "weekly", "-m", "moves3", "al*.box"});

@@ -350,8 +350,7 @@ TEST(LeagueRace, TheLastDateIsTheStandings) {
   expect_last_date_is_the_standings(examples, {"-l", "league", "*.box"});
   expect_last_date_is_the_standings(examples, {"-l", "league", "-m", "moves", "*.box"});
   expect_last_date_is_the_standings(examples, {"-l", "league-5x5", "-m", "moves", "*.box"});
-  expect_last_date_is_the_standings(examples,
-                                    {"-l", "league-rules", "-m", "moves-rules", "*.box"});
+  expect_last_date_is_the_standings(examples, {"-l", "league-rules", "-m", "moves-rules", "*.box"});
   expect_last_date_is_the_standings(examples,
                                     {"-l", "league", "-m", "moves", "-e", "19990406", "*.box"});
 }

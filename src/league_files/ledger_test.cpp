@@ -73,6 +73,20 @@ struct LedgerCase {
   std::vector<std::string> messages = {};
 };
 
+// Each case's moves kept on these rosters: the ledgers and the messages.
+void expect_ledgers(const std::vector<TeamRosters>& rosters, const std::vector<LedgerCase>& cases) {
+  for (const LedgerCase& c : cases) {
+    const std::vector<Move> moves = moves_of(c.moves);
+    std::vector<MoveMessage> messages;
+    const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, kTeams, messages);
+    EXPECT_EQ(described(ledgers), c.ledgers) << c.what;
+    std::vector<std::string> texts;
+    texts.reserve(messages.size());
+    for (const MoveMessage& m : messages) texts.push_back(told_in(m, "moves"));
+    EXPECT_EQ(texts, c.messages) << c.what;
+  }
+}
+
 TEST(Ledger, MovesChangeTheRostersOfTheFirstDayInDateOrder) {
   const Roster aces_batting = roster_of({"Abel", "J Smith AL", "Ames", "Ames"});
   const Roster aces_pitching = roster_of({"Pike"});
@@ -116,16 +130,7 @@ TEST(Ledger, MovesChangeTheRostersOfTheFirstDayInDateOrder) {
        {"Add of a player already on the roster on line 1 in moves: Aces batter ABEL.",
         "Move for a roster that cannot be opened on line 4 in moves: Bats pitcher Pike."}},
   };
-  for (const LedgerCase& c : cases) {
-    const std::vector<Move> moves = moves_of(c.moves);
-    std::vector<MoveMessage> messages;
-    const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, kTeams, messages);
-    EXPECT_EQ(described(ledgers), c.ledgers) << c.what;
-    std::vector<std::string> texts;
-    texts.reserve(messages.size());
-    for (const MoveMessage& m : messages) texts.push_back(told_in(m, "moves"));
-    EXPECT_EQ(texts, c.messages) << c.what;
-  }
+  expect_ledgers(rosters, cases);
 }
 
 TEST(Ledger, ReservesActivatesAndTradesInTheOrderTheyTakeEffect) {
@@ -170,15 +175,7 @@ TEST(Ledger, ReservesActivatesAndTradesInTheOrderTheyTakeEffect) {
         "Bats.",
         "Activate of a player not on reserve on line 8 in moves: Aces pitcher Pike."}},
   };
-  for (const LedgerCase& c : cases) {
-    const std::vector<Move> moves = moves_of(c.moves);
-    std::vector<MoveMessage> messages;
-    const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, kTeams, messages);
-    EXPECT_EQ(described(ledgers), c.ledgers) << c.what;
-    std::vector<std::string> texts;
-    for (const MoveMessage& m : messages) texts.push_back(told_in(m, "moves"));
-    EXPECT_EQ(texts, c.messages) << c.what;
-  }
+  expect_ledgers(rosters, cases);
 }
 
 // Weekly lineups: the moves of one week take effect on its lineup day, in
