@@ -184,19 +184,22 @@ TEST(Ledger, MovesOfOneEffectiveDayGoInTheOrderOfTheirDatesThenLines) {
   const Roster aces_batting = roster_of({"Abel"});
   const Roster bats_batting = roster_of({});
   const std::vector<TeamRosters> rosters = {{&aces_batting, nullptr}, {&bats_batting, nullptr}};
+  // Abel's add, written first, comes after his drop of the Tuesday: he
+  // stays on without a break. Then Bats' add of the next week.
   std::vector<Move> moves =
-      moves_of({"19810521 Bats add batter Abel",   // a Thursday
+      moves_of({"19810521 Aces add batter Abel",   // a Thursday
                 "19810519 Aces drop batter Abel",  // a Tuesday
-                "19810521 Aces add batter Cole", "19810521 Aces drop batter Cole"});
+                "19810521 Aces add batter Cole", "19810521 Aces drop batter Cole",
+                "19810526 Bats add batter Abel"});
   set_effective_dates(moves, Lineups{0});
   std::vector<MoveMessage> messages;
   const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, kTeams, messages);
   EXPECT_EQ(described(ledgers),
-            "Aces batting: Abel -..525; Cole never;\nAces moves: 2 3 4\n"
-            "Bats batting: Abel 525..-;\nBats moves: 1\n");
+            "Aces batting: Abel -..-; Cole never;\nAces moves: 2 1 3 4\n"
+            "Bats batting: Abel 601..-;\nBats moves: 5\n");
   EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(on_team(ledgers[0].members[0][0], 19810524));
-  EXPECT_FALSE(on_team(ledgers[0].members[0][0], 19810525));
+  EXPECT_FALSE(on_team(ledgers[1].members[0][0], 19810531));
+  EXPECT_TRUE(on_team(ledgers[1].members[0][0], 19810601));
 }
 
 TEST(Ledger, StintsHoldTheGamesFromTheirFirstDateToTheDayBeforeTheDrop) {
