@@ -49,7 +49,9 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
              "19810601 Aces add batter\n"
              "19810601 Aces add batter NL\n"
              "19810610 Bats drop batter Sutcliffe\n"
-             "19810601 Cubs add pitcher Tamsin\n");
+             "19810601 Cubs add pitcher Tamsin\n"
+             "19810601 Aces activate batter Pellham\n"
+             "19810601 Bats reserve batter Okafor\n");
   const RunResult r = run({"-l", "league", "-m", "moves", "*.box"});
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
@@ -84,7 +86,11 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
       "no game read\n"
       "moves:14: move for a roster that cannot be opened (\"Cubs pitcher Tamsin\"): "
       "scorby-league passes the move over\n"
-      "4 files, 4 games, 18 findings\n");
+      "moves:15: activate of a player not on reserve (\"Aces batter Pellham\"): scorby-league "
+      "passes the move over\n"
+      "moves:16: reserve of a player not on the roster (\"Bats batter Okafor\"): scorby-league "
+      "passes the move over\n"
+      "4 files, 4 games, 20 findings\n");
 }
 
 TEST_F(LeagueCheck, AGoodLeagueHasNoFindingAndTheBoxFilesAreCheckedOnce) {

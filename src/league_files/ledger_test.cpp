@@ -171,8 +171,8 @@ TEST(Ledger, ReservesActivatesAndTradesInTheOrderTheyTakeEffect) {
         "Activate of a player not on reserve on line 2 in moves: Aces batter Abel.",
         "Reserve of a player already on reserve on line 4 in moves: Aces batter Abel.",
         "Trade of a player not on the roster on line 5 in moves: Aces batter Bell to Bats.",
-        "Trade of a player already on the other team on line 7 in moves: Aces batter Abel to "
-        "Bats.",
+        std::string("Trade of a player already on the other team on line 7 in moves: ") +
+            "Aces batter Abel to Bats.",
         "Activate of a player not on reserve on line 8 in moves: Aces pitcher Pike."}},
   };
   expect_ledgers(rosters, cases);

@@ -89,6 +89,7 @@ TEST(Moves, ATradeIsListedOnBothTeamsAndWeeklyLineupsMoveTheDates) {
   for (std::size_t i = 0; i < moves.size(); ++i) moves[i].date = dates[i];
   const auto effective = [&moves] {
     std::vector<int> days;
+    days.reserve(moves.size());
     for (const Move& m : moves) days.push_back(m.effective);
     return days;
   };
