@@ -51,7 +51,9 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
              "19810610 Bats drop batter Sutcliffe\n"
              "19810601 Cubs add pitcher Tamsin\n"
              "19810601 Aces activate batter Pellham\n"
-             "19810601 Bats reserve batter Okafor\n");
+             "19810601 Bats reserve batter Okafor\n"
+             "19810602 Cubs add batter Danfort\n"  // on reserve from the day he came: told there
+             "19810602 Cubs reserve batter Danfort\n");
   const RunResult r = run({"-l", "league", "-m", "moves", "*.box"});
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
@@ -90,7 +92,9 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
       "passes the move over\n"
       "moves:16: reserve of a player not on the roster (\"Bats batter Okafor\"): scorby-league "
       "passes the move over\n"
-      "4 files, 4 games, 20 findings\n");
+      "moves:18: \"Danfort\" matches no batter in the games: the report prints dashes for him; "
+      "closest: Danforth (TOR)\n"
+      "4 files, 4 games, 21 findings\n");
 }
 
 TEST_F(LeagueCheck, AGoodLeagueHasNoFindingAndTheBoxFilesAreCheckedOnce) {
