@@ -91,8 +91,9 @@ bool take_trade_team(long long line, std::string_view& rest, const std::vector<T
   rest = rest.substr(0, to);
   while (!rest.empty() && is_blank(rest.back())) rest.remove_suffix(1);
   for (const std::string_view word : words_of(rest)) {
-    if (equals_folded(word, "to"))
+    if (equals_folded(word, "to")) {
       return passed_over(why, line, "A word to in a traded name", rest);
+    }
   }
   return true;
 }
