@@ -74,8 +74,13 @@ bool read_league(const std::string& league_file, LeagueToCheck& league, std::FIL
     return false;
   }
   league.teams = std::move(file.teams);
-  return league.moves_path.empty() || read_moves_for(kProgram, league.moves_path, league.teams,
-                                                     league.moves, league.passed_over, err);
+  if (league.moves_path.empty()) return true;
+  if (!read_moves_for(kProgram, league.moves_path, league.teams, league.moves, league.passed_over,
+                      err)) {
+    return false;
+  }
+  set_effective_dates(league.moves, file.settings.lineups);
+  return true;
 }
 
 // What the options name; only the rosters they name are checked.
