@@ -814,6 +814,25 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"Nilsen               ", "S Zananworth         "},
         {"E--Cole, Quarry", "E--Cole, S Zananworth"}},
        ""},
+      {"an error of a pitcher with the initial E, first in the item",
+       {{"Nilsen               ", "E McDonald           "},
+        {"E--Cole, Quarry", "E--E McDonald, Cole, Quarry"}},
+       ""},
+      // Lines that scorby reads past, whose names are no lost figures.
+      {"hit-by-pitch items in the pitching notes",
+       {{"WP--Halvorsen.", "WP--Halvorsen. HBP--by Halvorsen (J Moravec),\nby R Bexley (Keane)."}},
+       ""},
+      {"a pitcher who batted and pitched to batters without an out",
+       {{"Farrow          ph", "Nilsen          p "},
+        {"Abernethy 2, Cole, Farrow", "Abernethy 2, Cole, Nilsen"},
+        {"Tamsin (S,4)          2    1  0  0  0  3  0\n",
+         "Tamsin (S,4)          2    1  0  0  0  3  0\nNilsen pitched to 2 batters in the 9th.\n"}},
+       "",
+       1,
+       kStLouisAtMontreal},
+      {"names of three words on a lineup line and in the notes",
+       {{"Lind            2b", "Marlo Ray Lind  2b"}, {"S--Lind", "S--Marlo Ray Lind"}},
+       ""},
 
       {"a lineup line given twice",
        {{"Farrow          ph  1  0  0  0\n",
@@ -980,6 +999,7 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
                          "Pruett", "Prewitt"),
                 22);
   const std::string headless = second_game(game);
+  const std::string s_okafor = edit(game, "Okafor              1", "S Okafor            1");
   const std::string kc_totals =
       edit(game, "TOTALS             31  2  7  2", "TOTALS             31  2  8  2");
   // The LOB item lost with the notes' first line, and Toronto's part of it.
@@ -1060,6 +1080,15 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        {{"day.box",
          edit_all(game, "Farrow", "Okafor") + "\n" +
              second_game(another_day(edit(game, "E--Cole, Quarry", "E--Cole, Okafor")))}},
+       "",
+       2},
+      // The initial S is no keyword: the error is the pitcher's.
+      {"an error of a pitcher with the initial S who batted in another game",
+       {{"day.box",
+         edit_all(edit_all(s_okafor, "Farrow          ph", "S Okafor        ph"), "Farrow,",
+                  "S Okafor,") +
+             "\n" +
+             second_game(another_day(edit(s_okafor, "E--Cole, Quarry", "E--Cole, S Okafor")))}},
        "",
        2},
       {"an item left open at the end of a file",

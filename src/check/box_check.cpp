@@ -615,6 +615,7 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
   } else if (rule == NotesRule::kKeyword) {
     passing_item_ = false;
     notes_.previous_line = 0;
+    notes_.reading_past = false;
     // An item given twice holds the same figures: the season counts them once.
     item_again_ = in_game_ && check_keyword(notes_, line, step, number, game_, log);
   } else if (rule == NotesRule::kSkipped) {
@@ -633,7 +634,8 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
       lower_keywords_ |= 1u << step.from;
       passing_item_ = true;
     }
-    if (in_game_ && !passed_name_told_ && !passing_item_) {
+    const bool read_past_word = read_past(notes_, line, step.from);
+    if (in_game_ && !passed_name_told_ && !passing_item_ && !read_past_word) {
       passed_name_told_ = check_passed_over(line, step, number, cast_, game_, log);
     }
   } else {

@@ -455,6 +455,13 @@ const Batter* GameCast::batter_named(std::string_view word, Nearness nearness) c
   return nullptr;
 }
 
+const GameCast::Batted* GameCast::batted(const Batter* batter) const {
+  for (const Batted& b : lineup) {
+    if (b.batter == batter) return &b;
+  }
+  return nullptr;
+}
+
 const GameCast::Batted* GameCast::batter_near(std::string_view last) const {
   return near_by_last(lineup, last,
                       [](const Batted& b) { return std::string_view(b.batter->last); });

@@ -196,14 +196,16 @@ void check_name(const TokenLine& line, const LineupEntry& entry, long long numbe
 }
 
 // An entry's figures to its side's sums, its batter to the game's players.
-void count_entry(const LineupEntry& entry, ClubSide side, long long number, GameCast& cast,
-                 LineupSums& lineups) {
+void count_entry(const TokenLine& line, const LineupEntry& entry, ClubSide side, long long number,
+                 GameCast& cast, LineupSums& lineups) {
   const LineupFigures figures = added_figures(entry);
   for (std::size_t f = 0; f < figures.size(); ++f) lineups.entries[side][f] += figures[f];
   PlayerSides::Added added = PlayerSides::Added::kHeld;
   cast.batters.add(entry.batter, side, &added).hits += figures[2];
-  if (added == PlayerSides::Added::kNew)
-    cast.lineup.push_back({entry.batter, number, entry.creation});
+  if (added != PlayerSides::Added::kNew) return;
+  const int last = entry.figures - 2;
+  cast.lineup.push_back({entry.batter, number, entry.creation,
+                         last - entry.start == 2 ? std::string(line.token(entry.start)) : ""});
 }
 
 }  // namespace
@@ -220,7 +222,7 @@ void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_c
   for (int i = 0; i < read.count; ++i) {
     const LineupEntry& entry = read.entries[static_cast<std::size_t>(i)];
     const ClubSide side = lone ? lone_side : i == 0 ? kVisiting : kHome;
-    count_entry(entry, side, number, cast, lineups);
+    count_entry(line, entry, side, number, cast, lineups);
     const EntryReading reading = misread ? EntryReading{} : read_entry(line, entry);
     if (reading.fault != EntryReading::kNone) {
       note_fault(faults, number, i == 0 ? kBothSides : side, kEntryFigures);

@@ -73,17 +73,20 @@ std::string names_among(const TokenLine& line, Notes notes, int from, int to) {
   return names;
 }
 
+// Whether an entry names the record by its own first and last name.
+template <typename Record>
+bool names_record(const NotesStep& entry, const Record& record) {
+  return equals_folded(cut_name(entry.entry->first), record.first) &&
+         equals_folded(cut_name(entry.entry->last), record.last);
+}
+
 // A keyword can be a player's initial too (S Pennywhistle): read as the
 // first name of a player of this game it is his.
 bool initial_of_player(const NotesStep& entry, std::string_view token, const GameCast& cast) {
   if (entry.entry->first.data() != token.data()) return false;
-  const auto same = [&entry](const auto& record) {
-    return equals_folded(cut_name(entry.entry->first), record.first) &&
-           equals_folded(cut_name(entry.entry->last), record.last);
-  };
-  return (entry.batter != nullptr && same(*entry.batter) &&
+  return (entry.batter != nullptr && names_record(entry, *entry.batter) &&
           cast.batters.side_of(entry.batter) >= 0) ||
-         (entry.pitcher != nullptr && same(*entry.pitcher));
+         (entry.pitcher != nullptr && names_record(entry, *entry.pitcher));
 }
 
 // The keyword, in capitals or not, among the name words of an entry, and
@@ -267,6 +270,15 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
                           counts_of(entry), credited_to(entry).c_str(), dropped.c_str()));
 }
 
+// The two name words `before_last` of an entry before its last name: the
+// first two of the name of three that its batter's lineup entry writes.
+bool three_words_of(const TokenLine& line, const NotesStep& entry, std::uint32_t before_last,
+                    const GameCast& cast) {
+  const GameCast::Batted* batted = cast.batted(entry.batter);
+  const std::string_view dropped = line.token(std::countr_zero(before_last));
+  return batted != nullptr && !batted->dropped.empty() && equals_folded(dropped, batted->dropped);
+}
+
 // Name words of an entry before its last that are the last names of other
 // batters of the game: two names run together by a lost comma.
 void check_run_together(const TokenLine& line, const NotesStep& entry, long long number,
@@ -277,10 +289,11 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
   if (before == 0) return;
   const std::uint32_t before_last = name_words(line, before);
   if (before_last == 0) return;
-  // A first and last name that are the record's own run nothing together.
-  if (entry.batter != nullptr && (before_last & (before_last - 1)) == 0 &&
-      fold_name(entry.entry->first) == entry.batter->folded_first) {
-    return;
+  // A first and last name that are the record's own run nothing together,
+  // nor does the first word of a name of three as the lineup writes it.
+  if (entry.batter != nullptr && fold_name(entry.entry->first) == entry.batter->folded_first) {
+    if ((before_last & (before_last - 1)) == 0) return;
+    if (std::popcount(before_last) == 2 && three_words_of(line, entry, before_last, cast)) return;
   }
   report_run_together(line, entry, before_last, number, cast, faults, log);
 }
@@ -414,9 +427,10 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
                                                        GameFaults& faults, FindingLog& log) {
   if (initial_of_player(entry, line.token(words.at), cast)) return false;
   const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
-  if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
-      entry.state_before == kErrorItem) {
-    // "E--S Zananworth.": a pitcher's initial, if he pitched in the game.
+  if (keyword.initial && entry.notes == Notes::kBatting && entry.state_before == kErrorItem &&
+      (entry.batter == nullptr || names_record(entry, *entry.batter))) {
+    // "E--S Zananworth.": a pitcher's initial, if he pitched in the game
+    // (his batting record, if any, is of other games).
     notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
                                     std::string(entry.entry->last), entry.entry->count,
                                     keyword.finding, 0});
@@ -509,6 +523,7 @@ void start_game_notes(NotesCheck& notes) {
   notes.opened_states = {};
   notes.named.clear();
   notes.misspelt.clear();
+  notes.reading_past = false;
 }
 
 void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
@@ -578,6 +593,29 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
     return;
   }
   add_to_sums(notes, entry, number, *tally, game, log);
+}
+
+namespace {
+
+// "Barry Ralton pitched to 1 batter in the 2nd.": the name before the
+// verb is of one to three words.
+bool opens_pitched_to(const TokenLine& line, int at) {
+  for (int i = at + 1; i <= at + 3 && i < line.count; ++i) {
+    if (line.token(i) == "pitched" && line.token(i + 1) == "to") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool read_past(NotesCheck& notes, const TokenLine& line, int at) {
+  const std::string_view word = line.token(at);
+  if (!notes.reading_past) {
+    notes.reading_past = word == "HBP" || opens_pitched_to(line, at);
+    if (!notes.reading_past) return false;
+  }
+  if (ends_with_char(word, '.')) notes.reading_past = false;
+  return true;
 }
 
 [[gnu::noinline]] bool check_passed_over(const TokenLine& line, const NotesStep& step,

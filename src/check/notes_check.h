@@ -61,6 +61,10 @@ struct NotesCheck {
   bool previous_open = false;
   // A parenthesis left open on this line reads on over the lines after it.
   long long reads_on_from = 0;
+  // Between items, in words that scorby reads past up to their period: an
+  // item it has no keyword for (HBP) or a sentence ("Lopez pitched to 3
+  // batters in the 9th.").
+  bool reading_past = false;
 };
 
 // A new game: no item of it has been read yet.
@@ -79,6 +83,11 @@ bool check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& st
 // count for its batter's side.
 void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
                       long long number, GameCast& cast, GameSums& game, FindingLog& log);
+
+// Whether token `at`, passed over between items, is a word of an item that
+// scorby has no keyword for (HBP) or of a "pitched to" sentence: a name
+// there is no lost figure.
+bool read_past(NotesCheck& notes, const TokenLine& line, int at);
 
 // A word that the notes pass over between items: a player's name there
 // lost its keyword or its comma, a finding then, and the return is true.
