@@ -818,6 +818,24 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        {{"Nilsen               ", "E McDonald           "},
         {"E--Cole, Quarry", "E--E McDonald, Cole, Quarry"}},
        ""},
+      // Names that still parse, as another player's.
+      {"a stray character in a pitcher line's name",
+       {{"Okafor              1 1-3", "Okafor '            1 1-3"}},
+       "game.box:28: the name \"Okafor '\" ends in an empty word (a stray quote?): scorby credits "
+       "the line to a pitcher \"Okafor \"\n"},
+      {"a lineup name of one letter",
+       {{"R Dunmore       ss  4", "R               ss  4"}},
+       "game.box:7: the name \"R\" is a single letter: scorby credits the entry to a player "
+       "\"R\"\n"},
+      {"a lineup name that ends in an initial",
+       {{"Vintner         1b  4", "Rich Vintner J. 1b  4"}},
+       "game.box:9: the name \"Rich Vintner J.\" ends in \"J.\", which scorby reads as a last "
+       "name: scorby credits the entry to a player \"Vintner J.\"\n"
+       "game.box:22: \"Vintner\" of the HR item is no player of this game: scorby credits the home "
+       "run to nobody (follows from line 9)\n"
+       "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas City "
+       "with HR 0: scorby counts both, so its batting and pitching reports disagree (follows from "
+       "line 9)\n"},
       // Lines that scorby reads past, whose names are no lost figures.
       {"hit-by-pitch items in the pitching notes",
        {{"WP--Halvorsen.", "WP--Halvorsen. HBP--by Halvorsen (J Moravec),\nby R Bexley (Keane)."}},

@@ -190,10 +190,11 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
     add_finding(log, number, std::move(message));
   };
   const auto name = [&pitcher] { return full_name(pitcher.first, pitcher.last); };
+  bool misread = false;  // the decision's finding tells the name scorby makes up
   if (std::string fault = decision_fault(line, read.p, f, pitcher); !fault.empty()) {
     // A decision read from the wrong tokens leaves the pitcher's own name
     // and figures unread too.
-    const bool misread = !f.has_decision || !ends_with_char(line.token(f.innings_at - 1), ')');
+    misread = !f.has_decision || !ends_with_char(line.token(f.innings_at - 1), ')');
     if (misread) note_lost_words(faults, number, line, 1, read.p - 1, LostPlayers::kPitchers);
     report(std::move(fault), misread ? kDecisions | kPitchedFigures : kDecisions);
   } else if (std::string figures = figures_fault(line, f, pitcher); !figures.empty()) {
@@ -203,7 +204,9 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
                run_on ? kPitchedFigures | kDecisions : kPitchedFigures);
     add_finding(log, number, std::move(figures));
   }
-  if (std::string fault = record_name_fault(odd, read.pitcher, read.creation, line, 1, read.p - 1);
+  if (std::string fault =
+          misread ? std::string()
+                  : record_name_fault(odd, read.pitcher, read.creation, line, 1, read.p - 1);
       !fault.empty()) {
     note_lost_words(faults, number, line, 1, read.p - 1, LostPlayers::kPitchers);
     add_finding(log, number,
