@@ -833,7 +833,8 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "name: scorby credits the entry to a player \"Vintner J.\"\n"
        "game.box:22: \"Vintner\" of the HR item is no player of this game: scorby credits the home "
        "run to nobody (follows from line 9)\n"
-       "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas City "
+       "game.box:30: the pitchers of Toronto have HR 1, the notes credit the batters of Kansas "
+       "City "
        "with HR 0: scorby counts both, so its batting and pitching reports disagree (follows from "
        "line 9)\n"},
       // Lines that scorby reads past, whose names are no lost figures.
