@@ -1167,6 +1167,20 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
       " (a game missing, read twice or out of order between the two?): scorby adds up the games "
       "as it is given them\n";
   const std::string explained = ": scorby adds up the games as it is given them (follows from ";
+  // The season's first game, and its second: the notes' counts from 0.
+  const auto edited = [](std::string day, const Edits& edits) {
+    for (const auto& [old, new_text] : edits) day = edit(day, old, new_text);
+    return day;
+  };
+  const std::string opening = edited(game, {{"Vintner (4)", "Vintner (1)"},
+                                            {"Sutcliffe (11)", "Sutcliffe (1)"},
+                                            {"Quarry 2 (9)", "Quarry 2 (2)"},
+                                            {"Pellham (2)", "Pellham (1)"}});
+  const std::string second_opening =
+      edited(later_game(game, 1), {{"Vintner (5)", "Vintner (2)"},
+                                   {"Sutcliffe (12)", "Sutcliffe (2)"},
+                                   {"Quarry 2 (11)", "Quarry 2 (4)"},
+                                   {"Pellham (3)", "Pellham (2)"}});
   struct Case {
     std::string name;
     std::vector<std::pair<std::string, std::string>> files;
@@ -1252,6 +1266,18 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
            cause},
       // What a misread name or decision loses, the next count misses: its
       // break follows from the misreading.
+      // Files that hold the season from its start: every first count is
+      // its game's own. A steal lost with its item shows at the next count.
+      {"a stolen base item lost in the first game of a season read from its start",
+       {{"al19990405.box", edit(opening, " SB--Quarry 2 (2).", "")},
+        {"al19990406.box", second_opening}},
+       "al19990406.box:23: Quarry's season SB count 4 should be 2, after 0 in his first game on "
+       "al19990405.box:6 and 2 SB since (an item naming him lost, or a game missing or out of "
+       "order between the two?): scorby adds up the games as it is given them\n"},
+      {"the same item lost in a season whose files start later",
+       {{"al19990405.box", edit(game, " SB--Quarry 2 (9).", "")},
+        {"al19990406.box", later_game(game, 1)}},
+       ""},
       {"a home run, a win and a save lost on the way",
        {{"al19990405.box", game},
         {"al19990406.box",
@@ -1434,7 +1460,8 @@ TEST_F(Check, TheRealGamesOf1981FollowTheirSeason) {
   EXPECT_EQ(r.status, 0);
 
   // Without the game of 12 April, LeFlore's steals of 10 April and of his
-  // next game there, in August, do not follow.
+  // next game there, in August, do not follow; nor do the first counts of
+  // players seen on 10 April whose first figure of the kind came on 12 April.
   std::vector<std::string> all_but_one;
   for (const auto& entry : std::filesystem::directory_iterator(games)) {
     const std::string name = entry.path().filename().string();
@@ -1442,15 +1469,22 @@ TEST_F(Check, TheRealGamesOf1981FollowTheirSeason) {
   }
   std::sort(all_but_one.begin(), all_but_one.end());
   r = run_check(games, all_but_one);
-  EXPECT_EQ(r.out,
-            "al19810516.box:15: Gedman stands alone on his line in the home column: scorby counts "
-            "every lone entry for the visiting club, so it stores KC as his club\n"
-            "al19810810.box:25: LeFlore's season SB count 3 should be 2, after 1 on "
-            "al19810410.box:25 and 1 SB since (a game missing, read twice or out of order between "
-            "the two?): scorby adds up the games as it is given them\n"
-            "al19810919.box:17: Lickert stands alone on his line in the home column: scorby counts "
-            "every lone entry for the visiting club, so it stores NYY as his club\n"
-            "51 files, 52 games, 3 findings\n");
+  EXPECT_EQ(
+      r.out,
+      "al19810430.box:22: Rice's season HR count 2 should be 1, after 0 in his first game on "
+      "al19810410.box:9 and 1 HR since (an item naming him lost, or a game missing or out of "
+      "order between the two?): scorby adds up the games as it is given them\n"
+      "al19810516.box:15: Gedman stands alone on his line in the home column: scorby counts "
+      "every lone entry for the visiting club, so it stores KC as his club\n"
+      "al19810810.box:25: LeFlore's season SB count 3 should be 2, after 1 on "
+      "al19810410.box:25 and 1 SB since (a game missing, read twice or out of order between "
+      "the two?): scorby adds up the games as it is given them\n"
+      "al19810810.box:26: Almon's season SB count 3 should be 2, after 0 in his first game on "
+      "al19810410.box:15 and 2 SB since (an item naming him lost, or a game missing or out "
+      "of order between the two?): scorby adds up the games as it is given them\n"
+      "al19810919.box:17: Lickert stands alone on his line in the home column: scorby counts "
+      "every lone entry for the visiting club, so it stores NYY as his club\n"
+      "51 files, 52 games, 5 findings\n");
 }
 
 TEST_F(Check, RostersNameTheirLinesWithoutARecord) {

@@ -418,7 +418,13 @@ void BoxCheck::end_game() {
   }
   // A game read again is counted again by scorby, and said so, but tells
   // the season nothing new.
-  end_season_game(season_, check_repeated_game() ? GameRead::kAgain : GameRead::kFirstTime, log);
+  const GameRead read = check_repeated_game() ? GameRead::kAgain : GameRead::kFirstTime;
+  end_season_game(season_, read, log);
+  if (read == GameRead::kFirstTime) {
+    for (const GameCast::Batted& batted : cast_.lineup) {
+      count_lineup_batter(season_, *batted.batter, batted.line);
+    }
+  }
   in_game_ = false;
   skipped_.forget();
 }
