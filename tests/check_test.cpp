@@ -837,6 +837,11 @@ TEST_F(Check, EveryPlantedFaultDrawsItsFinding) {
        "City "
        "with HR 0: scorby counts both, so its batting and pitching reports disagree (follows from "
        "line 9)\n"},
+      {"an error of a pitcher credited to a batter of his last name",
+       {{"Nilsen              ", "B Marlow            "},
+        {"E--Cole, Quarry", "E--Cole, B Marlow, Quarry"}},
+       "game.box:21: \"B Marlow\" of the E item is the pitcher of line 29, but scorby credits the "
+       "error to Marlow (KC), the batter it finds by that last name\n"},
       // Lines that scorby reads past, whose names are no lost figures.
       {"hit-by-pitch items in the pitching notes",
        {{"WP--Halvorsen.", "WP--Halvorsen. HBP--by Halvorsen (J Moravec),\nby R Bexley (Keane)."}},

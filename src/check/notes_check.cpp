@@ -433,7 +433,7 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
     // (his batting record, if any, is of other games).
     notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
                                     std::string(entry.entry->last), entry.entry->count,
-                                    keyword.finding, 0});
+                                    keyword.finding, 0, entry.batter});
     return true;
   }
   start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
@@ -490,7 +490,7 @@ void report_entry(long long number, std::string text, long long cause, GameFault
     // Pitchers field without batting; they are known after the pitching lines.
     notes.unfound_errors.push_back({number, std::string(entry.entry->first),
                                     std::string(entry.entry->last), entry.entry->count,
-                                    std::move(text), cause});
+                                    std::move(text), cause, entry.batter});
     return;
   }
   report_entry(number, std::move(text), cause, faults, log);
@@ -591,6 +591,13 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
   if (tally == nullptr) {
     report_no_player(notes, entry, number, cast, faults, log);
     return;
+  }
+  if (entry.state_before == kErrorItem && !entry.entry->first.empty() &&
+      !names_record(entry, *entry.batter)) {
+    // Found by his last name: "E--B Stanley." may name a pitcher.
+    notes.unfound_errors.push_back({number, std::string(entry.entry->first),
+                                    std::string(entry.entry->last), entry.entry->count, "", 0,
+                                    entry.batter, true});
   }
   add_to_sums(notes, entry, number, *tally, game, log);
 }
@@ -765,12 +772,38 @@ void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t
     report_lower_case_keywords(line, notes, lower_keywords, number, faults, log);
 }
 
+namespace {
+
+template <typename A, typename B>
+bool same_name(const A& a, const B& b) {
+  return equals_folded(a.first, b.first) && equals_folded(a.last, b.last);
+}
+
+// An E name that is a pitcher of the game, whose error scorby credits to
+// the batter it finds by his last name.
+[[gnu::cold, gnu::noinline]] void report_moved_error(const NotesCheck::UnfoundError& error,
+                                                     const GameCast::Pitched& pitched,
+                                                     FindingLog& log) {
+  add_finding(log, error.line,
+              format_text("\"%s\" of the E item is the pitcher of line %lld, but scorby credits "
+                          "the error to %s (%s), the batter it finds by that last name",
+                          full_name(error.first, error.last).c_str(), pitched.line,
+                          full_name(error.credited->first, error.credited->last).c_str(),
+                          error.credited->team));
+}
+
+}  // namespace
+
 void resolve_errors(NotesCheck& notes, const GameCast& cast, GameSums& game, FindingLog& log) {
   for (NotesCheck::UnfoundError& error : notes.unfound_errors) {
     if (const GameCast::Pitched* p = cast.pitcher_named(error.first, error.last)) {
-      game.noted.errors[static_cast<std::size_t>(p->side)] += error.count;
+      if (!error.counted) game.noted.errors[static_cast<std::size_t>(p->side)] += error.count;
+      if (error.credited != nullptr && !same_name(*error.credited, *p->pitcher)) {
+        report_moved_error(error, *p, log);
+      }
       continue;
     }
+    if (error.finding.empty()) continue;
     // No batter of the game, nor one of its pitchers: the lines that lost
     // either explain it.
     const long long cause =

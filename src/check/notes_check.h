@@ -23,9 +23,11 @@ struct NotesCheck {
   std::string open_parenthesis;
   long long open_line = 0;
   int open_at = 0;  // its token
-  // Names of the E item that scorby credits to no batter of the game:
-  // whether they are pitchers of the game is known once its pitching lines
-  // are read. The finding is made if they are not.
+  // Names of the E item that scorby credits to no batter of the game, or
+  // to a batter of another first name: whether they are pitchers of the
+  // game is known once its pitching lines are read. The finding (if any)
+  // is made if they are not; if they are, an error credited to another
+  // record is one.
   struct UnfoundError {
     long long line;
     std::string first;
@@ -33,6 +35,8 @@ struct NotesCheck {
     long long count;
     std::string finding;
     long long cause;
+    const Batter* credited = nullptr;
+    bool counted = false;  // for the side of the batter credited
   };
   std::vector<UnfoundError> unfound_errors;
   SwallowedItem swallowed;
