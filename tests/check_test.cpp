@@ -1283,6 +1283,29 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
        {{"al19990405.box", edit(game, " SB--Quarry 2 (9).", "")},
         {"al19990406.box", later_game(game, 1)}},
        ""},
+      // The names that a fault passes over lose their counts to it.
+      {"a period dropped before an item that a remark then passes over",
+       {{"al19990405.box", game},
+        {"al19990406.box", edit(later_game(game, 1), "Sutcliffe (12). SB", "Sutcliffe (12) SB")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:23: SB stands inside the parenthesis at \"(12)\" after Sutcliffe, which "
+       "stays open, since a \")\" closes only with a comma or period after it (a period "
+       "missing?): scorby passes over \"SB--Quarry 2 (11).\"\n"
+       "al19990407.box:23: Sutcliffe's season HR count 13 should be 12, after 11 on "
+       "al19990405.box:23 and 1 HR since" +
+           explained + "al19990406.box:23)\n" +
+           "al19990407.box:23: Quarry's season SB count 13 should be 11, after 9 on "
+           "al19990405.box:23 and 2 SB since" +
+           explained + "al19990406.box:23)\n"},
+      {"an item whose keyword is in lower case",
+       {{"al19990405.box", game},
+        {"al19990406.box", edit(later_game(game, 1), "SB--Quarry", "sb--Quarry")},
+        {"al19990407.box", later_game(game, 2)}},
+       "al19990406.box:23: \"sb\" is written in lower case, so scorby does not read it as SB: it "
+       "passes over the item\n"
+       "al19990407.box:23: Quarry's season SB count 13 should be 11, after 9 on al19990405.box:23 "
+       "and 2 SB since" +
+           explained + "al19990406.box:23)\n"},
       {"a home run, a win and a save lost on the way",
        {{"al19990405.box", game},
         {"al19990406.box",

@@ -639,6 +639,11 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     if (lower_case_item(step.notes, line.token(step.from)) != kBetweenItems) {
       lower_keywords_ |= 1u << step.from;
       passing_item_ = true;
+      passing_line_ = number;
+    } else if (passing_item_ && in_game_) {
+      // The item's names lose what they count, this game and in the season.
+      note_lost_words(game_.faults, passing_line_, line, step.from, step.from,
+                      LostPlayers::kBatters);
     }
     const bool read_past_word = read_past(notes_, line, step.from);
     if (in_game_ && !passed_name_told_ && !passing_item_ && !read_past_word) {

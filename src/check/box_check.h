@@ -138,6 +138,7 @@ struct BoxCheck final : ScanObserver {
   GameLines lines_;                  // its lineup and pitcher lines
   NotesCheck notes_;                 // lives on from game to game, as scorby's item states do
   bool passing_item_ = false;        // between items, in one whose keyword is in lower case
+  long long passing_line_ = 0;       // of that keyword
   bool item_again_ = false;          // in an item that the game gave before
 
   // The line being read.

@@ -202,6 +202,8 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   const std::string after = entry_name(entry);
   const std::string passed = written(line, ended + 1, entry.to);
   const char* const stays = "stays open, since a \")\" closes only with a comma or period after it";
+  // The names passed over lose what they count, this game and in the season.
+  note_lost_words(faults, number, line, ended + 1, entry.to, LostPlayers::kBatters);
   if (keyword == 0) {
     std::string finding = format_text(
         "the parenthesis at \"%s\" after %s %s: scorby passes over "
@@ -710,6 +712,7 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
   const int passed_from = same_line && notes.open_at > 0 ? notes.open_at + 1 : step.from;
   const std::string passed = "\"" + written(line, passed_from, step.to) + "\"" +
                              (same_line ? std::string() : format_text(" on line %lld", number));
+  note_lost_words(faults, at, line, passed_from, step.to, LostPlayers::kBatters);
   notes.open_parenthesis.clear();
   if (step.parenthesis == ParenthesisEnd::kUnclosed) {
     note_fault(faults, at, kBothSides, kNotedFigures);
