@@ -1172,6 +1172,9 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
       " (a game missing, read twice or out of order between the two?): scorby adds up the games "
       "as it is given them\n";
   const std::string explained = ": scorby adds up the games as it is given them (follows from ";
+  // A game two days after the first, for the same file.
+  const std::string third = later_game(edit(game, "010 000 100", "000 100 100"), 2);
+  const std::string third_game = third.substr(third.find("Kansas City 2 at"));
   // The season's first game, and its second: the notes' counts from 0.
   const auto edited = [](std::string day, const Edits& edits) {
     for (const auto& [old, new_text] : edits) day = edit(day, old, new_text);
@@ -1190,6 +1193,7 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
     std::string name;
     std::vector<std::pair<std::string, std::string>> files;
     std::string findings;
+    int games = 0;  // 0: one a file, two in a lone file
   };
   const std::vector<Case> cases = {
       {"the next day's game",
@@ -1306,6 +1310,23 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
        "al19990407.box:23: Quarry's season SB count 13 should be 11, after 9 on al19990405.box:23 "
        "and 2 SB since" +
            explained + "al19990406.box:23)\n"},
+      // Line 60 holds a finding of its own and one that follows from line
+      // 49: what follows from line 60 names line 60, and comes after it.
+      {"a break that follows from a line whose other finding follows from another",
+       {{"day.box", game + "\n" +
+                        second_game(another_day(
+                            edit(edit(game, "Lind            2b  3", "Lind Mar 31     2b  3"),
+                                 "SB--Quarry", "sb--Quarry"))) +
+                        "\n" + third_game}},
+       "day.box:49: \"Lind Mar 31     2b  3  0  1  0\" has a number among its name words: scorby "
+       "makes it a player \"Mar 31\" at position \"2b\" and credits him 3 AB, 0 R, 1 H, 0 BI\n"
+       "day.box:60: \"Lind\" of the S item has no lineup entry in this game: scorby credits the "
+       "sacrifice to Lind (KC), a player of another game (follows from line 49)\n"
+       "day.box:60: \"sb\" is written in lower case, so scorby does not read it as SB: it passes "
+       "over the item\n"
+       "day.box:97: Quarry's season SB count 13 should be 11, after 9 on line 23 and 2 SB since" +
+           explained + "line 60)\n",
+       3},
       {"a home run, a win and a save lost on the way",
        {{"al19990405.box", game},
         {"al19990406.box",
@@ -1406,7 +1427,7 @@ TEST_F(Check, SeasonCountsFollowFromGameToGame) {
   for (const Case& c : cases) {
     const RunResult r = run_files(c.files);
     const auto files = static_cast<int>(c.files.size());
-    const int games = files + (c.files.size() == 1 ? 1 : 0);
+    const int games = c.games != 0 ? c.games : files + (c.files.size() == 1 ? 1 : 0);
     EXPECT_EQ(r.out, output(c.findings, files, games)) << c.name;
     EXPECT_EQ(r.status, c.findings.empty() ? 0 : 1) << c.name;
   }
