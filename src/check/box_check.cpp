@@ -322,8 +322,7 @@ void BoxCheck::after_lineup_line(const ScanContext& ctx, const TokenLine& line, 
   } else {
     if (lineup_.count > 0)
       check_repeated_line(line, number, kBothSides, kEntryFigures, "its entries");
-    check_lineup_line(line, lineup_, home_column_, number, cast_, game_.lineups, odd_names_,
-                      game_.faults, log);
+    check_lineup_line(line, lineup_, home_column_, number, check_);
   }
 }
 
@@ -367,7 +366,7 @@ void BoxCheck::after_pitching(const ScanContext& ctx, const TokenLine& line, int
   if (before == kPitchingLines) {
     if (after == kPitchingLines) return;
     // The line that ended the pitching lines goes on to the notes.
-    resolve_errors(notes_, cast_, game_, log);
+    resolve_errors(check_);
     if (in_game_) game_.noted.pitching_notes = true;
     return;
   }
@@ -405,7 +404,7 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
 
 void BoxCheck::end_game() {
   if (!in_game_) return;
-  resolve_errors(notes_, cast_, game_, log);
+  resolve_errors(check_);
   compare_game(game_, cast_, log);
   if (std::optional<Finding> f = missing_left_on_base(game_)) {
     without_left_on_base_.push_back(std::move(*f));
@@ -588,7 +587,7 @@ void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long number) 
   if (notes == Notes::kBatting && game_.noted.first_line == 0 && line.count > 0) {
     game_.noted.first_line = number;
   }
-  check_lower_case_keywords(line, notes, lower_keywords_, number, game_.faults, log);
+  check_lower_case_keywords(line, notes, lower_keywords_, number, check_);
 }
 
 // A line's entries and its rest come before its other events, and draw no
@@ -623,13 +622,13 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     notes_.previous_line = 0;
     notes_.reading_past = false;
     // An item given twice holds the same figures: the season counts them once.
-    item_again_ = in_game_ && check_keyword(notes_, line, step, number, game_, log);
+    item_again_ = in_game_ && check_keyword(line, step, number, check_);
   } else if (rule == NotesRule::kSkipped) {
     // A club item's word is one token, a keyword in lower case or in
     // capitals at times.
     const KeywordReading keyword = read_keyword(step.notes, line.token(step.from));
     if (keyword.in_capitals != kBetweenItems) lower_keywords_ |= 1u << step.from;
-    if (in_game_) check_club_item(notes_, line, step, keyword, number, game_, log);
+    if (in_game_) check_club_item(line, step, keyword, number, check_);
     // A word of a club item ends its line when nothing follows it there.
     notes_.previous_line = number;
     notes_.previous_open = step.to == line.count && !ends_entry(line.token(step.to));
@@ -647,13 +646,13 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     }
     const bool read_past_word = read_past(notes_, line, step.from);
     if (in_game_ && !passed_name_told_ && !passing_item_ && !read_past_word) {
-      passed_name_told_ = check_passed_over(line, step, number, cast_, game_, log);
+      passed_name_told_ = check_passed_over(line, step, number, check_);
     }
   } else {
     // A label, or the words of a parenthesis passed over.
     note_lower_case_keywords(line, step);
     if (rule == NotesRule::kParenthesis) {
-      check_parenthesis_end(notes_, line, step, number, game_.faults, log);
+      check_parenthesis_end(line, step, number, check_);
     }
   }
   if (step.state_after == kBetweenItems) {
@@ -666,7 +665,7 @@ void BoxCheck::name_entry(const TokenLine& line, const NotesStep& entry, long lo
   remember_parenthesis(notes_, line, entry, number);
   if (in_game_) {
     const std::size_t before = log.pending.size();
-    check_note_entry(notes_, line, entry, number, cast_, game_, log);
+    check_note_entry(line, entry, number, check_);
     if (entry.notes == Notes::kBatting) {
       count_for_season(line, entry, number, log.pending.size() == before);
     }
@@ -728,7 +727,7 @@ void BoxCheck::count_decision_for_season(const TokenLine& line, const PitcherLin
 void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {
   at_line(at, line);
   if (in_game_) {
-    check_heading(line, row, at.line_number, game_.clubs, game_.pitching, game_.faults, log);
+    check_heading(line, row, at.line_number, check_);
   }
 }
 
@@ -737,8 +736,7 @@ void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const P
   if (!in_game_) return;
   const long long first = check_repeated_line(line, at.line_number, game_.pitching.side,
                                               kPitchedFigures | kDecisions, "the pitcher");
-  check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, odd_names_,
-                     game_.faults, log);
+  check_pitcher_line(line, read, at.line_number, check_);
   // A line given twice is the same decision: the season counts it once.
   if (first == 0) count_decision_for_season(line, read, at.line_number);
 }

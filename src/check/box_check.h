@@ -140,6 +140,7 @@ struct BoxCheck final : ScanObserver {
   bool passing_item_ = false;        // between items, in one whose keyword is in lower case
   long long passing_line_ = 0;       // of that keyword
   bool item_again_ = false;          // in an item that the game gave before
+  GameCheck check_{game_, cast_, notes_, odd_names_, log};  // the game's parts, for its lines
 
   // The line being read.
   long long line_ = 0;

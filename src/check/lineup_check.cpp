@@ -211,8 +211,12 @@ void count_entry(const TokenLine& line, const LineupEntry& entry, ClubSide side,
 }  // namespace
 
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
-                       long long number, GameCast& cast, LineupSums& lineups, OddNames& odd,
-                       GameFaults& faults, FindingLog& log) {
+                       long long number, GameCheck& check) {
+  GameCast& cast = check.cast;
+  LineupSums& lineups = check.game.lineups;
+  OddNames& odd = check.odd;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   if (!report_lost_words(line, read, number, faults, log)) return;
   // A lone entry counts for the column it stands in.
   const bool lone = read.count == 1 && read.rest_at == 0;

@@ -179,9 +179,11 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
 // The remark of an entry that a ")" at token `ended` ends without closing
 // it, so that the words after it in the entry are passed over: a remark
 // without its comma, or its period before the next keyword.
-[[gnu::cold, gnu::noinline]] void report_remark(NotesCheck& notes, const TokenLine& line,
-                                                const NotesStep& entry, int ended, long long number,
-                                                GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_remark(const TokenLine& line, const NotesStep& entry,
+                                                int ended, long long number, GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   if (entry.parenthesis_open) {
     // It reads on over the lines after this one, up to a closing token.
     note_fault(faults, number, kBothSides, kNotedFigures);
@@ -227,12 +229,12 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
 }
 
 // A parenthesis of an entry that a ")" ends before the entry's last token.
-void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                  long long number, GameFaults& faults, FindingLog& log) {
+void check_remark(const TokenLine& line, const NotesStep& entry, long long number,
+                  GameCheck& check) {
   // Nearly every remark is the entry's last token: "(7),".
   for (int i = entry.parenthesis_at; i < entry.to; ++i) {
     if (ends_with_char(line.token(i), ')')) {
-      report_remark(notes, line, entry, i, number, faults, log);
+      report_remark(line, entry, i, number, check);
       return;
     }
   }
@@ -252,8 +254,10 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
 // last names of other batters of the game.
 [[gnu::noinline]] void report_run_together(const TokenLine& line, const NotesStep& entry,
                                            std::uint32_t before_last, long long number,
-                                           const GameCast& cast, GameFaults& faults,
-                                           FindingLog& log) {
+                                           GameCheck& check) {
+  const GameCast& cast = check.cast;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   std::string dropped;
   for (std::uint32_t bits = before_last; bits != 0; bits &= bits - 1) {
     const std::string_view word = line.token(std::countr_zero(bits));
@@ -284,7 +288,7 @@ bool three_words_of(const TokenLine& line, const NotesStep& entry, std::uint32_t
 // Name words of an entry before its last that are the last names of other
 // batters of the game: two names run together by a lost comma.
 void check_run_together(const TokenLine& line, const NotesStep& entry, long long number,
-                        const GameCast& cast, GameFaults& faults, FindingLog& log) {
+                        GameCheck& check) {
   // Most entries take no token before their last name (a count comes
   // after it), and the words before it are names then.
   const std::uint32_t before = entry.entry->taken & ((1u << entry.entry->last_at) - 1);
@@ -295,9 +299,11 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
   // nor does the first word of a name of three as the lineup writes it.
   if (entry.batter != nullptr && fold_name(entry.entry->first) == entry.batter->folded_first) {
     if ((before_last & (before_last - 1)) == 0) return;
-    if (std::popcount(before_last) == 2 && three_words_of(line, entry, before_last, cast)) return;
+    if (std::popcount(before_last) == 2 && three_words_of(line, entry, before_last, check.cast)) {
+      return;
+    }
   }
-  report_run_together(line, entry, before_last, number, cast, faults, log);
+  report_run_together(line, entry, before_last, number, check);
 }
 
 // The count of an entry, and a record named twice in its item (`tally`:
@@ -353,9 +359,12 @@ void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, 
 // other. A lineup name new to the run, where the notes name a player of
 // other games, is the one misspelt: the finding on its line explains the
 // notes'. Returns the cause of the notes' finding.
-long long misspelt_lineup(NotesCheck& notes, const NotesStep& entry, long long number,
-                          const GameCast& cast, std::string& finding, GameFaults& faults,
-                          FindingLog& log) {
+long long misspelt_lineup(const NotesStep& entry, long long number, std::string& finding,
+                          GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  const GameCast& cast = check.cast;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   long long cause = cause_of_name(faults, entry.entry->last, LostPlayers::kBatters);
   const GameCast::Batted* near = cast.batter_near(entry.entry->last);
   if (near == nullptr) return cause;
@@ -423,11 +432,11 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
 
 // An entry that read a keyword as a name word, unless the keyword is the
 // initial of a player of the game.
-[[gnu::cold, gnu::noinline]] bool read_keyword_as_name(NotesCheck& notes, const TokenLine& line,
+[[gnu::cold, gnu::noinline]] bool read_keyword_as_name(const TokenLine& line,
                                                        const NotesStep& entry, long long number,
-                                                       EntryKeyword words, const GameCast& cast,
-                                                       GameFaults& faults, FindingLog& log) {
-  if (initial_of_player(entry, line.token(words.at), cast)) return false;
+                                                       EntryKeyword words, GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  if (initial_of_player(entry, line.token(words.at), check.cast)) return false;
   const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
   if (keyword.initial && entry.notes == Notes::kBatting && entry.state_before == kErrorItem &&
       (entry.batter == nullptr || names_record(entry, *entry.batter))) {
@@ -439,7 +448,7 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
     return true;
   }
   start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
-                faults, log);
+                check.game.faults, check.log);
   return true;
 }
 
@@ -480,14 +489,14 @@ void report_entry(long long number, std::string text, long long cause, GameFault
 }
 
 // A name credited to no batter of the game.
-[[gnu::cold, gnu::noinline]] void report_no_player(NotesCheck& notes, const NotesStep& entry,
-                                                   long long number, const GameCast& cast,
-                                                   GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_no_player(const NotesStep& entry, long long number,
+                                                   GameCheck& check) {
+  NotesCheck& notes = check.notes;
   std::string text = entry.batter == nullptr
                          ? entry_finding(entry, "is no player of this game", "nobody", "")
                          : entry_finding(entry, "has no lineup entry in this game",
                                          credited_to(entry).c_str(), ", a player of another game");
-  const long long cause = misspelt_lineup(notes, entry, number, cast, text, faults, log);
+  const long long cause = misspelt_lineup(entry, number, text, check);
   if (entry.notes == Notes::kBatting && entry.state_before == kErrorItem) {
     // Pitchers field without batting; they are known after the pitching lines.
     notes.unfound_errors.push_back({number, std::string(entry.entry->first),
@@ -495,7 +504,7 @@ void report_entry(long long number, std::string text, long long cause, GameFault
                                     std::move(text), cause, entry.batter});
     return;
   }
-  report_entry(number, std::move(text), cause, faults, log);
+  report_entry(number, std::move(text), cause, check.game.faults, check.log);
 }
 
 // The findings on the keywords in lower case, bit i of `lower_keywords`
@@ -558,32 +567,36 @@ void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesS
   return true;
 }
 
-bool check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                   long long number, GameSums& game, FindingLog& log) {
+bool check_keyword(const TokenLine& line, const NotesStep& step, long long number,
+                   GameCheck& check) {
+  NotesCheck& notes = check.notes;
   ++notes.item;
   notes.named.clear();
   notes.club_words.clear();
   const int state = step.state_after;
   const std::uint64_t bit = std::uint64_t{1} << (state & 63);
   std::uint64_t& states = notes.opened_states[step.notes == Notes::kBatting ? 0 : 1];
-  if ((states & bit) != 0) return item_again(notes, line, step, number, game, log);
+  if ((states & bit) != 0) return item_again(notes, line, step, number, check.game, check.log);
   states |= bit;
   notes.opened.push_back({step.notes, state, number});
   return false;
 }
 
-void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                      long long number, GameCast& cast, GameSums& game, FindingLog& log) {
+void check_note_entry(const TokenLine& line, const NotesStep& entry, long long number,
+                      GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  GameCast& cast = check.cast;
+  GameSums& game = check.game;
   GameFaults& faults = game.faults;
+  FindingLog& log = check.log;
   const EntryKeyword keyword = entry_keyword(line, entry);
-  if (keyword.at != 0 &&
-      read_keyword_as_name(notes, line, entry, number, keyword, cast, faults, log)) {
+  if (keyword.at != 0 && read_keyword_as_name(line, entry, number, keyword, check)) {
     return;
   }
   if (notes.swallowed.line != 0) swallow_entry(notes.swallowed, entry);
-  if (entry.parenthesis_at != 0) check_remark(notes, line, entry, number, faults, log);
+  if (entry.parenthesis_at != 0) check_remark(line, entry, number, check);
   const bool pitchers = names_pitchers(entry);
-  if (!pitchers) check_run_together(line, entry, number, cast, faults, log);
+  if (!pitchers) check_run_together(line, entry, number, check);
   PlayerTally* tally = entry.batter != nullptr ? cast.batters.tally_of(entry.batter) : nullptr;
   check_count(notes, entry, tally, number, faults, log);
   if (pitchers) {
@@ -591,7 +604,7 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
     return;
   }
   if (tally == nullptr) {
-    report_no_player(notes, entry, number, cast, faults, log);
+    report_no_player(entry, number, check);
     return;
   }
   if (entry.state_before == kErrorItem && !entry.entry->first.empty() &&
@@ -628,14 +641,14 @@ bool read_past(NotesCheck& notes, const TokenLine& line, int at) {
 }
 
 [[gnu::noinline]] bool check_passed_over(const TokenLine& line, const NotesStep& step,
-                                         long long number, const GameCast& cast, GameSums& game,
-                                         FindingLog& log) {
+                                         long long number, GameCheck& check) {
   const std::string_view word = bare(line.token(step.from));
-  if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr) {
+  if (word.empty() || digit_led(word) ||
+      check.cast.batter_named(word, GameCast::kNear) == nullptr) {
     return false;
   }
-  note_fault(game.faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  note_fault(check.game.faults, number, kBothSides, kNotedFigures);
+  add_finding(check.log, number,
               format_text("\"%.*s\", a batter of this game, stands between items (a keyword or a "
                           "comma missing before it?): scorby passes it over",
                           static_cast<int>(word.size()), word.data()));
@@ -676,8 +689,11 @@ bool read_past(NotesCheck& notes, const TokenLine& line, int at) {
                 "", "", game.faults, log);
 }
 
-void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                     KeywordReading keyword, long long number, GameSums& game, FindingLog& log) {
+void check_club_item(const TokenLine& line, const NotesStep& step, KeywordReading keyword,
+                     long long number, GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  GameSums& game = check.game;
+  FindingLog& log = check.log;
   const std::string_view token = line.token(step.from);
   if (notes.swallowed.line == 0 && keyword.as_written != kBetweenItems) {
     swallow_keyword(notes, line, step, number, game, log);
@@ -697,10 +713,12 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
 // The finding on a parenthesis that ends at `step`: one that does not
 // close on its line, or one whose words passed over hold `keyword`
 // (kBetweenItems: none) or a new parenthesis.
-[[gnu::cold, gnu::noinline]] void report_parenthesis_end(NotesCheck& notes, const TokenLine& line,
+[[gnu::cold, gnu::noinline]] void report_parenthesis_end(const TokenLine& line,
                                                          const NotesStep& step, int keyword,
-                                                         long long number, GameFaults& faults,
-                                                         FindingLog& log) {
+                                                         long long number, GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   // The finding stands where the parenthesis opened, when that is known.
   const bool known = !notes.open_parenthesis.empty();
   const long long at = known ? notes.open_line : number;
@@ -740,11 +758,10 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
   add_finding(log, at, std::move(finding));
 }
 
-[[gnu::noinline]] void check_parenthesis_end(NotesCheck& notes, const TokenLine& line,
-                                             const NotesStep& step, long long number,
-                                             GameFaults& faults, FindingLog& log) {
+[[gnu::noinline]] void check_parenthesis_end(const TokenLine& line, const NotesStep& step,
+                                             long long number, GameCheck& check) {
   if (step.parenthesis == ParenthesisEnd::kUnclosed) {
-    report_parenthesis_end(notes, line, step, kBetweenItems, number, faults, log);
+    report_parenthesis_end(line, step, kBetweenItems, number, check);
     return;
   }
   // A new parenthesis or a keyword among the words passed over: the remark
@@ -757,10 +774,10 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
     stray = stray || token.starts_with('(') || keyword != kBetweenItems;
   }
   if (stray) {
-    report_parenthesis_end(notes, line, step, keyword, number, faults, log);
+    report_parenthesis_end(line, step, keyword, number, check);
     return;
   }
-  notes.open_parenthesis.clear();
+  check.notes.open_parenthesis.clear();
 }
 
 void end_item(NotesCheck& notes, FindingLog& log) {
@@ -769,10 +786,10 @@ void end_item(NotesCheck& notes, FindingLog& log) {
 }
 
 void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t lower_keywords,
-                               long long number, GameFaults& faults, FindingLog& log) {
+                               long long number, GameCheck& check) {
   // Nearly every line writes its keywords in capitals.
   if (lower_keywords != 0)
-    report_lower_case_keywords(line, notes, lower_keywords, number, faults, log);
+    report_lower_case_keywords(line, notes, lower_keywords, number, check.game.faults, check.log);
 }
 
 namespace {
@@ -797,7 +814,11 @@ bool same_name(const A& a, const B& b) {
 
 }  // namespace
 
-void resolve_errors(NotesCheck& notes, const GameCast& cast, GameSums& game, FindingLog& log) {
+void resolve_errors(GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  const GameCast& cast = check.cast;
+  GameSums& game = check.game;
+  FindingLog& log = check.log;
   for (NotesCheck::UnfoundError& error : notes.unfound_errors) {
     if (const GameCast::Pitched* p = cast.pitcher_named(error.first, error.last)) {
       if (!error.counted) game.noted.errors[static_cast<std::size_t>(p->side)] += error.count;

@@ -146,8 +146,11 @@ bool headings_alike(const TeamTable& table, int visiting, int home) {
          equals_folded(table.rows[visiting].city1, table.rows[home].city1);
 }
 
-void check_heading(const TokenLine& line, int row, long long number, const GameClubs& clubs,
-                   PitchingSums& pitching, GameFaults& faults, FindingLog& log) {
+void check_heading(const TokenLine& line, int row, long long number, GameCheck& check) {
+  const GameClubs& clubs = check.game.clubs;
+  PitchingSums& pitching = check.game.pitching;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   const TeamTable& teams = *clubs.teams;
   ClubSide side = row == clubs.rows[kHome] && row != clubs.rows[kVisiting] ? kHome : kVisiting;
   // Clubs whose headings begin alike: the first heading is the visiting one's.
@@ -169,8 +172,13 @@ void check_heading(const TokenLine& line, int row, long long number, const GameC
 }
 
 void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long long number,
-                        const GameClubs& clubs, GameCast& cast, PitchingSums& pitching,
-                        OddNames& odd, GameFaults& faults, FindingLog& log) {
+                        GameCheck& check) {
+  const GameClubs& clubs = check.game.clubs;
+  GameCast& cast = check.cast;
+  PitchingSums& pitching = check.game.pitching;
+  OddNames& odd = check.odd;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   const PitchingFigures& f = read.figures;
   const Pitcher& pitcher = *read.pitcher;
   const auto side = static_cast<ClubSide>(pitching.side);
