@@ -62,7 +62,7 @@ struct BoxCheck final : ScanObserver {
   [[gnu::noinline]] void begin_line(const FileCursor& at, const TokenLine& line);
   // The slots of lineup_ emptied unless they hold line `number`'s entries.
   void begin_lineup_line(long long number);
-  [[gnu::cold]] void finding(long long line, std::string message);
+  [[gnu::cold]] void finding(FindingKind kind, long long line, std::string message);
   // A fault on `line` after which scorby reads the rest of the game out of
   // place: it upsets `scope`, and every later finding follows from it.
   [[gnu::cold]] void derail(long long line, unsigned scope);

@@ -155,7 +155,7 @@ bool report_lost_words(const TokenLine& line, const LineupLine& read, long long 
     if (line.count < 6 && holds_figures(line)) {
       note_fault(faults, number, kBothSides, kEntryFigures);
       note_lost_words(faults, number, line, 1, line.count, LostPlayers::kBatters);
-      add_finding(log, number,
+      add_finding(log, FindingKind::kLineupLine, number,
                   format_text("\"%s\" is a lineup line of fewer than six words: scorby passes "
                               "over its figures",
                               written(line, 1, line.count).c_str()));
@@ -167,12 +167,12 @@ bool report_lost_words(const TokenLine& line, const LineupLine& read, long long 
   note_fault(faults, number, read.rest_at == 1 ? kBothSides : kHome, kEntryFigures);
   note_lost_words(faults, number, line, read.rest_at, line.count, LostPlayers::kBatters);
   if (read.rest == LineupRest::kTooShort) {
-    add_finding(log, number,
+    add_finding(log, FindingKind::kLineupLine, number,
                 format_text("\"%s\" after the first entry is too short for an entry: scorby drops "
                             "it",
                             rest.c_str()));
   } else {
-    add_finding(log, number,
+    add_finding(log, FindingKind::kLineupLine, number,
                 format_text("scorby cannot tell the name in \"%s\", since none of its third to "
                             "fifth words is a one-digit at bats figure: it drops the rest of "
                             "the line",
@@ -189,7 +189,7 @@ void check_name(const TokenLine& line, const LineupEntry& entry, long long numbe
       record_name_fault(odd, entry.batter, entry.creation, line, entry.start, last);
   if (fault.empty()) return;
   note_lost_words(faults, number, line, entry.start, last, LostPlayers::kBatters);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kMadeUpName, number,
               format_text("the name \"%s\" %s: scorby credits the entry to a player \"%s\"",
                           written(line, entry.start, last).c_str(), fault.c_str(),
                           full_name(entry.batter->first, entry.batter->last).c_str()));
@@ -231,12 +231,12 @@ void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_c
     if (reading.fault != EntryReading::kNone) {
       note_fault(faults, number, i == 0 ? kBothSides : side, kEntryFigures);
       note_lost_words(faults, number, line, entry.start, line.count, LostPlayers::kBatters);
-      add_finding(log, number, entry_fault(line, entry, reading));
+      add_finding(log, FindingKind::kLineupFigures, number, entry_fault(line, entry, reading));
       misread = true;
     }
     if (!misread) check_name(line, entry, number, odd, faults, log);
     if (lone && side == kHome && entry.creation == Creation::kCreated) {
-      add_finding(log, number,
+      add_finding(log, FindingKind::kLoneHomeEntry, number,
                   format_text("%s stands alone on his line in the home column: scorby counts "
                               "every lone entry for the visiting club, so it stores %s as his "
                               "club",

@@ -187,7 +187,7 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   if (entry.parenthesis_open) {
     // It reads on over the lines after this one, up to a closing token.
     note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number,
+    add_finding(log, FindingKind::kParenthesis, number,
                 format_text("the parenthesis at \"%s\" after %s stays open, since a \")\" closes "
                             "only with a comma or period after it: scorby passes over \"%s\" and "
                             "the notes after it up to a closing parenthesis",
@@ -216,7 +216,7 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
       finding += format_text(" and credits no %s to %s", counts_of(entry), names.c_str());
     }
     note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number, std::move(finding));
+    add_finding(log, FindingKind::kParenthesis, number, std::move(finding));
     return;
   }
   const std::string word(line.token(keyword));
@@ -269,7 +269,7 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
   if (dropped.empty()) return;
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kNamesRunTogether, number,
               format_text("\"%s\" of the %s item runs names together (a comma missing?): scorby "
                           "credits the %s to %s and nothing to %s",
                           written(line, entry.from, entry.entry->last_at).c_str(), item.c_str(),
@@ -313,7 +313,7 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
   const long long count = entry.entry->count;
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kCount, number,
               format_text("the count %lld of %s in the %s item is %s: scorby credits %lld to %s",
                           count, entry_name(entry).c_str(), item.c_str(),
                           count == 0 ? "no figure" : "more than a game holds", count,
@@ -324,7 +324,7 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
                                                      GameFaults& faults, FindingLog& log) {
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kNamedTwice, number,
               format_text("%s is named again in the %s item (a line given twice?): scorby "
                           "credits him again",
                           entry_name(entry).c_str(), item.c_str()));
@@ -374,7 +374,7 @@ long long misspelt_lineup(const NotesStep& entry, long long number, std::string&
   if (std::find(notes.misspelt.begin(), notes.misspelt.end(), near->line) == notes.misspelt.end()) {
     notes.misspelt.push_back(near->line);
     note_fault(faults, near->line, kBothSides, kNotedFigures);
-    add_finding(log, near->line,
+    add_finding(log, FindingKind::kMisspeltName, near->line,
                 format_text("%s is new to the run, and near %s, a player of other games whom the "
                             "notes name on line %lld: scorby counts them as two players",
                             name.c_str(), credited_to(entry).c_str(), number));
@@ -386,7 +386,7 @@ long long misspelt_lineup(const NotesStep& entry, long long number, std::string&
                                                          const NotesStep& entry, long long number,
                                                          const PlayerTally& tally,
                                                          const GameSums& game, FindingLog& log) {
-  add_finding(log, number,
+  add_finding(log, FindingKind::kExtraBaseHits, number,
               format_text("the notes credit %s with %lld doubles, triples and home runs, more "
                           "than his %lld %s: scorby counts them all",
                           credited_to(entry).c_str(), tally.extra_base_hits, tally.hits,
@@ -442,9 +442,9 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
       (entry.batter == nullptr || names_record(entry, *entry.batter))) {
     // "E--S Zananworth.": a pitcher's initial, if he pitched in the game
     // (his batting record, if any, is of other games).
-    notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
-                                    std::string(entry.entry->last), entry.entry->count,
-                                    keyword.finding, 0, entry.batter});
+    notes.unfound_errors.push_back(
+        {keyword.line, std::string(entry.entry->first), std::string(entry.entry->last),
+         entry.entry->count, keyword.finding, 0, entry.batter, false, FindingKind::kKeywordInItem});
     return true;
   }
   start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
@@ -470,7 +470,7 @@ std::string entry_finding(const NotesStep& entry, const char* fault, const char*
 void report_entry(long long number, std::string text, long long cause, GameFaults& faults,
                   FindingLog& log) {
   note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number, std::move(text), cause);
+  add_finding(log, FindingKind::kNoPlayer, number, std::move(text), cause);
 }
 
 // A wild pitch or balk credited to no pitcher of the game.
@@ -519,7 +519,7 @@ void report_entry(long long number, std::string text, long long cause, GameFault
     const std::string token(line.token(i));
     const std::string keyword(item_keyword(notes, state));
     note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number,
+    add_finding(log, FindingKind::kKeywordCase, number,
                 format_text("\"%s\" is written in lower case, so scorby does not read it as "
                             "%s: it passes over the item",
                             token.c_str(), keyword.c_str()));
@@ -560,7 +560,7 @@ void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesS
   }
   const std::string keyword(line.token(step.from));
   note_fault(game.faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kItemTwice, number,
               format_text("the %s item stands twice in this game (first on line %lld; a line "
                           "given twice?): scorby counts both",
                           keyword.c_str(), opened->line));
@@ -648,7 +648,7 @@ bool read_past(NotesCheck& notes, const TokenLine& line, int at) {
     return false;
   }
   note_fault(check.game.faults, number, kBothSides, kNotedFigures);
-  add_finding(check.log, number,
+  add_finding(check.log, FindingKind::kNameBetweenItems, number,
               format_text("\"%.*s\", a batter of this game, stands between items (a keyword or a "
                           "comma missing before it?): scorby passes it over",
                           static_cast<int>(word.size()), word.data()));
@@ -734,7 +734,7 @@ void check_club_item(const TokenLine& line, const NotesStep& step, KeywordReadin
   notes.open_parenthesis.clear();
   if (step.parenthesis == ParenthesisEnd::kUnclosed) {
     note_fault(faults, at, kBothSides, kNotedFigures);
-    add_finding(log, at,
+    add_finding(log, FindingKind::kParenthesis, at,
                 format_text("%s does not close on its line: scorby passes over %s and ends the "
                             "item there",
                             opened.c_str(), passed.c_str()));
@@ -755,7 +755,7 @@ void check_club_item(const TokenLine& line, const NotesStep& step, KeywordReadin
     return;
   }
   note_fault(faults, at, kBothSides, kNotedFigures);
-  add_finding(log, at, std::move(finding));
+  add_finding(log, FindingKind::kParenthesis, at, std::move(finding));
 }
 
 [[gnu::noinline]] void check_parenthesis_end(const TokenLine& line, const NotesStep& step,
@@ -804,7 +804,7 @@ bool same_name(const A& a, const B& b) {
 [[gnu::cold, gnu::noinline]] void report_moved_error(const NotesCheck::UnfoundError& error,
                                                      const GameCast::Pitched& pitched,
                                                      FindingLog& log) {
-  add_finding(log, error.line,
+  add_finding(log, FindingKind::kErrorMoved, error.line,
               format_text("\"%s\" of the E item is the pitcher of line %lld, but scorby credits "
                           "the error to %s (%s), the batter it finds by that last name",
                           full_name(error.first, error.last).c_str(), pitched.line,
@@ -832,7 +832,7 @@ void resolve_errors(GameCheck& check) {
     // either explain it.
     const long long cause =
         earlier_cause(error.cause, cause_of_name(game.faults, error.last, LostPlayers::kPitchers));
-    add_finding(log, error.line, std::move(error.finding), cause);
+    add_finding(log, error.kind, error.line, std::move(error.finding), cause);
   }
   notes.unfound_errors.clear();
 }

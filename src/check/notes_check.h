@@ -37,7 +37,8 @@ struct NotesCheck {
     std::string finding;
     long long cause;
     const Batter* credited = nullptr;
-    bool counted = false;  // for the side of the batter credited
+    bool counted = false;                       // for the side of the batter credited
+    FindingKind kind = FindingKind::kNoPlayer;  // of the finding
   };
   std::vector<UnfoundError> unfound_errors;
   SwallowedItem swallowed;

@@ -165,7 +165,8 @@ void report_break(const SeasonCounts& counts, const Broken& broken, const BreakW
   if (explained && !in_this_file) {
     message += " (follows from " + place_text(counts, broken.cause) + ")";
   }
-  add_finding(log, line, std::move(message), explained && in_this_file ? broken.cause.line : 0);
+  add_finding(log, FindingKind::kSeasonCount, line, std::move(message),
+              explained && in_this_file ? broken.cause.line : 0);
 }
 
 void follow_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
