@@ -70,7 +70,8 @@ enum class FindingKind : std::uint8_t {
   kAcceptedUnmatched,
 };
 
-inline constexpr std::size_t kFindingKinds = static_cast<std::size_t>(FindingKind::kAcceptedUnmatched) + 1;
+inline constexpr std::size_t kFindingKinds =
+    static_cast<std::size_t>(FindingKind::kAcceptedUnmatched) + 1;
 
 // What a finding of a kind stands on.
 enum class Covers : std::uint8_t { kLine, kGame, kFile, kSeason, kRoster, kRun };
