@@ -64,6 +64,7 @@ TEST(Findings, CountByKindAndLeaveKindsOut) {
             "f.box:5: proof [proof]\nf.box:7: count [season-count]\nf.box:9: count "
             "[season-count]\n");
   EXPECT_EQ(findings_summary(log), "3 findings (proof 1, season-count 2)");
+  log.out = out.get();
   print_unlined(log, FindingKind::kNoMatch, "*.bx", "matches no file");
   EXPECT_EQ(out.take(), "*.bx: matches no file [no-match]\n");
   EXPECT_EQ(findings_summary(log), "4 findings (no-match 1, proof 1, season-count 2)");
