@@ -38,8 +38,8 @@ std::vector<std::string> manual_kinds() {
 TEST(FindingKinds, TheManualListsEveryKindAndNothingElse) {
   std::vector<std::string> table;
   for (const FindingKindEntry& entry : finding_kinds()) {
-    table.push_back(std::string(entry.name) + " (" + std::string(covers_name(entry.covers)) +
-                    ") " + std::string(entry.manual) + ".");
+    table.push_back(std::string(entry.name) + " (" + std::string(covers_name(entry.covers)) + ") " +
+                    std::string(entry.manual) + ".");
   }
   EXPECT_EQ(manual_kinds(), table);
 }
