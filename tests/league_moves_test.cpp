@@ -716,7 +716,7 @@ TEST_F(HandWorkedLeague, WeeklyLineupsMoveEachMoveToTheNextLineupDay) {
   const RunResult check = run_check(dir_.path(), {"-l", "weekly", "-m", "moves3", "al*.box"});
   EXPECT_NE(check.out.find("\nmoves3:5: the move takes effect on 1981-06-12 (the lineup day after "
                            "1981-06-06), after the last box file (1981-06-06): it changes no "
-                           "game read\n"),
+                           "game read [move-after-files]\n"),
             std::string::npos)
       << check.out;
   EXPECT_EQ(check.out.find("moves3:1"), std::string::npos) << check.out;
