@@ -21,12 +21,32 @@ std::span<std::int32_t Pitcher::*const> sums_read(const Category& category, cons
   return category.pitching_sums;
 }
 
-// The counts that the categories read of one side, each once.
+// What a minimum reads: the outs, or the at bats.
+std::span<std::int32_t Batter::*const> sums_read(const Minimum& minimum, const Batter*) {
+  static constexpr std::int32_t Batter::*const kAtBats[] = {&Batter::ab};
+  if (minimum.measure == Measure::kAtBats) return kAtBats;
+  return {};
+}
+
+std::span<std::int32_t Pitcher::*const> sums_read(const Minimum& minimum, const Pitcher*) {
+  static constexpr std::int32_t Pitcher::*const kOuts[] = {&Pitcher::ip_whole};
+  if (minimum.measure == Measure::kInnings) return kOuts;
+  return {};
+}
+
+// The counts that the categories and the minimums read of one side, each
+// once.
 template <class Record>
-std::vector<std::size_t> slots_read(const Categories& categories) {
+std::vector<std::size_t> slots_read(const Categories& categories,
+                                    const std::vector<Minimum>& minimums) {
   std::vector<std::size_t> slots;
   for (const Category* category : categories) {
     for (std::int32_t Record::*sum : sums_read(*category, static_cast<const Record*>(nullptr))) {
+      slots.push_back(counts_slot(sum));
+    }
+  }
+  for (const Minimum& minimum : minimums) {
+    for (std::int32_t Record::*sum : sums_read(minimum, static_cast<const Record*>(nullptr))) {
       slots.push_back(counts_slot(sum));
     }
   }
@@ -64,10 +84,11 @@ Counts counts_in(const std::int64_t* sums, const std::vector<std::size_t>& slots
 }  // namespace
 
 RaceTally::RaceTally(const Registry& registry, const std::vector<TeamLedger>& ledgers,
-                     const std::vector<std::string>& names, const Categories& categories)
+                     const std::vector<std::string>& names, const Categories& categories,
+                     const std::vector<Minimum>& minimums)
     : registry_(registry), names_(names) {
-  batting_.slots = slots_read<Batter>(categories);
-  pitching_.slots = slots_read<Pitcher>(categories);
+  batting_.slots = slots_read<Batter>(categories, minimums);
+  pitching_.slots = slots_read<Pitcher>(categories, minimums);
   pitching_.offset = batting_.slots.size();
   team_width_ = batting_.slots.size() + pitching_.slots.size();
   row_width_ = team_width_ * names_.size();
@@ -168,6 +189,13 @@ void RaceTally::for_each_date(const RaceDateVisit& visit) const {
   for (const std::size_t row : order) {
     const std::int32_t* gains = row_at(row);
     for (std::size_t i = 0; i < row_width_; ++i) sums[i] += gains[i];
+    // A capped team's pitching after its date is taken back out.
+    for (std::size_t t = 0; t < pitching_through_.size(); ++t) {
+      const std::optional<int>& through = pitching_through_[t];
+      if (!through || dates_[row] <= *through) continue;
+      const std::size_t first = t * team_width_ + pitching_.offset;
+      for (std::size_t i = first; i < first + pitching_.slots.size(); ++i) sums[i] -= gains[i];
+    }
     if (undated_) continue;
     totals_of(sums, totals);
     visit(dates_[row], totals);

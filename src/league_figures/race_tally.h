@@ -30,9 +30,17 @@ using RaceDateVisit = std::function<void(std::optional<int> date, std::vector<Te
 class RaceTally {
  public:
   // `registry` is the one the scan fills; `ledgers` and `names` are the
-  // teams', in the league's order. Each must outlive the tally.
+  // teams', in the league's order. Each must outlive the tally. The sums
+  // kept are those the categories and the minimums read.
   RaceTally(const Registry& registry, const std::vector<TeamLedger>& ledgers,
-            const std::vector<std::string>& names, const Categories& categories);
+            const std::vector<std::string>& names, const Categories& categories,
+            const std::vector<Minimum>& minimums = {});
+
+  // After the scan, under an innings cap: each team's pitching counts
+  // through its date (none: all of it), in the league's order.
+  void count_pitching_through(std::vector<std::optional<int>> dates) {
+    pitching_through_ = std::move(dates);
+  }
 
   // A box file has been read: its date (none when its name holds none),
   // and what the followed records gained in it.
@@ -45,6 +53,9 @@ class RaceTally {
   void for_each_date(const RaceDateVisit& visit) const;
 
   const std::vector<std::string>& names() const { return names_; }
+
+  // How many visits for_each_date makes.
+  std::size_t visits() const { return dates_.empty() ? 0 : (undated_ ? 1 : dates_.size()); }
 
  private:
   // A roster line or an added player of one team.
@@ -85,6 +96,7 @@ class RaceTally {
   std::unordered_map<int, std::size_t> row_of_date_;
   std::size_t last_row_ = 0;  // of the file before, most often the next file's too
   bool undated_ = false;
+  std::vector<std::optional<int>> pitching_through_;
 };
 
 }  // namespace scorby

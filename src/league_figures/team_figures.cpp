@@ -18,9 +18,18 @@ const Pitcher* rostered_record(const Registry& registry, const RosterEntry& play
 
 namespace {
 
+// The games before `until` count, or before the day after `through`, the
+// earlier of the two.
+std::optional<int> counted_until(std::optional<int> until, std::optional<int> through) {
+  if (!through) return until;
+  const int after = *through + 1;  // dates compare as numbers: every date through it is less
+  return until ? std::min(*until, after) : after;
+}
+
 template <class Record>
 StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Record>* dated,
-                                   const Stint& stint, const Window& window, Counts& sum) {
+                                   const Stint& stint, const Window& window,
+                                   std::optional<int> through, Counts& sum) {
   StintFigures<Record> shown;
   shown.from = stint.from && window.first ? std::max(*stint.from, *window.first)
                                           : (stint.from ? stint.from : window.first);
@@ -31,7 +40,7 @@ StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Reco
   if (record != nullptr && dated == nullptr) {
     shown.figures = *record;
   } else if (record != nullptr) {
-    const Counts counts = dated->figures(*record, stint.from, stint.until);
+    const Counts counts = dated->figures(*record, stint.from, counted_until(stint.until, through));
     add_counts(sum, counts);
     shown.figures = with_counts(*record, counts);
   }
@@ -40,7 +49,8 @@ StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Reco
 
 template <class Record>
 RosterFigures<Record> roster_figures(const Registry& registry, const std::vector<Member>& members,
-                                     const DatedRecords<Record>* dated, const Window& window) {
+                                     const DatedRecords<Record>* dated, const Window& window,
+                                     std::optional<int> through = std::nullopt) {
   RosterFigures<Record> players;
   for (const Member& member : members) {
     PlayerFigures<Record> player;
@@ -50,7 +60,7 @@ RosterFigures<Record> roster_figures(const Registry& registry, const std::vector
     bool on_at_end = false;
     for (const Stint& stint : member.stints) {
       if (!window.meets(stint)) continue;
-      player.stints.push_back(stint_figures(player.record, dated, stint, window, sum));
+      player.stints.push_back(stint_figures(player.record, dated, stint, window, through, sum));
       on_at_end = on_at_end || (window.last ? stint.holds(*window.last) : !stint.until);
     }
     if (player.stints.empty()) continue;
@@ -73,20 +83,23 @@ bool Window::meets(const Stint& stint) const {
 
 TeamFigures team_figures(const Registry& registry, const TeamLedger& ledger,
                          const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
-                         const Window& window) {
+                         const Window& window, std::optional<int> pitching_through) {
   return {roster_figures(registry, ledger.members[side_index(Side::kBatting)], batters, window),
-          roster_figures(registry, ledger.members[side_index(Side::kPitching)], pitchers, window)};
+          roster_figures(registry, ledger.members[side_index(Side::kPitching)], pitchers, window,
+                         pitching_through)};
 }
 
 std::vector<TeamFigures> league_figures(const Registry& registry,
                                         const std::vector<TeamLedger>& ledgers,
                                         const DatedRecords<Batter>* batters,
-                                        const DatedRecords<Pitcher>* pitchers,
-                                        const Window& window) {
+                                        const DatedRecords<Pitcher>* pitchers, const Window& window,
+                                        const std::vector<std::optional<int>>& pitching_through) {
   std::vector<TeamFigures> figures;
   figures.reserve(ledgers.size());
-  for (const TeamLedger& ledger : ledgers) {
-    figures.push_back(team_figures(registry, ledger, batters, pitchers, window));
+  for (std::size_t t = 0; t < ledgers.size(); ++t) {
+    figures.push_back(
+        team_figures(registry, ledgers[t], batters, pitchers, window,
+                     t < pitching_through.size() ? pitching_through[t] : std::nullopt));
   }
   return figures;
 }

@@ -69,17 +69,20 @@ template <>
 const Pitcher* rostered_record(const Registry& registry, const RosterEntry& player);
 
 // Without dated records (nullptr) every stint shows the record's figures
-// as they stand: the games do not count by their dates.
+// as they stand: the games do not count by their dates. With
+// `pitching_through` (the date a team reached an innings cap) its
+// pitchers' figures hold only the games up to and with that date; the
+// stints keep their dates.
 TeamFigures team_figures(const Registry& registry, const TeamLedger& ledger,
                          const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
-                         const Window& window);
+                         const Window& window, std::optional<int> pitching_through = std::nullopt);
 
-// The same for every team of the league.
-std::vector<TeamFigures> league_figures(const Registry& registry,
-                                        const std::vector<TeamLedger>& ledgers,
-                                        const DatedRecords<Batter>* batters,
-                                        const DatedRecords<Pitcher>* pitchers,
-                                        const Window& window);
+// The same for every team of the league; `pitching_through` is empty or
+// holds a date (or none) for each team.
+std::vector<TeamFigures> league_figures(
+    const Registry& registry, const std::vector<TeamLedger>& ledgers,
+    const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
+    const Window& window, const std::vector<std::optional<int>>& pitching_through = {});
 
 // The lines of a report of these players, those gone marked with `mark`.
 template <class Record>
