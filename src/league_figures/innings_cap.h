@@ -17,7 +17,6 @@ namespace scorby {
 // `pitchers` must have been kept by date.
 std::vector<std::optional<int>> cap_dates(const Registry& registry,
                                           const std::vector<TeamLedger>& ledgers,
-                                          const DatedRecords<Pitcher>& pitchers,
-                                          long long innings);
+                                          const DatedRecords<Pitcher>& pitchers, long long innings);
 
 }  // namespace scorby
