@@ -76,20 +76,23 @@ const char* const kOtherGame =
 class MinimumLeague : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_.write("al19810601.box", game({4, 4, 4, 3}, {2, 1, 1, 1},
-                                      {{"Pike (W,1-0)", 1000, 2, 1, 0, 5}, {"Pope", 999, 1, 0, 1, 2}},
-                                      {{"Quin (L,0-1)", 1001, 3, 2, 1, 2}, {"Quay", 900, 1, 0, 0, 1}}));
+    dir_.write("al19810601.box",
+               game({4, 4, 4, 3}, {2, 1, 1, 1},
+                    {{"Pike (W,1-0)", 1000, 2, 1, 0, 5}, {"Pope", 999, 1, 0, 1, 2}},
+                    {{"Quin (L,0-1)", 1001, 3, 2, 1, 2}, {"Quay", 900, 1, 0, 0, 1}}));
     dir_.write("al19810602.box", kOtherGame);
-    const char* teams[][3] = {
-        {"Aces", "Abel", "Pike"}, {"Bats", "Bell", "Quin"}, {"Cubs", "Ames", "Pope"},
-        {"Dots", "Boyd", "Quay"}};
+    const char* teams[][3] = {{"Aces", "Abel", "Pike"},
+                              {"Bats", "Bell", "Quin"},
+                              {"Cubs", "Ames", "Pope"},
+                              {"Dots", "Boyd", "Quay"}};
     for (const auto& [team, batter, pitcher] : teams) {
       dir_.write(std::string("batters.") + team, std::string(batter) + "\n");
       dir_.write(std::string("pitchers.") + team, std::string(pitcher) + "\n");
     }
   }
   RunResult run(const std::string& settings, std::vector<std::string> args) {
-    dir_.write("league", "categories: AVG HR / W ERA Ratio\n" + settings + "Aces\nBats\nCubs\nDots\n");
+    dir_.write("league",
+               "categories: AVG HR / W ERA Ratio\n" + settings + "Aces\nBats\nCubs\nDots\n");
     args.insert(args.begin(), {"-l", "league"});
     args.emplace_back("*.box");
     return run_league(dir_.path(), args);
@@ -162,10 +165,11 @@ TEST_F(MinimumLeague, TheRaceAppliesTheMinimumOnTheLastDateOnly) {
                 "1981-06-01 17.0  7.5 11.0 14.5\n"
                 "1981-06-02 20.0 11.5  9.5  9.0\n");
   const RunResult csv = run("minimum: IP 1000\n", {"-r", "-c"});
-  EXPECT_NE(csv.out.find("1981-06-02,3,Cubs,9.5,-1.5,0.25,1.5,0,2.0,0,2.0,0,2.0,0.00200200197,2.0\r\n"
-                         "1981-06-02,4,Dots,9.0,-5.5,0.333333343,3.0,0,2.0,0,2.0,0,1.0,"
-                         "0.00111111114,1.0\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      csv.out.find("1981-06-02,3,Cubs,9.5,-1.5,0.25,1.5,0,2.0,0,2.0,0,2.0,0.00200200197,2.0\r\n"
+                   "1981-06-02,4,Dots,9.0,-5.5,0.333333343,3.0,0,2.0,0,2.0,0,1.0,"
+                   "0.00111111114,1.0\r\n"),
+      std::string::npos)
       << csv.out;
 }
 
@@ -194,6 +198,25 @@ TEST_F(MinimumLeague, AWrongSettingEndsTheRunNamingItsLine) {
             "scorby-league: wrong settings in league file league\n");
 }
 
+TEST(SampleLeague, UnderItsMinimumTheLarksLoseTheLead) {
+  const RunResult r = run_league(source_path("examples"), {"-l", "league-rules", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(
+      r.out.substr(0, r.out.find('\f')),
+      "Standings\n"
+      "Rank Team    AVG  Pts   HR  Pts   BI  Pts   SB  Pts   W  Pts  Sv  Pts   ERA  Pts   Ratio "
+      " Pts  Total\n" +
+          std::string(100, '-') +
+          "\n"
+          "   1 Owls  0.283  1.0    8  3.0   17  3.0    1  2.0   3  2.5   0  1.0  4.56  3.0   "
+          "1.286  3.0   18.5\n"
+          "   2 Larks 0.358  3.0    6  2.0   15  2.0    0  1.0   3  2.5   1  2.5  2.42  1.0*  "
+          "0.851  1.0*  15.0\n"
+          "   3 Rooks 0.302  2.0    2  1.0    8  1.0    2  3.0   1  1.0   1  2.5  4.68  2.0   "
+          "1.439  2.0   14.5\n"
+          "* Larks: below the minimum of 25 innings by 2.2 (22.1)\n");
+}
+
 // Aces' Pike pitches 6, 6 and 9 innings on 1, 2 and 3 June, Bats' Quin 3
 // a day; Abel (Aces) has a hit a day. Under a cap of 10 innings Aces reach
 // it during the 2nd: all of that date counts, nothing of the 3rd.
@@ -212,8 +235,8 @@ class CapLeague : public ::testing::Test {
     dir_.write("pitchers.Bats", "Quin\n");
   }
   RunResult run(std::vector<std::string> args, int cap = 10) {
-    dir_.write("league", "categories: AVG / W ERA IP\ncap: IP " + std::to_string(cap) +
-                             "\nAces\nBats\n");
+    dir_.write("league",
+               "categories: AVG / W ERA IP\ncap: IP " + std::to_string(cap) + "\nAces\nBats\n");
     args.insert(args.begin(), {"-l", "league"});
     args.emplace_back("*.box");
     return run_league(dir_.path(), args);
@@ -229,29 +252,30 @@ TEST_F(CapLeague, PitchingCountsThroughTheDateTheCapIsReached) {
   const std::string equals = std::string(79, '=') + "\n";
   // Abel's three hits all count; Pike's 12 innings, 2 wins, 2 earned runs
   // of the 1st and 2nd.
-  EXPECT_EQ(r.out.substr(0, r.out.find("Team Bats")),
-            "Standings\n"
-            "Rank Team   AVG  Pts   W  Pts   ERA  Pts     IP  Pts Total\n" +
-                std::string(58, '-') +
-                "\n"
-                "   1 Aces 0.250  2.0   2  2.0  1.50  2.0   12.0  2.0   8.0\n"
-                "   2 Bats 0.000  1.0   0  1.0  6.00  1.0    9.0  1.0   4.0\n"
-                "Aces reached the cap of 10 innings on 1981-06-02\n"
-                "\f"
-                "Team Aces\n"
-                "     Name        Team POS  AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n" +
-                rule +
-                "     Abel         TOR  ss  12   3 0.250   3   0   0   0   0   0   0   0   0   0\n" +
-                equals +
-                "                           AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n"
-                "         TOTALS:           12   3 0.250   3   0   0   0   0   0   0   0   0   0\n"
-                "\n"
-                "     Name        Team  W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n" +
-                rule + "     Pike         TOR  2  0  0  12.0   2   2  1.50   8   2  0.833   6  0\n" +
-                equals +
-                "                       W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n"
-                "     TOTALS:           2  0  0  12.0   2   2  1.50   8   2  0.833   6  0\n"
-                "\f");
+  EXPECT_EQ(
+      r.out.substr(0, r.out.find("Team Bats")),
+      "Standings\n"
+      "Rank Team   AVG  Pts   W  Pts   ERA  Pts     IP  Pts Total\n" +
+          std::string(58, '-') +
+          "\n"
+          "   1 Aces 0.250  2.0   2  2.0  1.50  2.0   12.0  2.0   8.0\n"
+          "   2 Bats 0.000  1.0   0  1.0  6.00  1.0    9.0  1.0   4.0\n"
+          "Aces reached the cap of 10 innings on 1981-06-02\n"
+          "\f"
+          "Team Aces\n"
+          "     Name        Team POS  AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n" +
+          rule +
+          "     Abel         TOR  ss  12   3 0.250   3   0   0   0   0   0   0   0   0   0\n" +
+          equals +
+          "                           AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n"
+          "         TOTALS:           12   3 0.250   3   0   0   0   0   0   0   0   0   0\n"
+          "\n"
+          "     Name        Team  W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n" +
+          rule + "     Pike         TOR  2  0  0  12.0   2   2  1.50   8   2  0.833   6  0\n" +
+          equals +
+          "                       W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n"
+          "     TOTALS:           2  0  0  12.0   2   2  1.50   8   2  0.833   6  0\n"
+          "\f");
   // The CSV holds the pitching that counted; the row keeps the dates of
   // the stint.
   const RunResult csv = run({"-c"});
@@ -273,7 +297,8 @@ TEST_F(CapLeague, OnlyTheGamesReadCountTowardTheCap) {
 
 TEST_F(CapLeague, TheRaceStopsACappedTeamsPitchingAndItsLastDateIsTheStandings) {
   const std::string out = run({"-r", "-c"}).out;
-  EXPECT_NE(out.find("1981-06-02,1,Aces,8.0,0.0,0.25,2.0,2,2.0,1.5,2.0,12.0,2.0\r\n"), std::string::npos)
+  EXPECT_NE(out.find("1981-06-02,1,Aces,8.0,0.0,0.25,2.0,2,2.0,1.5,2.0,12.0,2.0\r\n"),
+            std::string::npos)
       << out;
   EXPECT_NE(out.find("1981-06-03,1,Aces,8.0,0.0,0.25,2.0,2,2.0,1.5,2.0,12.0,2.0\r\n"),
             std::string::npos)
