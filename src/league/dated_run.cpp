@@ -124,9 +124,9 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   if (options.race || options.page) {
     race.emplace(registry, ledgers, names, categories, settings.minimums);
   }
-  // A cap falls on a date found only after the scan.
-  if (settings.innings_cap) pitchers.keep_by_date();
-  DatingObserver observer(batters, pitchers, race ? &*race : nullptr);
+  std::optional<CapTally> cap;
+  if (settings.innings_cap) cap.emplace(registry, ledgers, *settings.innings_cap);
+  DatingObserver observer(batters, pitchers, race ? &*race : nullptr, cap ? &*cap : nullptr);
   // Without dates every box file is read, dated or not.
   const bool dated = counts_by_date(options, league);
   if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
@@ -135,12 +135,13 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   }
   const Window window = dated ? window_of(options, observer) : Window{};
   LeagueRules rules{settings.minimums, settings.innings_cap, {}};
-  if (settings.innings_cap) {
-    rules.cap_dates = cap_dates(registry, ledgers, pitchers, *settings.innings_cap);
+  if (cap) {
+    rules.cap_dates = cap->finish();
     if (race) race->count_pitching_through(rules.cap_dates);
   }
   const std::vector<TeamFigures> figures =
-      dated ? league_figures(registry, ledgers, &batters, &pitchers, window, rules.cap_dates)
+      dated ? league_figures(registry, ledgers, &batters, &pitchers, window, cap ? &*cap : nullptr,
+                             rules.cap_dates)
             : league_figures(registry, ledgers, nullptr, nullptr, window);
   const LeagueFigures shown{
       rostered,        ledgers, figures, categories, window, dated, !options.moves_file.empty(),

@@ -60,12 +60,6 @@ void DatedRecords<Record>::file_ended(int date) {
     const Counts now = counts_of(*followed.record);
     const Counts gain = counts_difference(now, followed.at_last_file);
     add_counts(followed.pieces[piece_of(followed.cuts, date)], gain);
-    if (by_date_) {
-      if (followed.days.empty() || followed.days.back().date != date) {
-        followed.days.push_back({date, {}});
-      }
-      add_counts(followed.days.back().counts, gain);
-    }
     followed.at_last_file = now;
     gains_.push_back({followed.record, gain});
   }
@@ -80,25 +74,10 @@ Counts DatedRecords<Record>::figures(const Record& record, std::optional<int> fr
   const std::uint32_t* at = index_.find(&record);
   if (at == nullptr) return sum;
   const Followed& followed = followed_[*at];
-  if (by_date_) {
-    for (const DayGain& day : followed.days) {
-      if ((!from || day.date >= *from) && (!until || day.date < *until)) {
-        add_counts(sum, day.counts);
-      }
-    }
-    return sum;
-  }
   const std::size_t first = from ? piece_of(followed.cuts, *from) : 0;
   const std::size_t end = until ? piece_of(followed.cuts, *until) : followed.pieces.size();
   for (std::size_t i = first; i < end; ++i) add_counts(sum, followed.pieces[i]);
   return sum;
-}
-
-template <class Record>
-const std::vector<typename DatedRecords<Record>::DayGain>* DatedRecords<Record>::days_of(
-    const Record& record) const {
-  const std::uint32_t* at = index_.find(&record);
-  return at == nullptr ? nullptr : &followed_[*at].days;
 }
 
 template class DatedRecords<Batter>;

@@ -27,11 +27,6 @@ class DatedRecords {
   // games of `cut` on (none: from the first day).
   void want(const RosterEntry& player, std::optional<int> cut);
 
-  // Before the scan: keep each followed record's figures date by date as
-  // well, so that they can be cut at dates known only after the scan (an
-  // innings cap's). Then `figures` takes any bounds.
-  void keep_by_date() { by_date_ = true; }
-
   // During the scan: the handlers credited `record` (and had just made it,
   // with Creation::kCreated); a box file of this date has been read.
   void credited(const Record& record, Creation creation) {
@@ -58,22 +53,12 @@ class DatedRecords {
   // A record that no roster line or move can name has none.
   Counts figures(const Record& record, std::optional<int> from, std::optional<int> until) const;
 
-  // After the scan, when kept by date: what the record gained on each date
-  // it was credited, the dates in no set order.
-  struct DayGain {
-    int date = 0;
-    Counts counts{};
-  };
-  const std::vector<DayGain>* days_of(const Record& record) const;
-
  private:
   struct Followed {
     const Record* record = nullptr;
     std::vector<int> cuts;       // in date order; piece i lies before cuts[i]
     std::vector<Counts> pieces;  // one more than the cuts
     Counts at_last_file{};       // the record's counts when it was last credited
-    std::vector<DayGain>
-        days;  // when kept by date: a date's files read one after another share one
     std::uint32_t credited_in = 0;
   };
   struct Wanted {
@@ -92,7 +77,6 @@ class DatedRecords {
   std::vector<std::uint32_t> credited_;  // in the file being read
   std::vector<Gain> gains_;              // of the file last ended
   std::uint32_t file_ = 1;
-  bool by_date_ = false;
 };
 
 extern template class DatedRecords<Batter>;

@@ -57,23 +57,6 @@ std::vector<std::size_t> slots_read(const Categories& categories,
 
 constexpr std::size_t kBlockRows = 1024;  // dates
 
-bool holds(const std::vector<Stint>& stints, int date) {
-  return std::any_of(stints.begin(), stints.end(), [&](const Stint& s) { return s.holds(date); });
-}
-
-// Every member of one side of every team.
-template <class Holder>
-std::vector<Holder> holders_of_side(const std::vector<TeamLedger>& ledgers, Side side) {
-  std::vector<Holder> holders;
-  for (std::size_t t = 0; t < ledgers.size(); ++t) {
-    for (const Member& member : ledgers[t].members[side_index(side)]) {
-      holders.push_back({t, &member, fold_name(field_text(member.player.first)),
-                         fold_name(field_text(member.player.last))});
-    }
-  }
-  return holders;
-}
-
 // The counts of one side of a team's sums, the others 0.
 Counts counts_in(const std::int64_t* sums, const std::vector<std::size_t>& slots) {
   Counts counts{};
@@ -86,14 +69,14 @@ Counts counts_in(const std::int64_t* sums, const std::vector<std::size_t>& slots
 RaceTally::RaceTally(const Registry& registry, const std::vector<TeamLedger>& ledgers,
                      const std::vector<std::string>& names, const Categories& categories,
                      const std::vector<Minimum>& minimums)
-    : registry_(registry), names_(names) {
+    : names_(names),
+      batting_{{}, 0, {registry, ledgers, Side::kBatting}},
+      pitching_{{}, 0, {registry, ledgers, Side::kPitching}} {
   batting_.slots = slots_read<Batter>(categories, minimums);
   pitching_.slots = slots_read<Pitcher>(categories, minimums);
   pitching_.offset = batting_.slots.size();
   team_width_ = batting_.slots.size() + pitching_.slots.size();
   row_width_ = team_width_ * names_.size();
-  batting_.holders = holders_of_side<Holder>(ledgers, Side::kBatting);
-  pitching_.holders = holders_of_side<Holder>(ledgers, Side::kPitching);
 }
 
 void RaceTally::file_read(std::optional<int> date,
@@ -129,8 +112,8 @@ template <class Record>
 void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                           const std::vector<typename DatedRecords<Record>::Gain>& gains) {
   for (const auto& gain : gains) {
-    for (const std::size_t h : holders_of(side, *gain.record)) {
-      const Holder& holder = side.holders[h];
+    for (const std::size_t h : side.holders.of(*gain.record)) {
+      const auto& holder = side.holders.holders()[h];
       if (!holds(holder.member->stints, date)) continue;
       std::int32_t* sums = row + holder.team * team_width_ + side.offset;
       for (std::size_t k = 0; k < side.slots.size(); ++k) {
@@ -138,28 +121,6 @@ void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
       }
     }
   }
-}
-
-// A roster line names the first record in list order of its names and
-// league, and records are only added: the first time a record gains, the
-// lines of its names that name no record yet are looked up, and those
-// that name it are its holders for good.
-template <class Record>
-const std::vector<std::size_t>& RaceTally::holders_of(SideTally<Record>& side,
-                                                      const Record& record) {
-  if (const std::uint32_t* at = side.holders_of.find(&record)) return side.by_record[*at];
-  std::vector<std::size_t> found;
-  for (std::size_t h = 0; h < side.holders.size(); ++h) {
-    Holder& holder = side.holders[h];
-    if (holder.record == nullptr && holder.first == record.folded_first &&
-        holder.last == record.folded_last) {
-      holder.record = rostered_record<Record>(registry_, holder.member->player);
-    }
-    if (holder.record == &record) found.push_back(h);
-  }
-  side.holders_of.insert(&record, static_cast<std::uint32_t>(side.by_record.size()));
-  side.by_record.push_back(std::move(found));
-  return side.by_record.back();
 }
 
 // The teams' totals as their totals lines would show them: the race's

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "league_figures/dated_records.h"
-#include "league_figures/pointer_index.h"
+#include "league_figures/record_holders.h"
 #include "league_files/categories.h"
 #include "league_files/ledger.h"
 #include "registry/registry.h"
@@ -58,32 +58,20 @@ class RaceTally {
   std::size_t visits() const { return dates_.empty() ? 0 : (undated_ ? 1 : dates_.size()); }
 
  private:
-  // A roster line or an added player of one team.
-  struct Holder {
-    std::size_t team = 0;
-    const Member* member = nullptr;
-    FoldedName first, last;
-    const void* record = nullptr;  // the record the line names, once there is one
-  };
   template <class Record>
   struct SideTally {
     std::vector<std::size_t> slots;  // the counts kept, in the counts' order
     std::size_t offset = 0;          // of the side's sums in a team's
-    std::vector<Holder> holders;
-    PointerIndex holders_of;  // a record's place in `by_record`
-    std::vector<std::vector<std::size_t>> by_record;
+    RecordHolders<Record> holders;
   };
 
   template <class Record>
   void add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                  const std::vector<typename DatedRecords<Record>::Gain>& gains);
-  template <class Record>
-  const std::vector<std::size_t>& holders_of(SideTally<Record>& side, const Record& record);
   std::int32_t* row_of(int date);
   const std::int32_t* row_at(std::size_t row) const;
   void totals_of(const std::vector<std::int64_t>& sums, std::vector<TeamTotals>& totals) const;
 
-  const Registry& registry_;
   const std::vector<std::string>& names_;
   SideTally<Batter> batting_;
   SideTally<Pitcher> pitching_;
