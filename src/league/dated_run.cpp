@@ -143,9 +143,9 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
       dated ? league_figures(registry, ledgers, &batters, &pitchers, window, cap ? &*cap : nullptr,
                              rules.cap_dates)
             : league_figures(registry, ledgers, nullptr, nullptr, window);
-  const LeagueFigures shown{
-      rostered,        ledgers, figures, categories, window, dated, !options.moves_file.empty(),
-      std::move(rules)};
+  const bool with_moves = !options.moves_file.empty();
+  const LeagueFigures shown{rostered, ledgers, figures,    categories,
+                            window,   dated,   with_moves, std::move(rules)};
   if (race) {
     print_race_output(options, shown, *race, out);
   } else {
