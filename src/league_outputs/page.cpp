@@ -135,7 +135,8 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
   std::fputs("<div class=\"wide\"><table class=\"standings\">\n", out);
   print_standings_header(categories, week, out);
   std::fputs("<tbody>\n", out);
-  for (const Standing& s : rank_teams(ranked.totals, categories)) {
+  const std::vector<Standing> standings = final_standings(league, ranked);
+  for (const Standing& s : standings) {
     const auto team = static_cast<std::size_t>(s.team - ranked.totals.data());
     std::fprintf(out, "<tr><td>%d</td><td class=\"name\">", s.rank);
     print_element("a", s.team->name, out,
@@ -145,7 +146,9 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
       std::string value = category_text(*categories[c], *s.team);
       value.erase(0, value.find_first_not_of(' '));  // the text table's padding
       print_element("td", value, out);
-      print_element("td", points_text(s.half_points[c]), out);
+      const bool marked = c < s.marked.size() && s.marked[c];
+      print_element(
+          "td", points_text(s.half_points[c]) + (marked ? std::string(1, kMinimumMark) : ""), out);
     }
     const bool known = !race.dates.empty();
     std::fprintf(out, "<td>%s</td><td>%s</td>", points_text(s.total_half_points).c_str(),
@@ -162,6 +165,7 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
     std::fputs("</tr>\n", out);
   }
   std::fputs("</tbody>\n</table></div>\n", out);
+  for (const std::string& note : rule_notes(league, standings)) print_note(note, out);
   print_changes_note(race, changes, out);
 }
 

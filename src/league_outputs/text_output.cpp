@@ -105,6 +105,23 @@ RankedTeams ranked_teams(const LeagueFigures& league) {
   return ranked;
 }
 
+std::vector<Standing> final_standings(const LeagueFigures& league, const RankedTeams& ranked) {
+  return rank_teams(ranked.totals, league.categories, league.rules.minimums);
+}
+
+std::vector<std::string> rule_notes(const LeagueFigures& league,
+                                    const std::vector<Standing>& standings) {
+  std::vector<std::string> notes = minimum_lines(standings, league.rules.minimums);
+  const LeagueRules& rules = league.rules;
+  for (std::size_t t = 0; t < rules.cap_dates.size() && t < league.teams.size(); ++t) {
+    if (!rules.innings_cap || !rules.cap_dates[t]) continue;
+    notes.push_back(league.teams[t].team.name + " reached the cap of " +
+                    std::to_string(*rules.innings_cap) + " innings on " +
+                    iso_date(*rules.cap_dates[t]));
+  }
+  return notes;
+}
+
 std::vector<std::string> names_of(const LeagueFigures& league,
                                   const std::vector<std::size_t>& teams) {
   std::vector<std::string> names;
@@ -115,8 +132,9 @@ std::vector<std::string> names_of(const LeagueFigures& league,
 
 void print_league(const LeagueFigures& league, std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
-  print_standings(out, rank_teams(ranked.totals, league.categories), league.categories,
-                  ranked.left_out);
+  const std::vector<Standing> standings = final_standings(league, ranked);
+  print_standings(out, standings, league.categories, ranked.left_out,
+                  rule_notes(league, standings));
   std::fputc('\f', out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,17 @@
 #include "league_files/categories.h"
 #include "league_files/ledger.h"
 #include "league_files/rostered_teams.h"
+#include "league_files/settings.h"
 
 namespace scorby {
+
+// The season's end rules the standings apply: the minimums, and the date
+// each team reached the innings cap.
+struct LeagueRules {
+  std::vector<Minimum> minimums;
+  std::optional<long long> innings_cap;
+  std::vector<std::optional<int>> cap_dates;  // by team; empty without a cap
+};
 
 // Everything the output shows, the vectors in the league's team order.
 struct LeagueFigures {
@@ -24,6 +34,7 @@ struct LeagueFigures {
   Window window;
   bool dated = false;       // the CSV's rows cover dates
   bool with_moves = false;  // each section lists its team's moves
+  LeagueRules rules;
 };
 
 // Marks a player no longer on the team at the window's end, and one on
@@ -58,6 +69,15 @@ struct RankedTeams {
 };
 
 RankedTeams ranked_teams(const LeagueFigures& league);
+
+// The final standings of the ranked teams, the minimums applied.
+std::vector<Standing> final_standings(const LeagueFigures& league, const RankedTeams& ranked);
+
+// The lines under the standings: each team below a minimum, in standings
+// order, then each team that reached the innings cap, in the league's
+// order: "Owls reached the cap of 1000 innings on 1981-05-16".
+std::vector<std::string> rule_notes(const LeagueFigures& league,
+                                    const std::vector<Standing>& standings);
 
 // The names of these of the league's teams, in their order.
 std::vector<std::string> names_of(const LeagueFigures& league,
