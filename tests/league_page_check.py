@@ -85,8 +85,8 @@ def text_standings(text, teams):
     header = lines[1].split()
     rows = []
     for line in lines[3:]:
-        if not line.strip():
-            continue
+        if not line.strip() or not line.split()[0].isdigit():
+            continue  # the lines under the table: what a minimum finds short, a cap's date
         rank, rest = line.split(None, 1)
         team = max((t for t in teams if rest.startswith(t)), key=len, default="")
         rows.append([rank, team] + rest[len(team):].split())

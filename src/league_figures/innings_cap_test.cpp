@@ -63,10 +63,10 @@ std::pair<long long, long long> sums_of(const Gained& gained, std::size_t record
 class CapTallyOrder : public ::testing::TestWithParam<std::size_t> {
  protected:
   void SetUp() override {
-    ledgers_[0].members[1] = {{roster_entry("Pike"), {Stint{}}},
-                              {roster_entry("Quin"), {Stint{std::nullopt, kTrade, 0}}}};
-    ledgers_[1].members[1] = {{roster_entry("Quin"), {Stint{kTrade, std::nullopt, 1}}},
-                              {roster_entry("Reed"), {Stint{}}}};
+    ledgers_[0].members[1] = {{roster_entry("Pike"), {Stint{}}, {}},
+                              {roster_entry("Quin"), {Stint{std::nullopt, kTrade, 0}}, {}}};
+    ledgers_[1].members[1] = {{roster_entry("Quin"), {Stint{kTrade, std::nullopt, 1}}, {}},
+                              {roster_entry("Reed"), {Stint{}}, {}}};
   }
 
   // Reads the shuffled files into a new tally; returns every gain.
