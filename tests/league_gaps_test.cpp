@@ -151,6 +151,26 @@ TEST_F(HandWorkedGaps, OnThePageFirstInEachTeamsSection) {
   EXPECT_EQ(without, plain.out);
 }
 
+// The Bats' 8 innings are below a minimum of 9: in ERA, Ratio and K9 they
+// rank under the Aces whatever their rates, and what they take is the 3
+// outs that reach it; no amount of runs drops the Aces under them.
+TEST_F(HandWorkedGaps, BelowAMinimumTheOutsThatReachItComeFirst) {
+  dir_.write("league",
+             "categories: AVG OBP SLG HR NSB / W ERA Ratio K9 IP\nminimum: IP 9\nAces\nBats\n");
+  const RunResult csv = run({"-c", "-g", "-l", "league", "*.box"});
+  EXPECT_EQ(csv.err, "");
+  for (const char* row :
+       {"Aces,ERA,1,2.0,,,,\r\n", "Aces,Ratio,0.333333343,2.0,,,,\r\n", "Aces,K9,6,2.0,,,,\r\n",
+        "Bats,ERA,2.25,1.0,3,,,\r\n", "Bats,Ratio,0.375,1.0,3,,,\r\n", "Bats,K9,4.5,1.0,3,,,\r\n",
+        "Bats,AVG,0.25,1.0,2,1.0,,\r\n"}) {
+    EXPECT_NE(csv.out.find(row), std::string::npos) << row;
+  }
+  EXPECT_NE(run({"-g", "-l", "league", "*.box"})
+                .out.find("\nERA     2.25  1.0  3 outs to the minimum           -  -"
+                          "                               -\n"),
+            std::string::npos);
+}
+
 // -j holds the same gaps, and wins over every other output but -a's, as
 // -a wins over -g.
 TEST_F(HandWorkedGaps, TheJsonHoldsThemAndWhichOptionWins) {

@@ -232,7 +232,9 @@ def check_players(document, players_csv, text, what):
     for team in document["teams"]:
         section = text.split(f"\fTeam {team['team']}\n")[1].split("\f")[0]
         listed = section.split("\nMoves\n")[1].splitlines() if "\nMoves\n" in section else []
-        check(listed == [f"{m['date']} {m['move']}" for m in team["moves"]],
+        check(listed == [f"{m['date']} {m['move']}" +
+                         (f" (dated {m['dated']})" if m["dated"] != m["date"] else "")
+                         for m in team["moves"]],
               f"{what}: {team['team']}'s moves {listed}")
 
 

@@ -78,9 +78,10 @@ int run_undated_league(const LeagueOptions& options, const LeagueFile& league, i
   const std::vector<TeamLedger> ledgers =
       keep_ledgers(team_rosters(rostered), {}, league.teams, none);
   const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
-  print_league_output({rostered, ledgers, figures, league.settings.categories, Window{}, false,
-                       false, options.gaps},
-                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  print_league_output(
+      {rostered, ledgers, figures, league.settings.categories, Window{}, false, false,
+       LeagueRules{league.settings.minimums, std::nullopt, {}}, options.gaps},
+      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
   return kExitSuccess;
 }
 
@@ -202,7 +203,7 @@ int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FI
     // league file costs no scan.
     LeagueFile league;
     if (!find_league(options, err, league)) return kExitFailure;
-    status = options.by_file()
+    status = options.by_file() || counts_by_date(options, league)
                  ? run_dated_league(options, league, argc, argv, scanner.index, out, err)
                  : run_undated_league(options, league, argc, argv, scanner.index, out, err);
   }

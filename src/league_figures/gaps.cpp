@@ -108,11 +108,22 @@ TeamTotals changed(const TeamTotals& team, const Way& way, std::int64_t amount) 
   return after;
 }
 
+// The league as the gaps rank it: its teams, categories and minimums.
+struct League {
+  const std::vector<TeamTotals>& teams;
+  const Categories& categories;
+  const std::vector<Minimum>& minimums;
+
+  bool above(const Category& category, const TeamTotals& a, const TeamTotals& b) const {
+    return ranks_above(category, a, b, minimums);
+  }
+};
+
 // The team's doubled points in category `c` with its figures replaced.
-int points_with(std::vector<TeamTotals> teams, std::size_t team, const TeamTotals& figures,
-                const Categories& categories, std::size_t c) {
+int points_with(const League& league, std::size_t team, const TeamTotals& figures, std::size_t c) {
+  std::vector<TeamTotals> teams = league.teams;
   teams[team] = figures;
-  for (const Standing& s : rank_teams(teams, categories)) {
+  for (const Standing& s : rank_teams(teams, league.categories, league.minimums)) {
     if (s.team == &teams[team]) return s.half_points[c];
   }
   return 0;
@@ -122,33 +133,36 @@ int points_with(std::vector<TeamTotals> teams, std::size_t team, const TeamTotal
 // the next team down: of the others not above it, the highest placed.
 enum class Toward { kUp, kDown };
 
-std::optional<std::size_t> next_team(const std::vector<TeamTotals>& teams, std::size_t team,
+std::optional<std::size_t> next_team(const League& league, std::size_t team,
                                      const Category& category, Toward toward) {
+  const std::vector<TeamTotals>& teams = league.teams;
+  const bool up = toward == Toward::kUp;
+  const auto lower = [&](std::size_t a, std::size_t b) {
+    return league.above(category, teams[b], teams[a]);
+  };
   std::optional<std::size_t> next;
-  const TeamTotals& own = teams[team];
   for (std::size_t o = 0; o < teams.size(); ++o) {
-    if (o == team) continue;
-    const bool up = toward == Toward::kUp;
-    // Not below the team (up), not above it (down).
-    if (up ? ranks_above(category, own, teams[o]) : ranks_above(category, teams[o], own)) continue;
-    if (!next || (up ? ranks_above(category, teams[*next], teams[o])
-                     : ranks_above(category, teams[o], teams[*next]))) {
-      next = o;
-    }
+    if (o == team || (up ? lower(o, team) : lower(team, o))) continue;
+    if (!next || (up ? lower(o, *next) : lower(*next, o))) next = o;
   }
   return next;
 }
 
-bool below_minimum(const Category& category, const Shortfall& shortfall) {
-  if (category.side == Side::kBatting) {
-    return category.shown == Shown::kAverage && shortfall.at_bats > 0;
+// The at bats or outs that bring the team to the minimum it is below in
+// the category; none when it is below none that governs the category.
+std::optional<std::int64_t> short_of_minimum(const League& league, const Category& category,
+                                             const TeamTotals& team) {
+  for (const Minimum& m : league.minimums) {
+    if (!governs(m, category) || !below_minimum(m, team)) continue;
+    if (m.measure == Measure::kAtBats) return m.amount - team.batting.sums.ab;
+    // A team without an out is below even a minimum of none.
+    return std::max<std::int64_t>(3 * m.amount - outs_of(team.pitching.sums), 1);
   }
-  return category.without_outs == WithoutOuts::kRanksLast && shortfall.outs > 0;
+  return std::nullopt;
 }
 
-CategoryGap gap_of(const std::vector<TeamTotals>& teams, std::size_t team, int half_points,
-                   const Categories& categories, std::size_t c, const Shortfall* shortfall) {
-  const Category& category = *categories[c];
+CategoryGap gap_of(const League& league, std::size_t team, int half_points, std::size_t c) {
+  const Category& category = *league.categories[c];
   CategoryGap gap;
   gap.category = &category;
   const Ways* found = ways_of(category);
@@ -156,36 +170,34 @@ CategoryGap gap_of(const std::vector<TeamTotals>& teams, std::size_t team, int h
   const Ways& ways = *found;
   gap.pass_unit = ways.pass.unit;
   gap.margin_unit = ways.lose.unit;
-  if (shortfall != nullptr && below_minimum(category, *shortfall)) {
-    const bool batting = category.side == Side::kBatting;
-    gap.to_pass = batting ? shortfall->at_bats : shortfall->outs;
-    gap.pass_unit = batting ? "at bats" : "outs";
+  const TeamTotals& own = league.teams[team];
+  if (const std::optional<std::int64_t> short_by = short_of_minimum(league, category, own)) {
+    gap.to_pass = short_by;
+    gap.pass_unit = category.side == Side::kBatting ? "at bats" : "outs";
     gap.to_minimum = true;
     return gap;
   }
-  const TeamTotals& own = teams[team];
-  if (const auto up = next_team(teams, team, category, Toward::kUp)) {
+  if (const auto up = next_team(league, team, category, Toward::kUp)) {
     gap.to_pass = least_amount(
         [&](std::int64_t x) {
-          return ranks_above(category, changed(own, ways.pass, x), teams[*up]);
+          return league.above(category, changed(own, ways.pass, x), league.teams[*up]);
         },
         kMost);
     if (gap.to_pass) {
       gap.gained_half_points =
-          points_with(teams, team, changed(own, ways.pass, *gap.to_pass), categories, c) -
-          half_points;
+          points_with(league, team, changed(own, ways.pass, *gap.to_pass), c) - half_points;
     }
   }
-  if (const auto down = next_team(teams, team, category, Toward::kDown)) {
+  if (const auto down = next_team(league, team, category, Toward::kDown)) {
     const std::optional<std::int64_t> drop = least_amount(
         [&](std::int64_t x) {
-          return ranks_above(category, teams[*down], changed(own, ways.lose, x));
+          return league.above(category, league.teams[*down], changed(own, ways.lose, x));
         },
         kMost);
     if (drop) {
       gap.margin = *drop - 1;
       gap.risked_half_points =
-          half_points - points_with(teams, team, changed(own, ways.lose, *drop), categories, c);
+          half_points - points_with(league, team, changed(own, ways.lose, *drop), c);
     }
   }
   return gap;
@@ -212,18 +224,18 @@ std::optional<std::int64_t> least_amount(const std::function<bool(std::int64_t)>
 }
 
 LeagueGaps league_gaps(const std::vector<TeamTotals>& teams, const Categories& categories,
-                       std::span<const Shortfall> shortfalls) {
-  LeagueGaps league;
-  league.standings = rank_teams(teams, categories);
-  for (const Standing& s : league.standings) {
+                       const std::vector<Minimum>& minimums) {
+  const League league{teams, categories, minimums};
+  LeagueGaps gaps;
+  gaps.standings = rank_teams(teams, categories, minimums);
+  for (const Standing& s : gaps.standings) {
     const auto team = static_cast<std::size_t>(s.team - teams.data());
-    const Shortfall* shortfall = shortfalls.empty() ? nullptr : &shortfalls[team];
-    std::vector<CategoryGap>& gaps = league.gaps.emplace_back();
+    std::vector<CategoryGap>& team_gaps = gaps.gaps.emplace_back();
     for (std::size_t c = 0; c < categories.size(); ++c) {
-      gaps.push_back(gap_of(teams, team, s.half_points[c], categories, c, shortfall));
+      team_gaps.push_back(gap_of(league, team, s.half_points[c], c));
     }
   }
-  return league;
+  return gaps;
 }
 
 }  // namespace scorby

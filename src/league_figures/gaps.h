@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -15,14 +14,6 @@
 #include "league_files/categories.h"
 
 namespace scorby {
-
-// What a team lacks of a league's minimum: the at bats that govern its
-// batting averages, the outs that govern its ERA, Ratio and K9. Below a
-// minimum, what it takes in those categories is first to reach it.
-struct Shortfall {
-  std::int64_t at_bats = 0;
-  std::int64_t outs = 0;
-};
 
 struct CategoryGap {
   const Category* category = nullptr;
@@ -39,8 +30,10 @@ struct CategoryGap {
   std::optional<std::int64_t> margin;
   std::string_view margin_unit;
   int risked_half_points = 0;
-  // `to_pass` is the at bats or outs that reach the league's minimum; what
-  // reaching it gains is not known until then.
+  // `to_pass` is the at bats or outs that reach a minimum of the league
+  // the team is below, which ranks it under every team that meets it in
+  // the categories it governs; what reaching it gains is not known until
+  // then, and it has no margin there.
   bool to_minimum = false;
 };
 
@@ -50,10 +43,10 @@ struct LeagueGaps {
       gaps;  // for each standing, the league's categories in order
 };
 
-// The gaps of these teams in these categories. `shortfalls`, when given,
-// holds one for each team of `teams`, in their order.
+// The gaps of these teams in these categories, ranked as the final
+// standings rank them, with the league's minimums.
 LeagueGaps league_gaps(const std::vector<TeamTotals>& teams, const Categories& categories,
-                       std::span<const Shortfall> shortfalls = {});
+                       const std::vector<Minimum>& minimums = {});
 
 // The least amount from 1 to `most` for which `holds` is true, found in a
 // number of steps that grows with the amount's logarithm; none when it

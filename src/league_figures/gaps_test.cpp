@@ -58,8 +58,8 @@ Seen seen(const CategoryGap& gap) {
 
 // The gap of the team named `name`, in the league's one category.
 CategoryGap gap_of(const std::vector<TeamTotals>& teams, const char* category,
-                   const std::string& name, std::span<const Shortfall> shortfalls = {}) {
-  const LeagueGaps league = league_gaps(teams, {find_category(category)}, shortfalls);
+                   const std::string& name, const std::vector<Minimum>& minimums = {}) {
+  const LeagueGaps league = league_gaps(teams, {find_category(category)}, minimums);
   for (std::size_t i = 0; i < league.standings.size(); ++i) {
     if (league.standings[i].team->name == name) return league.gaps[i].front();
   }
@@ -185,20 +185,37 @@ TEST(Gaps, TiesUnreachedPlacesAndTeamsWithoutOuts) {
   EXPECT_EQ(seen(gap_of(no_outs, "ERA", "A")), (Seen{-1, 0, -1, 0}));
 }
 
+// Below a minimum a team ranks under every team that meets it: what it
+// takes is the at bats or outs that reach it. A team that meets it has a
+// margin only over the teams that meet it too.
 TEST(Gaps, BelowAMinimumTheAtBatsOrOutsThatReachItComeFirst) {
-  const std::vector<TeamTotals> teams = {team("A", {.h = 30, .ab = 100, .hr = 2, .outs = 90}),
-                                         team("B", {.h = 25, .ab = 100, .hr = 1, .outs = 60})};
-  const Shortfall shortfalls[] = {{}, {.at_bats = 12, .outs = 30}};
-  for (const char* category : {"AVG", "ERA"}) {
-    SCOPED_TRACE(category);
-    const CategoryGap gap = gap_of(teams, category, "B", shortfalls);
+  const std::vector<TeamTotals> teams = {
+      team("A", {.h = 30, .ab = 100, .hr = 2, .outs = 90, .er = 10}),
+      team("B", {.h = 25, .ab = 88, .hr = 1, .outs = 60, .er = 1}),
+      team("C", {.h = 20, .ab = 100, .outs = 90, .er = 20})};
+  const std::vector<Minimum> minimums = {{Measure::kAtBats, 100}, {Measure::kInnings, 30}};
+  const struct {
+    const char* category;
+    std::int64_t to_pass;
+    const char* unit;
+  } below[] = {{"AVG", 12, "at bats"}, {"ERA", 30, "outs"}};
+  for (const auto& c : below) {
+    SCOPED_TRACE(c.category);
+    const CategoryGap gap = gap_of(teams, c.category, "B", minimums);
     EXPECT_TRUE(gap.to_minimum);
-    EXPECT_EQ(gap.to_pass, category[0] == 'A' ? 12 : 30);
-    EXPECT_EQ(gap.pass_unit, category[0] == 'A' ? "at bats" : "outs");
+    EXPECT_EQ(gap.to_pass, c.to_pass);
+    EXPECT_EQ(gap.pass_unit, c.unit);
+    EXPECT_FALSE(gap.margin);
   }
-  const CategoryGap homers = gap_of(teams, "HR", "B", shortfalls);
+  // B's 0.45 ERA is the best, but A's 3.00 is above it; A's margin is over
+  // C's 6.00: 20 runs in 90 outs (10 more runs tie it).
+  EXPECT_EQ(seen(gap_of(teams, "ERA", "A", minimums)), (Seen{-1, 0, 10, 2}));
+  const CategoryGap homers = gap_of(teams, "HR", "B", minimums);
   EXPECT_FALSE(homers.to_minimum);
-  EXPECT_EQ(seen(homers), (Seen{2, 2, -1, 0}));
+  EXPECT_EQ(seen(homers), (Seen{2, 2, 1, 2}));
+  // Without an out a team is below any innings minimum, even one of none.
+  const std::vector<TeamTotals> none = {team("A", {.outs = 3}), team("B", {.er = 1})};
+  EXPECT_EQ(gap_of(none, "ERA", "B", {{Measure::kInnings, 0}}).to_pass, 1);
 }
 
 TEST(Gaps, LeastAmountAsALinearSearchFindsIt) {

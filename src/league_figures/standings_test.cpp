@@ -119,5 +119,30 @@ TEST(Standings, PointsAndTheirChangesWithOneDecimal) {
   EXPECT_EQ(points_change_text(-4), "-2.0");
 }
 
+TEST(Standings, AMinimumIsMetAtExactlyItsAmountAndNeverWithoutAnOut) {
+  const Minimum innings{Measure::kInnings, 10};
+  const Minimum none{Measure::kInnings, 0};
+  const Minimum at_bats{Measure::kAtBats, 8};
+  EXPECT_FALSE(below_minimum(innings, team("A", 0, 8, 0, 30, 0)));
+  EXPECT_TRUE(below_minimum(innings, team("A", 0, 8, 0, 29, 0)));
+  EXPECT_TRUE(below_minimum(none, team("A", 0, 8, 0, 0, 0)));
+  EXPECT_FALSE(below_minimum(at_bats, team("A", 0, 8, 0, 0, 0)));
+  EXPECT_TRUE(below_minimum(at_bats, team("A", 0, 7, 0, 0, 0)));
+
+  // Below the minimum, more innings rank higher, equal ones share: Cob and
+  // Dix (no outs) rank on ERA below Ash and Bay whatever their runs.
+  const std::vector<TeamTotals> teams = {team("Ash", 0, 8, 0, 30, 9), team("Bay", 0, 8, 0, 31, 3),
+                                         team("Cob", 0, 8, 0, 27, 0), team("Dix", 0, 8, 0, 0, 0),
+                                         team("Eel", 0, 8, 0, 27, 5)};
+  const Categories era = {find_category("ERA")};
+  std::vector<std::pair<std::string, int>> points;
+  for (const Standing& s : rank_teams(teams, era, {innings})) {
+    points.emplace_back(s.team->name, s.half_points[0]);
+    EXPECT_EQ(s.marked, std::vector<bool>{s.team->name > "Bay"}) << s.team->name;
+  }
+  EXPECT_EQ(points, (std::vector<std::pair<std::string, int>>{
+                        {"Bay", 10}, {"Ash", 8}, {"Cob", 5}, {"Eel", 5}, {"Dix", 2}}));
+}
+
 }  // namespace
 }  // namespace scorby

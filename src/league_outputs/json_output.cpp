@@ -193,6 +193,8 @@ void write_players(JsonWriter& json, std::string_view key, const RosterFigures<R
 }
 
 void write_teams(JsonWriter& json, const LeagueFigures& league) {
+  std::vector<std::string> names;
+  for (const RosteredTeam& team : league.teams) names.push_back(team.team.name);
   json.open_array("teams");
   for (std::size_t t = 0; t < league.teams.size(); ++t) {
     const RosteredTeam& team = league.teams[t];
@@ -205,8 +207,9 @@ void write_teams(JsonWriter& json, const LeagueFigures& league) {
     if (league.with_moves) {
       for (const Move* move : moves_within(league.ledgers[t], league.window)) {
         json.open_object({}, Layout::kOneLine);
-        json.string("date", iso_date(move->date));
-        json.string("move", move_text(*move));
+        json.string("date", iso_date(move->effective));
+        json.string("dated", iso_date(move->date));
+        json.string("move", move_text(*move, t, names));
         json.close();
       }
     }
@@ -220,7 +223,7 @@ void write_teams(JsonWriter& json, const LeagueFigures& league) {
 
 void print_league_json(const LeagueFigures& league, const RaceTally* race, std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
-  const LeagueGaps gaps = league_gaps(ranked.totals, league.categories);
+  const LeagueGaps gaps = final_gaps(league, ranked);
   JsonWriter json(out);
   json.open_object();
   write_categories(json, league.categories);

@@ -136,7 +136,8 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
   std::fputs("<div class=\"wide\"><table class=\"standings\">\n", out);
   print_standings_header(categories, week, out);
   std::fputs("<tbody>\n", out);
-  for (const Standing& s : rank_teams(ranked.totals, categories)) {
+  const std::vector<Standing> standings = final_standings(league, ranked);
+  for (const Standing& s : standings) {
     const auto team = static_cast<std::size_t>(s.team - ranked.totals.data());
     std::fprintf(out, "<tr><td>%d</td><td class=\"name\">", s.rank);
     print_element("a", s.team->name, out,
@@ -146,7 +147,9 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
       std::string value = category_text(*categories[c], *s.team);
       value.erase(0, value.find_first_not_of(' '));  // the text table's padding
       print_element("td", value, out);
-      print_element("td", points_text(s.half_points[c]), out);
+      const bool marked = c < s.marked.size() && s.marked[c];
+      print_element(
+          "td", points_text(s.half_points[c]) + (marked ? std::string(1, kMinimumMark) : ""), out);
     }
     const bool known = !race.dates.empty();
     std::fprintf(out, "<td>%s</td><td>%s</td>", points_text(s.total_half_points).c_str(),
@@ -163,18 +166,19 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
     std::fputs("</tr>\n", out);
   }
   std::fputs("</tbody>\n</table></div>\n", out);
+  for (const std::string& note : rule_notes(league, standings)) print_note(note, out);
   print_changes_note(race, changes, out);
 }
 
-void print_moves(const TeamLedger& ledger, const Window& window, std::FILE* out) {
-  const std::vector<const Move*> moves = moves_within(ledger, window);
+void print_moves(const LeagueFigures& league, std::size_t t, std::FILE* out) {
+  const std::vector<const Move*> moves = moves_within(league.ledgers[t], league.window);
   if (moves.empty()) {
     std::fputs("<h3>Moves</h3>\n<p>No moves</p>\n", out);
     return;
   }
   std::fputs("<h3>Moves</h3>\n<ul class=\"moves\">\n", out);
   for (const Move* move : moves) {
-    print_element("li", iso_date(move->date) + " " + move_text(*move), out);
+    print_element("li", listed_move(league, t, *move), out);
     std::fputs("\n", out);
   }
   std::fputs("</ul>\n", out);
@@ -202,16 +206,19 @@ void print_section(const LeagueFigures& league, const RankedTeams& ranked, const
   print_element("h2", "Team " + team.team.name, out);
   std::fputs("\n", out);
   if (league.with_gaps) print_team_gaps(league, ranked, gaps, t, out);
-  const std::string note = gone_note(league.window);
   if (team.batting) {
-    print_batting_table(report_lines(figures.batting, kGoneMark), out);
-    if (any_gone(figures.batting)) print_note(note, out);
+    print_batting_table(report_lines(figures.batting, kPlayerMarks), out);
+    for (const std::string& note : mark_notes(figures.batting, league.window)) {
+      print_note(note, out);
+    }
   }
   if (team.pitching) {
-    print_pitching_table(report_lines(figures.pitching, kGoneMark), out);
-    if (any_gone(figures.pitching)) print_note(note, out);
+    print_pitching_table(report_lines(figures.pitching, kPlayerMarks), out);
+    for (const std::string& note : mark_notes(figures.pitching, league.window)) {
+      print_note(note, out);
+    }
   }
-  if (league.with_moves) print_moves(league.ledgers[t], league.window, out);
+  if (league.with_moves) print_moves(league, t, out);
   std::fputs("</section>\n", out);
 }
 
@@ -225,8 +232,7 @@ void print_league_page(const LeagueFigures& league, const RacePoints& race, std:
     std::fputs("<h2>The points race</h2>\n", out);
     print_race_chart(race, names_of(league, ranked.teams), out);
   }
-  const LeagueGaps gaps =
-      league.with_gaps ? league_gaps(ranked.totals, league.categories) : LeagueGaps{};
+  const LeagueGaps gaps = league.with_gaps ? final_gaps(league, ranked) : LeagueGaps{};
   for (std::size_t t = 0; t < league.teams.size(); ++t) {
     print_section(league, ranked, gaps, t, out);
   }
