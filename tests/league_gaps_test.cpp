@@ -184,7 +184,7 @@ TEST_F(HandWorkedGaps, TheJsonHoldsThemAndWhichOptionWins) {
            "    {\"team\": \"Aces\", \"category\": \"IP\", \"to_pass\": null, \"to_pass_unit\": "
            "\"outs\", \"points_gained\": null, \"to_minimum\": false, \"margin\": 3, "
            "\"margin_unit\": \"outs\", \"points_at_risk\": 1.0},\n",
-           "        \"IP\": {\"value\": 27, \"points\": 2.0}\n",
+           "        \"IP\": {\"value\": 27, \"points\": 2.0, \"below_minimum\": false}\n",
            "  \"window\": {\"first\": null, \"last\": null},\n",
        }) {
     EXPECT_NE(json.out.find(line), std::string::npos) << line;

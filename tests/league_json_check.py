@@ -26,7 +26,7 @@ FIGURES = ("G,AB,R,H,BI,2B,3B,HR,SB,CS,SF,S,E,BB,SO,PB,W,L,Sv,outs,IP,ER,WP,BK,A
            "Ratio,SO9").split(",")
 
 PLAYER_KEYS = ["roster_name", "roster_tag", "found", "first", "last", "league", "club",
-               "last_club", "gone", "figures", "stints"]
+               "last_club", "gone", "reserved", "figures", "stints"]
 GAP_KEYS = ["team", "category", "to_pass", "to_pass_unit", "points_gained", "to_minimum", "margin",
             "margin_unit", "points_at_risk"]
 
@@ -101,7 +101,9 @@ def check_numbers(node, where):
 
 
 def check_standings(document, text, what):
-    lines = text.split("\f")[0].splitlines()[3:]
+    # The ranked teams' lines, not the notes under them; a mark after the
+    # points a minimum governs.
+    lines = [line for line in text.split("\f")[0].splitlines()[3:] if re.match(r" *\d+ ", line)]
     names = [c["name"] for c in document["categories"]]
     standings = document["standings"]
     check(len(lines) == len(standings), f"{what}: {len(lines)} text lines, {len(standings)} in JSON")
@@ -109,8 +111,9 @@ def check_standings(document, text, what):
         words = line.split()
         want = [str(s["rank"]), s["team"]]
         for name in names:
-            want += [as_text(name, s["categories"][name]["value"]),
-                     points(s["categories"][name]["points"])]
+            cell = s["categories"][name]
+            want += [as_text(name, cell["value"]),
+                     points(cell["points"]) + ("*" if cell["below_minimum"] else "")]
         want.append(points(s["total"]))
         check(words == want, f"{what}: standings line {words}, JSON {want}")
 
@@ -127,6 +130,7 @@ def check_race(document, race_csv, what):
         change = s["change"]
         check(row["change"] == ("" if change is None else points(change)), f"{who}: change")
         for name, cell in s["categories"].items():
+            check(list(cell) == ["value", "points", "below_minimum"], f"{who}: {name} {cell}")
             value = as_csv_value(name, cell["value"])
             check(row[name] == value if name == "IP" else number(row[name]) == value,
                   f"{who}: {name} {row[name]}, JSON {value}")
@@ -180,8 +184,9 @@ def check_gaps(document, text, gaps_csv, what):
             check(row[csv_key] == want, f"{who}: {csv_key} {row[csv_key]!r}, JSON {want!r}")
         cells = tables[gap["team"]][gap["category"]]
         check(cells["value"] == as_text(gap["category"], value["value"]), f"{who}: text value")
-        check(cells["to_pass"] == ("-" if gap["to_pass"] is None
-                                   else f"{gap['to_pass']} {gap['to_pass_unit']}"),
+        to_pass = ("-" if gap["to_pass"] is None else f"{gap['to_pass']} {gap['to_pass_unit']}" +
+                   (" to the minimum" if gap["to_minimum"] else ""))
+        check(cells["to_pass"] == to_pass,
               f"{who}: text to pass {cells['to_pass']!r}")
         check(cells["margin"] == ("-" if gap["margin"] is None
                                   else f"{gap['margin']} {gap['margin_unit']}"),
@@ -228,9 +233,18 @@ def check_players(document, players_csv, text, what):
             else:
                 check(figures.get(column) == number(row[column]),
                       f"{who}: {column} {row[column]}, JSON {figures.get(column)!r}")
-    # Each team's moves as its section lists them.
+    # Each team's moves as its section lists them, and its players marked as
+    # its reports mark them: "*" gone, "+" on reserve.
     for team in document["teams"]:
         section = text.split(f"\fTeam {team['team']}\n")[1].split("\f")[0]
+        reports = [report.split("\n" + "-" * 79 + "\n")[1].split("\n" + "=" * 79)[0].split("\n")
+                   for report in section.split("\n\n") if "\n" + "-" * 79 + "\n" in report]
+        players = [p for report in ("batting", "pitching") for p in team[report]]
+        lines = [line for report in reports for line in report]
+        check(len(lines) == len(players), f"{what}: {team['team']}: {len(lines)} report lines")
+        for line, player in zip(lines, players):
+            check((line.endswith(" *"), line.endswith(" +")) == (player["gone"], player["reserved"]),
+                  f"{what}: {team['team']} {player['roster_name']}: marks of {line!r}")
         listed = section.split("\nMoves\n")[1].splitlines() if "\nMoves\n" in section else []
         check(listed == [f"{m['date']} {m['move']}" +
                          (f" (dated {m['dated']})" if m["dated"] != m["date"] else "")
@@ -268,6 +282,8 @@ def main():
               "with moves: no player with two stints")
         check(moved["window"] == {"first": "1999-04-05", "last": "1999-04-07"}, "the window")
         check_run(league, folder, "without moves", ["-l", "league-all", "*.box"])
+        check_run(league, folder, "with the rules", ["-l", "league-rules", "-m", "moves-rules",
+                                                     "*.box"])
         check_run(league, folder, "in a window", ["-l", "league", "-s", "19990406", "-m", "moves",
                                                   "*.box"])
     for failure in failures[:40]:

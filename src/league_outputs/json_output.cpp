@@ -83,33 +83,39 @@ void write_standing(JsonWriter& json, const Standing& s, const Categories& categ
     json.open_object(categories[c]->name, Layout::kOneLine);
     json.number("value", category_number(*categories[c], *s.team));
     json.number("points", points_text(s.half_points[c]));
+    json.boolean("below_minimum", !s.marked.empty() && s.marked[c]);
     json.close();
   }
   json.close();
   json.close();
 }
 
+// The minimums rank the last date only, as they do the final standings.
 void write_race(JsonWriter& json, const RaceTally* race, const RankedTeams& ranked,
-                const Categories& categories) {
+                const Categories& categories, const std::vector<Minimum>& minimums) {
   json.open_array("race");
   if (race != nullptr) {
     std::vector<std::optional<int>> before(ranked.teams.size());
-    for_each_race_day(*race, ranked.teams, categories, [&](const RaceDay& day) {
-      json.open_object();
-      date_member(json, "date", day.date);
-      json.open_array("standings");
-      std::vector<std::optional<int>> totals(ranked.teams.size());
-      for (const Standing& s : day.standings) {
-        const std::size_t team = ranked_team_of(day, s);
-        const std::optional<int> change =
-            before[team] ? std::optional<int>(s.total_half_points - *before[team]) : std::nullopt;
-        write_standing(json, s, categories, change, true);
-        totals[team] = s.total_half_points;
-      }
-      before = std::move(totals);
-      json.close();
-      json.close();
-    });
+    for_each_race_day(
+        *race, ranked.teams, categories,
+        [&](const RaceDay& day) {
+          json.open_object();
+          date_member(json, "date", day.date);
+          json.open_array("standings");
+          std::vector<std::optional<int>> totals(ranked.teams.size());
+          for (const Standing& s : day.standings) {
+            const std::size_t team = ranked_team_of(day, s);
+            const std::optional<int> change =
+                before[team] ? std::optional<int>(s.total_half_points - *before[team])
+                             : std::nullopt;
+            write_standing(json, s, categories, change, true);
+            totals[team] = s.total_half_points;
+          }
+          before = std::move(totals);
+          json.close();
+          json.close();
+        },
+        minimums);
   }
   json.close();
 }
@@ -177,6 +183,7 @@ void write_players(JsonWriter& json, std::string_view key, const RosterFigures<R
       }
     }
     json.boolean("gone", p.gone);
+    json.boolean("reserved", p.reserved);
     write_figures(json, cells);
     json.open_array("stints");
     for (const StintFigures<Record>& s : p.stints) {
@@ -242,7 +249,7 @@ void print_league_json(const LeagueFigures& league, const RaceTally* race, std::
     json.close();
   }
   json.close();
-  write_race(json, race, ranked, league.categories);
+  write_race(json, race, ranked, league.categories, league.rules.minimums);
   write_gaps(json, gaps);
   write_teams(json, league);
   json.close();
