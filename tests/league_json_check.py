@@ -15,9 +15,10 @@ import json
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
+
+from league_csv_check import check, finish, run as run_bytes
 
 EVERY_CATEGORY = "categories: AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP\n"
 TEXT_FORMATS = {"AVG": "%4.3f", "OBP": "%4.3f", "SLG": "%4.3f", "ERA": "%5.2f", "K9": "%5.2f",
@@ -30,21 +31,9 @@ PLAYER_KEYS = ["roster_name", "roster_tag", "found", "first", "last", "league", 
 GAP_KEYS = ["team", "category", "to_pass", "to_pass_unit", "points_gained", "to_minimum", "margin",
             "margin_unit", "points_at_risk"]
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
 
 def run(program, cwd, *args):
-    result = subprocess.run([program, *args], cwd=cwd, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, check=False)
-    if result.returncode != 0:
-        sys.exit(f"{program} {' '.join(args)} exited with {result.returncode}:\n"
-                 f"{result.stderr.decode(errors='replace')}")
-    return result.stdout.decode("utf-8")  # strict: raises on a byte that is not UTF-8
+    return run_bytes(program, cwd, *args).decode("utf-8")  # strict: fails on a byte not UTF-8
 
 
 def read_json(text, what):
@@ -286,12 +275,7 @@ def main():
                                                      "*.box"])
         check_run(league, folder, "in a window", ["-l", "league", "-s", "19990406", "-m", "moves",
                                                   "*.box"])
-    for failure in failures[:40]:
-        print(failure)
-    if failures:
-        print(f"{len(failures)} failures")
-        sys.exit(1)
-    print("scorby-league -j agrees with the text and CSV outputs")
+    finish("scorby-league -j agrees with the text and CSV outputs")
 
-
-main()
+if __name__ == "__main__":
+    main()
