@@ -14,6 +14,8 @@ Usage: league_page_check.py SCORBY_LEAGUE SOURCE_DIR [--png PATH]
 - The same league with a team name of markup characters and a Latin-1 player
   name: both come out escaped, in UTF-8.
 - Undated box files: the same page without a chart.
+- With -f, the free agents' section: the first twenty of each of the text's
+  free agents' reports.
 - Chromium renders the sample league's page to a PNG: the picture is not blank,
   and each team's colour is drawn inside the chart's plot area. With --png the
   picture is kept at PATH (the README's picture).
@@ -254,6 +256,29 @@ def check_league(league, folder, args, what):
     return page, tree, colours
 
 
+def check_free_agents(league, folder, args):
+    """-w -f: the free agents' section shows the first twenty of each of the
+    text's free agents' reports, in their order, with their figures."""
+    tree = parse(run(league, folder, "-w", "-f", *args), "free agents")
+    section = tree.find(".//section[@id='free-agents']")
+    check(section is not None, "free agents: no section")
+    if section is None:
+        return
+    text = run(league, folder, "-f", *args).decode("latin-1").split("\f")[-2]
+    check(text_of(section.find("h2")) == text.split("\n")[0], f"free agents: {text_of(section.find('h2'))}")
+    reports = text.split("\n", 1)[1].split("\n\n")
+    tables = section.findall(".//table")
+    check(len(tables) == 2, f"free agents: {len(tables)} tables")
+    for table, report, figures in zip(tables, reports, (13, 12)):
+        lines = report.split("\n")
+        players = lines[2:next(i for i, line in enumerate(lines) if line.startswith("="))]
+        rows = [cells(r) for r in table.find("tbody")]
+        check(len(players) > 20 and len(rows) == 20, f"free agents: {len(rows)} of {len(players)}")
+        for row, line in zip(rows, players):
+            check(same_figures(row[-figures:], line.split()[-figures:]),
+                  f"free agents: {row} against {line!r}")
+
+
 def check_escapes(league, source, tmp):
     """A team named with markup characters and a Latin-1 batter's name."""
     folder = os.path.join(tmp, "escapes")
@@ -379,6 +404,7 @@ def main():
         page, _, colours = check_league(league, sample, ["-l", "league", "-m", "moves", "*.box"],
                                         "sample")
         check(len(set(colours.values())) == len(colours), f"sample: colours {colours}")
+        check_free_agents(league, sample, ["-l", "league", "-m", "moves", "*.box"])
         check_escapes(league, source, tmp)
         check_undated(league, source, tmp)
         png = render(page, tmp)

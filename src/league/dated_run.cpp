@@ -10,6 +10,7 @@
 #include "game/box_score_handlers.h"
 #include "league_figures/dated_records.h"
 #include "league_figures/dating_observer.h"
+#include "league_figures/free_agents.h"
 #include "league_figures/race.h"
 #include "league_figures/race_tally.h"
 #include "league_figures/team_figures.h"
@@ -126,8 +127,16 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   const std::vector<TeamFigures> figures =
       dated ? league_figures(registry, ledgers, &batters, &pitchers, window)
             : league_figures(registry, ledgers, nullptr, nullptr, window);
-  const LeagueFigures shown{
-      rostered, ledgers, figures, categories, window, dated, !options.moves_file.empty()};
+  std::optional<FreeAgents> agents;
+  if (options.free_agents) agents = free_agents(registry, ledgers, figures);
+  const LeagueFigures shown{rostered,
+                            ledgers,
+                            figures,
+                            categories,
+                            window,
+                            dated,
+                            !options.moves_file.empty(),
+                            agents ? &*agents : nullptr};
   if (race) {
     print_race_output(options, shown, *race, out);
   } else {

@@ -9,6 +9,7 @@
 #include "command_line/program_run.h"
 #include "game/box_score_handlers.h"
 #include "league/dated_run.h"
+#include "league_figures/free_agents.h"
 #include "league_files/ledger.h"
 #include "league_files/rostered_teams.h"
 #include "league_files/teams.h"
@@ -21,7 +22,7 @@ namespace scorby {
 
 void write_league_usage(std::FILE* err) {
   write_usage_text(err,
-                   "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-s YYYYMMDD] "
+                   "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-s YYYYMMDD] "
                    "[-e YYYYMMDD] [-m movesfile] boxfile [boxfile...]");
 }
 
@@ -59,9 +60,11 @@ int run_undated_league(const LeagueOptions& options, const LeagueFile& league, i
   const std::vector<TeamLedger> ledgers =
       keep_ledgers(team_rosters(rostered), {}, league.teams, none);
   const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
-  print_league_output(
-      {rostered, ledgers, figures, league.settings.categories, Window{}, false, false},
-      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  std::optional<FreeAgents> agents;
+  if (options.free_agents) agents = free_agents(registry, ledgers, figures);
+  print_league_output({rostered, ledgers, figures, league.settings.categories, Window{}, false,
+                       false, agents ? &*agents : nullptr},
+                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
   return kExitSuccess;
 }
 
@@ -113,7 +116,7 @@ bool take_date(const char* argument, char letter, std::optional<int>& date, std:
 bool read_options(int argc, const char* const* argv, OptionScanner& scanner, LeagueOptions& options,
                   std::FILE* err) {
   for (int letter;
-       (letter = next_option(scanner, argc, argv, "l:carws:e:m:", err)) != kNoMoreOptions;) {
+       (letter = next_option(scanner, argc, argv, "l:carwfs:e:m:", err)) != kNoMoreOptions;) {
     bool good = true;
     switch (letter) {
       case 'l':
@@ -130,6 +133,9 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
         break;
       case 'w':
         options.page = true;
+        break;
+      case 'f':
+        options.free_agents = true;
         break;
       case 's':
         good = take_date(scanner.argument, 's', options.first_date, err);

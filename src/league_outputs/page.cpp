@@ -1,5 +1,6 @@
 #include "league_outputs/page.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -291,6 +292,31 @@ void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
   std::fputs("</section>\n", out);
 }
 
+// The first twenty free agents of each kind, by at bats and by innings.
+constexpr std::size_t kFreeAgentsShown = 20;
+
+template <class Record>
+std::vector<const Record*> first_shown(const std::vector<const Record*>& players) {
+  return {players.begin(), players.begin() + static_cast<std::ptrdiff_t>(
+                                                 std::min(players.size(), kFreeAgentsShown))};
+}
+
+void print_free_agents(const LeagueFigures& league, std::FILE* out) {
+  const FreeAgents& agents = *league.free_agents;
+  std::fputs("<section class=\"free-agents\" id=\"free-agents\">\n", out);
+  print_element("h2", free_agents_heading(league.window), out);
+  std::fputs("\n", out);
+  print_note("The players of the games read on no team: the first " +
+                 std::to_string(kFreeAgentsShown) + " by at bats of " +
+                 std::to_string(agents.batters.size()) + " batters, by innings of " +
+                 std::to_string(agents.pitchers.size()) + " pitchers.",
+             out);
+  std::vector<RosterEntry> entries;
+  print_batting_table(free_agent_lines(first_shown(agents.batters), entries), out);
+  print_pitching_table(free_agent_lines(first_shown(agents.pitchers), entries), out);
+  std::fputs("</section>\n", out);
+}
+
 }  // namespace
 
 void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out) {
@@ -302,6 +328,7 @@ void print_league_page(const LeagueFigures& league, const RacePoints& race, std:
     print_race_chart(race, names_of(league, ranked.teams), out);
   }
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
+  if (league.free_agents != nullptr) print_free_agents(league, out);
   std::fputs("</body>\n</html>\n", out);
 }
 
