@@ -67,9 +67,9 @@ FreeAgents free_agents(const Registry& registry, const std::vector<TeamLedger>& 
     keep_on_teams(team.pitching, on);
   }
   const std::uint8_t league = rostered_league(ledgers);
-  return {agents_of(registry.batters.head, on, league, [](const Batter& b) { return b.ab; }),
-          agents_of(registry.pitchers.head, on, league,
-                    [](const Pitcher& p) { return outs_of(p); })};
+  return {
+      agents_of(registry.batters.head, on, league, [](const Batter& b) { return b.ab; }),
+      agents_of(registry.pitchers.head, on, league, [](const Pitcher& p) { return outs_of(p); })};
 }
 
 template <class Record>
