@@ -29,7 +29,7 @@ constexpr int kChangesWidth = 110;    // Change and 7 days
 // as the text standings have it, then the points.
 constexpr int kCharacterWidth = 10;
 constexpr int kPointsWidth = 55;
-constexpr int kReportWidth = 800;  // the widest team table, the batting
+constexpr int kReportWidth = 720;  // the widest team table, the batting
 constexpr int kMargins = 24;       // the page's, each side
 
 constexpr const char* kStyle = R"(:root{color-scheme:light}
