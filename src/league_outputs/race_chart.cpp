@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 #include "calendar/day_count.h"
@@ -169,20 +168,35 @@ std::string stroke_attributes(std::size_t team) {
   return attributes;
 }
 
+// What every team's line of a chart reads of each date: where it stands
+// across, and whether a break comes before it; worked out once a chart.
+struct DateMarks {
+  std::vector<double> x;
+  std::vector<bool> after_break;
+};
+
+DateMarks date_marks(const ChartFrame& f, const RacePoints& points) {
+  DateMarks marks;
+  marks.x.reserve(points.dates.size());
+  for (const std::optional<int>& date : points.dates) marks.x.push_back(x_of(f, day_of(date)));
+  marks.after_break.assign(points.dates.size(), false);
+  for (const std::size_t d : race_breaks(points)) marks.after_break[d + 1] = true;
+  return marks;
+}
+
 // A team's line: its total held from each date to the next, then a step
 // to the new total; across a break the line stops and starts again.
-void print_line(const ChartFrame& f, const RacePoints& points,
+void print_line(const ChartFrame& f, const RacePoints& points, const DateMarks& marks,
                 const std::vector<std::vector<double>>& offsets, std::size_t team,
                 const std::string& name, std::FILE* out) {
-  const std::vector<std::size_t> breaks = race_breaks(points);
   std::string line = "<path class=\"team\" data-team=\"" + html_text(name) + "\"" +
                      stroke_attributes(team) + " d=\"";
+  line.reserve(line.size() + 16 * points.dates.size());
   double y = 0;
   for (std::size_t d = 0; d < points.dates.size(); ++d) {
-    const double x = x_of(f, day_of(points.dates[d]));
+    const double x = marks.x[d];
     y = y_of(f, points.half_points[d][team]) + offsets[d][team];
-    const bool broken = d > 0 && std::binary_search(breaks.begin(), breaks.end(), d - 1);
-    if (d == 0 || broken) {
+    if (d == 0 || marks.after_break[d]) {
       if (d > 0) line += ' ';
       append_point(line, 'M', x, y);
       continue;
@@ -227,17 +241,18 @@ void print_end_labels(const ChartFrame& f, const RacePoints& points,
 }
 
 void print_chart(const RacePoints& points, const std::vector<std::string>& names,
-                 const ChartSize& size, const char* chart_class, std::FILE* out) {
+                 const std::vector<std::vector<double>>& offsets, const ChartSize& size,
+                 const char* chart_class, std::FILE* out) {
   const ChartFrame frame = chart_frame(points, size);
   std::fprintf(out,
                "<svg class=\"chart %s\" viewBox=\"0 0 %.0f %.0f\" width=\"%.0f\" height=\"%.0f\" "
                "role=\"img\" aria-label=\"Total points by date\">\n",
                chart_class, size.width, size.height, size.width, size.height);
   print_axes(frame, points, size, out);
-  const std::vector<std::vector<double>> offsets = tie_offsets(points);
+  const DateMarks marks = date_marks(frame, points);
   // The leader's line drawn last, over the others.
   for (auto team = points.final_order.rbegin(); team != points.final_order.rend(); ++team) {
-    print_line(frame, points, offsets, *team, names[*team], out);
+    print_line(frame, points, marks, offsets, *team, names[*team], out);
   }
   if (size.end_labels) print_end_labels(frame, points, names, size, out);
   std::fputs("</svg>\n", out);
@@ -303,16 +318,20 @@ std::vector<std::size_t> race_breaks(const RacePoints& points) {
 std::vector<std::vector<double>> tie_offsets(const RacePoints& points) {
   std::vector<std::vector<double>> offsets;
   offsets.reserve(points.half_points.size());
+  std::vector<std::size_t> order;  // the teams by total, then in the final standings' order
   for (const std::vector<int>& totals : points.half_points) {
-    // The teams on each total, in the final standings' order.
-    std::map<int, std::vector<std::size_t>> level;
-    for (const std::size_t team : points.final_order) level[totals[team]].push_back(team);
+    order = points.final_order;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return totals[a] > totals[b]; });
     std::vector<double>& date_offsets = offsets.emplace_back(totals.size(), 0.0);
-    for (const auto& [total, teams] : level) {
-      const double middle = static_cast<double>(teams.size() - 1) / 2;
-      for (std::size_t k = 0; k < teams.size(); ++k) {
-        date_offsets[teams[k]] = (static_cast<double>(k) - middle) * kTieGap;
+    for (std::size_t first = 0; first < order.size();) {
+      std::size_t end = first + 1;
+      while (end < order.size() && totals[order[end]] == totals[order[first]]) ++end;
+      const double middle = static_cast<double>(end - first - 1) / 2;
+      for (std::size_t k = first; k < end; ++k) {
+        date_offsets[order[k]] = (static_cast<double>(k - first) - middle) * kTieGap;
       }
+      first = end;
     }
   }
   return offsets;
@@ -322,8 +341,9 @@ void print_race_chart(const RacePoints& points, const std::vector<std::string>& 
                       std::FILE* out) {
   if (points.dates.empty() || !points.dates.front()) return;
   std::fputs("<figure class=\"race\">\n", out);
-  print_chart(points, names, kWideChart, "chart-wide", out);
-  print_chart(points, names, kNarrowChart, "chart-narrow", out);
+  const std::vector<std::vector<double>> offsets = tie_offsets(points);
+  print_chart(points, names, offsets, kWideChart, "chart-wide", out);
+  print_chart(points, names, offsets, kNarrowChart, "chart-narrow", out);
   std::fputs("<figcaption>\n", out);
   print_legend(points, names, out);
   std::fputs("</figcaption>\n</figure>\n", out);
