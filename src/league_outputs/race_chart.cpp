@@ -1,6 +1,7 @@
 #include "league_outputs/race_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -144,14 +145,17 @@ void print_axes(const ChartFrame& f, const RacePoints& points, const ChartSize& 
 }
 
 // A coordinate to a tenth, without a floating-point conversion: a line
-// has a step a date.
+// has a step a date, and a race of many seasons has tens of thousands.
 void append_tenths(std::string& text, double value) {
   long tenths = std::lround(value * 10);
-  if (tenths < 0) text += '-';
+  char digits[24];
+  char* end = digits;
+  if (tenths < 0) *end++ = '-';
   tenths = std::labs(tenths);
-  text += std::to_string(tenths / 10);
-  text += '.';
-  text += static_cast<char>('0' + tenths % 10);
+  end = std::to_chars(end, digits + sizeof digits - 2, tenths / 10).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + tenths % 10);
+  text.append(digits, end);
 }
 
 void append_point(std::string& text, char command, double x, double y) {
