@@ -1,10 +1,12 @@
 #include "league_outputs/page_reports.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league_outputs/html_writer.h"
 #include "league_outputs/page_rates.h"
+#include "league_outputs/text_output.h"
 #include "reports/rates.h"
 #include "reports/roster_totals.h"
 
@@ -61,6 +63,7 @@ void print_no_game_row(const std::string& name, std::size_t columns, std::FILE* 
 template <class Record>
 const char* row_class(const ReportLine<Record>& line) {
   if (line.figures == nullptr) return "missing";
+  if (std::string_view(line.mark) == kReserveMark) return "reserve";
   return *line.mark != '\0' ? "gone" : "";
 }
 
