@@ -9,11 +9,12 @@ namespace scorby {
 void for_each_race_day(const RaceTally& tally, const std::vector<std::size_t>& ranked,
                        const Categories& categories, const RaceDayVisit& visit) {
   RaceDay day;
+  RankingSpace space;
   tally.for_each_date([&](std::optional<int> date, std::vector<TeamTotals>& totals) {
     day.date = date;
     day.totals.resize(ranked.size());
     for (std::size_t i = 0; i < ranked.size(); ++i) std::swap(day.totals[i], totals[ranked[i]]);
-    day.standings = rank_teams(day.totals, categories);
+    rank_teams_into(day.totals, categories, space, day.standings);
     visit(day);
   });
 }

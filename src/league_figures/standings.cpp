@@ -9,47 +9,60 @@ namespace scorby {
 
 namespace {
 
-// A team's place in a category: the teams that rank last come after all
-// others, and among the rest the larger key is the better.
-struct Placing {
-  bool last = false;
-  double key = 0.0;
-  bool operator==(const Placing&) const = default;
-  bool better_than(const Placing& other) const {
-    if (last != other.last) return !last;
-    return key > other.key;
-  }
-};
-
-Placing placing(const TeamTotals& t, const Category& category) {
-  if (ranks_last(category, t)) return {true, 0.0};
-  const double value = category.value(t);
-  return {false, category.better == Better::kLower ? -value : value};
-}
-
 // Gives each team its doubled points in one category: the places p to q
-// (from 1) of a group of tied teams share n - p + 1 down to n - q + 1.
-// Each team's place is worked out once: the race ranks the teams on every
-// date.
-void award(std::vector<Standing>& standings, const Category& category, std::size_t column) {
+// (from 1) of a group of tied teams share n - p + 1 down to n - q + 1. The
+// teams that rank last come after all others, and among the rest the
+// larger key is the better. Each team's place is worked out once: the race
+// ranks the teams on every date.
+void award(std::vector<Standing>& standings, const Category& category, std::size_t column,
+           RankingSpace& space) {
   const int n = static_cast<int>(standings.size());
-  std::vector<Placing> places;
-  places.reserve(standings.size());
-  for (const Standing& s : standings) places.push_back(placing(*s.team, category));
-  std::vector<std::size_t> order(standings.size());
+  space.keys.resize(standings.size());
+  space.last.resize(standings.size());
+  for (std::size_t i = 0; i < standings.size(); ++i) {
+    const TeamTotals& t = *standings[i].team;
+    const bool last = ranks_last(category, t);
+    const double value = last ? 0.0 : category.value(t);
+    space.last[i] = last ? 1 : 0;
+    space.keys[i] = category.better == Better::kLower ? -value : value;
+  }
+  const auto better = [&](std::size_t a, std::size_t b) {
+    if (space.last[a] != space.last[b]) return space.last[a] == 0;
+    return space.keys[a] > space.keys[b];
+  };
+  const auto same = [&](std::size_t a, std::size_t b) {
+    return space.last[a] == space.last[b] && (space.last[a] != 0 || space.keys[a] == space.keys[b]);
+  };
+  std::vector<std::size_t>& order = space.order;
+  order.resize(standings.size());
   std::iota(order.begin(), order.end(), 0);
   // Tied teams share their points whatever their order among themselves.
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return places[a].better_than(places[b]); });
+  std::sort(order.begin(), order.end(), better);
   for (std::size_t first = 0; first < order.size();) {
     std::size_t end = first + 1;
-    while (end < order.size() && places[order[end]] == places[order[first]]) ++end;
+    while (end < order.size() && same(order[end], order[first])) ++end;
     const int p = static_cast<int>(first) + 1;
     const int q = static_cast<int>(end);
     for (std::size_t i = first; i < end; ++i) {
       standings[order[i]].half_points[column] = 2 * n - p - q + 2;
     }
     first = end;
+  }
+}
+
+// By total points, ties in name order; stable, without the buffer that
+// std::stable_sort allocates: a league has a few teams.
+void order_by_points(std::vector<Standing>& standings) {
+  const auto before = [](const Standing& a, const Standing& b) {
+    if (a.total_half_points != b.total_half_points) {
+      return a.total_half_points > b.total_half_points;
+    }
+    return a.team->name < b.team->name;
+  };
+  for (std::size_t i = 1; i < standings.size(); ++i) {
+    for (std::size_t j = i; j > 0 && before(standings[j], standings[j - 1]); --j) {
+      std::swap(standings[j], standings[j - 1]);
+    }
   }
 }
 
@@ -60,25 +73,28 @@ double points(int half_points) { return half_points / 2.0; }
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
                                  const Categories& categories) {
   std::vector<Standing> standings;
-  standings.reserve(teams.size());
-  for (const TeamTotals& team : teams) {
-    standings.push_back({&team, std::vector<int>(categories.size()), 0, 0});
+  RankingSpace space;
+  rank_teams_into(teams, categories, space, standings);
+  return standings;
+}
+
+void rank_teams_into(const std::vector<TeamTotals>& teams, const Categories& categories,
+                     RankingSpace& space, std::vector<Standing>& standings) {
+  standings.resize(teams.size());
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    standings[i].team = &teams[i];
+    standings[i].half_points.resize(categories.size());
+    standings[i].rank = 0;
   }
-  for (std::size_t c = 0; c < categories.size(); ++c) award(standings, *categories[c], c);
+  for (std::size_t c = 0; c < categories.size(); ++c) award(standings, *categories[c], c, space);
   for (Standing& s : standings) {
     s.total_half_points = std::accumulate(s.half_points.begin(), s.half_points.end(), 0);
   }
-  std::stable_sort(standings.begin(), standings.end(), [](const Standing& a, const Standing& b) {
-    if (a.total_half_points != b.total_half_points) {
-      return a.total_half_points > b.total_half_points;
-    }
-    return a.team->name < b.team->name;
-  });
+  order_by_points(standings);
   for (std::size_t i = 0; i < standings.size(); ++i) {
     const bool tied = i > 0 && standings[i].total_half_points == standings[i - 1].total_half_points;
     standings[i].rank = tied ? standings[i - 1].rank : static_cast<int>(i) + 1;
   }
-  return standings;
 }
 
 // Without a floating-point conversion: the race writes one for every team

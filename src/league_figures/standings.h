@@ -27,6 +27,20 @@ struct Standing {
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
                                  const Categories& categories);
 
+// The space a ranking works in, kept by a caller that ranks again and
+// again (the race ranks the teams on every date), so that a ranking
+// allocates nothing once the first is done.
+struct RankingSpace {
+  std::vector<double> keys;         // each team's in the category being ranked
+  std::vector<unsigned char> last;  // whether the team ranks below every other there
+  std::vector<std::size_t> order;
+};
+
+// The same standings as rank_teams gives, made in `standings` with the
+// vectors it holds.
+void rank_teams_into(const std::vector<TeamTotals>& teams, const Categories& categories,
+                     RankingSpace& space, std::vector<Standing>& standings);
+
 // Doubled points as the standings print them: "9.5".
 std::string points_text(int half_points);
 

@@ -110,6 +110,35 @@ TEST(Standings, InningsRankOnOutsAndStrikeoutsPerNineWithoutOutsLast) {
                                        }));
 }
 
+// The race ranks into the same standings and space on every date: each
+// ranking is the one made afresh, whatever the one before, with fewer
+// teams, with more, and in other categories; teams level on points stand
+// in name order.
+TEST(Standings, RankingAgainIntoTheSameStandingsRanksAfresh) {
+  const std::vector<std::vector<TeamTotals>> dates = {
+      {team("Cob", 1, 4, 2, 27, 3), team("Ash", 2, 8, 2, 27, 1), team("Bay", 3, 8, 2, 27, 2)},
+      {team("Ash", 5, 9, 0, 0, 0), team("Bay", 1, 9, 3, 30, 9)},
+      {team("Dee", 0, 0, 0, 0, 0), team("Cob", 4, 8, 1, 3, 1), team("Ash", 2, 8, 2, 27, 1),
+       team("Bay", 3, 8, 4, 27, 2)},
+      {team("Cob", 2, 8, 2, 27, 1), team("Ash", 2, 8, 2, 27, 1)},
+  };
+  const Categories two = {find_category("ERA"), find_category("W")};
+  RankingSpace space;
+  std::vector<Standing> standings;
+  for (const Categories& categories : {classic_categories(), two, classic_categories()}) {
+    for (const std::vector<TeamTotals>& teams : dates) {
+      rank_teams_into(teams, categories, space, standings);
+      std::vector<Ranked> again;
+      for (const Standing& s : standings) {
+        again.push_back({s.team->name, s.rank, {s.half_points.begin(), s.half_points.end()}});
+      }
+      EXPECT_EQ(again, ranked(teams, categories));
+    }
+    EXPECT_EQ(standings[0].team->name, "Ash");
+    EXPECT_EQ(standings[1].rank, 1);
+  }
+}
+
 TEST(Standings, PointsAndTheirChangesWithOneDecimal) {
   const std::pair<int, const char*> points[] = {{0, "0.0"},   {1, "0.5"},   {19, "9.5"},
                                                 {40, "20.0"}, {-1, "-0.5"}, {-3, "-1.5"}};
