@@ -38,13 +38,18 @@ void PrintTo(const Ranked& r, std::ostream* os) {
   for (const int p : r.half_points) *os << " " << p;
 }
 
-std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams,
-                           const Categories& categories = classic_categories()) {
+std::vector<Ranked> as_ranked(const std::vector<Standing>& standings) {
   std::vector<Ranked> out;
-  for (const Standing& s : rank_teams(teams, categories)) {
+  out.reserve(standings.size());
+  for (const Standing& s : standings) {
     out.push_back({s.team->name, s.rank, {s.half_points.begin(), s.half_points.end()}});
   }
   return out;
+}
+
+std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams,
+                           const Categories& categories = classic_categories()) {
+  return as_ranked(rank_teams(teams, categories));
 }
 
 TEST(Standings, PointsByPlaceSharedByTies) {
@@ -128,11 +133,7 @@ TEST(Standings, RankingAgainIntoTheSameStandingsRanksAfresh) {
   for (const Categories& categories : {classic_categories(), two, classic_categories()}) {
     for (const std::vector<TeamTotals>& teams : dates) {
       rank_teams_into(teams, categories, space, standings);
-      std::vector<Ranked> again;
-      for (const Standing& s : standings) {
-        again.push_back({s.team->name, s.rank, {s.half_points.begin(), s.half_points.end()}});
-      }
-      EXPECT_EQ(again, ranked(teams, categories));
+      EXPECT_EQ(as_ranked(standings), ranked(teams, categories));
     }
     EXPECT_EQ(standings[0].team->name, "Ash");
     EXPECT_EQ(standings[1].rank, 1);
