@@ -1,7 +1,6 @@
 #include "league_outputs/race_chart.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -147,15 +146,19 @@ void print_axes(const ChartFrame& f, const RacePoints& points, const ChartSize& 
 // A coordinate to a tenth, without a floating-point conversion: a line
 // has a step a date, and a race of many seasons has tens of thousands.
 void append_tenths(std::string& text, double value) {
-  long tenths = std::lround(value * 10);
+  const long tenths = std::lround(value * 10);
   char digits[24];
-  char* end = digits;
-  if (tenths < 0) *end++ = '-';
-  tenths = std::labs(tenths);
-  end = std::to_chars(end, digits + sizeof digits - 2, tenths / 10).ptr;
-  *end++ = '.';
-  *end++ = static_cast<char>('0' + tenths % 10);
-  text.append(digits, end);
+  char* begin = digits + sizeof digits;
+  unsigned long left = static_cast<unsigned long>(std::labs(tenths));
+  *--begin = static_cast<char>('0' + left % 10);
+  *--begin = '.';
+  left /= 10;
+  do {
+    *--begin = static_cast<char>('0' + left % 10);
+    left /= 10;
+  } while (left != 0);
+  if (tenths < 0) *--begin = '-';
+  text.append(begin, static_cast<std::size_t>(digits + sizeof digits - begin));
 }
 
 void append_point(std::string& text, char command, double x, double y) {
@@ -205,9 +208,9 @@ void print_line(const ChartFrame& f, const RacePoints& points, const DateMarks& 
       append_point(line, 'M', x, y);
       continue;
     }
-    line += " H";
+    line.append(" H", 2);
     append_tenths(line, x);
-    line += " V";
+    line.append(" V", 2);
     append_tenths(line, y);
   }
   line += "\"/>\n";
