@@ -177,6 +177,10 @@ def check_chart(tree, race, what):
     check("Date" in texts and "Points" in texts, f"{what}: axes without their labels")
     ticks = [text_of(t) for t in svg.iter(f"{SVG}text") if t.get("class") == "tick"]
     check(any(not t.replace(".", "").isdigit() for t in ticks), f"{what}: no date labelled")
+    marks = [m for m in svg.iter(f"{SVG}circle")] + [
+        t for t in svg.iter(f"{SVG}text") if t.get("class") == "end"]
+    check(sorted(m.get("data-team") for m in marks) == sorted(teams * 2),
+          f"{what}: the dots and names at the lines' ends carry {[m.get('data-team') for m in marks]}")
     ends = [text_of(t) for t in svg.iter(f"{SVG}text") if t.get("class") == "end"]
     check(ends == last, f"{what}: names at the lines' ends {ends}, standings {last}")
     legend = [text_of(li) for li in tree.find(".//ul[@class='legend']")]

@@ -215,8 +215,8 @@ void print_line(const ChartFrame& f, const RacePoints& points, const DateMarks& 
   }
   line += "\"/>\n";
   std::fwrite(line.data(), 1, line.size(), out);
-  std::fprintf(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n",
-               x_of(f, f.last_day), y, team_colour(team).c_str());
+  std::fprintf(out, "<circle data-team=\"%s\" cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n",
+               html_text(name).c_str(), x_of(f, f.last_day), y, team_colour(team).c_str());
 }
 
 // Whether another ranked team ends on the team's total.
@@ -238,9 +238,11 @@ void print_end_labels(const ChartFrame& f, const RacePoints& points,
   const double overflow = ys.empty() ? 0 : ys.back() - (size.height - 30);
   for (std::size_t i = 0; i < ys.size(); ++i) {
     const std::size_t team = points.final_order[i];
-    char attributes[96];
-    std::snprintf(attributes, sizeof attributes, " class=\"end\" x=\"%.1f\" y=\"%.1f\" fill=\"%s\"",
-                  f.right + 8, overflow > 0 ? ys[i] - overflow : ys[i], team_colour(team).c_str());
+    char place[96];
+    std::snprintf(place, sizeof place, " x=\"%.1f\" y=\"%.1f\" fill=\"%s\"", f.right + 8,
+                  overflow > 0 ? ys[i] - overflow : ys[i], team_colour(team).c_str());
+    const std::string attributes =
+        " class=\"end\" data-team=\"" + html_text(names[team]) + "\"" + place;
     print_element("text", names[team] + (ends_tied(points, team) ? " (tied)" : ""), out,
                   attributes);
     std::fputs("\n", out);
