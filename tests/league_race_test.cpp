@@ -152,6 +152,16 @@ TEST_F(HandWorkedRace, TheCsvHasTheStandingsAfterEachDate) {
   EXPECT_EQ(r.out, kRaceCsv);
 }
 
+// A team left out of the standings (its rosters cannot be opened) is left
+// out of the race, wherever it stands in the league file.
+TEST_F(HandWorkedRace, ATeamLeftOutFirstIsLeftOutOfTheRace) {
+  dir_.write("league-out", "categories: AVG HR / W ERA\nGone\nAces\nBats\nCubs\n");
+  const RunResult r = run({"-r", "-c", "-l", "league-out", "-m", "moves", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err, "");
+  EXPECT_EQ(r.out, kRaceCsv);
+}
+
 // The table's columns stand in the last standings' order; the usual
 // output follows it unchanged.
 TEST_F(HandWorkedRace, TheTextTableThenTheUsualOutput) {

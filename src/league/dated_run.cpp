@@ -10,6 +10,7 @@
 #include "game/box_score_handlers.h"
 #include "league_figures/dated_records.h"
 #include "league_figures/dating_observer.h"
+#include "league_figures/free_agents.h"
 #include "league_figures/innings_cap.h"
 #include "league_figures/race.h"
 #include "league_figures/race_tally.h"
@@ -150,8 +151,12 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
                              rules.cap_dates)
             : league_figures(registry, ledgers, nullptr, nullptr, window);
   const bool with_moves = !options.moves_file.empty();
-  const LeagueFigures shown{rostered, ledgers,    figures,          categories,  window,
-                            dated,    with_moves, std::move(rules), options.gaps};
+  std::optional<FreeAgents> agents;
+  if (options.free_agents) agents = free_agents(registry, ledgers, figures);
+  const LeagueFigures shown{rostered,    ledgers,          figures,
+                            categories,  window,           dated,
+                            with_moves,  std::move(rules), agents ? &*agents : nullptr,
+                            options.gaps};
   if (race) {
     print_race_output(options, shown, *race, out);
   } else {

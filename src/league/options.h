@@ -15,6 +15,7 @@ struct LeagueOptions {
   std::string moves_file;         // -m; empty: no moves
   bool race = false;              // -r: the standings after every date
   bool page = false;              // -w: the web page instead
+  bool free_agents = false;       // -f: the players on no team, after the teams
   bool gaps = false;              // -g: what it takes to gain a point
   bool json = false;              // -j: one JSON document instead
 

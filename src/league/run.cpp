@@ -10,6 +10,7 @@
 #include "command_line/program_run.h"
 #include "game/box_score_handlers.h"
 #include "league/dated_run.h"
+#include "league_figures/free_agents.h"
 #include "league_files/ledger.h"
 #include "league_files/rostered_teams.h"
 #include "league_files/teams.h"
@@ -24,9 +25,9 @@ namespace {
 
 constexpr const char* kProgram = "scorby-league";
 constexpr const char* kSynopsis =
-    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-g] [-j] [-s YYYYMMDD] [-e YYYYMMDD] "
+    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-j] [-s YYYYMMDD] [-e YYYYMMDD] "
     "[-m movesfile] boxfile [boxfile...]";
-constexpr const char* kLetters = "l:carwgjs:e:m:";
+constexpr const char* kLetters = "l:carwfgjs:e:m:";
 
 // What --help says of each option, as the manual's OPTIONS has them.
 constexpr OptionHelp kOptionHelp[] = {
@@ -35,6 +36,7 @@ constexpr OptionHelp kOptionHelp[] = {
     {"-a", "every player seen, not only the rostered ones"},
     {"-r", "the race: the standings after every date"},
     {"-w", "write one HTML page instead of any other output"},
+    {"-f", "the free agents: the players on no team at the window's end"},
     {"-g", "what it takes to gain a point in each category"},
     {"-j", "write one JSON document instead of any other output"},
     {"-s YYYYMMDD", "the window's first date: read only box files dated on it or later"},
@@ -78,10 +80,12 @@ int run_undated_league(const LeagueOptions& options, const LeagueFile& league, i
   const std::vector<TeamLedger> ledgers =
       keep_ledgers(team_rosters(rostered), {}, league.teams, none);
   const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
-  print_league_output(
-      {rostered, ledgers, figures, league.settings.categories, Window{}, false, false,
-       LeagueRules{league.settings.minimums, std::nullopt, {}}, options.gaps},
-      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  std::optional<FreeAgents> agents;
+  if (options.free_agents) agents = free_agents(registry, ledgers, figures);
+  print_league_output({rostered, ledgers, figures, league.settings.categories, Window{}, false,
+                       false, LeagueRules{league.settings.minimums, std::nullopt, {}},
+                       agents ? &*agents : nullptr, options.gaps},
+                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
   return kExitSuccess;
 }
 
@@ -149,6 +153,9 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
         break;
       case 'w':
         options.page = true;
+        break;
+      case 'f':
+        options.free_agents = true;
         break;
       case 'g':
         options.gaps = true;

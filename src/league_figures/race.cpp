@@ -6,18 +6,40 @@
 
 namespace scorby {
 
+namespace {
+
+// Whether the ranked teams are all the teams, in their order.
+bool every_team(const std::vector<std::size_t>& ranked, std::size_t teams) {
+  if (ranked.size() != teams) return false;
+  for (std::size_t i = 0; i < teams; ++i) {
+    if (ranked[i] != i) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void for_each_race_day(const RaceTally& tally, const std::vector<std::size_t>& ranked,
                        const Categories& categories, const RaceDayVisit& visit,
                        const std::vector<Minimum>& minimums) {
   RaceDay day;
+  RankingSpace space;
   const std::size_t visits = tally.visits();
   std::size_t visited = 0;
   const std::vector<Minimum> none;
   tally.for_each_date([&](std::optional<int> date, std::vector<TeamTotals>& totals) {
     day.date = date;
-    day.totals.resize(ranked.size());
-    for (std::size_t i = 0; i < ranked.size(); ++i) std::swap(day.totals[i], totals[ranked[i]]);
-    day.standings = rank_teams(day.totals, categories, ++visited == visits ? minimums : none);
+    // Every team ranked (the most common league): the totals taken whole,
+    // not a team at a time.
+    if (every_team(ranked, totals.size())) {
+      std::swap(day.totals, totals);
+    } else {
+      day.totals.resize(ranked.size());
+      for (std::size_t i = 0; i < ranked.size(); ++i) std::swap(day.totals[i], totals[ranked[i]]);
+    }
+    // A minimum is a season's end rule: the last date's alone.
+    rank_teams_into(day.totals, categories, space, day.standings,
+                    ++visited == visits ? minimums : none);
     visit(day);
   });
 }

@@ -57,13 +57,6 @@ std::vector<std::size_t> slots_read(const Categories& categories,
 
 constexpr std::size_t kBlockRows = 1024;  // dates
 
-// The counts of one side of a team's sums, the others 0.
-Counts counts_in(const std::int64_t* sums, const std::vector<std::size_t>& slots) {
-  Counts counts{};
-  for (std::size_t k = 0; k < slots.size(); ++k) counts[slots[k]] = sums[k];
-  return counts;
-}
-
 }  // namespace
 
 RaceTally::RaceTally(const Registry& registry, const std::vector<TeamLedger>& ledgers,
@@ -125,6 +118,8 @@ void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
 
 // The teams' totals as their totals lines would show them: the race's
 // sums are already each team's, so they are the totals' sums as they are.
+// Only the counters the categories read are set: the others stay 0 from
+// the totals' making, since these totals are only ever set here.
 void RaceTally::totals_of(const std::vector<std::int64_t>& sums,
                           std::vector<TeamTotals>& totals) const {
   totals.resize(names_.size());
@@ -132,11 +127,16 @@ void RaceTally::totals_of(const std::vector<std::int64_t>& sums,
     const std::int64_t* team = sums.data() + t * team_width_;
     TeamTotals& totals_of_team = totals[t];
     totals_of_team.name = names_[t];
-    totals_of_team.batting.sums = with_counts(Batter{}, counts_in(team, batting_.slots));
-    totals_of_team.batting.rates = batting_rates(totals_of_team.batting.sums);
-    totals_of_team.pitching.sums =
-        with_counts(Pitcher{}, counts_in(team + pitching_.offset, pitching_.slots));
-    totals_of_team.pitching.rates = pitching_rates(totals_of_team.pitching.sums);
+    Batter& batting = totals_of_team.batting.sums;
+    for (std::size_t k = 0; k < batting_.slots.size(); ++k) {
+      set_count(batting, batting_.slots[k], team[k]);
+    }
+    totals_of_team.batting.rates = batting_rates(batting);
+    Pitcher& pitching = totals_of_team.pitching.sums;
+    for (std::size_t k = 0; k < pitching_.slots.size(); ++k) {
+      set_count(pitching, pitching_.slots[k], team[pitching_.offset + k]);
+    }
+    totals_of_team.pitching.rates = pitching_rates(pitching);
   }
 }
 

@@ -12,19 +12,6 @@ namespace scorby {
 
 namespace {
 
-// A team's place in a category: a lower tier comes first (the teams that
-// rank last by the rule of no outs after the others, those below a
-// minimum after all), and within a tier the larger key is the better.
-struct Placing {
-  int tier = 0;
-  double key = 0.0;
-  bool operator==(const Placing&) const = default;
-  bool better_than(const Placing& other) const {
-    if (tier != other.tier) return tier < other.tier;
-    return key > other.key;
-  }
-};
-
 constexpr int kBelowMinimumTier = 2;
 
 // What a minimum counts of a team: outs or at bats.
@@ -53,15 +40,16 @@ Placing placing(const TeamTotals& t, const Category& category,
 
 // Gives each team its doubled points in one category: the places p to q
 // (from 1) of a group of tied teams share n - p + 1 down to n - q + 1.
-// Each team's place is worked out once: the race ranks the teams on every
-// date.
+// Each team's place is worked out once, in space the caller keeps: the
+// race ranks the teams on every date.
 void award(std::vector<Standing>& standings, const Category& category, std::size_t column,
-           const std::vector<Minimum>& minimums) {
+           const std::vector<Minimum>& minimums, RankingSpace& space) {
   const int n = static_cast<int>(standings.size());
-  std::vector<Placing> places;
-  places.reserve(standings.size());
+  std::vector<Placing>& places = space.places;
+  places.clear();
   for (const Standing& s : standings) places.push_back(placing(*s.team, category, minimums));
-  std::vector<std::size_t> order(standings.size());
+  std::vector<std::size_t>& order = space.order;
+  order.resize(standings.size());
   std::iota(order.begin(), order.end(), 0);
   // Tied teams share their points whatever their order among themselves.
   std::sort(order.begin(), order.end(),
@@ -75,6 +63,22 @@ void award(std::vector<Standing>& standings, const Category& category, std::size
       standings[order[i]].half_points[column] = 2 * n - p - q + 2;
     }
     first = end;
+  }
+}
+
+// By total points, ties in name order; stable, without the buffer that
+// std::stable_sort allocates: a league has a few teams.
+void order_by_points(std::vector<Standing>& standings) {
+  const auto before = [](const Standing& a, const Standing& b) {
+    if (a.total_half_points != b.total_half_points) {
+      return a.total_half_points > b.total_half_points;
+    }
+    return a.team->name < b.team->name;
+  };
+  for (std::size_t i = 1; i < standings.size(); ++i) {
+    for (std::size_t j = i; j > 0 && before(standings[j], standings[j - 1]); --j) {
+      std::swap(standings[j], standings[j - 1]);
+    }
   }
 }
 
@@ -121,33 +125,38 @@ bool governs(const Minimum& minimum, const Category& category) {
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams, const Categories& categories,
                                  const std::vector<Minimum>& minimums) {
   std::vector<Standing> standings;
-  standings.reserve(teams.size());
-  for (const TeamTotals& team : teams) {
-    Standing s{&team, std::vector<int>(categories.size()), 0, 0, {}};
+  RankingSpace space;
+  rank_teams_into(teams, categories, space, standings, minimums);
+  return standings;
+}
+
+void rank_teams_into(const std::vector<TeamTotals>& teams, const Categories& categories,
+                     RankingSpace& space, std::vector<Standing>& standings,
+                     const std::vector<Minimum>& minimums) {
+  standings.resize(teams.size());
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    Standing& s = standings[i];
+    s.team = &teams[i];
+    s.half_points.resize(categories.size());
+    s.rank = 0;
+    s.marked.clear();
     if (!minimums.empty()) {
       for (const Category* c : categories) {
-        s.marked.push_back(short_of(minimums, *c, team) != nullptr);
+        s.marked.push_back(short_of(minimums, *c, teams[i]) != nullptr);
       }
     }
-    standings.push_back(std::move(s));
   }
   for (std::size_t c = 0; c < categories.size(); ++c) {
-    award(standings, *categories[c], c, minimums);
+    award(standings, *categories[c], c, minimums, space);
   }
   for (Standing& s : standings) {
     s.total_half_points = std::accumulate(s.half_points.begin(), s.half_points.end(), 0);
   }
-  std::stable_sort(standings.begin(), standings.end(), [](const Standing& a, const Standing& b) {
-    if (a.total_half_points != b.total_half_points) {
-      return a.total_half_points > b.total_half_points;
-    }
-    return a.team->name < b.team->name;
-  });
+  order_by_points(standings);
   for (std::size_t i = 0; i < standings.size(); ++i) {
     const bool tied = i > 0 && standings[i].total_half_points == standings[i - 1].total_half_points;
     standings[i].rank = tied ? standings[i - 1].rank : static_cast<int>(i) + 1;
   }
-  return standings;
 }
 
 bool ranks_above(const Category& category, const TeamTotals& a, const TeamTotals& b,

@@ -42,6 +42,33 @@ bool governs(const Minimum& minimum, const Category& category);
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams, const Categories& categories,
                                  const std::vector<Minimum>& minimums = {});
 
+// A team's place in a category: a lower tier comes first (the teams that
+// rank last by the rule of no outs after the others, those below a
+// minimum after all), and within a tier the larger key is the better.
+struct Placing {
+  int tier = 0;
+  double key = 0.0;
+  bool operator==(const Placing&) const = default;
+  bool better_than(const Placing& other) const {
+    if (tier != other.tier) return tier < other.tier;
+    return key > other.key;
+  }
+};
+
+// The space a ranking works in, kept by a caller that ranks again and
+// again (the race ranks the teams on every date), so that a ranking
+// allocates nothing once the first is done.
+struct RankingSpace {
+  std::vector<Placing> places;  // each team's in the category being ranked
+  std::vector<std::size_t> order;
+};
+
+// The same standings as rank_teams gives, made in `standings` with the
+// vectors it holds.
+void rank_teams_into(const std::vector<TeamTotals>& teams, const Categories& categories,
+                     RankingSpace& space, std::vector<Standing>& standings,
+                     const std::vector<Minimum>& minimums = {});
+
 // A line under the standings for each team below a minimum, in standings
 // order: "* Owls: below the minimum of 1000 innings by 0.1 (999.2)".
 std::vector<std::string> minimum_lines(const std::vector<Standing>& standings,

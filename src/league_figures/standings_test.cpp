@@ -38,13 +38,18 @@ void PrintTo(const Ranked& r, std::ostream* os) {
   for (const int p : r.half_points) *os << " " << p;
 }
 
-std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams,
-                           const Categories& categories = classic_categories()) {
+std::vector<Ranked> as_ranked(const std::vector<Standing>& standings) {
   std::vector<Ranked> out;
-  for (const Standing& s : rank_teams(teams, categories)) {
+  out.reserve(standings.size());
+  for (const Standing& s : standings) {
     out.push_back({s.team->name, s.rank, {s.half_points.begin(), s.half_points.end()}});
   }
   return out;
+}
+
+std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams,
+                           const Categories& categories = classic_categories()) {
+  return as_ranked(rank_teams(teams, categories));
 }
 
 TEST(Standings, PointsByPlaceSharedByTies) {
@@ -108,6 +113,31 @@ TEST(Standings, InningsRankOnOutsAndStrikeoutsPerNineWithoutOutsLast) {
                                            {"Jay", 1, {4, 8}},
                                            {"Ike", 4, {2, 2}},
                                        }));
+}
+
+// The race ranks into the same standings and space on every date: each
+// ranking is the one made afresh, whatever the one before, with fewer
+// teams, with more, and in other categories; teams level on points stand
+// in name order.
+TEST(Standings, RankingAgainIntoTheSameStandingsRanksAfresh) {
+  const std::vector<std::vector<TeamTotals>> dates = {
+      {team("Cob", 1, 4, 2, 27, 3), team("Ash", 2, 8, 2, 27, 1), team("Bay", 3, 8, 2, 27, 2)},
+      {team("Ash", 5, 9, 0, 0, 0), team("Bay", 1, 9, 3, 30, 9)},
+      {team("Dee", 0, 0, 0, 0, 0), team("Cob", 4, 8, 1, 3, 1), team("Ash", 2, 8, 2, 27, 1),
+       team("Bay", 3, 8, 4, 27, 2)},
+      {team("Cob", 2, 8, 2, 27, 1), team("Ash", 2, 8, 2, 27, 1)},
+  };
+  const Categories two = {find_category("ERA"), find_category("W")};
+  RankingSpace space;
+  std::vector<Standing> standings;
+  for (const Categories& categories : {classic_categories(), two, classic_categories()}) {
+    for (const std::vector<TeamTotals>& teams : dates) {
+      rank_teams_into(teams, categories, space, standings);
+      EXPECT_EQ(as_ranked(standings), ranked(teams, categories));
+    }
+    EXPECT_EQ(standings[0].team->name, "Ash");
+    EXPECT_EQ(standings[1].rank, 1);
+  }
 }
 
 TEST(Standings, PointsAndTheirChangesWithOneDecimal) {

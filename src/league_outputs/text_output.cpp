@@ -65,7 +65,27 @@ void write_rows(std::FILE* out, const std::string& team, const RosterFigures<Rec
   }
 }
 
+void print_free_agents(const LeagueFigures& league, std::FILE* out) {
+  std::fprintf(out, "%s\n", free_agents_heading(league.window).c_str());
+  std::vector<RosterEntry> entries;
+  print_batting_lines(free_agent_lines(league.free_agents->batters, entries), out);
+  print_pitching_lines(free_agent_lines(league.free_agents->pitchers, entries), out);
+  std::fputc('\f', out);
+}
+
+template <class Record>
+void write_free_agent_rows(std::FILE* out, const std::vector<const Record*>& players,
+                           const RowDates* dates) {
+  for (const Record* p : players) write_row_of(out, "", nullptr, p, dates);
+}
+
 }  // namespace
+
+std::string free_agents_heading(const Window& window) {
+  std::string heading = "Free agents";
+  if (window.last) heading += " on " + iso_date(*window.last);
+  return heading;
+}
 
 std::vector<std::string> mark_notes(bool any_gone, bool any_reserved, const Window& window) {
   const std::string on = window.last ? " on " + iso_date(*window.last) : "";
@@ -143,6 +163,7 @@ void print_league(const LeagueFigures& league, std::FILE* out) {
   std::fputc('\f', out);
   if (league.with_gaps) print_gaps(final_gaps(league, ranked), league.categories, out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
+  if (league.free_agents != nullptr) print_free_agents(league, out);
 }
 
 void print_league_csv(const LeagueFigures& league, std::FILE* out) {
@@ -157,6 +178,11 @@ void print_league_csv(const LeagueFigures& league, std::FILE* out) {
     write_rows(out, league.teams[t].team.name, league.figures[t].batting, columns);
     write_rows(out, league.teams[t].team.name, league.figures[t].pitching, columns);
   }
+  if (league.free_agents == nullptr) return;
+  const RowDates dates = row_dates(league.window.first, league.window.last);
+  const RowDates* window = columns == DateColumns::kWith ? &dates : nullptr;
+  write_free_agent_rows(out, league.free_agents->batters, window);
+  write_free_agent_rows(out, league.free_agents->pitchers, window);
 }
 
 }  // namespace scorby

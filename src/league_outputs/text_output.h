@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "league_figures/free_agents.h"
 #include "league_figures/gaps.h"
 #include "league_figures/standings.h"
 #include "league_figures/team_figures.h"
@@ -36,8 +37,12 @@ struct LeagueFigures {
   bool dated = false;       // the CSV's rows cover dates
   bool with_moves = false;  // each section lists its team's moves
   LeagueRules rules;
+  const FreeAgents* free_agents = nullptr;  // -f: their section after the teams'
   bool with_gaps = false;  // what it takes to gain a point: a page of its own, or the CSV
 };
+
+// "Free agents", and the window's last date when it has one.
+std::string free_agents_heading(const Window& window);
 
 // Marks a player no longer on the team at the window's end, and one on
 // reserve at its end.
@@ -91,10 +96,12 @@ std::vector<std::string> names_of(const LeagueFigures& league,
 
 // The standings, then each team's heading, reports and moves, each ended
 // with a form feed as scorby ends its output. A player gone by the
-// window's end is marked, and the mark explained under the report.
+// window's end is marked, and the mark explained under the report. With
+// the free agents, their heading and reports last, ended the same way.
 void print_league(const LeagueFigures& league, std::FILE* out);
 
-// One row a stint, the teams in order, each team's batters first.
+// One row a stint, the teams in order, each team's batters first; then
+// a row for each free agent, his team empty, batters first.
 void print_league_csv(const LeagueFigures& league, std::FILE* out);
 
 enum class LeagueOutput { kReports, kCsv };
