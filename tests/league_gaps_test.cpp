@@ -189,7 +189,7 @@ TEST_F(HandWorkedGaps, TheJsonHoldsThemAndWhichOptionWins) {
        }) {
     EXPECT_NE(json.out.find(line), std::string::npos) << line;
   }
-  EXPECT_EQ(run({"-w", "-c", "-r", "-g", "-j", "-l", "league", "*.box"}).out, json.out);
+  EXPECT_EQ(run({"-w", "-c", "-r", "-f", "-g", "-j", "-l", "league", "*.box"}).out, json.out);
   EXPECT_EQ(run({"-c", "-a", "-g", "-j", "*.box"}).out, run({"-c", "-a", "*.box"}).out);
   // In a window the dates are known; undated files give a race of one
   // standings without a date.
