@@ -48,8 +48,8 @@ std::string credited_to(const NotesStep& entry) {
   return "nobody";
 }
 
-std::string entry_name(const NotesStep& entry) {
-  return full_name(entry.entry->first, entry.entry->last);
+std::string entry_name(const TokenLine& line, const NotesStep& entry) {
+  return full_name(entry.entry.first(line), entry.entry.last(line));
 }
 
 // A word as a name: its comma or period off.
@@ -75,11 +75,12 @@ std::string names_among(const TokenLine& line, Notes notes, int from, int to) {
 
 // A keyword can be a player's initial too (S Pennywhistle): read as the
 // first name of a player of this game it is his.
-bool initial_of_player(const NotesStep& entry, std::string_view token, const GameCast& cast) {
-  if (entry.entry->first.data() != token.data()) return false;
-  const auto same = [&entry](const auto& record) {
-    return equals_folded(cut_name(entry.entry->first), record.first) &&
-           equals_folded(cut_name(entry.entry->last), record.last);
+bool initial_of_player(const TokenLine& line, const NotesStep& entry, int at,
+                       const GameCast& cast) {
+  if (entry.entry.first_at != at) return false;
+  const auto same = [&line, &entry](const auto& record) {
+    return equals_folded(cut_name(entry.entry.first(line)), record.first) &&
+           equals_folded(cut_name(entry.entry.last(line)), record.last);
   };
   return (entry.batter != nullptr && same(*entry.batter) &&
           cast.batters.side_of(entry.batter) >= 0) ||
@@ -128,10 +129,10 @@ struct EntryKeyword {
 EntryKeyword entry_keyword(const TokenLine& line, const NotesStep& entry) {
   // The tokens taken, lowest first: one or two in nearly every entry, and
   // each a token of the line.
-  for (std::uint32_t taken = entry.entry->taken; taken != 0; taken &= taken - 1) {
+  for (std::uint32_t taken = entry.entry.taken; taken != 0; taken &= taken - 1) {
     const int i = std::countr_zero(taken);
     const KeywordReading keyword =
-        read_keyword(entry.notes, line.tokens[static_cast<std::size_t>(i - 1)]);
+        read_keyword(entry.notes, line.token(i));
     if (keyword.as_written != kBetweenItems || keyword.in_capitals != kBetweenItems) {
       return {i, keyword.as_written, keyword.in_capitals};
     }
@@ -145,19 +146,19 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   const int i = words.at;
   const std::string_view token = line.token(i);
   // "Ostrander HR--Vintner" read as the name "HR Vintner".
-  const std::string as_written(bare(written(line, entry.from, entry.entry->last_at)));
+  const std::string as_written(bare(written(line, entry.from, entry.entry.last_at)));
   std::string read =
       format_text("reads \"%s\" as the name \"%s\" and credits the %s to %s", as_written.c_str(),
-                  entry_name(entry).c_str(), counts_of(entry), credited_to(entry).c_str());
+                  entry_name(line, entry).c_str(), counts_of(entry), credited_to(entry).c_str());
   // "2B" and "3B" begin with a digit: read as the count.
   if (digit_led(token)) {
-    read += format_text(", %d times (\"%.*s\" read as a count)", entry.entry->count,
+    read += format_text(", %d times (\"%.*s\" read as a count)", entry.entry.count,
                         static_cast<int>(token.size()), token.data());
   }
   const std::string item(item_keyword(entry.notes, entry.state_before));
   const std::string word(token);
   KeywordInEntry found;
-  found.initial = entry.entry->first.data() == token.data();
+  found.initial = entry.entry.first_at == i;
   found.line = i == entry.from ? period_line(notes, i, number) : number;
   if (words.state != kBetweenItems) {
     found.meant = counts_of(entry.notes, words.state);
@@ -187,7 +188,7 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
                             "only with a comma or period after it: scorby passes over \"%s\" and "
                             "the notes after it up to a closing parenthesis",
                             std::string(line.token(entry.parenthesis_at)).c_str(),
-                            entry_name(entry).c_str(), written(line, ended + 1, entry.to).c_str()));
+                            entry_name(line, entry).c_str(), written(line, ended + 1, entry.to).c_str()));
     notes.reads_on_from = number;
     return;
   }
@@ -196,7 +197,7 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
     if (item_of(entry.notes, line.token(i)) != kBetweenItems) keyword = i;
   }
   const std::string opened(line.token(entry.parenthesis_at));
-  const std::string after = entry_name(entry);
+  const std::string after = entry_name(line, entry);
   const std::string passed = written(line, ended + 1, entry.to);
   const char* const stays = "stays open, since a \")\" closes only with a comma or period after it";
   if (keyword == 0) {
@@ -238,7 +239,7 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
   std::uint32_t names = 0;
   for (std::uint32_t bits = taken; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
-    if (!digit_led(line.tokens[static_cast<std::size_t>(i - 1)])) names |= 1u << i;
+    if (!digit_led(line.token(i))) names |= 1u << i;
   }
   return names;
 }
@@ -263,7 +264,7 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
   add_finding(log, number,
               format_text("\"%s\" of the %s item runs names together (a comma missing?): scorby "
                           "credits the %s to %s and nothing to %s",
-                          written(line, entry.from, entry.entry->last_at).c_str(), item.c_str(),
+                          written(line, entry.from, entry.entry.last_at).c_str(), item.c_str(),
                           counts_of(entry), credited_to(entry).c_str(), dropped.c_str()));
 }
 
@@ -273,13 +274,13 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
                         const GameCast& cast, GameFaults& faults, FindingLog& log) {
   // Most entries take no token before their last name (a count comes
   // after it), and the words before it are names then.
-  const std::uint32_t before = entry.entry->taken & ((1u << entry.entry->last_at) - 1);
+  const std::uint32_t before = entry.entry.taken & ((1u << entry.entry.last_at) - 1);
   if (before == 0) return;
   const std::uint32_t before_last = name_words(line, before);
   if (before_last == 0) return;
   // A first and last name that are the record's own run nothing together.
   if (entry.batter != nullptr && (before_last & (before_last - 1)) == 0 &&
-      fold_name(entry.entry->first) == entry.batter->folded_first) {
+      fold_name(entry.entry.first(line)) == entry.batter->folded_first) {
     return;
   }
   report_run_together(line, entry, before_last, number, cast, faults, log);
@@ -287,26 +288,26 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
 
 // The count of an entry, and a record named twice in its item (`tally`:
 // his, when he is a batter of the game).
-[[gnu::cold, gnu::noinline]] void report_count(const NotesStep& entry, long long number,
+[[gnu::cold, gnu::noinline]] void report_count(const TokenLine& line, const NotesStep& entry, long long number,
                                                GameFaults& faults, FindingLog& log) {
-  const long long count = entry.entry->count;
+  const long long count = entry.entry.count;
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
   add_finding(log, number,
               format_text("the count %lld of %s in the %s item is %s: scorby credits %lld to %s",
-                          count, entry_name(entry).c_str(), item.c_str(),
+                          count, entry_name(line, entry).c_str(), item.c_str(),
                           count == 0 ? "no figure" : "more than a game holds", count,
                           credited_to(entry).c_str()));
 }
 
-[[gnu::cold, gnu::noinline]] void report_named_again(const NotesStep& entry, long long number,
+[[gnu::cold, gnu::noinline]] void report_named_again(const TokenLine& line, const NotesStep& entry, long long number,
                                                      GameFaults& faults, FindingLog& log) {
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
   add_finding(log, number,
               format_text("%s is named again in the %s item (a line given twice?): scorby "
                           "credits him again",
-                          entry_name(entry).c_str(), item.c_str()));
+                          entry_name(line, entry).c_str(), item.c_str()));
 }
 
 // Whether a record that is no batter of the game was named before in the
@@ -317,10 +318,10 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
   return false;
 }
 
-void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, long long number,
+void check_count(NotesCheck& notes, const TokenLine& line, const NotesStep& entry, PlayerTally* tally, long long number,
                  GameFaults& faults, FindingLog& log) {
-  const long long count = entry.entry->count;
-  if (count == 0 || count > kMostInAGame) report_count(entry, number, faults, log);
+  const long long count = entry.entry.count;
+  if (count == 0 || count > kMostInAGame) report_count(line, entry, number, faults, log);
   bool again = false;
   if (tally != nullptr) {
     again = tally->item == notes.item;
@@ -330,7 +331,7 @@ void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, 
                                       : static_cast<const void*>(entry.pitcher)) {
     again = named_before(notes, record);
   }
-  if (again) report_named_again(entry, number, faults, log);
+  if (again) report_named_again(line, entry, number, faults, log);
 }
 
 // A name of the notes that is no batter of the game, and a lineup name of
@@ -338,11 +339,11 @@ void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, 
 // other. A lineup name new to the run, where the notes name a player of
 // other games, is the one misspelt: the finding on its line explains the
 // notes'. Returns the cause of the notes' finding.
-long long misspelt_lineup(NotesCheck& notes, const NotesStep& entry, long long number,
+long long misspelt_lineup(NotesCheck& notes, const TokenLine& line, const NotesStep& entry, long long number,
                           const GameCast& cast, std::string& finding, GameFaults& faults,
                           FindingLog& log) {
-  long long cause = cause_of_name(faults, entry.entry->last, LostPlayers::kBatters);
-  const GameCast::Batted* near = cast.batter_near(entry.entry->last);
+  long long cause = cause_of_name(faults, entry.entry.last(line), LostPlayers::kBatters);
+  const GameCast::Batted* near = cast.batter_near(entry.entry.last(line));
   if (near == nullptr) return cause;
   const std::string name = full_name(near->batter->first, near->batter->last);
   finding += format_text(" (the lineup has %s on line %lld)", name.c_str(), near->line);
@@ -375,7 +376,7 @@ long long misspelt_lineup(NotesCheck& notes, const NotesStep& entry, long long n
 void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long number,
                  PlayerTally& tally, GameSums& game, FindingLog& log) {
   const int side = tally.side;
-  const long long count = entry.entry->count;
+  const long long count = entry.entry.count;
   NotedSums& noted = game.noted;
   const int state = entry.state_before;
   if (entry.notes == Notes::kPitching) {
@@ -412,13 +413,13 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
                                                        const NotesStep& entry, long long number,
                                                        EntryKeyword words, const GameCast& cast,
                                                        GameFaults& faults, FindingLog& log) {
-  if (initial_of_player(entry, line.token(words.at), cast)) return false;
+  if (initial_of_player(line, entry, words.at, cast)) return false;
   const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
   if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
       entry.state_before == kErrorItem) {
     // "E--S Zananworth.": a pitcher's initial, if he pitched in the game.
-    notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
-                                    std::string(entry.entry->last), entry.entry->count,
+    notes.unfound_errors.push_back({keyword.line, std::string(entry.entry.first(line)),
+                                    std::string(entry.entry.last(line)), entry.entry.count,
                                     keyword.finding, 0});
     return true;
   }
@@ -434,11 +435,11 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
 
 // "\"Lopez\" of the E item ... the error": the start of each finding on an
 // entry credited to no player of the game.
-std::string entry_finding(const NotesStep& entry, const char* fault, const char* credit_to,
+std::string entry_finding(const TokenLine& line, const NotesStep& entry, const char* fault, const char* credit_to,
                           const char* rest) {
   const std::string item(item_keyword(entry.notes, entry.state_before));
   return format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s",
-                     entry_name(entry).c_str(), item.c_str(), fault, counts_of(entry), credit_to,
+                     entry_name(line, entry).c_str(), item.c_str(), fault, counts_of(entry), credit_to,
                      rest);
 }
 
@@ -449,33 +450,34 @@ void report_entry(long long number, std::string text, long long cause, GameFault
 }
 
 // A wild pitch or balk credited to no pitcher of the game.
-[[gnu::cold, gnu::noinline]] void report_unpitched(const NotesStep& entry, long long number,
+[[gnu::cold, gnu::noinline]] void report_unpitched(const TokenLine& line, const NotesStep& entry, long long number,
                                                    const GameCast& cast, GameFaults& faults,
                                                    FindingLog& log) {
   std::string text =
-      entry_finding(entry, "pitched in no line of this game", credited_to(entry).c_str(),
+      entry_finding(line, entry, "pitched in no line of this game", credited_to(entry).c_str(),
                     entry.pitcher != nullptr ? ", a pitcher of another game" : "");
-  if (const GameCast::Pitched* near = cast.pitcher_near(entry.entry->last)) {
+  if (const GameCast::Pitched* near = cast.pitcher_near(entry.entry.last(line))) {
     text += format_text(" (the pitcher lines have %s on line %lld)",
                         full_name(near->pitcher->first, near->pitcher->last).c_str(), near->line);
   }
   report_entry(number, std::move(text),
-               cause_of_name(faults, entry.entry->last, LostPlayers::kPitchers), faults, log);
+               cause_of_name(faults, entry.entry.last(line), LostPlayers::kPitchers), faults, log);
 }
 
 // A name credited to no batter of the game.
-[[gnu::cold, gnu::noinline]] void report_no_player(NotesCheck& notes, const NotesStep& entry,
+[[gnu::cold, gnu::noinline]] void report_no_player(NotesCheck& notes, const TokenLine& line,
+                                                   const NotesStep& entry,
                                                    long long number, const GameCast& cast,
                                                    GameFaults& faults, FindingLog& log) {
   std::string text = entry.batter == nullptr
-                         ? entry_finding(entry, "is no player of this game", "nobody", "")
-                         : entry_finding(entry, "has no lineup entry in this game",
+                         ? entry_finding(line, entry, "is no player of this game", "nobody", "")
+                         : entry_finding(line, entry, "has no lineup entry in this game",
                                          credited_to(entry).c_str(), ", a player of another game");
-  const long long cause = misspelt_lineup(notes, entry, number, cast, text, faults, log);
+  const long long cause = misspelt_lineup(notes, line, entry, number, cast, text, faults, log);
   if (entry.notes == Notes::kBatting && entry.state_before == kErrorItem) {
     // Pitchers field without batting; they are known after the pitching lines.
-    notes.unfound_errors.push_back({number, std::string(entry.entry->first),
-                                    std::string(entry.entry->last), entry.entry->count,
+    notes.unfound_errors.push_back({number, std::string(entry.entry.first(line)),
+                                    std::string(entry.entry.last(line)), entry.entry.count,
                                     std::move(text), cause});
     return;
   }
@@ -568,13 +570,13 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
   const bool pitchers = names_pitchers(entry);
   if (!pitchers) check_run_together(line, entry, number, cast, faults, log);
   PlayerTally* tally = entry.batter != nullptr ? cast.batters.tally_of(entry.batter) : nullptr;
-  check_count(notes, entry, tally, number, faults, log);
+  check_count(notes, line, entry, tally, number, faults, log);
   if (pitchers) {
-    if (!cast.pitched(entry.pitcher)) report_unpitched(entry, number, cast, faults, log);
+    if (!cast.pitched(entry.pitcher)) report_unpitched(line, entry, number, cast, faults, log);
     return;
   }
   if (tally == nullptr) {
-    report_no_player(notes, entry, number, cast, faults, log);
+    report_no_player(notes, line, entry, number, cast, faults, log);
     return;
   }
   add_to_sums(notes, entry, number, *tally, game, log);

@@ -4,7 +4,7 @@
 
 namespace scorby {
 
-void DatingObserver::file_begun(const ScanContext& ctx) {
+void DatingObserver::file_begun(const ScanContext& ctx, const FileBegun&) {
   date_ = file_date(ctx.file.path);
   if (!date_) return;
   if (!first_date || *date_ < *first_date) first_date = date_;
@@ -13,7 +13,7 @@ void DatingObserver::file_begun(const ScanContext& ctx) {
 
 // An undated file is read only when nothing is cut by date, so that its
 // date does not matter to the records' pieces.
-void DatingObserver::file_ended(const ScanContext&, int) {
+void DatingObserver::file_ended(const ScanContext&, const FileEnded&) {
   batters_.file_ended(date_.value_or(0));
   pitchers_.file_ended(date_.value_or(0));
   if (race_ != nullptr) race_->file_read(date_, batters_.gains(), pitchers_.gains());

@@ -23,8 +23,8 @@ struct Credited {
 
 Credited credit(const NotesWalk& w, const NameEntry& entry) {
   // Names are held to the width of the record fields, messages included.
-  const std::string_view first = cut_name(entry.first);
-  const std::string_view last = cut_name(entry.last);
+  const std::string_view first = cut_name(entry.first(w.line));
+  const std::string_view last = cut_name(entry.last(w.line));
   const int state = w.state;
   const NoteItem* item = note_item(Notes::kPitching, state);
   if (item != nullptr && item->pitcher_counter != nullptr) {
@@ -88,7 +88,7 @@ int read_name_entry(NotesWalk& w, int at) {
   }
   if (w.observed) {
     NotesStep step;
-    step.entry = &entry;
+    step.entry = entry;
     step.terminator = terminator;
     step.batter = credited.batter;
     step.pitcher = credited.pitcher;

@@ -11,10 +11,10 @@ constexpr std::uint32_t token_bit(int at) { return std::uint32_t{1} << (at & 31)
 
 }  // namespace
 
-void NameEntry::start(const TokenLine& line, int at) {
-  first = std::string_view();
-  last = line.token(at);
+void NameEntry::start(const TokenLine&, int at) {
+  first_at = 0;
   last_at = at;
+  terminator_dropped = false;
   count = 1;
   taken = token_bit(at);
 }
@@ -26,13 +26,12 @@ void NameEntry::take(const TokenLine& line, int at) {
     count = number_value(token);
     return;
   }
-  first = last;
-  last = token;
+  first_at = last_at;
   last_at = at;
 }
 
 void NameEntry::drop_terminator(int end_at) {
-  if (end_at == last_at && !last.empty()) last.remove_suffix(1);
+  if (end_at == last_at) terminator_dropped = true;
 }
 
 void report_unfound(const RunSettings& run, const FileCursor& at, std::string_view first,
