@@ -69,7 +69,7 @@ const Batter* credit(const NotesWalk& w, const NameEntry& entry) {
 int read_name_entry(NotesWalk& w, int at) {
   const TokenLine& line = w.line;
   NameEntry entry;
-  entry.start(line, at);
+  entry.start(at);
   bool in_parenthesis = false;
   int parenthesis_at = 0;
   int end = at;

@@ -253,7 +253,7 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
   std::string dropped;
   for (std::uint32_t bits = before_last; bits != 0; bits &= bits - 1) {
     const std::string_view word = line.token(std::countr_zero(bits));
-    const Batter* other = cast.batter_named(word, GameCast::kNear);
+    const BatterIdentity* other = cast.batter_named(word, GameCast::kNear);
     if (other == nullptr || other == entry.batter) continue;
     if (entry.batter != nullptr && equals_folded(cut_name(word), entry.batter->first)) continue;
     dropped += (dropped.empty() ? "" : " and ") + std::string(word);

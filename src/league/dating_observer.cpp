@@ -20,17 +20,17 @@ void DatingObserver::file_ended(const ScanContext&, const FileEnded&) {
 }
 
 void DatingObserver::lineup_entry(const FileCursor&, const TokenLine&, const LineupEntry& entry) {
-  if (entry.batter != nullptr) batters_.credited(*entry.batter, entry.creation);
+  if (entry.batter != nullptr) batters_.credited(record_of(*entry.batter), entry.creation);
 }
 
 // Only a name entry credits anyone.
 void DatingObserver::notes_step(const FileCursor&, const TokenLine&, const NotesStep& step) {
-  if (step.batter != nullptr) batters_.credited(*step.batter, Creation::kFound);
-  if (step.pitcher != nullptr) pitchers_.credited(*step.pitcher, Creation::kFound);
+  if (step.batter != nullptr) batters_.credited(record_of(*step.batter), Creation::kFound);
+  if (step.pitcher != nullptr) pitchers_.credited(record_of(*step.pitcher), Creation::kFound);
 }
 
 void DatingObserver::pitcher_line(const FileCursor&, const TokenLine&, const PitcherLine& pl) {
-  if (pl.pitcher != nullptr) pitchers_.credited(*pl.pitcher, pl.creation);
+  if (pl.pitcher != nullptr) pitchers_.credited(record_of(*pl.pitcher), pl.creation);
 }
 
 }  // namespace scorby

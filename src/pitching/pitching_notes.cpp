@@ -55,7 +55,7 @@ Credited credit(const NotesWalk& w, const NameEntry& entry) {
 int read_name_entry(NotesWalk& w, int at) {
   const TokenLine& line = w.line;
   NameEntry entry;
-  entry.start(line, at);
+  entry.start(at);
   char terminator = '\0';
   int next = line.count + 1;  // the entry may run to the end of the line
   if (ends_entry(line.token(at))) {

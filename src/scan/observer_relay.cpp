@@ -51,6 +51,7 @@ char* write_bytes(char* p, const char* bytes, std::size_t size) {
 // The target's side: the records read back from a chunk, told with a
 // context and a line of its own.
 struct RelayReplay {
+  explicit RelayReplay(ScanObserver& observer) : target(observer) {}
   ScanObserver& target;
   ScanContext ctx;
   TokenLine line;
@@ -94,8 +95,10 @@ struct RelayReplay {
     line.places = head.places;
     // A copy of the raw bytes is as good as the raw bytes.
     line.bytes = head.bytes == TokenBytes::kWrittenAnew ? head.bytes : TokenBytes::kRaw;
+    line.base = line.raw.data();
     if (head.bytes == TokenBytes::kWrittenAnew) {
       std::memcpy(line.text, get_bytes(sizeof line.text).data(), sizeof line.text);
+      line.base = line.text;
     }
   }
 
@@ -137,7 +140,7 @@ struct RelayReplay {
 
 ObserverRelay::ObserverRelay(ScanObserver& target, RelayThread thread)
     : open_(std::make_unique<RelayChunk>()),
-      replay_(std::make_unique<RelayReplay>(RelayReplay{target, {}, {}})) {
+      replay_(std::make_unique<RelayReplay>(target)) {
   open_->bytes.resize(kChunkBytes + kSlack);
   if (thread == RelayThread::kScanThread) return;
   // Where no thread can be started the events are told on the scan's

@@ -109,6 +109,18 @@ struct Tee final : ScanObserver {
 #undef SCORBY_TEE_LINE_EVENT
 };
 
+// Behind a relay the scan goes on counting: what an event tells of a
+// record is its identity, which holds no counter.
+template <class Event>
+concept LeadsToBatterCounters = requires(const Event& e) { e.batter->ab; };
+template <class Event>
+concept LeadsToPitcherCounters = requires(const Event& e) { e.pitcher->w; };
+template <class Event>
+concept NamesBatter = requires(const Event& e) { e.batter->last; };
+static_assert(NamesBatter<LineupEntry> && NamesBatter<NotesStep>);
+static_assert(!LeadsToBatterCounters<LineupEntry> && !LeadsToBatterCounters<NotesStep>);
+static_assert(!LeadsToPitcherCounters<NotesStep> && !LeadsToPitcherCounters<PitcherLine>);
+
 // Records that events name.
 struct Cast {
   Batter batter;
@@ -137,7 +149,7 @@ LineTaken tell_everything(ScanContext& ctx, const TokenLine& line, int& section)
   observer.lineup_rest(at, line, {line.count, static_cast<LineupRest>(line.count % 4)});
   NotesStep step;
   NameEntry& entry = step.entry;
-  entry.start(line, 1);
+  entry.start(1);
   for (int i = 2; i <= line.count; ++i) entry.take(line, i);
   entry.drop_terminator(line.count);
   step.rule = NotesRule::kNameEntry;
@@ -251,7 +263,7 @@ TEST(ObserverRelay, TellsLinesSplitFromACopy) {
   ASSERT_EQ(tokenize_line(raw, -1, line), static_cast<long long>(raw.size()));
   NotesStep step;
   step.rule = NotesRule::kNameEntry;
-  step.entry.start(line, 2);
+  step.entry.start(2);
   step.entry.take(line, 3);
   step.entry.drop_terminator(3);
   const FileCursor at{"made.box", 4};

@@ -27,7 +27,7 @@ struct LineupEntry {
   int row = 0;  // the club it was credited to
   // At bats, runs, hits and runs batted in, as added to the record.
   std::array<std::int32_t, 4> added{};
-  const Batter* batter = nullptr;
+  const BatterIdentity* batter = nullptr;
   Creation creation = Creation::kFound;
 };
 
@@ -76,8 +76,8 @@ struct NotesStep {
   char terminator = '\0';
   int parenthesis_at = 0;
   bool parenthesis_open = false;  // the entry ended inside it
-  const Batter* batter = nullptr;
-  const Pitcher* pitcher = nullptr;
+  const BatterIdentity* batter = nullptr;
+  const PitcherIdentity* pitcher = nullptr;
 };
 
 // The letters of the decisions that a pitcher line's "(" may open and the
@@ -103,7 +103,7 @@ struct PitcherLine {
   int p = 0;  // the token of its decision or innings; the name ends before it
   PitchingFigures figures;
   int row = 0;  // the club of the heading it stands under
-  const Pitcher* pitcher = nullptr;
+  const PitcherIdentity* pitcher = nullptr;
   Creation creation = Creation::kFound;
 };
 

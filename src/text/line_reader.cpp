@@ -226,6 +226,7 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
                       static_cast<std::uint8_t>(slots[i].size())};
   }
   line.bytes = TokenBytes::kWrittenAnew;
+  line.base = line.text;
   return length;
 }
 

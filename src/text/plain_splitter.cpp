@@ -87,6 +87,7 @@ bool split_plain(std::string_view line, TokenLine& out, Classifier classifier) {
   emit_tokens(n, first.token, second.token, out);
   out.raw = line;
   out.bytes = TokenBytes::kRaw;
+  out.base = line.data();
   return true;
 }
 
@@ -113,6 +114,7 @@ bool split_plain_line(const char* p, std::size_t available, TokenLine& out, std:
   emit_tokens(body, first.token, second.token, out);
   out.raw = std::string_view(p, n);
   out.bytes = TokenBytes::kRaw;
+  out.base = p;
   return true;
 }
 

@@ -44,14 +44,20 @@ enum class TokenBytes : std::uint8_t {
 
 // The current line: a text storage, the token count and the token places.
 // It refers to the reader's block, and stays valid until the next line is
-// read; it holds no pointer into itself, so a copy is a line as good.
+// read. It is not copied: its tokens may stand in its own storage.
 struct TokenLine {
+  TokenLine() = default;
+  TokenLine(const TokenLine&) = delete;
+  TokenLine& operator=(const TokenLine&) = delete;
+
   // The line's storage: kLineStorage characters, sized to the read-ahead
   // so that the plain splitter may split a line held here.
   char text[kPlainReadAhead] = {};
   int count = 0;
   std::array<TokenPlace, kMaxTokens> places{};
   TokenBytes bytes = TokenBytes::kWrittenAnew;
+  // Where the places count from: the first raw byte, or `text`.
+  const char* base = text;
   // The line's bytes as read, without the line feed (carriage returns and
   // characters past the 98th still in them): where a word stands on the
   // line, for tools that look at the layout. Only the full tokenizer
@@ -59,8 +65,6 @@ struct TokenLine {
   // for one that ends it), a NUL or a byte beyond ASCII, or more than 98
   // characters; where its tokens stood is found again when asked.
   std::string_view raw;
-
-  const char* token_bytes() const { return bytes == TokenBytes::kRaw ? raw.data() : text; }
 
   // Token i, counted from 1. A position beyond the count is an absent
   // token: empty text, equal to no keyword and no name. The first byte of
@@ -70,7 +74,7 @@ struct TokenLine {
   std::string_view token(int i) const {
     if (i < 1 || i > count) return {};
     const TokenPlace place = places[static_cast<std::size_t>(i - 1)];
-    return {token_bytes() + place.at, place.size};
+    return {base + place.at, place.size};
   }
   bool has(int i) const { return i >= 1 && i <= count; }
 
