@@ -47,8 +47,8 @@ int skip_club(NotesWalk& w, int at) {
 
 // Returns the batter credited, or nullptr.
 const Batter* credit(const NotesWalk& w, const NameEntry& entry) {
-  Batter* batter = find_batter(*w.run.registry, entry.first(w.line), entry.last(w.line), w.game.league,
-                               NameMatch::kExactOrLastName);
+  Batter* batter = find_batter(*w.run.registry, entry.first(w.line), entry.last(w.line),
+                               w.game.league, NameMatch::kExactOrLastName);
   const int state = w.state;
   if (batter == nullptr) {
     // Errors name fielders who may never bat, such as pitchers.

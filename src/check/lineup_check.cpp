@@ -50,9 +50,7 @@ namespace {
 [[gnu::noinline]] EntryReading read_doubtful_entry(const TokenLine& line,
                                                    const LineupEntry& entry) {
   // Token i, one that the line holds, begins with a digit.
-  const auto digit_at = [&line](int i) {
-    return digit_led(line.token(i));
-  };
+  const auto digit_at = [&line](int i) { return digit_led(line.token(i)); };
   // The handler read the position and its next token, the first figure.
   const int position_at = entry.figures - 1;
   // A name word that is a number, or a position of two digits: the name

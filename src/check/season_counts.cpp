@@ -186,8 +186,8 @@ const CountedDecision* counted_decision(char letter) {
   return nullptr;
 }
 
-void follow_decision(SeasonCounts& counts, const PitcherIdentity& pitcher, const DecisionCount& decision,
-                     long long line, FindingLog& log) {
+void follow_decision(SeasonCounts& counts, const PitcherIdentity& pitcher,
+                     const DecisionCount& decision, long long line, FindingLog& log) {
   if (const CountedDecision* counted = counted_decision(decision.letter)) {
     // A hold or blown save not written out may be any notation.
     if (decision.letter != kSaveLetter && !decision.count) return;
@@ -309,8 +309,8 @@ void count_noted(SeasonCounts& counts, const BatterIdentity& batter, int state, 
   tell_noted(counts, batter, state, count, written, line);
 }
 
-void count_decision(SeasonCounts& counts, const PitcherIdentity& pitcher, const DecisionCount& decision,
-                    long long line) {
+void count_decision(SeasonCounts& counts, const PitcherIdentity& pitcher,
+                    const DecisionCount& decision, long long line) {
   SeasonCounts::Told told;
   told.kind = SeasonCounts::Told::kDecision;
   told.pitcher = &pitcher;

@@ -123,8 +123,8 @@ std::optional<std::int32_t> remark_count(std::string_view token);
 // What a game tells, in line order. A name of the notes or a decision on
 // line `line` was credited to `batter` or `pitcher`, but not as written: a
 // finding tells how.
-void note_misread(SeasonCounts& counts, const BatterIdentity* batter, const PitcherIdentity* pitcher,
-                  long long line);
+void note_misread(SeasonCounts& counts, const BatterIdentity* batter,
+                  const PitcherIdentity* pitcher, long long line);
 
 // A name of the notes or a pitcher line on line `line` that scorby
 // credits to no player of the game, its words as written.
@@ -141,8 +141,8 @@ void count_noted(SeasonCounts& counts, const BatterIdentity& batter, int state, 
 DecisionCount decision_count(std::span<const std::string_view> tokens, char letter);
 
 // A pitcher line's decision on line `line`.
-void count_decision(SeasonCounts& counts, const PitcherIdentity& pitcher, const DecisionCount& decision,
-                    long long line);
+void count_decision(SeasonCounts& counts, const PitcherIdentity& pitcher,
+                    const DecisionCount& decision, long long line);
 
 enum class GameRead { kFirstTime, kAgain };
 

@@ -103,17 +103,17 @@ struct RelayReplay {
   }
 
   void tell_one(RelayChunk& chunk) {
-#define SCORBY_TELL_FILE_EVENT(method, Event, Where)                \
-  case RelayRecord::method: {                                       \
+#define SCORBY_TELL_FILE_EVENT(method, Event, Where)                     \
+  case RelayRecord::method: {                                            \
     const Where& where = file_where(static_cast<const Where*>(nullptr)); \
-    target.method(where, get<Event>());                             \
-    break;                                                          \
+    target.method(where, get<Event>());                                  \
+    break;                                                               \
   }
-#define SCORBY_TELL_LINE_EVENT(method, Event, Where)                \
-  case RelayRecord::method: {                                       \
+#define SCORBY_TELL_LINE_EVENT(method, Event, Where)                     \
+  case RelayRecord::method: {                                            \
     const Where& where = line_where(static_cast<const Where*>(nullptr)); \
-    target.method(where, line, get<Event>());                       \
-    break;                                                          \
+    target.method(where, line, get<Event>());                            \
+    break;                                                               \
   }
     switch (get<RelayRecord>()) {
       case RelayRecord::kPath:
@@ -139,8 +139,7 @@ struct RelayReplay {
 };
 
 ObserverRelay::ObserverRelay(ScanObserver& target, RelayThread thread)
-    : open_(std::make_unique<RelayChunk>()),
-      replay_(std::make_unique<RelayReplay>(target)) {
+    : open_(std::make_unique<RelayChunk>()), replay_(std::make_unique<RelayReplay>(target)) {
   open_->bytes.resize(kChunkBytes + kSlack);
   if (thread == RelayThread::kScanThread) return;
   // Where no thread can be started the events are told on the scan's
@@ -315,9 +314,9 @@ void ObserverRelay::put_line_event(RelayRecord record, const ScanContext& ctx,
   void ObserverRelay::method(const Where& at, const Event& event) { \
     put_file_event(RelayRecord::method, at, event);                 \
   }
-#define SCORBY_RELAY_LINE_EVENT(method, Event, Where)                                    \
+#define SCORBY_RELAY_LINE_EVENT(method, Event, Where)                                      \
   void ObserverRelay::method(const Where& at, const TokenLine& line, const Event& event) { \
-    put_line_event(RelayRecord::method, at, line, event);                                \
+    put_line_event(RelayRecord::method, at, line, event);                                  \
   }
 SCORBY_SCAN_EVENTS(SCORBY_RELAY_FILE_EVENT, SCORBY_RELAY_LINE_EVENT)
 #undef SCORBY_RELAY_FILE_EVENT

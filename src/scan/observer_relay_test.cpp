@@ -28,9 +28,7 @@ struct EventText final : ScanObserver {
   void say(const std::string& what) { told += what + "\n"; }
   static std::string number(long long n) { return std::to_string(n); }
 
-  static std::string where(const FileCursor& at) {
-    return at.path + ":" + number(at.line_number);
-  }
+  static std::string where(const FileCursor& at) { return at.path + ":" + number(at.line_number); }
   static std::string where(const ScanContext& ctx) {
     char parts[160];
     std::snprintf(parts, sizeof parts,
@@ -75,14 +73,14 @@ struct EventText final : ScanObserver {
            "] [" + std::string(s.entry.last(*line)) + "]";
   }
 
-#define SCORBY_TEXT_FILE_EVENT(method, Event, Where)                                       \
-  void method(const Where& at, const Event& event) override {                             \
+#define SCORBY_TEXT_FILE_EVENT(method, Event, Where)                                          \
+  void method(const Where& at, const Event& event) override {                                 \
     if (pause_first.count() > 0) std::this_thread::sleep_for(std::exchange(pause_first, {})); \
-    say(#method " " + where(at) + bytes(event) + names(nullptr, event));                  \
+    say(#method " " + where(at) + bytes(event) + names(nullptr, event));                      \
   }
-#define SCORBY_TEXT_LINE_EVENT(method, Event, Where)                                  \
-  void method(const Where& at, const TokenLine& line, const Event& event) override { \
-    say(#method " " + where(at) + line_text(line) + bytes(event) + names(&line, event));  \
+#define SCORBY_TEXT_LINE_EVENT(method, Event, Where)                                     \
+  void method(const Where& at, const TokenLine& line, const Event& event) override {     \
+    say(#method " " + where(at) + line_text(line) + bytes(event) + names(&line, event)); \
   }
   SCORBY_SCAN_EVENTS(SCORBY_TEXT_FILE_EVENT, SCORBY_TEXT_LINE_EVENT)
 #undef SCORBY_TEXT_FILE_EVENT
@@ -99,10 +97,10 @@ struct Tee final : ScanObserver {
     first.method(at, event);                                  \
     second.method(at, event);                                 \
   }
-#define SCORBY_TEE_LINE_EVENT(method, Event, Where)                                   \
+#define SCORBY_TEE_LINE_EVENT(method, Event, Where)                                  \
   void method(const Where& at, const TokenLine& line, const Event& event) override { \
-    first.method(at, line, event);                                                    \
-    second.method(at, line, event);                                                   \
+    first.method(at, line, event);                                                   \
+    second.method(at, line, event);                                                  \
   }
   SCORBY_SCAN_EVENTS(SCORBY_TEE_FILE_EVENT, SCORBY_TEE_LINE_EVENT)
 #undef SCORBY_TEE_FILE_EVENT
@@ -112,11 +110,17 @@ struct Tee final : ScanObserver {
 // Behind a relay the scan goes on counting: what an event tells of a
 // record is its identity, which holds no counter.
 template <class Event>
-concept LeadsToBatterCounters = requires(const Event& e) { e.batter->ab; };
+concept LeadsToBatterCounters = requires(const Event& e) {
+  e.batter->ab;
+};
 template <class Event>
-concept LeadsToPitcherCounters = requires(const Event& e) { e.pitcher->w; };
+concept LeadsToPitcherCounters = requires(const Event& e) {
+  e.pitcher->w;
+};
 template <class Event>
-concept NamesBatter = requires(const Event& e) { e.batter->last; };
+concept NamesBatter = requires(const Event& e) {
+  e.batter->last;
+};
 static_assert(NamesBatter<LineupEntry> && NamesBatter<NotesStep>);
 static_assert(!LeadsToBatterCounters<LineupEntry> && !LeadsToBatterCounters<NotesStep>);
 static_assert(!LeadsToPitcherCounters<NotesStep> && !LeadsToPitcherCounters<PitcherLine>);

@@ -177,19 +177,19 @@ struct FileUnopened {
 // Adding an event is one entry here, its type above and its call in a
 // handler: the observer's method, the relay's copy of it and the tests'
 // record of every event come from this list.
-#define SCORBY_SCAN_EVENTS(FILE_EVENT, LINE_EVENT)                  \
-  FILE_EVENT(file_begun, FileBegun, ScanContext)                    \
-  FILE_EVENT(data_stopped, DataStopped, ScanContext)                \
-  FILE_EVENT(data_unended, DataUnended, ScanContext)                \
-  FILE_EVENT(file_ended, FileEnded, ScanContext)                    \
-  FILE_EVENT(file_unopened, FileUnopened, FileCursor)               \
-  LINE_EVENT(lineup_entry, LineupEntry, FileCursor)                 \
-  LINE_EVENT(lineup_rest, LineupRestUnread, FileCursor)             \
-  LINE_EVENT(notes_step, NotesStep, FileCursor)                     \
-  LINE_EVENT(pitching_heading, PitchingHeading, FileCursor)         \
-  LINE_EVENT(pitcher_line, PitcherLine, FileCursor)                 \
-  LINE_EVENT(pitcher_line_dropped, PitcherLineDropped, FileCursor)  \
-  LINE_EVENT(pitching_lines_left, LeavingLine, FileCursor)          \
+#define SCORBY_SCAN_EVENTS(FILE_EVENT, LINE_EVENT)                 \
+  FILE_EVENT(file_begun, FileBegun, ScanContext)                   \
+  FILE_EVENT(data_stopped, DataStopped, ScanContext)               \
+  FILE_EVENT(data_unended, DataUnended, ScanContext)               \
+  FILE_EVENT(file_ended, FileEnded, ScanContext)                   \
+  FILE_EVENT(file_unopened, FileUnopened, FileCursor)              \
+  LINE_EVENT(lineup_entry, LineupEntry, FileCursor)                \
+  LINE_EVENT(lineup_rest, LineupRestUnread, FileCursor)            \
+  LINE_EVENT(notes_step, NotesStep, FileCursor)                    \
+  LINE_EVENT(pitching_heading, PitchingHeading, FileCursor)        \
+  LINE_EVENT(pitcher_line, PitcherLine, FileCursor)                \
+  LINE_EVENT(pitcher_line_dropped, PitcherLineDropped, FileCursor) \
+  LINE_EVENT(pitching_lines_left, LeavingLine, FileCursor)         \
   LINE_EVENT(line_handled, LineHandled, ScanContext)
 
 // An observer's method for each event, as declared and as overridden.

@@ -37,8 +37,8 @@ struct TokenSpan {
 
 // Where a line's tokens are: the bytes their places count from.
 enum class TokenBytes : std::uint8_t {
-  kRaw,        // the plain splitter's, in the raw bytes
-  kRawCopy,    // the plain splitter's, in `text`, a copy of the raw bytes from their start
+  kRaw,          // the plain splitter's, in the raw bytes
+  kRawCopy,      // the plain splitter's, in `text`, a copy of the raw bytes from their start
   kWrittenAnew,  // the full tokenizer's, written anew in `text`
 };
 
