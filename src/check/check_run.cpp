@@ -1,9 +1,13 @@
 #include "check/check_run.h"
 
+#include <sched.h>
+
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "check/accepted_findings.h"
 #include "check/box_check.h"
@@ -24,6 +28,14 @@ namespace scorby {
 namespace {
 
 const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
+
+// Whether this process may run on one processor only (taskset -c 0): a
+// thread of the check's own would then only take turns with the reading.
+bool on_one_processor() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  return sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) == 1;
+}
 
 constexpr const char* kProgram = "scorby-check";
 
@@ -137,14 +149,21 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   }
   // The check of each line runs on a thread of its own, beside the reading
   // of the lines after it; everything it prints, it prints there, the
-  // run's own findings among them.
-  ObserverRelay relay(check);
-  ctx.run.observer = &relay;
+  // run's own findings among them. On one processor it is told each event
+  // as it comes, and pays for no copy.
+  std::optional<ObserverRelay> relay;
+  if (!on_one_processor()) relay.emplace(check);
+  ctx.run.observer = relay ? static_cast<ScanObserver*>(&*relay) : &check;
   const auto unlined = [&](const std::string& path, const char* message) {
-    relay.run_there([&check, &log, path, message] {
+    std::function<void()> say = [&check, &log, path, message] {
       check.print_waiting();
       print_unlined(log, path, message);
-    });
+    };
+    if (relay) {
+      relay->run_there(std::move(say));
+    } else {
+      say();
+    }
   };
   // With moves, scorby-league reads only the box files named by date.
   std::optional<int> last_date;
@@ -162,7 +181,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         unlined(pattern, "matches no file: scorby reads nothing for it");
       },
       dated);
-  relay.finish();
+  if (relay) relay->finish();
   std::fclose(quiet);
   if (!read) {
     std::fflush(output.stream);
