@@ -117,7 +117,7 @@ struct RelayReplay {
   }
     switch (get<RelayRecord>()) {
       case RelayRecord::kPath:
-        ctx.file.path = get_bytes(get<std::uint32_t>());
+        ctx.file.path = get_bytes(get<std::size_t>());
         break;
       case RelayRecord::kLine:
         get_line();
@@ -239,9 +239,9 @@ void ObserverRelay::put(const T&... values) {
 void ObserverRelay::put_path(const std::string& path) {
   if (path == path_) return;
   path_ = path;
-  char* p = reserve(1 + sizeof(std::uint32_t) + path.size());
+  char* p = reserve(1 + sizeof(std::size_t) + path.size());
   p = write(p, RelayRecord::kPath);
-  p = write(p, static_cast<std::uint32_t>(path.size()));
+  p = write(p, path.size());
   commit(write_bytes(p, path.data(), path.size()));
 }
 
