@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "league/league_lines.h"
-#include "league/league_settings.h"
-#include "league/teams.h"
+#include "league_files/lines.h"
+#include "league_files/settings.h"
+#include "league_files/teams.h"
 #include "text/line_reader.h"
 
 namespace {

@@ -10,10 +10,10 @@
 
 #include "command_line/file_date.h"
 #include "fuzz_support.h"
-#include "league/league_lines.h"
-#include "league/ledger.h"
-#include "league/moves.h"
-#include "league/teams.h"
+#include "league_files/ledger.h"
+#include "league_files/lines.h"
+#include "league_files/moves.h"
+#include "league_files/teams.h"
 #include "reports/roster.h"
 #include "text/token_line.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "calendar/day_count.h"
 #include "check/roster_check.h"
-#include "command_line/file_date.h"
-#include "league/ledger.h"
+#include "league_files/ledger.h"
 #include "reports/roster.h"
 
 namespace scorby {

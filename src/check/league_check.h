@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "check/findings.h"
-#include "league/moves.h"
-#include "league/teams.h"
+#include "league_files/moves.h"
+#include "league_files/teams.h"
 #include "registry/registry.h"
 
 namespace scorby {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace scorby {
@@ -18,12 +17,5 @@ std::optional<int> file_date(std::string_view path);
 
 // The day before a date.
 int day_before(int date);
-
-// The days from 1 January 1970 to the date: two dates' numbers differ by
-// the days between them.
-long day_number(int date);
-
-// YYYY-MM-DD.
-std::string iso_date(int date);
 
 }  // namespace scorby

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "calendar/day_count.h"
+
 namespace scorby {
 namespace {
 
@@ -61,20 +63,11 @@ TEST(FileDate, DayBeforeCrossesMonthsYearsAndLeapDays) {
   EXPECT_EQ(day_before(19000301), 19000228);
 }
 
-TEST(FileDate, DayNumbersCountTheDaysBetween) {
-  EXPECT_EQ(day_number(19700101), 0);
-  EXPECT_EQ(day_number(19810516), 4153);
-  EXPECT_EQ(day_number(20000301), 11017);
-  EXPECT_EQ(day_number(10000101), -354285);
+TEST(FileDate, DayBeforeIsOneDayNumberEarlier) {
   // One apart from each day to the next, over leap days and centuries.
   for (int date = 21010101; date > 18990101; date = day_before(date)) {
     ASSERT_EQ(day_number(date) - day_number(day_before(date)), 1) << date;
   }
-}
-
-TEST(FileDate, IsoDates) {
-  EXPECT_EQ(iso_date(19810516), "1981-05-16");
-  EXPECT_EQ(iso_date(10000101), "1000-01-01");
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// Calendar arithmetic on dates written as the numbers YYYYMMDD.
+#pragma once
+
+#include <string>
+
+namespace scorby {
+
+// The days from 1 January 1970 to the date: two dates' numbers differ by
+// the days between them.
+long day_number(int date);
+
+// YYYY-MM-DD.
+std::string iso_date(int date);
+
+}  // namespace scorby

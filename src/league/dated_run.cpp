@@ -1,0 +1,139 @@
+#include "league/dated_run.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "command_line/file_date.h"
+#include "command_line/program_run.h"
+#include "game/box_score_handlers.h"
+#include "league_figures/dated_records.h"
+#include "league_figures/dating_observer.h"
+#include "league_figures/race.h"
+#include "league_figures/race_tally.h"
+#include "league_figures/team_figures.h"
+#include "league_files/ledger.h"
+#include "league_files/moves.h"
+#include "league_files/rostered_teams.h"
+#include "league_outputs/page.h"
+#include "league_outputs/race_output.h"
+#include "league_outputs/text_output.h"
+
+namespace scorby {
+
+namespace {
+
+constexpr const char* kProgram = "scorby-league";
+
+// The moves of the moves file, if one is given; false, said on `err`, when
+// it cannot be read.
+bool read_moves(const LeagueOptions& options, const std::vector<Team>& teams,
+                std::vector<Move>& moves, std::vector<MoveMessage>& messages, std::FILE* err) {
+  return options.moves_file.empty() ||
+         read_moves_for(kProgram, options.moves_file, teams, moves, messages, err);
+}
+
+// Every name the members go by, cut at the days their stints begin and end.
+template <class Record>
+void want_members(DatedRecords<Record>& dated, const std::vector<Member>& members) {
+  for (const Member& member : members) {
+    for (const Stint& stint : member.stints) {
+      dated.want(member.player, stint.from);
+      dated.want(member.player, stint.until);
+    }
+  }
+}
+
+void print_messages(std::vector<MoveMessage>& messages, const std::string& path, std::FILE* err) {
+  std::stable_sort(messages.begin(), messages.end(),
+                   [](const MoveMessage& a, const MoveMessage& b) { return a.line < b.line; });
+  for (const MoveMessage& m : messages) std::fprintf(err, "%s\n", told_in(m, path).c_str());
+  std::fflush(err);
+}
+
+std::vector<std::string> team_names(const std::vector<Team>& teams) {
+  std::vector<std::string> names;
+  names.reserve(teams.size());
+  for (const Team& team : teams) names.push_back(team.name);
+  return names;
+}
+
+// The page; or the race as CSV; or the race's table, then the standings
+// and the sections.
+void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
+                       const RaceTally& race, std::FILE* out) {
+  const std::vector<std::size_t> ranked = ranked_teams(shown).teams;
+  const Categories& categories = shown.categories;
+  if (options.page) {
+    print_league_page(shown, race_points(race, ranked, categories), out);
+  } else if (options.csv) {
+    print_race_csv(race, ranked, categories, out);
+  } else {
+    print_race_table(race_points(race, ranked, categories), names_of(shown, ranked), out);
+    print_league(shown, out);
+  }
+}
+
+}  // namespace
+
+FileFilter dated_files(const LeagueOptions& options, std::FILE* err) {
+  return [first = options.first_date, last = options.last_date, err](const std::string& path) {
+    const std::optional<int> date = file_date(path);
+    if (!date) {
+      std::fprintf(err, "No date in the name of %s: not read.\n", path.c_str());
+      return false;
+    }
+    return (!first || *date >= *first) && (!last || *date <= *last);
+  };
+}
+
+Window window_of(const LeagueOptions& options, const DatingObserver& observer) {
+  return {options.first_date ? options.first_date : observer.first_date,
+          options.last_date ? options.last_date : observer.last_date};
+}
+
+int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int argc,
+                     const char* const* argv, int first, std::FILE* out, std::FILE* err) {
+  const std::vector<Team>& teams = league.teams;
+  std::vector<Move> moves;
+  std::vector<MoveMessage> messages;
+  if (!read_moves(options, teams, moves, messages, err)) return kExitFailure;
+  const std::vector<RosteredTeam> rostered = read_rosters(teams, err);
+  const std::vector<TeamLedger> ledgers =
+      keep_ledgers(team_rosters(rostered), moves, teams, messages);
+  print_messages(messages, options.moves_file, err);
+
+  DatedRecords<Batter> batters;
+  DatedRecords<Pitcher> pitchers;
+  for (const TeamLedger& ledger : ledgers) {
+    want_members(batters, ledger.members[side_index(Side::kBatting)]);
+    want_members(pitchers, ledger.members[side_index(Side::kPitching)]);
+  }
+  Registry registry;
+  const Categories& categories = league.settings.categories;
+  const std::vector<std::string> names = team_names(teams);
+  std::optional<RaceTally> race;
+  if (options.race || options.page) race.emplace(registry, ledgers, names, categories);
+  DatingObserver observer(batters, pitchers, race ? &*race : nullptr);
+  // Without dates every box file is read, dated or not.
+  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
+                      &observer, options.dated() ? dated_files(options, err) : FileFilter{})) {
+    return kExitFailure;
+  }
+  const bool dated = options.dated();
+  const Window window = dated ? window_of(options, observer) : Window{};
+  const std::vector<TeamFigures> figures =
+      dated ? league_figures(registry, ledgers, &batters, &pitchers, window)
+            : league_figures(registry, ledgers, nullptr, nullptr, window);
+  const LeagueFigures shown{
+      rostered, ledgers, figures, categories, window, dated, !options.moves_file.empty()};
+  if (race) {
+    print_race_output(options, shown, *race, out);
+  } else {
+    print_league_output(shown, options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  }
+  return kExitSuccess;
+}
+
+}  // namespace scorby

@@ -1,0 +1,24 @@
+// A category's value as a team's figures give it: as the standings print
+// it, or unrounded as the CSV writes it, and whether a team without an
+// out ranks below every team that pitched.
+#pragma once
+
+#include <string>
+
+#include "league_files/categories.h"
+
+namespace scorby {
+
+enum class Rounding {
+  kAsPrinted,  // as the totals lines print it
+  kUnrounded,  // rates with the nine digits that give back the very value, as the CSV writes them
+};
+
+// The team's value as the standings print it, unpadded; or unrounded.
+std::string category_text(const Category& category, const TeamTotals& team,
+                          Rounding rounding = Rounding::kAsPrinted);
+
+// Whether the team ranks below every team that pitched.
+bool ranks_last(const Category& category, const TeamTotals& team);
+
+}  // namespace scorby

@@ -1,0 +1,90 @@
+// The race gathered during the one scan: each team's sums after every
+// date of the box files read. At the end of each file, what a followed
+// record gained in it counts for every team whose roster holds him on the
+// file's date; per team and date only the sums the league's categories
+// read are kept, never a record's figures by date.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "league_figures/dated_records.h"
+#include "league_figures/pointer_index.h"
+#include "league_files/categories.h"
+#include "league_files/ledger.h"
+#include "registry/registry.h"
+
+namespace scorby {
+
+// Each team's totals after the games up to and including `date` (none:
+// the box files are not all dated, and these are the totals of them all),
+// in the ledgers' order.
+using RaceDateVisit = std::function<void(std::optional<int> date, std::vector<TeamTotals>& totals)>;
+
+class RaceTally {
+ public:
+  // `registry` is the one the scan fills; `ledgers` and `names` are the
+  // teams', in the league's order. Each must outlive the tally.
+  RaceTally(const Registry& registry, const std::vector<TeamLedger>& ledgers,
+            const std::vector<std::string>& names, const Categories& categories);
+
+  // A box file has been read: its date (none when its name holds none),
+  // and what the followed records gained in it.
+  void file_read(std::optional<int> date, const std::vector<DatedRecords<Batter>::Gain>& batters,
+                 const std::vector<DatedRecords<Pitcher>::Gain>& pitchers);
+
+  // After the scan: every date read in date order, or a single visit
+  // without a date when a file without one was read; no visit when no
+  // file was read.
+  void for_each_date(const RaceDateVisit& visit) const;
+
+  const std::vector<std::string>& names() const { return names_; }
+
+ private:
+  // A roster line or an added player of one team.
+  struct Holder {
+    std::size_t team = 0;
+    const Member* member = nullptr;
+    FoldedName first, last;
+    const void* record = nullptr;  // the record the line names, once there is one
+  };
+  template <class Record>
+  struct SideTally {
+    std::vector<std::size_t> slots;  // the counts kept, in the counts' order
+    std::size_t offset = 0;          // of the side's sums in a team's
+    std::vector<Holder> holders;
+    PointerIndex holders_of;  // a record's place in `by_record`
+    std::vector<std::vector<std::size_t>> by_record;
+  };
+
+  template <class Record>
+  void add_gains(SideTally<Record>& side, int date, std::int32_t* row,
+                 const std::vector<typename DatedRecords<Record>::Gain>& gains);
+  template <class Record>
+  const std::vector<std::size_t>& holders_of(SideTally<Record>& side, const Record& record);
+  std::int32_t* row_of(int date);
+  const std::int32_t* row_at(std::size_t row) const;
+  void totals_of(const std::vector<std::int64_t>& sums, std::vector<TeamTotals>& totals) const;
+
+  const Registry& registry_;
+  const std::vector<std::string>& names_;
+  SideTally<Batter> batting_;
+  SideTally<Pitcher> pitching_;
+  std::size_t team_width_ = 0;  // the sums kept for a team
+  std::size_t row_width_ = 0;   // for every team
+  std::vector<int> dates_;      // in the order first read
+  // A date's gains stick at the records' bounds, as a record's counters
+  // do; kept in blocks of rows, so that a season of dates is never copied.
+  std::vector<std::unique_ptr<std::int32_t[]>> blocks_;
+  std::unordered_map<int, std::size_t> row_of_date_;
+  std::size_t last_row_ = 0;  // of the file before, most often the next file's too
+  bool undated_ = false;
+};
+
+}  // namespace scorby

@@ -1,0 +1,53 @@
+// Who is on which team when: each team's rosters of the first day, changed
+// by the moves in date order (the moves of one date in file order).
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "league_files/moves.h"
+#include "reports/roster.h"
+
+namespace scorby {
+
+// An unbroken stretch on a team: the games from `from` on and before
+// `until`.
+struct Stint {
+  std::optional<int> from;   // none: on the team from the first day
+  std::optional<int> until;  // the date of the drop; none: never dropped
+  long long added_on = 0;    // the moves file's line of the add that began it; 0: none
+  bool holds(int date) const { return (!from || *from <= date) && (!until || date < *until); }
+};
+
+// A roster line, or a player added: everyone who was ever on one roster of
+// a team, with his stretches on it in date order.
+struct Member {
+  RosterEntry player;
+  std::vector<Stint> stints;
+};
+
+// One team's ledger. A roster that could not be opened (no roster given)
+// has no members and takes no move.
+struct TeamLedger {
+  std::array<std::vector<Member>, 2> members;  // by Side: the roster's lines, then the added
+  std::array<bool, 2> kept{};                  // whether the roster was given
+  std::vector<const Move*> moves;              // those that took effect, in date order
+};
+
+// The rosters of one team as read, by Side; nullptr for one that
+// could not be read.
+using TeamRosters = std::array<const Roster*, 2>;
+
+// The ledger of every team. A drop of a player not on that roster on that
+// date, an add of one already on it, or a move for a roster not given, is
+// passed over with its message in `messages`. `moves` must outlive the
+// ledgers.
+std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
+                                     const std::vector<Move>& moves, const std::vector<Team>& teams,
+                                     std::vector<MoveMessage>& messages);
+
+inline std::size_t side_index(Side side) { return side == Side::kBatting ? 0 : 1; }
+
+}  // namespace scorby

@@ -1,0 +1,123 @@
+#include "league_files/moves.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "command_line/file_date.h"
+#include "league_files/lines.h"
+#include "text/token_text.h"
+
+namespace scorby {
+
+namespace {
+
+constexpr std::size_t kWordsOfAMove = 5;  // date, team, verb, roster, one name
+
+std::string_view skip_blanks(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  return text;
+}
+
+// The first word of `text` (which starts with no blank), taken off it.
+std::string_view take_word(std::string_view& text) {
+  std::size_t end = 0;
+  while (end < text.size() && !is_blank(text[end])) ++end;
+  const std::string_view word = text.substr(0, end);
+  text = skip_blanks(text.substr(end));
+  return word;
+}
+
+// The team whose name `text` starts with, followed by a blank or the end;
+// the longest, since a team's name may hold blanks. teams.size() if none.
+std::size_t team_at(std::string_view text, const std::vector<Team>& teams) {
+  std::size_t found = teams.size();
+  for (std::size_t t = 0; t < teams.size(); ++t) {
+    const std::string& name = teams[t].name;
+    if (!text.starts_with(name)) continue;
+    if (text.size() > name.size() && !is_blank(text[name.size()])) continue;
+    if (found == teams.size() || name.size() > teams[found].name.size()) found = t;
+  }
+  return found;
+}
+
+// False, with `why` said.
+bool passed_over(MoveMessage& why, long long line, const char* what, std::string_view detail = {}) {
+  why = {line, what, std::string(detail)};
+  return false;
+}
+
+}  // namespace
+
+std::string told_in(const MoveMessage& message, const std::string& path) {
+  std::string text = message.what + " on line " + std::to_string(message.line) + " in " + path;
+  if (!message.detail.empty()) text += ": " + message.detail;
+  return text + ".";
+}
+
+bool move_of_line(long long line, std::string_view text, const std::vector<Team>& teams, Move& move,
+                  MoveMessage& why) {
+  if (words_of(text).size() < kWordsOfAMove)
+    return passed_over(why, line, "Too few words for a move");
+  std::string_view rest = skip_blanks(text);
+  const std::string_view date_word = take_word(rest);
+  const std::optional<int> date = date_of_word(date_word);
+  if (!date) return passed_over(why, line, "No date YYYYMMDD", date_word);
+  move.line = line;
+  move.date = *date;
+  move.team = team_at(rest, teams);
+  if (move.team == teams.size()) {
+    return passed_over(why, line, "No team of the league", take_word(rest));
+  }
+  rest = skip_blanks(rest.substr(teams[move.team].name.size()));
+  if (words_of(rest).size() < 3) return passed_over(why, line, "Too few words for a move");
+  const std::string_view verb = take_word(rest);
+  if (equals_folded(verb, "add") || equals_folded(verb, "drop")) {
+    move.verb = equals_folded(verb, "add") ? MoveVerb::kAdd : MoveVerb::kDrop;
+  } else {
+    return passed_over(why, line, "Neither add nor drop", verb);
+  }
+  const std::string_view side = take_word(rest);
+  if (equals_folded(side, "batter") || equals_folded(side, "pitcher")) {
+    move.side = equals_folded(side, "batter") ? Side::kBatting : Side::kPitching;
+  } else {
+    return passed_over(why, line, "Neither batter nor pitcher", side);
+  }
+  move.name.assign(rest);
+  move.player = RosterEntry{};
+  if (!roster_entry_of_text(rest, move.player)) {
+    return passed_over(why, line, "No player's name", rest);
+  }
+  return true;
+}
+
+bool read_moves_file(const std::string& path, const std::vector<Team>& teams,
+                     std::vector<Move>& moves, std::vector<MoveMessage>& messages, int& error) {
+  std::vector<LeagueLine> lines;
+  if (!read_league_lines(path, lines, error)) return false;
+  for (const LeagueLine& line : lines) {
+    Move move;
+    MoveMessage why;
+    if (move_of_line(line.number, line.text, teams, move, why)) {
+      moves.push_back(std::move(move));
+    } else {
+      messages.push_back(std::move(why));
+    }
+  }
+  return true;
+}
+
+std::string move_text(const Move& move) {
+  return std::string(move.verb == MoveVerb::kAdd ? "add" : "drop") +
+         (move.side == Side::kBatting ? " batter " : " pitcher ") + move.name;
+}
+
+bool read_moves_for(const char* program, const std::string& path, const std::vector<Team>& teams,
+                    std::vector<Move>& moves, std::vector<MoveMessage>& messages, std::FILE* err) {
+  int error = 0;
+  if (read_moves_file(path, teams, moves, messages, error)) return true;
+  std::fprintf(err, "%s: cannot read moves file %s: %s\n", program, path.c_str(),
+               std::strerror(error));
+  return false;
+}
+
+}  // namespace scorby

@@ -1,0 +1,30 @@
+// The setting lines of a league file: a line holding a ':' (which no team
+// name holds) sets NAME: VALUE. The one setting is "categories".
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league_files/categories.h"
+
+namespace scorby {
+
+struct LeagueSettings {
+  Categories categories = classic_categories();
+};
+
+bool is_setting_line(std::string_view text);
+
+// The settings of a league file as its lines are taken, and which were given.
+struct SettingsRead {
+  LeagueSettings settings;
+  std::vector<std::string_view> given;
+};
+
+// Takes one setting line. What is wrong with it, each a sentence without
+// its stop, is appended to `problems`; a wrong line sets nothing.
+void take_setting_line(std::string_view text, SettingsRead& read,
+                       std::vector<std::string>& problems);
+
+}  // namespace scorby

@@ -1,0 +1,240 @@
+#include "league_outputs/csv_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "calendar/day_count.h"
+#include "registry/league.h"
+#include "reports/rates.h"
+#include "text/utf8_text.h"
+
+namespace scorby {
+
+namespace {
+
+// The columns, in the order of the header row.
+enum Column : std::size_t {
+  kTeam,
+  kReport,
+  kRosterName,
+  kRosterTag,
+  kFound,
+  kFirst,
+  kLast,
+  kLeague,
+  kClub,
+  kLastClub,
+  kG,
+  kAB,
+  kR,
+  kH,
+  kBI,
+  k2B,
+  k3B,
+  kHR,
+  kSB,
+  kCS,
+  kSF,
+  kS,
+  kE,
+  kBB,
+  kSO,
+  kPB,
+  kW,
+  kL,
+  kSv,
+  kOuts,
+  kIP,
+  kER,
+  kWP,
+  kBK,
+  kAVG,
+  kOBP,
+  kSLG,
+  kERA,
+  kRatio,
+  kSO9,
+  kFrom,
+  kTo,
+  kColumnCount
+};
+
+constexpr std::array<const char*, kColumnCount> kHeader = {
+    "team",      "report", "roster_name", "roster_tag", "found", "first", "last", "league", "club",
+    "last_club", "G",      "AB",          "R",          "H",     "BI",    "2B",   "3B",     "HR",
+    "SB",        "CS",     "SF",          "S",          "E",     "BB",    "SO",   "PB",     "W",
+    "L",         "Sv",     "outs",        "IP",         "ER",    "WP",    "BK",   "AVG",    "OBP",
+    "SLG",       "ERA",    "Ratio",       "SO9",        "from",  "to"};
+
+using Row = std::array<std::string, kColumnCount>;
+
+// The row's cells up to `end`: a table without dates ends before them.
+void write_row(std::FILE* out, const Row& row, std::size_t end) {
+  write_csv_row(out, std::span<const std::string>(row.data(), end));
+}
+
+std::size_t end_of(DateColumns dates) { return dates == DateColumns::kWith ? kColumnCount : kFrom; }
+
+// Writes the row, with the date cells when there are dates.
+void finish_row(std::FILE* out, Row& row, const RowDates* dates) {
+  if (dates != nullptr) {
+    row[kFrom] = dates->from;
+    row[kTo] = dates->to;
+  }
+  write_row(out, row, end_of(dates != nullptr ? DateColumns::kWith : DateColumns::kWithout));
+}
+
+std::string number(std::int64_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+  return text;
+}
+
+// Nine significant digits give back the very single-precision value.
+std::string rate(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+  return text;
+}
+
+const char* league_text(std::uint8_t league) {
+  if (league == kAmericanLeague) return "AL";
+  if (league == kNationalLeague) return "NL";
+  return "";
+}
+
+// The team, report and roster cells, and the record's names.
+template <class Record>
+Row start_row(std::string_view team, const char* report, const RosterEntry* entry,
+              const Record* record) {
+  Row row;
+  row[kTeam] = team;
+  row[kReport] = report;
+  if (entry != nullptr) {
+    row[kRosterName] = full_name(field_text(entry->first), field_text(entry->last));
+    row[kRosterTag] = league_text(entry->league);
+  }
+  row[kFound] = record != nullptr ? "1" : "0";
+  if (record != nullptr) {
+    row[kFirst] = record->first;
+    row[kLast] = record->last;
+    row[kLeague] = league_text(record->league);
+    row[kClub] = record->team;
+    row[kLastClub] = record->last_team;
+    row[kG] = number(record->g);
+  }
+  return row;
+}
+
+// The cells that hold a record's counters as they are.
+template <class Record>
+struct CounterCell {
+  Column column;
+  std::int32_t Record::*counter;
+};
+
+constexpr CounterCell<Batter> kBattingCounters[] = {
+    {kAB, &Batter::ab},      {kR, &Batter::r},        {kH, &Batter::h},   {kBI, &Batter::bi},
+    {k2B, &Batter::doubles}, {k3B, &Batter::triples}, {kHR, &Batter::hr}, {kSB, &Batter::sb},
+    {kCS, &Batter::cs},      {kSF, &Batter::sf},      {kS, &Batter::sac}, {kE, &Batter::e},
+    {kBB, &Batter::bb},      {kSO, &Batter::so},      {kPB, &Batter::pb},
+};
+
+constexpr CounterCell<Pitcher> kPitchingCounters[] = {
+    {kR, &Pitcher::r},   {kH, &Pitcher::h},   {kHR, &Pitcher::hr}, {kBB, &Pitcher::bb},
+    {kSO, &Pitcher::so}, {kW, &Pitcher::w},   {kL, &Pitcher::l},   {kSv, &Pitcher::sv},
+    {kER, &Pitcher::er}, {kWP, &Pitcher::wp}, {kBK, &Pitcher::bk},
+};
+
+template <class Record, std::size_t N>
+void fill_counters(Row& row, const Record& record, const CounterCell<Record> (&cells)[N]) {
+  for (const CounterCell<Record>& cell : cells) row[cell.column] = number(record.*cell.counter);
+}
+
+}  // namespace
+
+namespace {
+
+void append_cell(std::string& row, std::string_view text) {
+  // Most cells are numbers: ASCII that needs no quotes.
+  const auto bare = [](char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != ',' && c != '"' && c != '\r' && c != '\n';
+  };
+  if (std::all_of(text.begin(), text.end(), bare)) {
+    row.append(text);
+    return;
+  }
+  const std::string utf8 = utf8_text(text);
+  if (utf8.find_first_of(",\"\r\n") == std::string::npos) {
+    row.append(utf8);
+    return;
+  }
+  row.push_back('"');
+  for (const char c : utf8) {
+    if (c == '"') row.push_back('"');
+    row.push_back(c);
+  }
+  row.push_back('"');
+}
+
+}  // namespace
+
+std::string csv_cell(std::string_view text) {
+  std::string cell;
+  append_cell(cell, text);
+  return cell;
+}
+
+// The row in one write.
+void write_csv_row(std::FILE* out, std::span<const std::string> cells) {
+  std::string row;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) row.push_back(',');
+    append_cell(row, cells[i]);
+  }
+  row += "\r\n";
+  std::fwrite(row.data(), 1, row.size(), out);
+}
+
+RowDates row_dates(std::optional<int> from, std::optional<int> to) {
+  return {from ? iso_date(*from) : "", to ? iso_date(*to) : ""};
+}
+
+void write_csv_header(std::FILE* out, DateColumns dates) {
+  Row row;
+  for (std::size_t i = 0; i < kColumnCount; ++i) row[i] = kHeader[i];
+  write_row(out, row, end_of(dates));
+}
+
+void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
+                       const Batter* record, const RowDates* dates) {
+  Row row = start_row(team, "batting", entry, record);
+  if (record != nullptr) {
+    const Batter& b = *record;
+    fill_counters(row, b, kBattingCounters);
+    const BattingRates rates = batting_rates(b);
+    row[kAVG] = rate(rates.average);
+    row[kOBP] = rate(rates.on_base);
+    row[kSLG] = rate(rates.slugging);
+  }
+  finish_row(out, row, dates);
+}
+
+void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
+                        const Pitcher* record, const RowDates* dates) {
+  Row row = start_row(team, "pitching", entry, record);
+  if (record != nullptr) {
+    const Pitcher& p = *record;
+    fill_counters(row, p, kPitchingCounters);
+    row[kOuts] = number(outs_of(p));
+    row[kIP] = innings_text(p);
+    const PitchingRates rates = pitching_rates(p);
+    row[kERA] = rate(rates.era);
+    row[kRatio] = rate(rates.ratio);
+    row[kSO9] = rate(rates.strikeouts_per_nine);
+  }
+  finish_row(out, row, dates);
+}
+
+}  // namespace scorby

@@ -1,0 +1,51 @@
+#include "league_outputs/race_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace scorby {
+namespace {
+
+TEST(RaceChart, EachTeamItsOwnColour) {
+  std::set<std::string> colours;
+  for (std::size_t i = 0; i < 40; ++i) {
+    const std::string colour = team_colour(i);
+    ASSERT_EQ(colour.size(), 7u) << colour;
+    EXPECT_EQ(colour[0], '#');
+    EXPECT_EQ(colour.find_first_not_of("0123456789abcdef", 1), std::string::npos) << colour;
+    colours.insert(colour);
+  }
+  EXPECT_EQ(colours.size(), 40u);
+}
+
+RacePoints race(std::vector<std::optional<int>> dates, std::vector<std::vector<int>> half_points) {
+  return {std::move(dates), std::move(half_points), {0, 1}};
+}
+
+// The points axis runs from a tick at or below the least total to one at
+// or above the most, in at most six steps of 0.5, 1, 2, 5, 10 and so on;
+// the dates axis from the first date's day to the last's.
+TEST(RaceChart, TheAxesSpanTheRace) {
+  const ChartFrame f = chart_frame(race({19990405, 19990407}, {{28, 25}, {39, 40}}));
+  EXPECT_EQ(f.first_day + 2, f.last_day);
+  EXPECT_DOUBLE_EQ(f.low, 12);
+  EXPECT_DOUBLE_EQ(f.high, 20);
+  EXPECT_DOUBLE_EQ(f.step, 2);
+  EXPECT_LT(f.left, f.right);
+  EXPECT_LT(f.top, f.bottom);
+
+  const ChartFrame flat = chart_frame(race({19990405}, {{7, 7}}));
+  EXPECT_DOUBLE_EQ(flat.step, 0.5);
+  EXPECT_DOUBLE_EQ(flat.low, 3.5);
+  EXPECT_DOUBLE_EQ(flat.high, 4);
+
+  const ChartFrame wide = chart_frame(race({19990405, 19990406}, {{2, 400}, {3, 1000}}));
+  EXPECT_DOUBLE_EQ(wide.step, 100);
+  EXPECT_DOUBLE_EQ(wide.low, 0);
+  EXPECT_DOUBLE_EQ(wide.high, 500);
+}
+
+}  // namespace
+}  // namespace scorby

@@ -1,0 +1,69 @@
+// What scorby-league writes: the standings and each team's section, or the
+// CSV, from the teams' figures.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "league_figures/standings.h"
+#include "league_figures/team_figures.h"
+#include "league_files/categories.h"
+#include "league_files/ledger.h"
+#include "league_files/rostered_teams.h"
+
+namespace scorby {
+
+// Everything the output shows, the vectors in the league's team order.
+struct LeagueFigures {
+  const std::vector<RosteredTeam>& teams;
+  const std::vector<TeamLedger>& ledgers;
+  const std::vector<TeamFigures>& figures;
+  const Categories& categories;  // the standings'
+  Window window;
+  bool dated = false;       // the CSV's rows cover dates
+  bool with_moves = false;  // each section lists its team's moves
+};
+
+// Marks a player no longer on the team at the window's end.
+inline constexpr const char* kGoneMark = "*";
+
+// What explains the mark: "* no longer on the team on YYYY-MM-DD".
+std::string gone_note(const Window& window);
+
+// The team's moves dated inside the window, in date order.
+std::vector<const Move*> moves_within(const TeamLedger& ledger, const Window& window);
+
+// The teams the standings rank, in the league's order, and those left out.
+struct RankedTeams {
+  std::vector<std::size_t> teams;  // places in the league's teams
+  std::vector<TeamTotals> totals;  // of those teams, in the same order
+  std::vector<Unranked> left_out;
+};
+
+RankedTeams ranked_teams(const LeagueFigures& league);
+
+// The names of these of the league's teams, in their order.
+std::vector<std::string> names_of(const LeagueFigures& league,
+                                  const std::vector<std::size_t>& teams);
+
+// The standings, then each team's heading, reports and moves, each ended
+// with a form feed as scorby ends its output. A player gone by the
+// window's end is marked, and the mark explained under the report.
+void print_league(const LeagueFigures& league, std::FILE* out);
+
+// One row a stint, the teams in order, each team's batters first.
+void print_league_csv(const LeagueFigures& league, std::FILE* out);
+
+enum class LeagueOutput { kReports, kCsv };
+
+inline void print_league_output(const LeagueFigures& league, LeagueOutput output, std::FILE* out) {
+  if (output == LeagueOutput::kCsv) {
+    print_league_csv(league, out);
+  } else {
+    print_league(league, out);
+  }
+}
+
+}  // namespace scorby
