@@ -18,6 +18,9 @@ namespace {
 // for one, as waking it costs more than the events of many lines.
 constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
 constexpr std::size_t kChunksAhead = 8;
+// Room past kChunkBytes for the events of the line that fills a chunk, so
+// that a chunk seldom has to grow: only for a line near a block long.
+constexpr std::size_t kChunkRoom = kChunkBytes + (std::size_t{64} << 10);
 
 // A line as it crosses: this head, then its raw bytes, then, for tokens
 // written anew, its storage. The tokens' places are offsets into one of
@@ -140,7 +143,7 @@ struct RelayReplay {
 
 ObserverRelay::ObserverRelay(ScanObserver& target, RelayThread thread)
     : open_(std::make_unique<RelayChunk>()), replay_(std::make_unique<RelayReplay>(target)) {
-  open_->bytes.resize(kChunkBytes + kSlack);
+  open_->bytes.resize(kChunkRoom);
   if (thread == RelayThread::kScanThread) return;
   // Where no thread can be started the events are told on the scan's
   // thread, a block at a time, as a relay of kScanThread tells them.
@@ -204,7 +207,7 @@ void ObserverRelay::hand_on() {
   changed_.notify_all();
   if (next == nullptr) {
     next = std::make_unique<RelayChunk>();
-    next->bytes.resize(kChunkBytes + kSlack);
+    next->bytes.resize(kChunkRoom);
   }
   open_ = std::move(next);
 }
