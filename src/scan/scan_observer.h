@@ -68,7 +68,8 @@ struct NotesStep {
   int state_after = 0;
   // kParenthesis: whether a token closed it.
   ParenthesisEnd parenthesis = ParenthesisEnd::kClosed;
-  // kNameEntry: the name and its count; its terminator ("," or ".", or
+  // kNameEntry: the name (its words as positions of the line's tokens)
+  // and its count; its terminator ("," or ".", or
   // '\0' when the entry ran to the end of the line or its parenthesis is
   // open); the token where its parenthesis opened (0: none); the record
   // credited, if any, and whether the item's counter was one it has.
