@@ -38,6 +38,31 @@ bool on_one_processor() {
   return sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) == 1;
 }
 
+// How the check is told the scan's events, and the run's own findings
+// among them: through a relay, on a thread of its own beside the reading;
+// on one processor as they come, with no copy to pay for.
+class CheckChannel {
+ public:
+  explicit CheckChannel(BoxCheck& check) : check_(check) {
+    if (!on_one_processor()) relay_.emplace(check);
+  }
+  ScanObserver* observer() { return relay_ ? static_cast<ScanObserver*>(&*relay_) : &check_; }
+  void run_there(std::function<void()> call) {
+    if (relay_) {
+      relay_->run_there(std::move(call));
+    } else {
+      call();
+    }
+  }
+  void finish() {
+    if (relay_) relay_->finish();
+  }
+
+ private:
+  BoxCheck& check_;
+  std::optional<ObserverRelay> relay_;
+};
+
 constexpr const char* kProgram = "scorby-check";
 constexpr const char* kSynopsis =
     "scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
@@ -166,21 +191,14 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   }
   // The check of each line runs on a thread of its own, beside the reading
   // of the lines after it; everything it prints, it prints there, the
-  // run's own findings among them. On one processor it is told each event
-  // as it comes, and pays for no copy.
-  std::optional<ObserverRelay> relay;
-  if (!on_one_processor()) relay.emplace(check);
-  ctx.run.observer = relay ? static_cast<ScanObserver*>(&*relay) : &check;
+  // run's own findings among them.
+  CheckChannel channel(check);
+  ctx.run.observer = channel.observer();
   const auto unlined = [&](const std::string& path, const char* message) {
-    std::function<void()> say = [&check, &log, path, message] {
+    channel.run_there([&check, &log, path, message] {
       check.print_waiting();
       print_unlined(log, path, message);
-    };
-    if (relay) {
-      relay->run_there(std::move(say));
-    } else {
-      say();
-    }
+    });
   };
   // With moves, scorby-league reads only the box files named by date.
   std::optional<int> last_date;
@@ -198,7 +216,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         unlined(pattern, "matches no file: scorby reads nothing for it");
       },
       dated);
-  if (relay) relay->finish();
+  channel.finish();
   std::fclose(quiet);
   if (!read) {
     std::fflush(output.stream);
