@@ -1,7 +1,9 @@
 // The setting lines of a league file: a line holding a ':' (which no team
-// name holds) sets NAME: VALUE. The one setting is "categories".
+// name holds) sets NAME: VALUE. The settings are "categories" and
+// "lineups".
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +12,15 @@
 
 namespace scorby {
 
+// When the moves take effect: "lineups: daily" (the default) on their own
+// dates, "lineups: weekly DAY" on the first DAY on or after them.
+struct Lineups {
+  std::optional<int> weekday;  // weekly: 0 for Monday to 6 for Sunday
+};
+
 struct LeagueSettings {
   Categories categories = classic_categories();
+  Lineups lineups;
 };
 
 bool is_setting_line(std::string_view text);
