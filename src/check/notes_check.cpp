@@ -134,8 +134,7 @@ EntryKeyword entry_keyword(const TokenLine& line, const NotesStep& entry) {
   // each a token of the line.
   for (std::uint32_t taken = entry.entry.taken; taken != 0; taken &= taken - 1) {
     const int i = std::countr_zero(taken);
-    const KeywordReading keyword =
-        read_keyword(entry.notes, line.token(i));
+    const KeywordReading keyword = read_keyword(entry.notes, line.token(i));
     if (keyword.as_written != kBetweenItems || keyword.in_capitals != kBetweenItems) {
       return {i, keyword.as_written, keyword.in_capitals};
     }
@@ -188,12 +187,13 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   if (entry.parenthesis_open) {
     // It reads on over the lines after this one, up to a closing token.
     note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, FindingKind::kParenthesis, number,
-                format_text("the parenthesis at \"%s\" after %s stays open, since a \")\" closes "
-                            "only with a comma or period after it: scorby passes over \"%s\" and "
-                            "the notes after it up to a closing parenthesis",
-                            std::string(line.token(entry.parenthesis_at)).c_str(),
-                            entry_name(line, entry).c_str(), written(line, ended + 1, entry.to).c_str()));
+    add_finding(
+        log, FindingKind::kParenthesis, number,
+        format_text("the parenthesis at \"%s\" after %s stays open, since a \")\" closes "
+                    "only with a comma or period after it: scorby passes over \"%s\" and "
+                    "the notes after it up to a closing parenthesis",
+                    std::string(line.token(entry.parenthesis_at)).c_str(),
+                    entry_name(line, entry).c_str(), written(line, ended + 1, entry.to).c_str()));
     notes.reads_on_from = number;
     return;
   }
@@ -309,8 +309,9 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
 
 // The count of an entry, and a record named twice in its item (`tally`:
 // his, when he is a batter of the game).
-[[gnu::cold, gnu::noinline]] void report_count(const TokenLine& line, const NotesStep& entry, long long number,
-                                               GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_count(const TokenLine& line, const NotesStep& entry,
+                                               long long number, GameFaults& faults,
+                                               FindingLog& log) {
   const long long count = entry.entry.count;
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
@@ -321,8 +322,9 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
                           credited_to(entry).c_str()));
 }
 
-[[gnu::cold, gnu::noinline]] void report_named_again(const TokenLine& line, const NotesStep& entry, long long number,
-                                                     GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_named_again(const TokenLine& line, const NotesStep& entry,
+                                                     long long number, GameFaults& faults,
+                                                     FindingLog& log) {
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
   add_finding(log, FindingKind::kNamedTwice, number,
@@ -339,8 +341,8 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
   return false;
 }
 
-void check_count(NotesCheck& notes, const TokenLine& line, const NotesStep& entry, PlayerTally* tally, long long number,
-                 GameFaults& faults, FindingLog& log) {
+void check_count(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+                 PlayerTally* tally, long long number, GameFaults& faults, FindingLog& log) {
   const long long count = entry.entry.count;
   if (count == 0 || count > kMostInAGame) report_count(line, entry, number, faults, log);
   bool again = false;
@@ -360,8 +362,8 @@ void check_count(NotesCheck& notes, const TokenLine& line, const NotesStep& entr
 // other. A lineup name new to the run, where the notes name a player of
 // other games, is the one misspelt: the finding on its line explains the
 // notes'. Returns the cause of the notes' finding.
-long long misspelt_lineup(const TokenLine& line, const NotesStep& entry, long long number, std::string& finding,
-                          GameCheck& check) {
+long long misspelt_lineup(const TokenLine& line, const NotesStep& entry, long long number,
+                          std::string& finding, GameCheck& check) {
   NotesCheck& notes = check.notes;
   const GameCast& cast = check.cast;
   GameFaults& faults = check.game.faults;
@@ -460,12 +462,12 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
 
 // "\"Lopez\" of the E item ... the error": the start of each finding on an
 // entry credited to no player of the game.
-std::string entry_finding(const TokenLine& line, const NotesStep& entry, const char* fault, const char* credit_to,
-                          const char* rest) {
+std::string entry_finding(const TokenLine& line, const NotesStep& entry, const char* fault,
+                          const char* credit_to, const char* rest) {
   const std::string item(item_keyword(entry.notes, entry.state_before));
   return format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s",
-                     entry_name(line, entry).c_str(), item.c_str(), fault, counts_of(entry), credit_to,
-                     rest);
+                     entry_name(line, entry).c_str(), item.c_str(), fault, counts_of(entry),
+                     credit_to, rest);
 }
 
 void report_entry(long long number, std::string text, long long cause, GameFaults& faults,
@@ -475,9 +477,9 @@ void report_entry(long long number, std::string text, long long cause, GameFault
 }
 
 // A wild pitch or balk credited to no pitcher of the game.
-[[gnu::cold, gnu::noinline]] void report_unpitched(const TokenLine& line, const NotesStep& entry, long long number,
-                                                   const GameCast& cast, GameFaults& faults,
-                                                   FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_unpitched(const TokenLine& line, const NotesStep& entry,
+                                                   long long number, const GameCast& cast,
+                                                   GameFaults& faults, FindingLog& log) {
   std::string text =
       entry_finding(line, entry, "pitched in no line of this game", credited_to(entry).c_str(),
                     entry.pitcher != nullptr ? ", a pitcher of another game" : "");
@@ -490,8 +492,8 @@ void report_entry(long long number, std::string text, long long cause, GameFault
 }
 
 // A name credited to no batter of the game.
-[[gnu::cold, gnu::noinline]] void report_no_player(const TokenLine& line, const NotesStep& entry, long long number,
-                                                   GameCheck& check) {
+[[gnu::cold, gnu::noinline]] void report_no_player(const TokenLine& line, const NotesStep& entry,
+                                                   long long number, GameCheck& check) {
   NotesCheck& notes = check.notes;
   std::string text = entry.batter == nullptr
                          ? entry_finding(line, entry, "is no player of this game", "nobody", "")
