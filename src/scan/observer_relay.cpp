@@ -285,32 +285,28 @@ void ObserverRelay::run_there(std::function<void()> call) {
 
 // A file's event carries the line number and a context's parts; a line's
 // event has its line number from the line, but not the context's parts.
-template <class Event>
-void ObserverRelay::put_file_event(RelayRecord record, const FileCursor& at, const Event& event) {
+template <class Where, class Event>
+void ObserverRelay::put_file_event(RelayRecord record, const Where& at, const Event& event) {
   at_file();
-  put_path(at.path);
-  put(record, at.line_number, event);
+  if constexpr (std::is_same_v<Where, ScanContext>) {
+    put_path(at.file.path);
+    put(record, at.file.line_number, at.game, at.notes, event);
+  } else {
+    put_path(at.path);
+    put(record, at.line_number, event);
+  }
 }
 
-template <class Event>
-void ObserverRelay::put_file_event(RelayRecord record, const ScanContext& ctx, const Event& event) {
-  at_file();
-  put_path(ctx.file.path);
-  put(record, ctx.file.line_number, ctx.game, ctx.notes, event);
-}
-
-template <class Event>
-void ObserverRelay::put_line_event(RelayRecord record, const FileCursor& at, const TokenLine& line,
+template <class Where, class Event>
+void ObserverRelay::put_line_event(RelayRecord record, const Where& at, const TokenLine& line,
                                    const Event& event) {
-  at_line(at, line);
-  put(record, event);
-}
-
-template <class Event>
-void ObserverRelay::put_line_event(RelayRecord record, const ScanContext& ctx,
-                                   const TokenLine& line, const Event& event) {
-  at_line(ctx.file, line);
-  put(record, ctx.game, ctx.notes, event);
+  if constexpr (std::is_same_v<Where, ScanContext>) {
+    at_line(at.file, line);
+    put(record, at.game, at.notes, event);
+  } else {
+    at_line(at, line);
+    put(record, event);
+  }
 }
 
 #define SCORBY_RELAY_FILE_EVENT(method, Event, Where)               \

@@ -85,15 +85,11 @@ class ObserverRelay final : public ScanObserver {
   void grow(std::size_t size);
   template <class... T>
   void put(const T&... values);
-  template <class Event>
-  void put_file_event(RelayRecord record, const FileCursor& at, const Event& event);
-  template <class Event>
-  void put_file_event(RelayRecord record, const ScanContext& ctx, const Event& event);
-  template <class Event>
-  void put_line_event(RelayRecord record, const FileCursor& at, const TokenLine& line,
-                      const Event& event);
-  template <class Event>
-  void put_line_event(RelayRecord record, const ScanContext& ctx, const TokenLine& line,
+  // An event told with the cursor (`Where` FileCursor) or the context.
+  template <class Where, class Event>
+  void put_file_event(RelayRecord record, const Where& at, const Event& event);
+  template <class Where, class Event>
+  void put_line_event(RelayRecord record, const Where& at, const TokenLine& line,
                       const Event& event);
   void put_path(const std::string& path);
   void put_line(const FileCursor& at, const TokenLine& line);
