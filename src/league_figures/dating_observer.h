@@ -20,8 +20,8 @@ class DatingObserver final : public ScanObserver {
                  RaceTally* race = nullptr, CapTally* cap = nullptr)
       : batters_(batters), pitchers_(pitchers), race_(race), cap_(cap) {}
 
-  void file_begun(const ScanContext& ctx) override;
-  void file_ended(const ScanContext& ctx, int read_error) override;
+  void file_begun(const ScanContext& ctx, const FileBegun& begun) override;
+  void file_ended(const ScanContext& ctx, const FileEnded& ended) override;
   void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) override;
   void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
   void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& pl) override;
