@@ -315,7 +315,8 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
             "No date YYYYMMDD on line 2 in bad: 19810631.\n"
-            "No team of the league on line 3 in bad: Hawks.\n"
+            "No team of the league (closest: Aces) on line 3 in bad: 19810604 Hawks drop batter "
+            "Ames.\n"
             "Neither add nor drop on line 4 in bad: trade.\n"
             "Neither batter nor pitcher on line 5 in bad: hitter.\n"
             "Too few words for a move on line 6 in bad.\n"

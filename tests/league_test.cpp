@@ -311,7 +311,7 @@ TEST_F(LeagueCategories, TheOthersInAnyLetterCase) {
   EXPECT_EQ(
       standings("Categories:obp slg h nsb/k9 IP\n"),
       "Standings\n"
-      "Rank Team           OBP  Pts   SLG  Pts    H  Pts  NSB  Pts    K9  Pts     IP  Pts "
+      "Rank Team           obp  Pts   slg  Pts    h  Pts  nsb  Pts    k9  Pts     IP  Pts "
       "Total\n" +
           std::string(88, '-') +
           "\n"
@@ -491,7 +491,14 @@ TEST_F(LeagueInput, WrongSettingsEndTheRunBeforeAnyBoxFileIsRead) {
     std::string messages;
   };
   const std::vector<Case> cases = {
-      {"categories: AVG XYZ HR / W Sv\n", "Unknown category XYZ on line 2 in league.\n"},
+      {"categories: AVG XYZ HR / W Sv\n",
+       "Unknown category XYZ (the categories: AVG OBP SLG R H HR BI SB NSB W Sv K ERA Ratio K9 "
+       "IP) on line 2 in league.\n"},
+      {"categories: AVG RBI BI / W WHP\n",
+       "Category BI given twice on line 2 in league.\n"
+       "Unknown category WHP (did you mean WHIP?) on line 2 in league.\n"},
+      {"name: \n", "No name given for the league on line 2 in league.\n"},
+      {"name: A\nNAME: B\n", "Setting name given again on line 3 in league.\n"},
       {"categories: AVG HR avg / W K9 K9\n",
        "Category AVG given twice on line 2 in league.\n"
        "Category K9 given twice on line 2 in league.\n"},
@@ -512,7 +519,7 @@ TEST_F(LeagueInput, WrongSettingsEndTheRunBeforeAnyBoxFileIsRead) {
       {" : AVG / W\n", "No setting name before the : on line 2 in league.\n"},
       {"Owls: the third team\n", "Unknown setting Owls on line 2 in league.\n"},
       {"\nAce\ncategories: AVG / Sv Saves\nal/Bee\nformat: wide\n",
-       "Unknown category Saves on line 4 in league.\n"
+       "Unknown category Saves (did you mean AVG, Sv or SB-CS?) on line 4 in league.\n"
        "Path separator in the team name on line 5 in league: al/Bee.\n"
        "Unknown setting format on line 6 in league.\n"
        "Team Ace named again on line 7 in league; counted once.\n"},

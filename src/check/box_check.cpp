@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "check/closest_names.h"
 #include "check/line_bytes.h"
 #include "check/line_layout.h"
 #include "check/lower_case_keywords.h"
@@ -15,6 +14,7 @@
 #include "registry/league.h"
 #include "scan/game_header.h"
 #include "scan/note_entries.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {

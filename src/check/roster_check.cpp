@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "check/closest_names.h"
 #include "check/team_line_check.h"
 #include "registry/league.h"
 #include "reports/roster.h"
+#include "text/closest_names.h"
 #include "text/line_reader.h"
 #include "text/text_file.h"
 

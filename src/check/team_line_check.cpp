@@ -1,10 +1,10 @@
 #include "check/team_line_check.h"
 
-#include "check/closest_names.h"
 #include "check/findings.h"
 #include "check/line_layout.h"
 #include "registry/league.h"
 #include "scan/game_header.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {

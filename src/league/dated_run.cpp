@@ -126,8 +126,14 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   const std::vector<TeamFigures> figures =
       dated ? league_figures(registry, ledgers, &batters, &pitchers, window)
             : league_figures(registry, ledgers, nullptr, nullptr, window);
-  const LeagueFigures shown{
-      rostered, ledgers, figures, categories, window, dated, !options.moves_file.empty()};
+  const LeagueFigures shown{rostered,
+                            ledgers,
+                            figures,
+                            categories,
+                            window,
+                            dated,
+                            !options.moves_file.empty(),
+                            league.settings.name};
   if (race) {
     print_race_output(options, shown, *race, out);
   } else {

@@ -43,7 +43,7 @@ bool find_league(const LeagueOptions& options, std::FILE* err, LeagueFile& leagu
     }
     return !teams.empty();
   }
-  return read_league_teams(kProgram, options.league_file, err, err, "", league);
+  return read_league_teams(kProgram, options.league_file, err, err, LeagueFaults::kStop, league);
 }
 
 // Without dates every game counts for the teams whose rosters list the
@@ -59,9 +59,9 @@ int run_undated_league(const LeagueOptions& options, const LeagueFile& league, i
   const std::vector<TeamLedger> ledgers =
       keep_ledgers(team_rosters(rostered), {}, league.teams, none);
   const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
-  print_league_output(
-      {rostered, ledgers, figures, league.settings.categories, Window{}, false, false},
-      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  print_league_output({rostered, ledgers, figures, league.settings.categories, Window{}, false,
+                       false, league.settings.name},
+                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
   return kExitSuccess;
 }
 

@@ -94,7 +94,8 @@ std::string points_change_text(int half_points) {
 }
 
 void print_standings(std::FILE* out, const std::vector<Standing>& standings,
-                     const Categories& categories, const std::vector<Unranked>& left_out) {
+                     const Categories& categories, const std::vector<Unranked>& left_out,
+                     std::string_view league_name) {
   int name_width = 4;
   for (const Standing& s : standings) {
     name_width = std::max(name_width, static_cast<int>(s.team->name.size()));
@@ -103,13 +104,24 @@ void print_standings(std::FILE* out, const std::vector<Standing>& standings,
     name_width = std::max(name_width, static_cast<int>(u.name.size()));
   }
 
+  // A heading as written may be wider than the category's values.
+  std::vector<int> widths;
+  for (std::size_t c = 0; c < categories.size(); ++c) {
+    widths.push_back(
+        std::max(categories[c]->width, static_cast<int>(categories.heading(c).size())));
+  }
+
+  if (!league_name.empty()) {
+    std::fprintf(out, "%.*s\n", static_cast<int>(league_name.size()), league_name.data());
+  }
   std::fputs("Standings\n", out);
   std::fprintf(out, "%4s %-*s", "Rank", name_width, "Team");
   int width = 4 + 1 + name_width;
-  for (const Category* c : categories) {
-    std::fprintf(out, " %*.*s %4s", c->width, static_cast<int>(c->name.size()), c->name.data(),
+  for (std::size_t c = 0; c < categories.size(); ++c) {
+    const std::string_view heading = categories.heading(c);
+    std::fprintf(out, " %*.*s %4s", widths[c], static_cast<int>(heading.size()), heading.data(),
                  "Pts");
-    width += 1 + c->width + 1 + 4;
+    width += 1 + widths[c] + 1 + 4;
   }
   std::fprintf(out, " %5s\n", "Total");
   width += 1 + 5;
@@ -119,8 +131,8 @@ void print_standings(std::FILE* out, const std::vector<Standing>& standings,
   for (const Standing& s : standings) {
     std::fprintf(out, "%4d %-*s", s.rank, name_width, s.team->name.c_str());
     for (std::size_t c = 0; c < categories.size(); ++c) {
-      std::fprintf(out, " %*s %4.1f", categories[c]->width,
-                   category_text(*categories[c], *s.team).c_str(), points(s.half_points[c]));
+      std::fprintf(out, " %*s %4.1f", widths[c], category_text(*categories[c], *s.team).c_str(),
+                   points(s.half_points[c]));
     }
     std::fprintf(out, " %5.1f\n", points(s.total_half_points));
   }

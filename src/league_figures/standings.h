@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league_files/categories.h"
@@ -39,9 +40,11 @@ struct Unranked {
   std::string reason;
 };
 
-// The standings table: a title, a header, a rule, a line for each ranked
-// team, then a line for each team left out.
+// The standings table: the league's name when it has one, a title, a
+// header, a rule, a line for each ranked team, then a line for each team
+// left out.
 void print_standings(std::FILE* out, const std::vector<Standing>& standings,
-                     const Categories& categories, const std::vector<Unranked>& left_out);
+                     const Categories& categories, const std::vector<Unranked>& left_out,
+                     std::string_view league_name);
 
 }  // namespace scorby

@@ -1,6 +1,7 @@
 #include "league_files/settings.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "league_files/lines.h"
 #include "text/token_text.h"
@@ -9,13 +10,38 @@ namespace scorby {
 
 namespace {
 
-constexpr std::string_view kCategoriesSetting = "categories";
-
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
   return text;
 }
+
+void take_categories(std::string_view value, LeagueSettings& settings,
+                     std::vector<std::string>& problems) {
+  read_categories(value, settings.categories, problems);
+}
+
+void take_name(std::string_view value, LeagueSettings& settings,
+               std::vector<std::string>& problems) {
+  value = trimmed(value);
+  if (value.empty()) {
+    problems.emplace_back("No name given for the league");
+    return;
+  }
+  settings.name.assign(value);
+}
+
+// Each setting and how its value is taken: a wrong value sets nothing.
+struct Setting {
+  std::string_view name;
+  void (*take)(std::string_view value, LeagueSettings& settings,
+               std::vector<std::string>& problems);
+};
+
+constexpr Setting kSettings[] = {
+    {"categories", take_categories},
+    {"name", take_name},
+};
 
 }  // namespace
 
@@ -29,16 +55,18 @@ void take_setting_line(std::string_view text, SettingsRead& read,
     problems.emplace_back("No setting name before the :");
     return;
   }
-  if (!equals_folded(name, kCategoriesSetting)) {
+  const auto setting = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                    [&](const Setting& s) { return equals_folded(s.name, name); });
+  if (setting == std::end(kSettings)) {
     problems.push_back("Unknown setting " + std::string(name));
     return;
   }
-  if (std::find(read.given.begin(), read.given.end(), kCategoriesSetting) != read.given.end()) {
-    problems.push_back("Setting " + std::string(kCategoriesSetting) + " given again");
+  if (std::find(read.given.begin(), read.given.end(), setting->name) != read.given.end()) {
+    problems.push_back("Setting " + std::string(setting->name) + " given again");
     return;
   }
-  read.given.push_back(kCategoriesSetting);
-  read_categories(text.substr(colon + 1), read.settings.categories, problems);
+  read.given.push_back(setting->name);
+  setting->take(text.substr(colon + 1), read.settings, problems);
 }
 
 }  // namespace scorby

@@ -1,5 +1,6 @@
 // The setting lines of a league file: a line holding a ':' (which no team
-// name holds) sets NAME: VALUE. The one setting is "categories".
+// name holds) sets NAME: VALUE, the NAME in any case: "categories" and
+// "name" (the league's, as its standings and page are headed).
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@ namespace scorby {
 
 struct LeagueSettings {
   Categories categories = classic_categories();
+  std::string name;  // empty: none given
 };
 
 bool is_setting_line(std::string_view text);

@@ -61,9 +61,12 @@ void print_note(std::string_view text, std::FILE* out) {
 
 bool dated(const RacePoints& race) { return !race.dates.empty() && race.dates.back(); }
 
-void print_head(const RacePoints& race, std::FILE* out) {
-  std::string title = "Standings";
-  if (dated(race)) title += " after " + iso_date(*race.dates.back());
+// The league's name, when it has one, titles the page above the standings'
+// own heading.
+void print_head(std::string_view league_name, const RacePoints& race, std::FILE* out) {
+  std::string standings = "Standings";
+  if (dated(race)) standings += " after " + iso_date(*race.dates.back());
+  const std::string_view title = league_name.empty() ? std::string_view(standings) : league_name;
   std::fputs(
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n",
@@ -72,6 +75,10 @@ void print_head(const RacePoints& race, std::FILE* out) {
   std::fprintf(out, "\n<style>\n%s</style>\n</head>\n<body>\n", kStyle);
   print_element("h1", title, out);
   std::fputs("\n", out);
+  if (!league_name.empty()) {
+    print_element("h2", standings, out);
+    std::fputs("\n", out);
+  }
   if (dated(race)) {
     print_note("The games of " + iso_date(*race.dates.front()) + " to " +
                    iso_date(*race.dates.back()) + ".",
@@ -119,8 +126,8 @@ void print_changes_note(const RacePoints& race, const ChangeDates& changes, std:
 
 void print_standings_header(const Categories& categories, bool week, std::FILE* out) {
   std::fputs("<thead><tr><th>Rank</th><th class=\"name\">Team</th>", out);
-  for (const Category* c : categories) {
-    print_element("th", c->name, out);
+  for (std::size_t c = 0; c < categories.size(); ++c) {
+    print_element("th", categories.heading(c), out);
     std::fputs("<th>Pts</th>", out);
   }
   std::fprintf(out, "<th>Total</th><th>Change</th>%s</tr></thead>\n",
@@ -202,7 +209,7 @@ void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
 
 void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
-  print_head(race, out);
+  print_head(league.name, race, out);
   print_standings_table(league, ranked, race, out);
   if (dated(race)) {
     std::fputs("<h2>The points race</h2>\n", out);

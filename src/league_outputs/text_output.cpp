@@ -107,7 +107,7 @@ std::vector<std::string> names_of(const LeagueFigures& league,
 void print_league(const LeagueFigures& league, std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
   print_standings(out, rank_teams(ranked.totals, league.categories), league.categories,
-                  ranked.left_out);
+                  ranked.left_out, league.name);
   std::fputc('\f', out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
 }

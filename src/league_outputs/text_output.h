@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league_figures/standings.h"
@@ -24,6 +25,7 @@ struct LeagueFigures {
   Window window;
   bool dated = false;       // the CSV's rows cover dates
   bool with_moves = false;  // each section lists its team's moves
+  std::string_view name;    // the league's; empty: none
 };
 
 // Marks a player no longer on the team at the window's end.
