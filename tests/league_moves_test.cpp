@@ -162,7 +162,11 @@ TEST_F(HandWorkedLeague, StandingsAndSectionsCountEachGameForTheTeamsOfItsDate) 
   const RunResult r =
       run({"-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605", "*.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "No date in the name of g.box: not read.\n");
+  // Crum plays only on a day outside the window.
+  EXPECT_EQ(r.err,
+            "No date in the name of g.box: not read.\n"
+            "\"Crum\" on line 1 in batters.Cubs matches no batter in the games from 1981-06-02 to "
+            "1981-06-05; no name is near it.\n");
   const std::string rule = std::string(79, '-') + "\n";
   const std::string equals = std::string(79, '=') + "\n";
   const std::string batting_header =
@@ -325,7 +329,9 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
             "Drop of a player not on the roster on line 9 in bad: Aces batter Ames AL.\n"
             "Add of a player already on the roster on line 10 in bad: Aces batter AMES.\n"
             "Drop of a player not on the roster on line 11 in bad: Aces pitcher Ames.\n"
-            "Add of a player already on the roster on line 12 in bad: Aces batter Abel.\n");
+            "Add of a player already on the roster on line 12 in bad: Aces batter Abel.\n"
+            "\"Crum\" on line 1 in batters.Cubs matches no batter in the games from 1981-06-01 "
+            "to 1981-06-03; no name is near it.\n");
   // Only lines 1 and 13 took effect: Quin dropped before the window.
   EXPECT_NE(r.out.find("\nMoves\n1981-06-03 drop batter Abel\n\f"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\nMoves\n1981-06-01 drop pitcher Quin\n\f"), std::string::npos) << r.out;
@@ -347,7 +353,10 @@ TEST(LeagueWindow, SectionsAreScorbysReportsOfTheFilesInside) {
     args.insert(args.end(), inside.begin(), inside.end());
     sections += std::string("Team ") + team + "\n" + run_in(examples, args).out;
   }
-  EXPECT_EQ(league.err, "");
+  // Most of the sample's players play on none of the window's one day.
+  EXPECT_NE(league.err.find("\"Swale\" on line 5 in batters.Larks matches no batter in the games "
+                            "from 1999-04-06 to 1999-04-06; no name is near it.\n"),
+            std::string::npos);
   const std::size_t form_feed = league.out.find('\f');
   ASSERT_NE(form_feed, std::string::npos);
   EXPECT_EQ(league.out.substr(form_feed + 1), sections);

@@ -58,10 +58,6 @@ std::string no_city(const TokenLine& line, int from, int to, std::uint8_t league
 
 }  // namespace
 
-const char* league_name(std::uint8_t league) {
-  return league == kNationalLeague ? "National League" : "American League";
-}
-
 void write_city_name(std::string& name, const TeamEntry& team) {
   name.assign(team.city1);
   if (!team.city2.empty()) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/day_count.h"
 #include "command_line/file_date.h"
 #include "command_line/program_run.h"
 #include "game/box_score_handlers.h"
@@ -13,6 +14,7 @@
 #include "league_figures/race.h"
 #include "league_figures/race_tally.h"
 #include "league_figures/team_figures.h"
+#include "league_figures/unmatched_players.h"
 #include "league_files/ledger.h"
 #include "league_files/moves.h"
 #include "league_files/rostered_teams.h"
@@ -50,6 +52,27 @@ void print_messages(std::vector<MoveMessage>& messages, const std::string& path,
                    [](const MoveMessage& a, const MoveMessage& b) { return a.line < b.line; });
   for (const MoveMessage& m : messages) std::fprintf(err, "%s\n", told_in(m, path).c_str());
   std::fflush(err);
+}
+
+// A game read twice counts once in the league's figures, which every
+// member sees: the run says where.
+void print_games_read_twice(const std::vector<GameReadTwice>& games, std::FILE* err) {
+  for (const GameReadTwice& g : games) {
+    std::fprintf(err,
+                 "The game on line %lld in %s was read before, on line %lld in %s: the league "
+                 "counts it once.\n",
+                 g.again.line, g.again.path.c_str(), g.first.line, g.first.path.c_str());
+  }
+  std::fflush(err);
+}
+
+// The games that a roster name is looked up in, as its message names them.
+std::string games_read(const LeagueOptions& options, const Window& window) {
+  if (!options.first_date && !options.last_date) return "the games";
+  std::string games = "the games";
+  if (window.first) games += " from " + iso_date(*window.first);
+  if (window.last) games += " to " + iso_date(*window.last);
+  return games;
 }
 
 std::vector<std::string> team_names(const std::vector<Team>& teams) {
@@ -123,9 +146,11 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   }
   const bool dated = options.dated();
   const Window window = dated ? window_of(options, observer) : Window{};
+  print_games_read_twice(observer.read_twice, err);
+  say_unmatched_players(registry, rostered, ledgers, options.moves_file,
+                        games_read(options, window), err);
   const std::vector<TeamFigures> figures =
-      dated ? league_figures(registry, ledgers, &batters, &pitchers, window)
-            : league_figures(registry, ledgers, nullptr, nullptr, window);
+      league_figures(registry, ledgers, &batters, &pitchers, window);
   const LeagueFigures shown{rostered,
                             ledgers,
                             figures,

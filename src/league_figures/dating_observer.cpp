@@ -5,6 +5,8 @@
 namespace scorby {
 
 void DatingObserver::file_begun(const ScanContext& ctx) {
+  copies_.file_begun(ctx.file.path);
+  hashed_line_ = 0;
   date_ = file_date(ctx.file.path);
   if (!date_) return;
   if (!first_date || *date_ < *first_date) first_date = date_;
@@ -13,10 +15,32 @@ void DatingObserver::file_begun(const ScanContext& ctx) {
 
 // An undated file is read only when nothing is cut by date, so that its
 // date does not matter to the records' pieces.
-void DatingObserver::file_ended(const ScanContext&, int) {
+void DatingObserver::count_gains() {
   batters_.file_ended(date_.value_or(0));
   pitchers_.file_ended(date_.value_or(0));
   if (race_ != nullptr) race_->file_read(date_, batters_.gains(), pitchers_.gains());
+}
+
+void DatingObserver::file_ended(const ScanContext&, int) { count_gains(); }
+
+// A game runs from its team line, which leaves the team line's section,
+// to its umpires line, which leads back to it.
+void DatingObserver::line_handled(const ScanContext& ctx, const TokenLine& line, int before,
+                                  int after) {
+  const long long number = ctx.file.line_number;
+  if (before == kTeamLine && after == kBattingLines) copies_.game_begun(number);
+  if (number != hashed_line_) {
+    copies_.game_line(line.raw);
+    hashed_line_ = number;
+  }
+  if (before != kPitchingNotes || after != kTeamLine) return;
+  if (std::optional<GameReadTwice> twice = copies_.game_ended()) {
+    batters_.drop_gains();
+    pitchers_.drop_gains();
+    read_twice.push_back(std::move(*twice));
+  } else {
+    count_gains();
+  }
 }
 
 void DatingObserver::lineup_entry(const FileCursor&, const TokenLine&, const LineupEntry& entry) {

@@ -1,11 +1,14 @@
 // What the league watches of the scan: which records the handlers credit
-// in each box file, and the file's date, so that their figures are kept
-// by date. Everything of the league that is a ScanObserver is here.
+// in each game and box file, and the file's date, so that their figures
+// are kept by date; and each game's lines, so that a game read twice
+// counts once. Everything of the league that is a ScanObserver is here.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "league_figures/dated_records.h"
+#include "league_figures/game_copies.h"
 #include "league_figures/race_tally.h"
 #include "scan/scan_observer.h"
 
@@ -20,6 +23,7 @@ class DatingObserver final : public ScanObserver {
 
   void file_begun(const ScanContext& ctx) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
+  void line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) override;
   void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) override;
   void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
   void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& pl) override;
@@ -28,12 +32,19 @@ class DatingObserver final : public ScanObserver {
   // one.
   std::optional<int> first_date;
   std::optional<int> last_date;
+  // Each game read again, in the order read: its gains counted for nobody.
+  std::vector<GameReadTwice> read_twice;
 
  private:
   DatedRecords<Batter>& batters_;
   DatedRecords<Pitcher>& pitchers_;
   RaceTally* race_;
   std::optional<int> date_;  // of the file being read
+  GameCopies copies_;
+  long long hashed_line_ = 0;  // a line handed on is told twice, and hashed once
+
+  // What was credited since the last game or file ended counts.
+  void count_gains();
 };
 
 }  // namespace scorby

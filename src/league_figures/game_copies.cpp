@@ -1,0 +1,142 @@
+#include "league_figures/game_copies.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "scan/game_header.h"
+#include "text/line_reader.h"
+#include "text/text_file.h"
+#include "text/token_line.h"
+
+namespace scorby {
+
+namespace {
+
+constexpr int kFileBits = 24;  // a run of more files tells no copy in the later ones
+constexpr std::uint64_t kFileMask = (std::uint64_t{1} << kFileBits) - 1;
+
+std::string_view compared(std::string_view raw) {
+  if (raw.ends_with('\r')) raw.remove_suffix(1);
+  return raw;
+}
+
+// Up to eight bytes as a number.
+std::uint64_t bytes_word(std::string_view bytes) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, bytes.data(), std::min<std::size_t>(bytes.size(), 8));
+  return word;
+}
+
+}  // namespace
+
+void GameHash::add(std::string_view raw) {
+  const std::string_view line = compared(raw);
+  const std::size_t tail = line.size() > 8 ? line.size() - 8 : 0;
+  for (const std::uint64_t part :
+       {std::uint64_t{line.size()}, bytes_word(line), bytes_word(line.substr(tail))}) {
+    value = (value ^ part) * 0x9E3779B97F4A7C15ULL;
+    value ^= value >> 29;
+  }
+}
+
+std::optional<FoundGame> find_game(const std::string& path, long long from, std::uint64_t hash,
+                                   std::uint64_t mask) {
+  int error = 0;
+  bool regular = false;
+  std::FILE* file = open_text_file(path, error, regular);
+  if (file == nullptr) return std::nullopt;
+  LineReader reader(file);
+  reader.short_read = regular ? ShortRead::kEndsData : ShortRead::kMaybeMore;
+  GameHeader header;
+  int section = kLeagueHeading;
+  std::optional<FoundGame> game;
+  GameHash game_hash;
+  TokenLine line;
+  std::optional<FoundGame> found;
+  for (long long number = 1; !found && read_token_line(reader, line) >= 0; ++number) {
+    if (line.count == 0) continue;
+    if (section == kLeagueHeading) {
+      parse_league_heading(header, line, section);
+    } else if (!game) {
+      parse_team_line(header, line, section);
+      if (section != kTeamLine) {
+        game.emplace().line = number;
+        game_hash = GameHash{};
+      }
+    }
+    if (!game) continue;
+    game_hash.add(line.raw);
+    game->lines.emplace_back(compared(line.raw));
+    if (line.token(1) != "UMPIRES") continue;
+    if (game->line >= from && (game_hash.value & mask) == (hash & mask)) found = std::move(game);
+    game.reset();
+    section = kTeamLine;
+  }
+  std::fclose(file);
+  return found;
+}
+
+void GameCopies::file_begun(std::string_view path) {
+  paths_ += path;
+  ends_.push_back(static_cast<std::uint32_t>(paths_.size()));
+  reading_.reset();
+}
+
+void GameCopies::game_begun(long long line) {
+  reading_.emplace();
+  team_line_ = line;
+}
+
+void GameCopies::game_line(std::string_view raw) {
+  if (reading_) reading_->add(raw);
+}
+
+std::string GameCopies::path_of(std::uint64_t file) const {
+  const std::size_t begin = file == 0 ? 0 : ends_[file - 1];
+  return paths_.substr(begin, ends_[file] - begin);
+}
+
+void GameCopies::keep(std::uint64_t entry) {
+  // Three quarters full at most.
+  if ((used_ + 1) * 4 > slots_.size() * 3) {
+    std::vector<std::uint64_t> old(slots_.size() * 2);
+    old.swap(slots_);
+    used_ = 0;
+    for (const std::uint64_t e : old) {
+      if (e != 0) keep(e);
+    }
+  }
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = static_cast<std::size_t>(entry >> kFileBits) & mask;
+  while (slots_[at] != 0) at = (at + 1) & mask;
+  slots_[at] = entry;
+  ++used_;
+}
+
+std::optional<GameReadTwice> GameCopies::game_ended() {
+  if (!reading_ || ends_.empty()) return std::nullopt;
+  const std::uint64_t hash = reading_->value;
+  reading_.reset();
+  const std::uint64_t file = ends_.size() - 1;
+  if (file + 1 > kFileMask) return std::nullopt;
+  const std::uint64_t high = ~kFileMask;
+  const std::size_t mask = slots_.size() - 1;
+  std::optional<FoundGame> again;
+  for (std::size_t at = static_cast<std::size_t>(hash >> kFileBits) & mask; slots_[at] != 0;
+       at = (at + 1) & mask) {
+    if ((slots_[at] & high) != (hash & high)) continue;
+    // The game just read is found again in its file first: the copy a
+    // hash agrees with is then compared line by line.
+    const std::string earlier_path = path_of((slots_[at] & kFileMask) - 1);
+    if (!again) again = find_game(path_of(file), team_line_, hash, high);
+    const std::optional<FoundGame> earlier = find_game(earlier_path, 1, hash, high);
+    if (again && earlier && earlier->lines == again->lines) {
+      return GameReadTwice{{earlier_path, earlier->line}, {path_of(file), again->line}};
+    }
+  }
+  keep((hash & high) | (file + 1));
+  return std::nullopt;
+}
+
+}  // namespace scorby
