@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "league_figures/category_values.h"
+#include "text/utf8_text.h"
 
 namespace scorby {
 
@@ -81,6 +82,16 @@ std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
   return standings;
 }
 
+namespace {
+
+// A team's name in its column, padded by characters: a UTF-8 name fills
+// as many columns as it has characters.
+std::string name_column(const std::string& name, int width) {
+  return padded(name, static_cast<std::size_t>(width), Align::kLeft);
+}
+
+}  // namespace
+
 // Without a floating-point conversion: the race writes one for every team
 // and date.
 std::string points_text(int half_points) {
@@ -98,10 +109,10 @@ void print_standings(std::FILE* out, const std::vector<Standing>& standings,
                      std::string_view league_name) {
   int name_width = 4;
   for (const Standing& s : standings) {
-    name_width = std::max(name_width, static_cast<int>(s.team->name.size()));
+    name_width = std::max(name_width, static_cast<int>(text_columns(s.team->name)));
   }
   for (const Unranked& u : left_out) {
-    name_width = std::max(name_width, static_cast<int>(u.name.size()));
+    name_width = std::max(name_width, static_cast<int>(text_columns(u.name)));
   }
 
   // A heading as written may be wider than the category's values.
@@ -129,7 +140,7 @@ void print_standings(std::FILE* out, const std::vector<Standing>& standings,
   std::fputc('\n', out);
 
   for (const Standing& s : standings) {
-    std::fprintf(out, "%4d %-*s", s.rank, name_width, s.team->name.c_str());
+    std::fprintf(out, "%4d %s", s.rank, name_column(s.team->name, name_width).c_str());
     for (std::size_t c = 0; c < categories.size(); ++c) {
       std::fprintf(out, " %*s %4.1f", widths[c], category_text(*categories[c], *s.team).c_str(),
                    points(s.half_points[c]));
@@ -137,7 +148,8 @@ void print_standings(std::FILE* out, const std::vector<Standing>& standings,
     std::fprintf(out, " %5.1f\n", points(s.total_half_points));
   }
   for (const Unranked& u : left_out) {
-    std::fprintf(out, "%4s %-*s %s\n", "-", name_width, u.name.c_str(), u.reason.c_str());
+    std::fprintf(out, "%4s %s %s\n", "-", name_column(u.name, name_width).c_str(),
+                 u.reason.c_str());
   }
 }
 

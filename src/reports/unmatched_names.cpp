@@ -83,9 +83,9 @@ std::string closest_records(const Registry& registry, RosterKind kind, const Ros
       return std::string("he plays in the ") + league_name(other);
     }
   }
-  const std::string hint =
-      kind == RosterKind::kBatters ? suggestions(registry.batters.head, first, last, entry.league)
-                                   : suggestions(registry.pitchers.head, first, last, entry.league);
+  const std::string hint = kind == RosterKind::kBatters
+                               ? suggestions(registry.batters.head, first, last, entry.league)
+                               : suggestions(registry.pitchers.head, first, last, entry.league);
   return hint.empty() ? "no name is near it" : "closest: " + hint;
 }
 
