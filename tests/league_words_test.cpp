@@ -94,11 +94,14 @@ TEST_F(LeagueWords, AGameReadTwiceCountsOnce) {
   const std::vector<std::string> twice = {"twice/al19810601.box", "twice/al19810601.box",
                                           "twice/al19810601 (1).box", "twice/al19810602.box",
                                           "twice/al19810603.box"};
-  const std::string read_before = " was read before, on line 3 in twice/al19810601.box: the "
-                                  "league counts it once.\n";
-  for (const std::vector<std::string>& options :
-       {std::vector<std::string>{"-l", "league"}, {"-c", "-l", "league"}, {"-r", "-l", "league"},
-        {"-w", "-l", "league"}, {"-l", "league", "-s", "19810601"}}) {
+  const std::string read_before =
+      " was read before, on line 3 in twice/al19810601.box: the "
+      "league counts it once.\n";
+  for (const std::vector<std::string>& options : {std::vector<std::string>{"-l", "league"},
+                                                  {"-c", "-l", "league"},
+                                                  {"-r", "-l", "league"},
+                                                  {"-w", "-l", "league"},
+                                                  {"-l", "league", "-s", "19810601"}}) {
     std::vector<std::string> args = options;
     args.insert(args.end(), twice.begin(), twice.end());
     const RunResult r = run(args);
