@@ -54,7 +54,7 @@ std::optional<FoundGame> find_game(const std::string& path, long long from, std:
   GameHash game_hash;
   TokenLine line;
   std::optional<FoundGame> found;
-  for (long long number = 1; !found && read_token_line(reader, line) >= 0; ++number) {
+  for (long long number = 1; read_token_line(reader, line) >= 0; ++number) {
     if (line.count == 0) continue;
     if (section == kLeagueHeading) {
       parse_league_heading(header, line, section);
@@ -69,7 +69,10 @@ std::optional<FoundGame> find_game(const std::string& path, long long from, std:
     game_hash.add(line.raw);
     game->lines.emplace_back(compared(line.raw));
     if (line.token(1) != "UMPIRES") continue;
-    if (game->line >= from && (game_hash.value & mask) == (hash & mask)) found = std::move(game);
+    if (game->line >= from && (game_hash.value & mask) == (hash & mask)) {
+      found = std::move(game);
+      break;
+    }
     game.reset();
     section = kTeamLine;
   }

@@ -38,6 +38,34 @@ std::vector<long long> entry_lines(const std::string& path) {
   return lines;
 }
 
+// One roster's players of no record: its lines said at once, its adds
+// kept to be said in the moves file's order.
+void say_roster(const Registry& registry, const RosteredTeam& team, const TeamLedger& ledger,
+                RosterKind kind, const std::string& moves_path, const std::string& games,
+                std::vector<Unmatched>& added, std::FILE* err) {
+  const bool batting = kind == RosterKind::kBatters;
+  const std::optional<Roster>& roster = batting ? team.batting : team.pitching;
+  if (!roster) return;
+  const std::string& path = batting ? team.team.batting_roster : team.team.pitching_roster;
+  const std::vector<Member>& members =
+      ledger.members[side_index(batting ? Side::kBatting : Side::kPitching)];
+  std::optional<std::vector<long long>> lines;
+  for (std::size_t m = 0; m < members.size(); ++m) {
+    const Member& member = members[m];
+    if (on_record(registry, kind, member.player)) continue;
+    if (m < roster->size()) {
+      if (!lines) lines = entry_lines(path);
+      const long long line = m < lines->size() ? (*lines)[m] : 0;
+      std::fprintf(err, "%s\n",
+                   unmatched_text(registry, kind, member.player, line, path, games).c_str());
+    } else if (!member.stints.empty()) {
+      const long long line = member.stints.front().added_on;
+      added.push_back(
+          {line, unmatched_text(registry, kind, member.player, line, moves_path, games)});
+    }
+  }
+}
+
 }  // namespace
 
 void say_unmatched_players(const Registry& registry, const std::vector<RosteredTeam>& teams,
@@ -45,29 +73,8 @@ void say_unmatched_players(const Registry& registry, const std::vector<RosteredT
                            const std::string& games, std::FILE* err) {
   std::vector<Unmatched> added;
   for (std::size_t t = 0; t < teams.size(); ++t) {
-    const RosteredTeam& team = teams[t];
     for (const RosterKind kind : {RosterKind::kBatters, RosterKind::kPitchers}) {
-      const bool batting = kind == RosterKind::kBatters;
-      const std::optional<Roster>& roster = batting ? team.batting : team.pitching;
-      if (!roster) continue;
-      const std::string& path = batting ? team.team.batting_roster : team.team.pitching_roster;
-      const std::vector<Member>& members =
-          ledgers[t].members[side_index(batting ? Side::kBatting : Side::kPitching)];
-      std::optional<std::vector<long long>> lines;
-      for (std::size_t m = 0; m < members.size(); ++m) {
-        const Member& member = members[m];
-        if (on_record(registry, kind, member.player)) continue;
-        if (m < roster->size()) {
-          if (!lines) lines = entry_lines(path);
-          const long long line = m < lines->size() ? (*lines)[m] : 0;
-          std::fprintf(err, "%s\n",
-                       unmatched_text(registry, kind, member.player, line, path, games).c_str());
-        } else if (!member.stints.empty()) {
-          const long long line = member.stints.front().added_on;
-          added.push_back(
-              {line, unmatched_text(registry, kind, member.player, line, moves_path, games)});
-        }
-      }
+      say_roster(registry, teams[t], ledgers[t], kind, moves_path, games, added, err);
     }
   }
   std::stable_sort(added.begin(), added.end(),
