@@ -68,7 +68,11 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
              "19810601 Aces add batter\n"
              "19810601 Aces add batter NL\n"
              "19810610 Bats drop batter Sutcliffe\n"
-             "19810601 Cubs add pitcher Tamsin\n");
+             "19810601 Cubs add pitcher Tamsin\n"
+             "19810601 Aces activate batter Pellham\n"
+             "19810601 Bats reserve batter Okafor\n"
+             "19810602 Cubs add batter Danfort\n"  // on reserve from the day he came: told there
+             "19810602 Cubs reserve batter Danfort\n");
   const RunResult r = run({"-l", "league", "-m", "moves", "*.box"});
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
@@ -96,7 +100,7 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
       "moves:7: no team of the league (closest: Aces) (\"19810601 Hawks add batter Wexler\"): "
       "scorby-league passes the move over\n"
       "moves:8: no date YYYYMMDD (\"1981-06-01\"): scorby-league passes the move over\n"
-      "moves:9: neither add nor drop (\"trade\"): scorby-league passes the move over\n"
+      "moves:9: no word to in a trade: scorby-league passes the move over\n"
       "moves:10: neither batter nor pitcher (\"hitter\"): scorby-league passes the move over\n"
       "moves:11: too few words for a move: scorby-league passes the move over\n"
       "moves:12: no player's name (\"NL\"): scorby-league passes the move over\n"
@@ -104,7 +108,13 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
       "no game read\n"
       "moves:14: move for a roster that cannot be opened (\"Cubs pitcher Tamsin\"): "
       "scorby-league passes the move over\n"
-      "4 files, 4 games, 18 findings\n");
+      "moves:15: activate of a player not on reserve (\"Aces batter Pellham\"): scorby-league "
+      "passes the move over\n"
+      "moves:16: reserve of a player not on the roster (\"Bats batter Okafor\"): scorby-league "
+      "passes the move over\n"
+      "moves:18: \"Danfort\" matches no batter in the games: the report prints dashes for him; "
+      "closest: Danforth (TOR)\n"
+      "4 files, 4 games, 21 findings\n");
 }
 
 TEST_F(LeagueCheck, AGoodLeagueHasNoFindingAndTheBoxFilesAreCheckedOnce) {

@@ -1,5 +1,5 @@
-# Checks beyond the test binaries: the manual page, an installed copy, and
-# generated seasons of box files.
+# Checks beyond the test binaries: the manual pages, an installed copy, the
+# Debian package, and generated seasons of box files.
 
 # groff writes its warnings (-ww: all of them) to standard error; a page that
 # renders cleanly writes nothing there.
@@ -13,14 +13,28 @@ add_test(NAME man_page_renders
         exit 1
       fi
     done
-  ]=] sh ${CMAKE_CURRENT_SOURCE_DIR}/scorby.1 ${CMAKE_CURRENT_SOURCE_DIR}/scorby-league.1
-         ${CMAKE_CURRENT_SOURCE_DIR}/scorby-check.1)
+  ]=] sh ${SCORBY_MAN_PAGES})
+
+# Every message that a page's DIAGNOSTICS (or FINDINGS) lists begins its own
+# line once rendered; the checker is tried on pages with the faults it finds.
+add_test(NAME man_page_messages_stand_apart
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_page_messages.py ${SCORBY_MAN_PAGES})
+add_test(NAME man_page_messages_check_finds_faults
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/man_page_messages.py --self-test)
 
 add_test(NAME install_and_run
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install_test.sh
           ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
 # The script exits 77 when the checkout has no sample season to run on.
-set_tests_properties(install_and_run PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(install_and_run PROPERTIES SKIP_RETURN_CODE 77 RESOURCE_LOCK build_install)
+
+# The Debian package of this build, made as the release build makes it:
+# its fields and files, its programs unpacked and run, lintian. Needs
+# dpkg-dev, file and lintian, which tools/ensure-deps installs.
+add_test(NAME debian_package
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_test.sh
+          ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_VERSION})
+set_tests_properties(debian_package PROPERTIES RESOURCE_LOCK build_install TIMEOUT 300)
 
 # Generated seasons of box files, small and with a large player pool, scan
 # without a diagnostic and their reports show what the generator wrote.

@@ -19,7 +19,8 @@ cmake --install "$build_dir" --prefix "$prefix/usr" >/dev/null
 
 fail=0
 for installed in bin/scorby share/man/man1/scorby.1 bin/scorby-league share/man/man1/scorby-league.1 \
-                 bin/scorby-check share/man/man1/scorby-check.1; do
+                 bin/scorby-check share/man/man1/scorby-check.1 share/doc/scorby/README.md \
+                 share/doc/scorby/examples/league; do
   if [[ ! -f $prefix/usr/$installed ]]; then
     echo "not installed: $installed"
     fail=1
@@ -32,6 +33,11 @@ for program in scorby scorby-league scorby-check; do
   fi
 done
 ((fail == 0)) || exit 1
+# The pages as written, but for the version the build fills in.
+if grep -l '@PROJECT_VERSION@' "$prefix"/usr/share/man/man1/*.1; then
+  echo "installed pages without their version"
+  exit 1
+fi
 
 # The pattern is quoted so that scorby expands it itself.
 status=0

@@ -4,13 +4,14 @@ rendered by headless Chromium.
 
 Usage: league_page_check.py SCORBY_LEAGUE SOURCE_DIR [--png PATH]
 
-- The sample league with its moves: the page parses with html5lib in strict
+- The sample league with its moves, and the second sample league with its
+  reserve and trades: the page parses with html5lib in strict
   mode; it fetches nothing and runs no script; the chart has one line a ranked
   team with one point a date, its lines stand in the order of the teams'
   totals on each date, and the teams' names stand at the lines' ends and in
   the legend; the standings and the changes are those of the text standings
   and of the race's CSV; each team's tables hold the figures of its text
-  reports, its marks and its moves.
+  reports, its marks, the notes that explain them and its moves.
 - The same league with a team name of markup characters and a Latin-1 player
   name: both come out escaped, in UTF-8.
 - Undated box files: the same page without a chart.
@@ -153,11 +154,14 @@ def check_chart(tree, race, what):
     return {p.get("data-team"): p.get("stroke") for p in lines}
 
 
+MARKS = ("*", "+")  # gone, on reserve
+
+
 def report_numbers(line):
-    """A text report line's team and figures, the mark apart."""
+    """A text report line's team and figures, and its mark apart ("" for none)."""
     words = line.split()
-    marked = words[-1] == "*"
-    return words[:-1] if marked else words, marked
+    mark = words[-1] if words[-1] in MARKS else ""
+    return (words[:-1] if mark else words), mark
 
 
 def check_table(table, report, figures, what):
@@ -168,8 +172,9 @@ def check_table(table, report, figures, what):
     check(len(rows) == len(players), f"{what}: {len(rows)} rows for {len(players)} report lines")
     club = -figures - (2 if figures == 13 else 1)  # a batter's position stands between
     for row, line in zip(rows, players):
-        words, marked = report_numbers(line)
-        check(row[0].endswith(" *") == marked, f"{what}: {row[0]} marked unlike {line!r}")
+        words, mark = report_numbers(line)
+        shown = row[0].rsplit(" ", 1)[-1] if row[0].rsplit(" ", 1)[-1] in MARKS else ""
+        check(shown == mark, f"{what}: {row[0]} marked unlike {line!r}")
         if words[-1] == "-":
             check(set(row[1:]) == {"-"}, f"{what}: {row} for a line naming nobody")
             continue
@@ -195,6 +200,9 @@ def check_sections(tree, text, what):
         check(len(tables) == 2, f"{what}: {name}: {len(tables)} tables")
         check_table(tables[0], batting.split("\n", 1)[1], 13, f"{what}: {name} batting")
         check_table(tables[1], pitching, 12, f"{what}: {name} pitching")
+        notes = [line for line in page.split("\n") if line[:2] in ("* ", "+ ")]
+        shown = [text_of(p) for p in section.findall(".//p[@class='note']")]
+        check(shown == notes, f"{what}: {name}: notes {shown}, text {notes}")
         moves = page.split("\nMoves\n")[1].strip().split("\n") if "\nMoves\n" in page else []
         listed = [text_of(li) for li in section.findall(".//ul[@class='moves']/li")]
         check(listed == moves, f"{what}: {name}: moves {listed}, text {moves}")
@@ -337,6 +345,8 @@ def main():
         page, _, colours = check_league(league, sample, ["-l", "league", "-m", "moves", "*.box"],
                                         "sample")
         check(len(set(colours.values())) == len(colours), f"sample: colours {colours}")
+        check_league(league, sample, ["-l", "league-rules", "-m", "moves-rules", "*.box"],
+                     "the second sample")
         check_escapes(league, source, tmp)
         check_undated(league, source, tmp)
         png = render(page, tmp)

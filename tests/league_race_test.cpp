@@ -350,13 +350,14 @@ TEST(LeagueRace, TheLastDateIsTheStandings) {
   expect_last_date_is_the_standings(examples, {"-l", "league", "*.box"});
   expect_last_date_is_the_standings(examples, {"-l", "league", "-m", "moves", "*.box"});
   expect_last_date_is_the_standings(examples, {"-l", "league-5x5", "-m", "moves", "*.box"});
+  expect_last_date_is_the_standings(examples, {"-l", "league-rules", "-m", "moves-rules", "*.box"});
   expect_last_date_is_the_standings(examples,
                                     {"-l", "league", "-m", "moves", "-e", "19990406", "*.box"});
 }
 
 // The real 1981 games, their rosters dealt to four teams in the
-// categories that read every sum, with trades, a drop and a player on two
-// teams at once through the season.
+// categories that read every sum, with trades, a drop, a player on reserve
+// for months and a player on two teams at once through the season.
 TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
   const TempDir league;
   const std::string games = source_path("tests/realdata-1981");
@@ -371,7 +372,11 @@ TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
                             "\n19810516 Aces add batter " + dealt["batters.Bats"][0] +
                             "\n19810601 Cubs drop pitcher " + dealt["pitchers.Cubs"][0] +
                             "\n19810601 Dons add pitcher " + dealt["pitchers.Cubs"][0] +
-                            "\n19810827 Dons add batter " + dealt["batters.Cubs"][1] + "\n");
+                            "\n19810827 Dons add batter " + dealt["batters.Cubs"][1] +
+                            "\n19810515 Bats reserve batter " + dealt["batters.Bats"][2] +
+                            "\n19810901 Bats activate batter " + dealt["batters.Bats"][2] +
+                            "\n19810701 Aces trade pitcher " + dealt["pitchers.Aces"][0] +
+                            " to Dons\n");
   const std::vector<std::string> args = {"-l", league / "league", "-m", league / "moves", "*.box"};
   expect_last_date_is_the_standings(games, args);
   std::vector<std::string> window = args;

@@ -13,6 +13,7 @@
 #include "command_line/box_file_words.h"
 #include "command_line/file_date.h"
 #include "command_line/option_scanner.h"
+#include "command_line/program_info.h"
 #include "command_line/program_run.h"
 #include "command_line/roster_options.h"
 #include "game/box_score_handlers.h"
@@ -26,6 +27,20 @@ namespace {
 const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
 
 constexpr const char* kProgram = "scorby-check";
+constexpr const char* kSynopsis =
+    "scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
+    "[-k accepted] boxfile [boxfile...]";
+constexpr const char* kLetters = "b:p:t:l:m:k:";
+
+// What --help says of each option, as the manual's OPTIONS has them.
+constexpr OptionHelp kOptionHelp[] = {
+    {"-b bfile", "check the batting roster bfile"},
+    {"-p pfile", "check the pitching roster pfile"},
+    {"-t team", "check the rosters batters.team and pitchers.team"},
+    {"-l leaguefile", "check the rosters of every team of the league file"},
+    {"-m movesfile", "with -l, check the league's moves file too"},
+    {"-k accepted", "read the findings accepted in the file accepted"},
+};
 
 // An accepted finding that nothing matched is a finding of its own: the
 // box files or the check have changed since it was accepted.
@@ -61,8 +76,13 @@ bool read_league(const std::string& league_file, LeagueToCheck& league, std::FIL
   league.path = league_file;
   league.faults = std::move(file.faults);
   league.teams = std::move(file.teams);
-  return league.moves_path.empty() || read_moves_for(kProgram, league.moves_path, league.teams,
-                                                     league.moves, league.passed_over, err);
+  if (league.moves_path.empty()) return true;
+  if (!read_moves_for(kProgram, league.moves_path, league.teams, league.moves, league.passed_over,
+                      err)) {
+    return false;
+  }
+  set_effective_dates(league.moves, file.settings.lineups);
+  return true;
 }
 
 // What the options name; only the rosters they name are checked.
@@ -78,8 +98,7 @@ struct CheckOptions {
 // league, whose teams they name.
 bool read_options(int argc, const char* const* argv, CheckOptions& options, std::FILE* err) {
   OptionScanner scanner;
-  for (int letter;
-       (letter = next_option(scanner, argc, argv, "b:p:t:l:m:k:", err)) != kNoMoreOptions;) {
+  for (int letter; (letter = next_option(scanner, argc, argv, kLetters, err)) != kNoMoreOptions;) {
     if (letter == 'l') {
       options.league_file = scanner.argument;
     } else if (letter == 'k') {
@@ -97,13 +116,16 @@ bool read_options(int argc, const char* const* argv, CheckOptions& options, std:
 
 }  // namespace
 
-void write_check_usage(std::FILE* err) {
-  write_usage_text(err,
-                   "scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
-                   "[-k accepted] boxfile [boxfile...]");
-}
+void write_check_usage(std::FILE* err) { write_usage_text(err, kSynopsis); }
 
 int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  {
+    WatchedOutput info(out);
+    if (write_info_if_asked(argc, argv, kLetters, {kProgram, kSynopsis, kOptionHelp},
+                            info.stream)) {
+      return finish_output(info, err, kProgram) == kExitSuccess ? kNoFindings : kCouldNotRun;
+    }
+  }
   CheckOptions options;
   if (!read_options(argc, argv, options, err)) {
     write_check_usage(err);

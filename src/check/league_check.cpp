@@ -151,6 +151,17 @@ void read_rosters(const std::vector<Team>& teams, FindingLog& log, ReadRosters& 
   }
 }
 
+// The first stretch of an added player on the team, active or (when he
+// was reserved on the day he came) on reserve; nullptr for none.
+const Stint* first_stretch(const Member& member) {
+  if (!member.stints.empty() && !member.reserved.empty()) {
+    return *member.reserved.front().from < *member.stints.front().from ? &member.reserved.front()
+                                                                       : &member.stints.front();
+  }
+  if (!member.stints.empty()) return &member.stints.front();
+  return member.reserved.empty() ? nullptr : &member.reserved.front();
+}
+
 // One team's members of one roster, with the record each name finds; a
 // name that finds none is told on its roster line or on its first add.
 std::vector<Placed> place_team(const Registry& registry, const std::vector<Member>& members,
@@ -166,8 +177,8 @@ std::vector<Placed> place_team(const Registry& registry, const std::vector<Membe
     if (unmatched.empty()) continue;
     if (from_file) {
       findings.rosters[team * 2 + kind].push_back({numbered[m].line, unmatched});
-    } else if (!members[m].stints.empty()) {
-      findings.moves.push_back({members[m].stints.front().added_on, unmatched});
+    } else if (const Stint* first = first_stretch(members[m])) {
+      findings.moves.push_back({first->added_on, unmatched});
     }
   }
   find_doubles(placed, findings.rosters[team * 2 + kind]);
@@ -203,11 +214,15 @@ void check_league(const Registry& registry, const LeagueToCheck& league,
     find_shared(league, placed, k, findings);
   }
   for (const Move& move : league.moves) {
-    if (!last_date || move.date <= *last_date) continue;
+    if (!last_date || move.effective <= *last_date) continue;
+    const std::string when = move.effective == move.date
+                                 ? "is dated " + iso_date(move.date)
+                                 : "takes effect on " + iso_date(move.effective) +
+                                       " (the lineup day after " + iso_date(move.date) + ")";
     findings.moves.push_back(
-        {move.line, format_text("the move is dated %s, after the last box file (%s): it changes "
-                                "no game read",
-                                iso_date(move.date).c_str(), iso_date(*last_date).c_str())});
+        {move.line,
+         format_text("the move %s, after the last box file (%s): it changes no game read",
+                     when.c_str(), iso_date(*last_date).c_str())});
   }
   for (std::size_t t = 0; t < team_count; ++t) {
     print_sorted(log, league.teams[t].batting_roster, findings.rosters[t * 2]);

@@ -122,6 +122,7 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   std::vector<Move> moves;
   std::vector<MoveMessage> messages;
   if (!read_moves(options, teams, moves, messages, err)) return kExitFailure;
+  set_effective_dates(moves, league.settings.lineups);
   const std::vector<RosteredTeam> rostered = read_rosters(teams, err);
   const std::vector<TeamLedger> ledgers =
       keep_ledgers(team_rosters(rostered), moves, teams, messages);

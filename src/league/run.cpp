@@ -6,6 +6,7 @@
 
 #include "command_line/file_date.h"
 #include "command_line/option_scanner.h"
+#include "command_line/program_info.h"
 #include "command_line/program_run.h"
 #include "game/box_score_handlers.h"
 #include "league/dated_run.h"
@@ -19,15 +20,31 @@
 
 namespace scorby {
 
-void write_league_usage(std::FILE* err) {
-  write_usage_text(err,
-                   "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-s YYYYMMDD] "
-                   "[-e YYYYMMDD] [-m movesfile] boxfile [boxfile...]");
-}
-
 namespace {
 
 constexpr const char* kProgram = "scorby-league";
+constexpr const char* kSynopsis =
+    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-s YYYYMMDD] [-e YYYYMMDD] "
+    "[-m movesfile] boxfile [boxfile...]";
+constexpr const char* kLetters = "l:carws:e:m:";
+
+// What --help says of each option, as the manual's OPTIONS has them.
+constexpr OptionHelp kOptionHelp[] = {
+    {"-l leaguefile", "read the teams from leaguefile"},
+    {"-c", "write CSV instead of the standings and the reports"},
+    {"-a", "every player seen, not only the rostered ones"},
+    {"-r", "the race: the standings after every date"},
+    {"-w", "write one HTML page instead of any other output"},
+    {"-s YYYYMMDD", "the window's first date: read only box files dated on it or later"},
+    {"-e YYYYMMDD", "the window's last date: read only box files dated on it or earlier"},
+    {"-m movesfile", "read the moves ledger from movesfile"},
+};
+
+}  // namespace
+
+void write_league_usage(std::FILE* err) { write_usage_text(err, kSynopsis); }
+
+namespace {
 
 // The league's teams and settings; false, said on `err`, when there is no
 // team or a setting is wrong.
@@ -93,8 +110,7 @@ bool take_date(const char* argument, char letter, std::optional<int>& date, std:
 // The options; false after the usage text when they are wrong.
 bool read_options(int argc, const char* const* argv, OptionScanner& scanner, LeagueOptions& options,
                   std::FILE* err) {
-  for (int letter;
-       (letter = next_option(scanner, argc, argv, "l:carws:e:m:", err)) != kNoMoreOptions;) {
+  for (int letter; (letter = next_option(scanner, argc, argv, kLetters, err)) != kNoMoreOptions;) {
     bool good = true;
     switch (letter) {
       case 'l':
@@ -143,6 +159,10 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
 }
 
 int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FILE* err) {
+  if (write_info_if_asked(argc, argv, kLetters, {kProgram, kSynopsis, kOptionHelp},
+                          output.stream)) {
+    return finish_output(output, err, kProgram);
+  }
   LeagueOptions options;
   OptionScanner scanner;
   if (!read_options(argc, argv, scanner, options, err)) return kExitFailure;

@@ -38,6 +38,10 @@ StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Reco
   return shown;
 }
 
+bool holds_at_end(const Window& window, const Stint& stint) {
+  return window.last ? stint.holds(*window.last) : !stint.until;
+}
+
 template <class Record>
 RosterFigures<Record> roster_figures(const Registry& registry, const std::vector<Member>& members,
                                      const DatedRecords<Record>* dated, const Window& window) {
@@ -51,13 +55,19 @@ RosterFigures<Record> roster_figures(const Registry& registry, const std::vector
     for (const Stint& stint : member.stints) {
       if (!window.meets(stint)) continue;
       player.stints.push_back(stint_figures(player.record, dated, stint, window, sum));
-      on_at_end = on_at_end || (window.last ? stint.holds(*window.last) : !stint.until);
+      on_at_end = on_at_end || holds_at_end(window, stint);
     }
-    if (player.stints.empty()) continue;
+    bool reserved_within = false;
+    for (const Stint& stretch : member.reserved) {
+      if (!window.meets(stretch)) continue;
+      reserved_within = true;
+      player.reserved = player.reserved || holds_at_end(window, stretch);
+    }
+    if (player.stints.empty() && !reserved_within) continue;
     if (player.record != nullptr) {
       player.figures = dated != nullptr ? with_counts(*player.record, sum) : *player.record;
     }
-    player.gone = !on_at_end;
+    player.gone = !on_at_end && !player.reserved;
     players.push_back(std::move(player));
   }
   return players;
@@ -92,17 +102,18 @@ std::vector<TeamFigures> league_figures(const Registry& registry,
 }
 
 template <class Record>
-ReportLines<Record> report_lines(const RosterFigures<Record>& players, const char* mark) {
+ReportLines<Record> report_lines(const RosterFigures<Record>& players, const PlayerMarks& marks) {
   ReportLines<Record> lines;
   lines.reserve(players.size());
   for (const PlayerFigures<Record>& p : players) {
-    lines.push_back({p.player, p.record != nullptr ? &p.figures : nullptr, p.gone ? mark : ""});
+    const char* mark = p.gone ? marks.gone : (p.reserved ? marks.reserved : "");
+    lines.push_back({p.player, p.record != nullptr ? &p.figures : nullptr, mark});
   }
   return lines;
 }
 
-template ReportLines<Batter> report_lines(const RosterFigures<Batter>&, const char*);
-template ReportLines<Pitcher> report_lines(const RosterFigures<Pitcher>&, const char*);
+template ReportLines<Batter> report_lines(const RosterFigures<Batter>&, const PlayerMarks&);
+template ReportLines<Pitcher> report_lines(const RosterFigures<Pitcher>&, const PlayerMarks&);
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Each team's figures over a window of dates: for every player who was on
 // one of its rosters at some time of the window, the figures of the games
-// dated while he was on it, stint by stint.
+// dated while he was on it and active, stint by stint.
 #pragma once
 
 #include <optional>
@@ -37,8 +37,9 @@ struct PlayerFigures {
   const RosterEntry* player = nullptr;
   const Record* record = nullptr;  // the record the name finds, as the reports find it; or none
   Record figures;                  // the record, with the figures of every stint below
-  std::vector<StintFigures<Record>> stints;
-  bool gone = false;  // no longer on the team at the window's end
+  std::vector<StintFigures<Record>> stints;  // none when on reserve all the window
+  bool gone = false;                         // no longer on the team at the window's end
+  bool reserved = false;                     // on reserve at the window's end
 };
 
 template <class Record>
@@ -49,6 +50,15 @@ template <class Record>
 bool any_gone(const RosterFigures<Record>& players) {
   for (const PlayerFigures<Record>& p : players) {
     if (p.gone) return true;
+  }
+  return false;
+}
+
+// Whether a player of these is on reserve.
+template <class Record>
+bool any_reserved(const RosterFigures<Record>& players) {
+  for (const PlayerFigures<Record>& p : players) {
+    if (p.reserved) return true;
   }
   return false;
 }
@@ -81,9 +91,15 @@ std::vector<TeamFigures> league_figures(const Registry& registry,
                                         const DatedRecords<Pitcher>* pitchers,
                                         const Window& window);
 
-// The lines of a report of these players, those gone marked with `mark`.
+// How the lines of a report mark a player gone and one on reserve.
+struct PlayerMarks {
+  const char* gone = "";
+  const char* reserved = "";
+};
+
+// The lines of a report of these players, marked.
 template <class Record>
-ReportLines<Record> report_lines(const RosterFigures<Record>& players, const char* mark);
+ReportLines<Record> report_lines(const RosterFigures<Record>& players, const PlayerMarks& marks);
 
 // What the team's totals lines show.
 TeamTotals team_totals(const std::string& name, const TeamFigures& figures);

@@ -1,7 +1,7 @@
 #include "league_files/settings.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 #include "league_files/lines.h"
 #include "text/token_text.h"
@@ -16,13 +16,34 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-void take_categories(std::string_view value, LeagueSettings& settings,
-                     std::vector<std::string>& problems) {
+void read_categories_setting(std::string_view value, LeagueSettings& settings,
+                             std::vector<std::string>& problems) {
   read_categories(value, settings.categories, problems);
 }
 
-void take_name(std::string_view value, LeagueSettings& settings,
-               std::vector<std::string>& problems) {
+// "daily", or "weekly" and a day's name or its first three letters.
+void read_lineups_setting(std::string_view value, LeagueSettings& settings,
+                          std::vector<std::string>& problems) {
+  static constexpr std::array<std::string_view, 7> kDays = {
+      "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+  const std::vector<std::string_view> words = words_of(value);
+  if (words.size() == 1 && equals_folded(words[0], "daily")) {
+    settings.lineups.weekday.reset();
+    return;
+  }
+  if (words.size() == 2 && equals_folded(words[0], "weekly")) {
+    for (std::size_t d = 0; d < kDays.size(); ++d) {
+      if (equals_folded(words[1], kDays[d]) || equals_folded(words[1], kDays[d].substr(0, 3))) {
+        settings.lineups.weekday = static_cast<int>(d);
+        return;
+      }
+    }
+  }
+  problems.push_back("Lineups neither daily nor weekly and a day: " + std::string(trimmed(value)));
+}
+
+void read_name_setting(std::string_view value, LeagueSettings& settings,
+                       std::vector<std::string>& problems) {
   value = trimmed(value);
   if (value.empty()) {
     problems.emplace_back("No name given for the league");
@@ -31,16 +52,18 @@ void take_name(std::string_view value, LeagueSettings& settings,
   settings.name.assign(value);
 }
 
-// Each setting and how its value is taken: a wrong value sets nothing.
-struct Setting {
+// A setting's name and how its value is read; a value read with a
+// problem sets nothing.
+struct SettingReader {
   std::string_view name;
-  void (*take)(std::string_view value, LeagueSettings& settings,
+  void (*read)(std::string_view value, LeagueSettings& settings,
                std::vector<std::string>& problems);
 };
 
-constexpr Setting kSettings[] = {
-    {"categories", take_categories},
-    {"name", take_name},
+constexpr SettingReader kSettings[] = {
+    {"categories", read_categories_setting},
+    {"lineups", read_lineups_setting},
+    {"name", read_name_setting},
 };
 
 }  // namespace
@@ -55,8 +78,9 @@ void take_setting_line(std::string_view text, SettingsRead& read,
     problems.emplace_back("No setting name before the :");
     return;
   }
-  const auto setting = std::find_if(std::begin(kSettings), std::end(kSettings),
-                                    [&](const Setting& s) { return equals_folded(s.name, name); });
+  const SettingReader* setting =
+      std::find_if(std::begin(kSettings), std::end(kSettings),
+                   [&](const SettingReader& s) { return equals_folded(name, s.name); });
   if (setting == std::end(kSettings)) {
     problems.push_back("Unknown setting " + std::string(name));
     return;
@@ -66,7 +90,10 @@ void take_setting_line(std::string_view text, SettingsRead& read,
     return;
   }
   read.given.push_back(setting->name);
-  setting->take(text.substr(colon + 1), read.settings, problems);
+  LeagueSettings taken = read.settings;
+  const std::size_t before = problems.size();
+  setting->read(text.substr(colon + 1), taken, problems);
+  if (problems.size() == before) read.settings = std::move(taken);
 }
 
 }  // namespace scorby

@@ -1,8 +1,10 @@
 // The setting lines of a league file: a line holding a ':' (which no team
-// name holds) sets NAME: VALUE, the NAME in any case: "categories" and
-// "name" (the league's, as its standings and page are headed).
+// name holds) sets NAME: VALUE, the NAME in any case. The settings are
+// "categories", "lineups" and "name" (the league's, as its standings and
+// page are headed).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +13,16 @@
 
 namespace scorby {
 
+// When the moves take effect: "lineups: daily" (the default) on their own
+// dates, "lineups: weekly DAY" on the first DAY on or after them.
+struct Lineups {
+  std::optional<int> weekday;  // weekly: 0 for Monday to 6 for Sunday
+};
+
 struct LeagueSettings {
   Categories categories = classic_categories();
-  std::string name;  // empty: none given
+  Lineups lineups;
+  std::string name;  // the league's; empty: none given
 };
 
 bool is_setting_line(std::string_view text);

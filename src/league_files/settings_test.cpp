@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,42 @@ TEST(LeagueSettings, ALineWithAColonSetsAndAWrongOneSetsNothing) {
   take_setting_line("innings: 9", wrong, problems);
   EXPECT_EQ(problems.size(), 2u);
   EXPECT_EQ(wrong.settings.categories, classic_categories());
+}
+
+TEST(LeagueSettings, LineupsDailyOrWeeklyOnADayByNameOrItsFirstThreeLetters) {
+  struct Case {
+    const char* line;
+    std::optional<int> weekday;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"lineups: daily", std::nullopt, ""},
+      {"Lineups: weekly Monday", 0, ""},
+      {"lineups:WEEKLY sun", 6, ""},
+      {"lineups: weekly\tThursday", 3, ""},
+      {"lineups: weekly", std::nullopt, "Lineups neither daily nor weekly and a day: weekly"},
+      {"lineups: weekly Mo", std::nullopt, "Lineups neither daily nor weekly and a day: weekly Mo"},
+      {"lineups: weekly Mon Tue", std::nullopt,
+       "Lineups neither daily nor weekly and a day: weekly Mon Tue"},
+      {"lineups: daily Mon", std::nullopt, "Lineups neither daily nor weekly and a day: daily Mon"},
+  };
+  for (const Case& c : cases) {
+    SettingsRead read;
+    read.settings.lineups.weekday = 5;  // a wrong line leaves what was there
+    std::vector<std::string> problems;
+    take_setting_line(c.line, read, problems);
+    const std::optional<int> expected = *c.problem != '\0' ? std::optional(5) : c.weekday;
+    EXPECT_EQ(read.settings.lineups.weekday, expected) << c.line;
+    EXPECT_EQ(problems,
+              *c.problem != '\0' ? std::vector<std::string>{c.problem} : std::vector<std::string>{})
+        << c.line;
+  }
+  SettingsRead twice;
+  std::vector<std::string> problems;
+  take_setting_line("lineups: weekly Fri", twice, problems);
+  take_setting_line("lineups: daily", twice, problems);
+  EXPECT_EQ(problems, std::vector<std::string>{"Setting lineups given again"});
+  EXPECT_EQ(twice.settings.lineups.weekday, 4);
 }
 
 }  // namespace

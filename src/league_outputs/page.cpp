@@ -172,15 +172,15 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
   print_changes_note(race, changes, out);
 }
 
-void print_moves(const TeamLedger& ledger, const Window& window, std::FILE* out) {
-  const std::vector<const Move*> moves = moves_within(ledger, window);
+void print_moves(const LeagueFigures& league, std::size_t t, std::FILE* out) {
+  const std::vector<const Move*> moves = moves_within(league.ledgers[t], league.window);
   if (moves.empty()) {
     std::fputs("<h3>Moves</h3>\n<p>No moves</p>\n", out);
     return;
   }
   std::fputs("<h3>Moves</h3>\n<ul class=\"moves\">\n", out);
   for (const Move* move : moves) {
-    print_element("li", iso_date(move->date) + " " + move_text(*move), out);
+    print_element("li", listed_move(league, t, *move), out);
     std::fputs("\n", out);
   }
   std::fputs("</ul>\n", out);
@@ -192,16 +192,19 @@ void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
   std::fprintf(out, "<section class=\"team\" id=\"team-%zu\">\n", t + 1);
   print_element("h2", "Team " + team.team.name, out);
   std::fputs("\n", out);
-  const std::string note = gone_note(league.window);
   if (team.batting) {
-    print_batting_table(report_lines(figures.batting, kGoneMark), out);
-    if (any_gone(figures.batting)) print_note(note, out);
+    print_batting_table(report_lines(figures.batting, kPlayerMarks), out);
+    for (const std::string& note : mark_notes(figures.batting, league.window)) {
+      print_note(note, out);
+    }
   }
   if (team.pitching) {
-    print_pitching_table(report_lines(figures.pitching, kGoneMark), out);
-    if (any_gone(figures.pitching)) print_note(note, out);
+    print_pitching_table(report_lines(figures.pitching, kPlayerMarks), out);
+    for (const std::string& note : mark_notes(figures.pitching, league.window)) {
+      print_note(note, out);
+    }
   }
-  if (league.with_moves) print_moves(league.ledgers[t], league.window, out);
+  if (league.with_moves) print_moves(league, t, out);
   std::fputs("</section>\n", out);
 }
 

@@ -1,9 +1,11 @@
 #include "league_outputs/page_reports.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league_outputs/html_writer.h"
+#include "league_outputs/text_output.h"
 #include "reports/rates.h"
 #include "reports/roster_totals.h"
 
@@ -53,6 +55,7 @@ void print_row(const Cells& cells, const char* tag, const char* row_class, std::
 template <class Record>
 const char* row_class(const ReportLine<Record>& line) {
   if (line.figures == nullptr) return "missing";
+  if (std::string_view(line.mark) == kReserveMark) return "reserve";
   return *line.mark != '\0' ? "gone" : "";
 }
 

@@ -14,16 +14,14 @@ namespace scorby {
 
 namespace {
 
-void print_gone_note(const Window& window, std::FILE* out) {
-  std::fprintf(out, "%s\n", gone_note(window).c_str());
+void print_notes(const std::vector<std::string>& notes, std::FILE* out) {
+  for (const std::string& note : notes) std::fprintf(out, "%s\n", note.c_str());
 }
 
-void print_moves(const TeamLedger& ledger, const Window& window, std::FILE* out) {
-  const std::vector<const Move*> moves = moves_within(ledger, window);
+void print_moves(const LeagueFigures& league, std::size_t t, std::FILE* out) {
+  const std::vector<const Move*> moves = moves_within(league.ledgers[t], league.window);
   std::fputs(moves.empty() ? "\nNo moves\n" : "\nMoves\n", out);
-  for (const Move* move : moves) {
-    std::fprintf(out, "%s %s\n", iso_date(move->date).c_str(), move_text(*move).c_str());
-  }
+  for (const Move* move : moves) std::fprintf(out, "%s\n", listed_move(league, t, *move).c_str());
 }
 
 void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
@@ -31,14 +29,14 @@ void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
   const TeamFigures& figures = league.figures[t];
   std::fprintf(out, "Team %s\n", team.team.name.c_str());
   if (team.batting) {
-    print_batting_lines(report_lines(figures.batting, kGoneMark), out);
-    if (any_gone(figures.batting)) print_gone_note(league.window, out);
+    print_batting_lines(report_lines(figures.batting, kPlayerMarks), out);
+    print_notes(mark_notes(figures.batting, league.window), out);
   }
   if (team.pitching) {
-    print_pitching_lines(report_lines(figures.pitching, kGoneMark), out);
-    if (any_gone(figures.pitching)) print_gone_note(league.window, out);
+    print_pitching_lines(report_lines(figures.pitching, kPlayerMarks), out);
+    print_notes(mark_notes(figures.pitching, league.window), out);
   }
-  if (league.with_moves) print_moves(league.ledgers[t], league.window, out);
+  if (league.with_moves) print_moves(league, t, out);
   std::fputc('\f', out);
 }
 
@@ -68,18 +66,29 @@ void write_rows(std::FILE* out, const std::string& team, const RosterFigures<Rec
 
 }  // namespace
 
-std::string gone_note(const Window& window) {
-  std::string note = std::string(kGoneMark) + " no longer on the team";
-  if (window.last) note += " on " + iso_date(*window.last);
-  return note;
+std::vector<std::string> mark_notes(bool any_gone, bool any_reserved, const Window& window) {
+  const std::string on = window.last ? " on " + iso_date(*window.last) : "";
+  std::vector<std::string> notes;
+  if (any_gone) notes.push_back(std::string(kGoneMark) + " no longer on the team" + on);
+  if (any_reserved) notes.push_back(std::string(kReserveMark) + " on reserve" + on);
+  return notes;
 }
 
 std::vector<const Move*> moves_within(const TeamLedger& ledger, const Window& window) {
   std::vector<const Move*> moves;
   for (const Move* move : ledger.moves) {
-    if (window.holds(move->date)) moves.push_back(move);
+    if (window.holds(move->effective)) moves.push_back(move);
   }
   return moves;
+}
+
+std::string listed_move(const LeagueFigures& league, std::size_t team, const Move& move) {
+  std::vector<std::string> names;
+  names.reserve(league.teams.size());
+  for (const RosteredTeam& t : league.teams) names.push_back(t.team.name);
+  std::string text = iso_date(move.effective) + " " + move_text(move, team, names);
+  if (move.date != move.effective) text += " (dated " + iso_date(move.date) + ")";
+  return text;
 }
 
 RankedTeams ranked_teams(const LeagueFigures& league) {

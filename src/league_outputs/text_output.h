@@ -28,14 +28,29 @@ struct LeagueFigures {
   std::string_view name;    // the league's; empty: none
 };
 
-// Marks a player no longer on the team at the window's end.
+// Marks a player no longer on the team at the window's end, and one on
+// reserve at its end.
 inline constexpr const char* kGoneMark = "*";
+inline constexpr const char* kReserveMark = "+";
+inline constexpr PlayerMarks kPlayerMarks{kGoneMark, kReserveMark};
 
-// What explains the mark: "* no longer on the team on YYYY-MM-DD".
-std::string gone_note(const Window& window);
+// What explains the marks: "* no longer on the team on YYYY-MM-DD" and
+// "+ on reserve on YYYY-MM-DD", those of the marks these players have.
+std::vector<std::string> mark_notes(bool any_gone, bool any_reserved, const Window& window);
 
-// The team's moves dated inside the window, in date order.
+template <class Record>
+std::vector<std::string> mark_notes(const RosterFigures<Record>& players, const Window& window) {
+  return mark_notes(any_gone(players), any_reserved(players), window);
+}
+
+// The team's moves that take effect inside the window, in the order they
+// do.
 std::vector<const Move*> moves_within(const TeamLedger& ledger, const Window& window);
+
+// A move as the section of team `team` lists it: the date it takes
+// effect, what it does, and the date it was written for when that differs
+// ("1981-05-25 add batter Smith (dated 1981-05-21)").
+std::string listed_move(const LeagueFigures& league, std::size_t team, const Move& move);
 
 // The teams the standings rank, in the league's order, and those left out.
 struct RankedTeams {

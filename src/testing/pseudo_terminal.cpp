@@ -1,6 +1,7 @@
 #include "testing/pseudo_terminal.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>  // posix_openpt, grantpt, unlockpt, ptsname
 #include <termios.h>
 #include <unistd.h>
@@ -29,6 +30,23 @@ PseudoTerminal::PseudoTerminal() {
 PseudoTerminal::~PseudoTerminal() {
   if (terminal_ != nullptr) std::fclose(terminal_);
   if (controller_ >= 0) close(controller_);
+}
+
+std::string PseudoTerminal::read_until(const std::string& text, std::chrono::milliseconds limit) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + limit;
+  std::string got;
+  char chunk[4096];
+  while (got.find(text) == std::string::npos) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd ready{controller_, POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+    const ssize_t size = read(controller_, chunk, sizeof chunk);
+    if (size <= 0) break;
+    got.append(chunk, static_cast<std::size_t>(size));
+  }
+  return got;
 }
 
 std::string PseudoTerminal::close_and_read() {

@@ -22,6 +22,8 @@ std::string source_path(const std::string& relative) {
   return std::string(SCORBY_SOURCE_DIR) + "/" + relative;
 }
 
+std::string project_version() { return SCORBY_VERSION; }
+
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;

@@ -47,6 +47,7 @@ inline std::string progress(const std::string& name) {
 }
 
 std::string source_path(const std::string& relative);  // inside the source tree
+std::string project_version();                         // as the build names it
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& bytes);
 
