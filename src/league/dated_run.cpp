@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -98,6 +99,43 @@ void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
   }
 }
 
+// What one reading of the box files keeps; made once, never moved, for
+// the observer and the race refer to the rest.
+struct LeagueScan {
+  Registry registry;
+  DatedRecords<Batter> batters;
+  DatedRecords<Pitcher> pitchers;
+  std::optional<RaceTally> race;
+  std::optional<DatingObserver> observer;
+};
+
+// The box file words of the command line.
+struct BoxFileWords {
+  int argc = 0;
+  const char* const* argv = nullptr;
+  int first = 0;
+};
+
+// Reads the box files once, following the records the ledgers name (with
+// kRecords) and hashing the games; false, said on `err`, when a box file
+// named without wildcards cannot be opened.
+bool scan_league(const LeagueOptions& options, const std::vector<TeamLedger>& ledgers,
+                 const std::vector<std::string>& names, const Categories& categories,
+                 Following following, const BoxFileWords& words, std::FILE* err,
+                 LeagueScan& scan) {
+  for (const TeamLedger& ledger : ledgers) {
+    want_members(scan.batters, ledger.members[side_index(Side::kBatting)]);
+    want_members(scan.pitchers, ledger.members[side_index(Side::kPitching)]);
+  }
+  if (options.race || options.page) scan.race.emplace(scan.registry, ledgers, names, categories);
+  scan.observer.emplace(scan.batters, scan.pitchers, scan.race ? &*scan.race : nullptr,
+                        following);
+  // Without dates every box file is read, dated or not.
+  return scan_box_files(scan.registry, kBoxScoreHandlers, words.argc, words.argv, words.first,
+                        err, Progress::kOnTerminal, &*scan.observer,
+                        options.dated() ? dated_files(options, err) : FileFilter{});
+}
+
 }  // namespace
 
 FileFilter dated_files(const LeagueOptions& options, std::FILE* err) {
@@ -128,30 +166,39 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
       keep_ledgers(team_rosters(rostered), moves, teams, messages);
   print_messages(messages, options.moves_file, err);
 
-  DatedRecords<Batter> batters;
-  DatedRecords<Pitcher> pitchers;
-  for (const TeamLedger& ledger : ledgers) {
-    want_members(batters, ledger.members[side_index(Side::kBatting)]);
-    want_members(pitchers, ledger.members[side_index(Side::kPitching)]);
-  }
-  Registry registry;
   const Categories& categories = league.settings.categories;
   const std::vector<std::string> names = team_names(teams);
-  std::optional<RaceTally> race;
-  if (options.race || options.page) race.emplace(registry, ledgers, names, categories);
-  DatingObserver observer(batters, pitchers, race ? &*race : nullptr);
-  // Without dates every box file is read, dated or not.
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
-                      &observer, options.dated() ? dated_files(options, err) : FileFilter{})) {
+  // Without dates, a race or a page the records are not followed: the
+  // games are only hashed, and read again, following the records, when
+  // one was read twice.
+  const Following following = options.by_file() ? Following::kRecords : Following::kGamesOnly;
+  auto scan = std::make_unique<LeagueScan>();
+  if (!scan_league(options, ledgers, names, categories, following, {argc, argv, first}, err,
+                   *scan)) {
     return kExitFailure;
   }
+  print_games_read_twice(scan->observer->read_twice, err);
+  const bool read_twice = !scan->observer->read_twice.empty();
+  if (following == Following::kGamesOnly && read_twice) {
+    // The second reading says nothing that the first has not said.
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    auto again = std::make_unique<LeagueScan>();
+    const bool read = scan_league(options, ledgers, names, categories, Following::kRecords,
+                                  {argc, argv, first}, quiet != nullptr ? quiet : err, *again);
+    if (quiet != nullptr) std::fclose(quiet);
+    if (!read) return kExitFailure;
+    scan = std::move(again);
+  }
+  const Registry& registry = scan->registry;
+  std::optional<RaceTally>& race = scan->race;
   const bool dated = options.dated();
-  const Window window = dated ? window_of(options, observer) : Window{};
-  print_games_read_twice(observer.read_twice, err);
+  const Window window = dated ? window_of(options, *scan->observer) : Window{};
   say_unmatched_players(registry, rostered, ledgers, options.moves_file,
                         games_read(options, window), err);
   const std::vector<TeamFigures> figures =
-      league_figures(registry, ledgers, &batters, &pitchers, window);
+      following == Following::kRecords || read_twice
+          ? league_figures(registry, ledgers, &scan->batters, &scan->pitchers, window)
+          : league_figures(registry, ledgers, nullptr, nullptr, window);
   const LeagueFigures shown{rostered,
                             ledgers,
                             figures,

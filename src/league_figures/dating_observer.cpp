@@ -16,6 +16,7 @@ void DatingObserver::file_begun(const ScanContext& ctx) {
 // An undated file is read only when nothing is cut by date, so that its
 // date does not matter to the records' pieces.
 void DatingObserver::count_gains() {
+  if (!records_) return;
   batters_.file_ended(date_.value_or(0));
   pitchers_.file_ended(date_.value_or(0));
   if (race_ != nullptr) race_->file_read(date_, batters_.gains(), pitchers_.gains());
@@ -35,8 +36,10 @@ void DatingObserver::line_handled(const ScanContext& ctx, const TokenLine& line,
   }
   if (before != kPitchingNotes || after != kTeamLine) return;
   if (std::optional<GameReadTwice> twice = copies_.game_ended()) {
-    batters_.drop_gains();
-    pitchers_.drop_gains();
+    if (records_) {
+      batters_.drop_gains();
+      pitchers_.drop_gains();
+    }
     read_twice.push_back(std::move(*twice));
   } else {
     count_gains();
@@ -44,17 +47,18 @@ void DatingObserver::line_handled(const ScanContext& ctx, const TokenLine& line,
 }
 
 void DatingObserver::lineup_entry(const FileCursor&, const TokenLine&, const LineupEntry& entry) {
-  if (entry.batter != nullptr) batters_.credited(*entry.batter, entry.creation);
+  if (records_ && entry.batter != nullptr) batters_.credited(*entry.batter, entry.creation);
 }
 
 // Only a name entry credits anyone.
 void DatingObserver::notes_step(const FileCursor&, const TokenLine&, const NotesStep& step) {
+  if (!records_) return;
   if (step.batter != nullptr) batters_.credited(*step.batter, Creation::kFound);
   if (step.pitcher != nullptr) pitchers_.credited(*step.pitcher, Creation::kFound);
 }
 
 void DatingObserver::pitcher_line(const FileCursor&, const TokenLine&, const PitcherLine& pl) {
-  if (pl.pitcher != nullptr) pitchers_.credited(*pl.pitcher, pl.creation);
+  if (records_ && pl.pitcher != nullptr) pitchers_.credited(*pl.pitcher, pl.creation);
 }
 
 }  // namespace scorby

@@ -14,12 +14,19 @@
 
 namespace scorby {
 
+// Whether the records' figures are followed, or only the games' lines, to
+// tell the games read twice at the cost of a hash.
+enum class Following { kRecords, kGamesOnly };
+
 class DatingObserver final : public ScanObserver {
  public:
   // With a race, each file's gains are tallied for it too.
   DatingObserver(DatedRecords<Batter>& batters, DatedRecords<Pitcher>& pitchers,
-                 RaceTally* race = nullptr)
-      : batters_(batters), pitchers_(pitchers), race_(race) {}
+                 RaceTally* race = nullptr, Following following = Following::kRecords)
+      : batters_(batters),
+        pitchers_(pitchers),
+        race_(race),
+        records_(following == Following::kRecords) {}
 
   void file_begun(const ScanContext& ctx) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
@@ -39,6 +46,7 @@ class DatingObserver final : public ScanObserver {
   DatedRecords<Batter>& batters_;
   DatedRecords<Pitcher>& pitchers_;
   RaceTally* race_;
+  bool records_;
   std::optional<int> date_;  // of the file being read
   GameCopies copies_;
   long long hashed_line_ = 0;  // a line handed on is told twice, and hashed once
