@@ -121,18 +121,16 @@ struct BoxFileWords {
 // named without wildcards cannot be opened.
 bool scan_league(const LeagueOptions& options, const std::vector<TeamLedger>& ledgers,
                  const std::vector<std::string>& names, const Categories& categories,
-                 Following following, const BoxFileWords& words, std::FILE* err,
-                 LeagueScan& scan) {
+                 Following following, const BoxFileWords& words, std::FILE* err, LeagueScan& scan) {
   for (const TeamLedger& ledger : ledgers) {
     want_members(scan.batters, ledger.members[side_index(Side::kBatting)]);
     want_members(scan.pitchers, ledger.members[side_index(Side::kPitching)]);
   }
   if (options.race || options.page) scan.race.emplace(scan.registry, ledgers, names, categories);
-  scan.observer.emplace(scan.batters, scan.pitchers, scan.race ? &*scan.race : nullptr,
-                        following);
+  scan.observer.emplace(scan.batters, scan.pitchers, scan.race ? &*scan.race : nullptr, following);
   // Without dates every box file is read, dated or not.
-  return scan_box_files(scan.registry, kBoxScoreHandlers, words.argc, words.argv, words.first,
-                        err, Progress::kOnTerminal, &*scan.observer,
+  return scan_box_files(scan.registry, kBoxScoreHandlers, words.argc, words.argv, words.first, err,
+                        Progress::kOnTerminal, &*scan.observer,
                         options.dated() ? dated_files(options, err) : FileFilter{});
 }
 

@@ -100,21 +100,21 @@ std::string GameCopies::path_of(std::uint64_t file) const {
   return paths_.substr(begin, ends_[file] - begin);
 }
 
-void GameCopies::keep(std::uint64_t entry) {
+void GameCopies::keep(Shard& shard, std::uint64_t entry) {
   // Three quarters full at most.
-  if ((used_ + 1) * 4 > slots_.size() * 3) {
-    std::vector<std::uint64_t> old(slots_.size() * 2);
-    old.swap(slots_);
-    used_ = 0;
+  if ((shard.used + 1) * 4 > shard.slots.size() * 3) {
+    std::vector<std::uint64_t> old(shard.slots.size() * 2);
+    old.swap(shard.slots);
+    shard.used = 0;
     for (const std::uint64_t e : old) {
-      if (e != 0) keep(e);
+      if (e != 0) keep(shard, e);
     }
   }
-  const std::size_t mask = slots_.size() - 1;
+  const std::size_t mask = shard.slots.size() - 1;
   std::size_t at = static_cast<std::size_t>(entry >> kFileBits) & mask;
-  while (slots_[at] != 0) at = (at + 1) & mask;
-  slots_[at] = entry;
-  ++used_;
+  while (shard.slots[at] != 0) at = (at + 1) & mask;
+  shard.slots[at] = entry;
+  ++shard.used;
 }
 
 std::optional<GameReadTwice> GameCopies::game_ended() {
@@ -124,21 +124,23 @@ std::optional<GameReadTwice> GameCopies::game_ended() {
   const std::uint64_t file = ends_.size() - 1;
   if (file + 1 > kFileMask) return std::nullopt;
   const std::uint64_t high = ~kFileMask;
-  const std::size_t mask = slots_.size() - 1;
+  Shard& shard = shard_of(hash);
+  const std::vector<std::uint64_t>& slots = shard.slots;
+  const std::size_t mask = slots.size() - 1;
   std::optional<FoundGame> again;
-  for (std::size_t at = static_cast<std::size_t>(hash >> kFileBits) & mask; slots_[at] != 0;
+  for (std::size_t at = static_cast<std::size_t>(hash >> kFileBits) & mask; slots[at] != 0;
        at = (at + 1) & mask) {
-    if ((slots_[at] & high) != (hash & high)) continue;
+    if ((slots[at] & high) != (hash & high)) continue;
     // The game just read is found again in its file first: the copy a
     // hash agrees with is then compared line by line.
-    const std::string earlier_path = path_of((slots_[at] & kFileMask) - 1);
+    const std::string earlier_path = path_of((slots[at] & kFileMask) - 1);
     if (!again) again = find_game(path_of(file), team_line_, hash, high);
     const std::optional<FoundGame> earlier = find_game(earlier_path, 1, hash, high);
     if (again && earlier && earlier->lines == again->lines) {
       return GameReadTwice{{earlier_path, earlier->line}, {path_of(file), again->line}};
     }
   }
-  keep((hash & high) | (file + 1));
+  keep(shard, (hash & high) | (file + 1));
   return std::nullopt;
 }
 

@@ -2,8 +2,8 @@
 // from its team line to its umpires line, wherever they were read (a file
 // named twice, a copy of a file, a game pasted into the next day's file).
 // A game's lines are hashed as they are read, and the run keeps 8 bytes a
-// game and its file's name; games whose hashes match are read again from
-// their files and compared in full.
+// game (some 14 with the table's room) and its file's name; games whose hashes match are read again
+// from their files and compared in full.
 #pragma once
 
 #include <cstdint>
@@ -65,14 +65,21 @@ class GameCopies {
 
  private:
   std::string path_of(std::uint64_t file) const;
-  void keep(std::uint64_t entry);
+  // Open addressing in shards chosen by a hash's top bits, each grown on
+  // its own: the run never holds two copies of the whole table.
+  struct Shard {
+    std::vector<std::uint64_t> slots = std::vector<std::uint64_t>(16);
+    std::size_t used = 0;
+  };
+  static void keep(Shard& shard, std::uint64_t entry);
+  Shard& shard_of(std::uint64_t hash) { return shards_[hash >> (64 - kShardBits)]; }
 
   std::string paths_;                // the files' names, one after another
   std::vector<std::uint32_t> ends_;  // where each name ends in `paths_`
-  // Open addressing: each game as the high bits of its hash and its
-  // file's number + 1 in the low bits; 0 for an empty slot.
-  std::vector<std::uint64_t> slots_ = std::vector<std::uint64_t>(1024);
-  std::size_t used_ = 0;
+  // Each game as the high bits of its hash and its file's number + 1 in
+  // the low bits; 0 for an empty slot.
+  static constexpr int kShardBits = 8;
+  std::vector<Shard> shards_ = std::vector<Shard>(std::size_t{1} << kShardBits);
   std::optional<GameHash> reading_;  // of the game being read
   long long team_line_ = 0;          // of the game being read
 };
