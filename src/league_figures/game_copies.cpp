@@ -81,8 +81,7 @@ std::optional<FoundGame> find_game(const std::string& path, long long from, std:
 }
 
 void GameCopies::file_begun(std::string_view path) {
-  paths_ += path;
-  ends_.push_back(static_cast<std::uint32_t>(paths_.size()));
+  paths_.push_back(path);
   reading_.reset();
 }
 
@@ -95,49 +94,56 @@ void GameCopies::game_line(std::string_view raw) {
   if (reading_) reading_->add(raw);
 }
 
-std::string GameCopies::path_of(std::uint64_t file) const {
-  const std::size_t begin = file == 0 ? 0 : ends_[file - 1];
-  return paths_.substr(begin, ends_[file] - begin);
-}
-
 void GameCopies::keep(Shard& shard, std::uint64_t entry) {
-  // Three quarters full at most.
-  if ((shard.used + 1) * 4 > shard.slots.size() * 3) {
-    std::vector<std::uint64_t> old(shard.slots.size() * 2);
-    old.swap(shard.slots);
-    shard.used = 0;
-    for (const std::uint64_t e : old) {
-      if (e != 0) keep(shard, e);
+  shard.recent.push_back(entry);
+  if (shard.recent.size() < kRecent) return;
+  std::sort(shard.recent.begin(), shard.recent.end());
+  std::vector<std::uint64_t>& sorted = shard.sorted;
+  const std::size_t before = sorted.size();
+  const std::size_t after = before + shard.recent.size();
+  // Grown by an eighth at a time: little room unused, and few blocks of
+  // other sizes left behind.
+  if (sorted.capacity() < after) sorted.reserve(after + after / 8);
+  sorted.resize(after);
+  // Merged in place from the back, the largest first.
+  std::size_t from = before;
+  std::size_t recent = shard.recent.size();
+  for (std::size_t to = after; recent > 0; --to) {
+    if (from > 0 && sorted[from - 1] > shard.recent[recent - 1]) {
+      sorted[to - 1] = sorted[--from];
+    } else {
+      sorted[to - 1] = shard.recent[--recent];
     }
   }
-  const std::size_t mask = shard.slots.size() - 1;
-  std::size_t at = static_cast<std::size_t>(entry >> kFileBits) & mask;
-  while (shard.slots[at] != 0) at = (at + 1) & mask;
-  shard.slots[at] = entry;
-  ++shard.used;
+  shard.recent.clear();
 }
 
 std::optional<GameReadTwice> GameCopies::game_ended() {
-  if (!reading_ || ends_.empty()) return std::nullopt;
+  if (!reading_ || paths_.size() == 0) return std::nullopt;
   const std::uint64_t hash = reading_->value;
   reading_.reset();
-  const std::uint64_t file = ends_.size() - 1;
+  const std::uint64_t file = paths_.size() - 1;
   if (file + 1 > kFileMask) return std::nullopt;
   const std::uint64_t high = ~kFileMask;
   Shard& shard = shard_of(hash);
-  const std::vector<std::uint64_t>& slots = shard.slots;
-  const std::size_t mask = slots.size() - 1;
+  // The games a hash agrees with, those of the sorted list side by side.
+  std::vector<std::uint64_t> agreeing;
+  for (auto it = std::lower_bound(shard.sorted.begin(), shard.sorted.end(), hash & high);
+       it != shard.sorted.end() && (*it & high) == (hash & high); ++it) {
+    agreeing.push_back(*it);
+  }
+  for (const std::uint64_t e : shard.recent) {
+    if ((e & high) == (hash & high)) agreeing.push_back(e);
+  }
   std::optional<FoundGame> again;
-  for (std::size_t at = static_cast<std::size_t>(hash >> kFileBits) & mask; slots[at] != 0;
-       at = (at + 1) & mask) {
-    if ((slots[at] & high) != (hash & high)) continue;
+  for (const std::uint64_t e : agreeing) {
     // The game just read is found again in its file first: the copy a
     // hash agrees with is then compared line by line.
-    const std::string earlier_path = path_of((slots[at] & kFileMask) - 1);
-    if (!again) again = find_game(path_of(file), team_line_, hash, high);
+    const std::string earlier_path = paths_[(e & kFileMask) - 1];
+    if (!again) again = find_game(paths_[file], team_line_, hash, high);
     const std::optional<FoundGame> earlier = find_game(earlier_path, 1, hash, high);
     if (again && earlier && earlier->lines == again->lines) {
-      return GameReadTwice{{earlier_path, earlier->line}, {path_of(file), again->line}};
+      return GameReadTwice{{earlier_path, earlier->line}, {paths_[file], again->line}};
     }
   }
   keep(shard, (hash & high) | (file + 1));

@@ -2,7 +2,7 @@
 // from its team line to its umpires line, wherever they were read (a file
 // named twice, a copy of a file, a game pasted into the next day's file).
 // A game's lines are hashed as they are read, and the run keeps 8 bytes a
-// game (some 14 with the table's room) and its file's name; games whose hashes match are read again
+// game and its file's name, front-coded; games whose hashes match are read again
 // from their files and compared in full.
 #pragma once
 
@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "text/front_coded.h"
 
 namespace scorby {
 
@@ -64,21 +66,21 @@ class GameCopies {
   std::optional<GameReadTwice> game_ended();
 
  private:
-  std::string path_of(std::uint64_t file) const;
-  // Open addressing in shards chosen by a hash's top bits, each grown on
-  // its own: the run never holds two copies of the whole table.
+  // The games in shards chosen by a hash's top bits, each a sorted list
+  // and the few games kept since it was last sorted: 8 bytes a game, and
+  // a list grows a shard at a time.
   struct Shard {
-    std::vector<std::uint64_t> slots = std::vector<std::uint64_t>(16);
-    std::size_t used = 0;
+    std::vector<std::uint64_t> sorted;
+    std::vector<std::uint64_t> recent;
   };
+  static constexpr int kShardBits = 8;
+  static constexpr std::size_t kRecent = 32;
   static void keep(Shard& shard, std::uint64_t entry);
   Shard& shard_of(std::uint64_t hash) { return shards_[hash >> (64 - kShardBits)]; }
 
-  std::string paths_;                // the files' names, one after another
-  std::vector<std::uint32_t> ends_;  // where each name ends in `paths_`
+  FrontCodedNames paths_;  // of the files, in the order read
   // Each game as the high bits of its hash and its file's number + 1 in
-  // the low bits; 0 for an empty slot.
-  static constexpr int kShardBits = 8;
+  // the low bits.
   std::vector<Shard> shards_ = std::vector<Shard>(std::size_t{1} << kShardBits);
   std::optional<GameHash> reading_;  // of the game being read
   long long team_line_ = 0;          // of the game being read
