@@ -94,30 +94,6 @@ void GameCopies::game_line(std::string_view raw) {
   if (reading_) reading_->add(raw);
 }
 
-void GameCopies::keep(Shard& shard, std::uint64_t entry) {
-  shard.recent.push_back(entry);
-  if (shard.recent.size() < kRecent) return;
-  std::sort(shard.recent.begin(), shard.recent.end());
-  std::vector<std::uint64_t>& sorted = shard.sorted;
-  const std::size_t before = sorted.size();
-  const std::size_t after = before + shard.recent.size();
-  // Grown by an eighth at a time: little room unused, and few blocks of
-  // other sizes left behind.
-  if (sorted.capacity() < after) sorted.reserve(after + after / 8);
-  sorted.resize(after);
-  // Merged in place from the back, the largest first.
-  std::size_t from = before;
-  std::size_t recent = shard.recent.size();
-  for (std::size_t to = after; recent > 0; --to) {
-    if (from > 0 && sorted[from - 1] > shard.recent[recent - 1]) {
-      sorted[to - 1] = sorted[--from];
-    } else {
-      sorted[to - 1] = shard.recent[--recent];
-    }
-  }
-  shard.recent.clear();
-}
-
 std::optional<GameReadTwice> GameCopies::game_ended() {
   if (!reading_ || paths_.size() == 0) return std::nullopt;
   const std::uint64_t hash = reading_->value;
@@ -125,18 +101,8 @@ std::optional<GameReadTwice> GameCopies::game_ended() {
   const std::uint64_t file = paths_.size() - 1;
   if (file + 1 > kFileMask) return std::nullopt;
   const std::uint64_t high = ~kFileMask;
-  Shard& shard = shard_of(hash);
-  // The games a hash agrees with, those of the sorted list side by side.
-  std::vector<std::uint64_t> agreeing;
-  for (auto it = std::lower_bound(shard.sorted.begin(), shard.sorted.end(), hash & high);
-       it != shard.sorted.end() && (*it & high) == (hash & high); ++it) {
-    agreeing.push_back(*it);
-  }
-  for (const std::uint64_t e : shard.recent) {
-    if ((e & high) == (hash & high)) agreeing.push_back(e);
-  }
   std::optional<FoundGame> again;
-  for (const std::uint64_t e : agreeing) {
+  for (const std::uint64_t e : games_.agreeing(hash, high)) {
     // The game just read is found again in its file first: the copy a
     // hash agrees with is then compared line by line.
     const std::string earlier_path = paths_[(e & kFileMask) - 1];
@@ -146,7 +112,7 @@ std::optional<GameReadTwice> GameCopies::game_ended() {
       return GameReadTwice{{earlier_path, earlier->line}, {paths_[file], again->line}};
     }
   }
-  keep(shard, (hash & high) | (file + 1));
+  games_.insert((hash & high) | (file + 1));
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league_figures/hash_shards.h"
 #include "text/front_coded.h"
 
 namespace scorby {
@@ -66,22 +67,10 @@ class GameCopies {
   std::optional<GameReadTwice> game_ended();
 
  private:
-  // The games in shards chosen by a hash's top bits, each a sorted list
-  // and the few games kept since it was last sorted: 8 bytes a game, and
-  // a list grows a shard at a time.
-  struct Shard {
-    std::vector<std::uint64_t> sorted;
-    std::vector<std::uint64_t> recent;
-  };
-  static constexpr int kShardBits = 8;
-  static constexpr std::size_t kRecent = 32;
-  static void keep(Shard& shard, std::uint64_t entry);
-  Shard& shard_of(std::uint64_t hash) { return shards_[hash >> (64 - kShardBits)]; }
-
   FrontCodedNames paths_;  // of the files, in the order read
   // Each game as the high bits of its hash and its file's number + 1 in
   // the low bits.
-  std::vector<Shard> shards_ = std::vector<Shard>(std::size_t{1} << kShardBits);
+  HashShards games_;
   std::optional<GameHash> reading_;  // of the game being read
   long long team_line_ = 0;          // of the game being read
 };

@@ -11,8 +11,9 @@ namespace {
 // Every name comes back as given, against a plain list: names that share
 // much, nothing, all of one another, none at all, and long ones.
 TEST(FrontCodedNames, GivesBackEveryNameAsAPlainListWould) {
-  std::vector<std::string> plain = {"", "al19810601.box", "al19810602.box", "al19810602.box",
-                                    "al1981", "nl19810601.box", "", "x"};
+  std::vector<std::string> plain = {
+      "", "al19810601.box", "al19810602.box", "al19810602.box", "al1981", "nl19810601.box", "",
+      "x"};
   for (int d = 1; d <= 40; ++d) plain.push_back("season/al198106" + std::to_string(d) + ".box");
   plain.push_back(std::string(300, 'a'));
   plain.push_back(std::string(299, 'a') + "b");
