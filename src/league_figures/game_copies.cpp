@@ -33,11 +33,10 @@ std::uint64_t bytes_word(std::string_view bytes) {
 void GameHash::add(std::string_view raw) {
   const std::string_view line = compared(raw);
   const std::size_t tail = line.size() > 8 ? line.size() - 8 : 0;
-  for (const std::uint64_t part :
-       {std::uint64_t{line.size()}, bytes_word(line), bytes_word(line.substr(tail))}) {
-    value = (value ^ part) * 0x9E3779B97F4A7C15ULL;
-    value ^= value >> 29;
-  }
+  // One round a line: the scan reads every line of a long run.
+  value ^= bytes_word(line.substr(tail)) + (std::uint64_t{line.size()} << 48);
+  value *= 0x9E3779B97F4A7C15ULL;
+  value ^= value >> 29;
 }
 
 std::optional<FoundGame> find_game(const std::string& path, long long from, std::uint64_t hash,

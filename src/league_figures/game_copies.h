@@ -31,9 +31,9 @@ struct GameReadTwice {
 };
 
 // The hash of a game's lines, a line at a time: of each, its length and
-// its first and last eight bytes, for two games differ there in some line
-// (a batter's figures, the line score); a carriage return ending a line
-// is left out.
+// its last eight bytes, for two games differ there in some line (a
+// batter's figures, the line score's runs); a carriage return ending a
+// line is left out.
 struct GameHash {
   std::uint64_t value = 0;
   void add(std::string_view raw);

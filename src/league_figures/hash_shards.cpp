@@ -28,10 +28,49 @@ void HashShards::insert(std::uint64_t entry) {
   shard.recent.clear();
 }
 
+namespace {
+
+// std::lower_bound for entries spread evenly (hashes): the first guess is
+// where the key's bits put it, a step or two of a cache line from the
+// answer, and the search widens from there. A plain binary search of a
+// large shard misses the cache at nearly every step.
+std::vector<std::uint64_t>::const_iterator first_not_below(const std::vector<std::uint64_t>& sorted,
+                                                           std::uint64_t key, int shard_bits) {
+  const std::size_t n = sorted.size();
+  if (n == 0) return sorted.end();
+  // The key's place below its shard's bits, as a fraction of 2^32, times n.
+  const std::uint64_t within = (key << shard_bits) >> 32;
+  std::size_t guess = static_cast<std::size_t>((within * n) >> 32);
+  std::size_t low = 0;
+  std::size_t high = n;
+  // Widen from the guess until the key is bracketed, then halve.
+  for (std::size_t step = 8;; step *= 2) {
+    if (sorted[guess] < key) {
+      low = guess + 1;
+      if (low >= high || n - guess <= step || sorted[guess + step] >= key) {
+        high = std::min(high, guess + step + 1);
+        break;
+      }
+      guess += step;
+    } else {
+      high = guess;
+      if (guess <= step || sorted[guess - step] < key) {
+        low = guess > step ? guess - step : 0;
+        break;
+      }
+      guess -= step;
+    }
+  }
+  return std::lower_bound(sorted.begin() + static_cast<std::ptrdiff_t>(low),
+                          sorted.begin() + static_cast<std::ptrdiff_t>(std::min(high, n)), key);
+}
+
+}  // namespace
+
 std::vector<std::uint64_t> HashShards::agreeing(std::uint64_t key, std::uint64_t mask) const {
   const Shard& shard = shard_of(key);
   std::vector<std::uint64_t> found;
-  for (auto it = std::lower_bound(shard.sorted.begin(), shard.sorted.end(), key & mask);
+  for (auto it = first_not_below(shard.sorted, key & mask, kShardBits);
        it != shard.sorted.end() && (*it & mask) == (key & mask); ++it) {
     found.push_back(*it);
   }

@@ -19,8 +19,8 @@ TEST(HashShards, FindsWhatAPlainListFinds) {
   HashShards shards;
   std::vector<std::uint64_t> plain;
   for (int i = 0; i < 40000; ++i) {
-    const std::uint64_t hash = i % 10 == 0 && !plain.empty() ? plain[random() % plain.size()]
-                                                             : random();
+    const std::uint64_t hash =
+        i % 10 == 0 && !plain.empty() ? plain[random() % plain.size()] : random();
     const std::uint64_t entry = (hash & kHigh) | static_cast<std::uint64_t>(i + 1);
     shards.insert(entry);
     plain.push_back(entry);
