@@ -16,28 +16,7 @@ namespace {
 constexpr int kFileBits = 24;  // a run of more files tells no copy in the later ones
 constexpr std::uint64_t kFileMask = (std::uint64_t{1} << kFileBits) - 1;
 
-std::string_view compared(std::string_view raw) {
-  if (raw.ends_with('\r')) raw.remove_suffix(1);
-  return raw;
-}
-
-// Up to eight bytes as a number.
-std::uint64_t bytes_word(std::string_view bytes) {
-  std::uint64_t word = 0;
-  std::memcpy(&word, bytes.data(), std::min<std::size_t>(bytes.size(), 8));
-  return word;
-}
-
 }  // namespace
-
-void GameHash::add(std::string_view raw) {
-  const std::string_view line = compared(raw);
-  const std::size_t tail = line.size() > 8 ? line.size() - 8 : 0;
-  // One round a line: the scan reads every line of a long run.
-  value ^= bytes_word(line.substr(tail)) + (std::uint64_t{line.size()} << 48);
-  value *= 0x9E3779B97F4A7C15ULL;
-  value ^= value >> 29;
-}
 
 std::optional<FoundGame> find_game(const std::string& path, long long from, std::uint64_t hash,
                                    std::uint64_t mask) {
@@ -66,7 +45,7 @@ std::optional<FoundGame> find_game(const std::string& path, long long from, std:
     }
     if (!game) continue;
     game_hash.add(line.raw);
-    game->lines.emplace_back(compared(line.raw));
+    game->lines.emplace_back(compared_line(line.raw));
     if (line.token(1) != "UMPIRES") continue;
     if (game->line >= from && (game_hash.value & mask) == (hash & mask)) {
       found = std::move(game);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,13 +31,31 @@ struct GameReadTwice {
   GamePlace again;
 };
 
+// A line as two copies of a game are compared: a carriage return ending
+// it (a copy saved with DOS line ends) left out.
+inline std::string_view compared_line(std::string_view raw) {
+  return raw.ends_with('\r') ? raw.substr(0, raw.size() - 1) : raw;
+}
+
 // The hash of a game's lines, a line at a time: of each, its length and
 // its last eight bytes, for two games differ there in some line (a
 // batter's figures, the line score's runs); a carriage return ending a
 // line is left out.
 struct GameHash {
   std::uint64_t value = 0;
-  void add(std::string_view raw);
+  // In the header: the scan adds every line of a long run.
+  void add(std::string_view raw) {
+    const std::string_view line = compared_line(raw);
+    std::uint64_t tail = 0;
+    if (line.size() >= 8) {
+      std::memcpy(&tail, line.data() + line.size() - 8, 8);  // one load
+    } else if (!line.empty()) {
+      std::memcpy(&tail, line.data(), line.size());
+    }
+    value ^= tail + (std::uint64_t{line.size()} << 48);
+    value *= 0x9E3779B97F4A7C15ULL;
+    value ^= value >> 29;
+  }
 };
 
 // A game found again in a box file: its team line and its lines with a
