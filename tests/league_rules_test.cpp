@@ -224,10 +224,14 @@ class CapLeague : public ::testing::Test {
  protected:
   void SetUp() override {
     const int pike[] = {6, 6, 9};
+    // Each day's game has umpires of its own: a game whose every line is
+    // another's is one game read twice, which the league counts once.
+    const char* umpires[] = {"Ferrand", "Garcia", "Hollis"};
     for (int d = 0; d < 3; ++d) {
-      dir_.write("al1981060" + std::to_string(d + 1) + ".box",
-                 game({4, 4, 4, 4}, {1, 0, 0, 0}, {{"Pike (W,1-0)", pike[d], 4, 1, 1, 3}},
-                      {{"Quin (L,0-1)", 3, 2, 2, 1, 1}}));
+      std::string text = game({4, 4, 4, 4}, {1, 0, 0, 0}, {{"Pike (W,1-0)", pike[d], 4, 1, 1, 3}},
+                              {{"Quin (L,0-1)", 3, 2, 2, 1, 1}});
+      text.replace(text.rfind("Ferrand"), 7, umpires[d]);
+      dir_.write("al1981060" + std::to_string(d + 1) + ".box", text);
     }
     dir_.write("batters.Aces", "Abel\n");
     dir_.write("pitchers.Aces", "Pike\n");

@@ -158,7 +158,7 @@ std::vector<std::string> names_of(const LeagueFigures& league,
 void print_league(const LeagueFigures& league, std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
   const std::vector<Standing> standings = final_standings(league, ranked);
-  print_standings(out, standings, league.categories, ranked.left_out,
+  print_standings(out, standings, league.categories, ranked.left_out, league.name,
                   rule_notes(league, standings));
   std::fputc('\f', out);
   if (league.with_gaps) print_gaps(final_gaps(league, ranked), league.categories, out);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league_figures/free_agents.h"
@@ -39,6 +40,7 @@ struct LeagueFigures {
   LeagueRules rules;
   const FreeAgents* free_agents = nullptr;  // -f: their section after the teams'
   bool with_gaps = false;  // what it takes to gain a point: a page of its own, or the CSV
+  std::string_view name;   // the league's; empty: none
 };
 
 // "Free agents", and the window's last date when it has one.
