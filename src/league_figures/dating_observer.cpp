@@ -34,7 +34,9 @@ void DatingObserver::line_handled(const ScanContext& ctx, const TokenLine& line,
   const long long number = ctx.file.line_number;
   if (before == kTeamLine && after == kBattingLines) copies_.game_begun(number);
   if (number != hashed_line_) {
-    copies_.game_line(line.raw);
+    const bool in_pitching =
+        before == kPitchingLines || before == kPitchingNotes || after == kPitchingNotes;
+    copies_.game_line(line, in_pitching);
     hashed_line_ = number;
   }
   if (before != kPitchingNotes || after != kTeamLine) return;

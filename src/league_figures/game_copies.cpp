@@ -7,14 +7,20 @@
 #include "scan/game_header.h"
 #include "text/line_reader.h"
 #include "text/text_file.h"
-#include "text/token_line.h"
 
 namespace scorby {
 
 namespace {
 
-constexpr int kFileBits = 24;  // a run of more files tells no copy in the later ones
+constexpr int kFileBits = 20;  // a run of more files tells no copy in the later ones
 constexpr std::uint64_t kFileMask = (std::uint64_t{1} << kFileBits) - 1;
+// An entry holds the hash's top bits above its file's number.
+constexpr int kHashShift = 64 - HashShards::kEntryBits;
+constexpr std::uint64_t kHashKept = ~((std::uint64_t{1} << (kHashShift + kFileBits)) - 1);
+
+std::uint64_t entry_of(std::uint64_t hash, std::uint64_t file) {
+  return ((hash & kHashKept) >> kHashShift) | file;
+}
 
 }  // namespace
 
@@ -44,9 +50,11 @@ std::optional<FoundGame> find_game(const std::string& path, long long from, std:
       }
     }
     if (!game) continue;
-    game_hash.add(line.raw);
     game->lines.emplace_back(compared_line(line.raw));
-    if (line.token(1) != "UMPIRES") continue;
+    if (line.token(1) != "UMPIRES") {
+      game_hash.add(line.raw);
+      continue;
+    }
     if (game->line >= from && (game_hash.value & mask) == (hash & mask)) {
       found = std::move(game);
       break;
@@ -68,8 +76,10 @@ void GameCopies::game_begun(long long line) {
   team_line_ = line;
 }
 
-void GameCopies::game_line(std::string_view raw) {
-  if (reading_) reading_->add(raw);
+void GameCopies::game_line(const TokenLine& line, bool in_pitching) {
+  if (!reading_ || (in_pitching && line.token(1) == "UMPIRES")) return;
+  reading_->add(line.raw);
+  if (in_pitching) games_.prefetch(entry_of(reading_->value, 0));
 }
 
 std::optional<GameReadTwice> GameCopies::game_ended() {
@@ -78,19 +88,19 @@ std::optional<GameReadTwice> GameCopies::game_ended() {
   reading_.reset();
   const std::uint64_t file = paths_.size() - 1;
   if (file + 1 > kFileMask) return std::nullopt;
-  const std::uint64_t high = ~kFileMask;
+  const std::uint64_t high = entry_of(kHashKept, 0);
   std::optional<FoundGame> again;
-  for (const std::uint64_t e : games_.agreeing(hash, high)) {
+  for (const std::uint64_t e : games_.agreeing(entry_of(hash, 0), high)) {
     // The game just read is found again in its file first: the copy a
     // hash agrees with is then compared line by line.
     const std::string earlier_path = paths_[(e & kFileMask) - 1];
-    if (!again) again = find_game(paths_[file], team_line_, hash, high);
-    const std::optional<FoundGame> earlier = find_game(earlier_path, 1, hash, high);
+    if (!again) again = find_game(paths_[file], team_line_, hash, kHashKept);
+    const std::optional<FoundGame> earlier = find_game(earlier_path, 1, hash, kHashKept);
     if (again && earlier && earlier->lines == again->lines) {
       return GameReadTwice{{earlier_path, earlier->line}, {paths_[file], again->line}};
     }
   }
-  games_.insert((hash & high) | (file + 1));
+  games_.insert(entry_of(hash, file + 1));
   return std::nullopt;
 }
 

@@ -1,8 +1,9 @@
 // The games of a league's run, to tell a game read twice: the same lines
 // from its team line to its umpires line, wherever they were read (a file
 // named twice, a copy of a file, a game pasted into the next day's file).
-// A game's lines are hashed as they are read, and the run keeps 8 bytes a
-// game and its file's name, front-coded; games whose hashes match are read again
+// A game's lines are hashed as they are read, and the run keeps 5 bytes a
+// game (30 bits of its hash and its file's number) and its file's name,
+// front-coded; games whose hashes match are read again
 // from their files and compared in full.
 #pragma once
 
@@ -15,6 +16,7 @@
 
 #include "league_figures/hash_shards.h"
 #include "text/front_coded.h"
+#include "text/token_line.h"
 
 namespace scorby {
 
@@ -37,10 +39,11 @@ inline std::string_view compared_line(std::string_view raw) {
   return raw.ends_with('\r') ? raw.substr(0, raw.size() - 1) : raw;
 }
 
-// The hash of a game's lines, a line at a time: of each, its length and
-// its last eight bytes, for two games differ there in some line (a
-// batter's figures, the line score's runs); a carriage return ending a
-// line is left out.
+// The hash of a game's lines before its umpires line, a line at a time:
+// of each, its length and its last eight bytes, for two games differ there
+// in some line (a batter's figures, the line score's runs); a carriage
+// return ending a line is left out. The umpires line is left out so that
+// the game can be looked up while it is read.
 struct GameHash {
   std::uint64_t value = 0;
   // In the header: the scan adds every line of a long run.
@@ -78,17 +81,18 @@ class GameCopies {
   // A box file is being read, from its first line.
   void file_begun(std::string_view path);
   // The team line `line` begins a game; each of its lines with a token is
-  // told once, in order, up to its umpires line, which ends it.
+  // told once, in order, up to its umpires line, which ends it. A line of
+  // its pitching is told as such: the game's place in the list of games
+  // is then asked of the memory ahead of its end.
   void game_begun(long long line);
-  void game_line(std::string_view raw);
+  void game_line(const TokenLine& line, bool in_pitching);
   // The game just read, when it was read before: both places. The copy
   // read first is kept.
   std::optional<GameReadTwice> game_ended();
 
  private:
   FrontCodedNames paths_;  // of the files, in the order read
-  // Each game as the high bits of its hash and its file's number + 1 in
-  // the low bits.
+  // Each game as the high bits of its hash above its file's number + 1.
   HashShards games_;
   std::optional<GameHash> reading_;  // of the game being read
   long long team_line_ = 0;          // of the game being read

@@ -1,30 +1,44 @@
-// A large set of 64-bit entries, looked up by their high bits: in shards
-// chosen by the top bits, each a sorted list and the few entries added
-// since it was last sorted. 8 bytes an entry and little room to spare, and
-// the set grows a shard at a time, never copied whole.
+// A large set of entries of 50 bits, looked up by their high bits: in
+// shards chosen by the top 10 bits, each a sorted list of the other 40
+// bits in 5 bytes an entry, and the few entries added since it was last
+// sorted. A list is held in blocks of one size, added as it grows and never
+// moved, so that the heap holds no room freed by a list outgrowing it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace scorby {
 
 class HashShards {
  public:
+  static constexpr int kEntryBits = 50;
+  static constexpr int kShardBits = 10;
+
+  // `entry` is below 2^kEntryBits.
   void insert(std::uint64_t entry);
-  // Every entry whose bits under `mask` are those of `key`: first those
+  // Every entry whose bits under `mask` (which keeps the top kShardBits)
+  // are those of `key`: first those
   // sorted, in order, then the latest, as added.
   std::vector<std::uint64_t> agreeing(std::uint64_t key, std::uint64_t mask) const;
+  // Asks the memory for where `key` would be looked up, ahead of agreeing.
+  void prefetch(std::uint64_t key) const;
 
  private:
-  static constexpr int kShardBits = 8;
-  static constexpr std::size_t kRecent = 32;
+  static constexpr int kStoredBits = kEntryBits - kShardBits;
+  static constexpr std::size_t kRecent = 16;
   struct Shard {
-    std::vector<std::uint64_t> sorted;
-    std::vector<std::uint64_t> recent;
+    std::vector<std::unique_ptr<std::uint8_t[]>> blocks;  // of the sorted list
+    std::size_t sorted = 0;                               // entries in the blocks
+    std::array<std::uint64_t, kRecent> recent{};
+    std::size_t recent_count = 0;
   };
-  const Shard& shard_of(std::uint64_t key) const { return shards_[key >> (64 - kShardBits)]; }
+  static std::size_t shard_index(std::uint64_t entry) {
+    return static_cast<std::size_t>(entry >> kStoredBits);
+  }
 
   std::vector<Shard> shards_ = std::vector<Shard>(std::size_t{1} << kShardBits);
 };

@@ -10,23 +10,33 @@
 namespace scorby {
 namespace {
 
-// Against a plain list: many entries, so that every shard is sorted and
+// Against a plain list: many entries, so that shards are sorted and
 // merged many times, some of them sharing their high bits (a file's games
 // with one hash), looked up as entries and as keys of none.
 TEST(HashShards, FindsWhatAPlainListFinds) {
-  constexpr std::uint64_t kHigh = ~std::uint64_t{0xFFFFFF};
+  constexpr std::uint64_t kEntries = (std::uint64_t{1} << HashShards::kEntryBits) - 1;
+  constexpr std::uint64_t kHigh = kEntries & ~std::uint64_t{0xFFFFF};
   std::mt19937_64 random(7);
   HashShards shards;
   std::vector<std::uint64_t> plain;
+  // Two thirds of the entries in three shards, so that their lists take
+  // many blocks.
+  constexpr int kBelowShard = HashShards::kEntryBits - HashShards::kShardBits;
+  const auto fresh = [&](int i) {
+    const std::uint64_t spread = random() & kEntries;
+    if (i % 3 == 0) return spread;
+    const std::uint64_t crowded = random() % 3;
+    return (spread & ((std::uint64_t{1} << kBelowShard) - 1)) | (crowded << kBelowShard);
+  };
   for (int i = 0; i < 40000; ++i) {
     const std::uint64_t hash =
-        i % 10 == 0 && !plain.empty() ? plain[random() % plain.size()] : random();
+        i % 10 == 0 && !plain.empty() ? plain[random() % plain.size()] : fresh(i);
     const std::uint64_t entry = (hash & kHigh) | static_cast<std::uint64_t>(i + 1);
     shards.insert(entry);
     plain.push_back(entry);
   }
   for (int i = 0; i < 2000; ++i) {
-    const std::uint64_t key = i % 2 == 0 ? plain[random() % plain.size()] : random();
+    const std::uint64_t key = i % 2 == 0 ? plain[random() % plain.size()] : fresh(i);
     std::vector<std::uint64_t> expected;
     for (const std::uint64_t e : plain) {
       if ((e & kHigh) == (key & kHigh)) expected.push_back(e);
