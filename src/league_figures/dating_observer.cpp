@@ -34,9 +34,7 @@ void DatingObserver::line_handled(const ScanContext& ctx, const TokenLine& line,
   const long long number = ctx.file.line_number;
   if (before == kTeamLine && after == kBattingLines) copies_.game_begun(number);
   if (number != hashed_line_) {
-    const bool in_pitching =
-        before == kPitchingLines || before == kPitchingNotes || after == kPitchingNotes;
-    copies_.game_line(line, in_pitching);
+    copies_.game_line(line.raw);
     hashed_line_ = number;
   }
   if (before != kPitchingNotes || after != kTeamLine) return;

@@ -7,6 +7,7 @@
 #include "scan/game_header.h"
 #include "text/line_reader.h"
 #include "text/text_file.h"
+#include "text/token_line.h"
 
 namespace scorby {
 
@@ -50,11 +51,9 @@ std::optional<FoundGame> find_game(const std::string& path, long long from, std:
       }
     }
     if (!game) continue;
+    game_hash.add(line.raw);
     game->lines.emplace_back(compared_line(line.raw));
-    if (line.token(1) != "UMPIRES") {
-      game_hash.add(line.raw);
-      continue;
-    }
+    if (line.token(1) != "UMPIRES") continue;
     if (game->line >= from && (game_hash.value & mask) == (hash & mask)) {
       found = std::move(game);
       break;
@@ -76,10 +75,8 @@ void GameCopies::game_begun(long long line) {
   team_line_ = line;
 }
 
-void GameCopies::game_line(const TokenLine& line, bool in_pitching) {
-  if (!reading_ || (in_pitching && line.token(1) == "UMPIRES")) return;
-  reading_->add(line.raw);
-  if (in_pitching) games_.prefetch(entry_of(reading_->value, 0));
+void GameCopies::game_line(std::string_view raw) {
+  if (reading_) reading_->add(raw);
 }
 
 std::optional<GameReadTwice> GameCopies::game_ended() {

@@ -16,7 +16,6 @@
 
 #include "league_figures/hash_shards.h"
 #include "text/front_coded.h"
-#include "text/token_line.h"
 
 namespace scorby {
 
@@ -39,11 +38,10 @@ inline std::string_view compared_line(std::string_view raw) {
   return raw.ends_with('\r') ? raw.substr(0, raw.size() - 1) : raw;
 }
 
-// The hash of a game's lines before its umpires line, a line at a time:
-// of each, its length and its last eight bytes, for two games differ there
-// in some line (a batter's figures, the line score's runs); a carriage
-// return ending a line is left out. The umpires line is left out so that
-// the game can be looked up while it is read.
+// The hash of a game's lines, a line at a time: of each, its length and
+// its last eight bytes, for two games differ there in some line (a
+// batter's figures, the line score's runs); a carriage return ending a
+// line is left out.
 struct GameHash {
   std::uint64_t value = 0;
   // In the header: the scan adds every line of a long run.
@@ -81,11 +79,9 @@ class GameCopies {
   // A box file is being read, from its first line.
   void file_begun(std::string_view path);
   // The team line `line` begins a game; each of its lines with a token is
-  // told once, in order, up to its umpires line, which ends it. A line of
-  // its pitching is told as such: the game's place in the list of games
-  // is then asked of the memory ahead of its end.
+  // told once, in order, up to its umpires line, which ends it.
   void game_begun(long long line);
-  void game_line(const TokenLine& line, bool in_pitching);
+  void game_line(std::string_view raw);
   // The game just read, when it was read before: both places. The copy
   // read first is kept.
   std::optional<GameReadTwice> game_ended();

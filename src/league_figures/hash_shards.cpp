@@ -131,11 +131,4 @@ std::vector<std::uint64_t> HashShards::agreeing(std::uint64_t key, std::uint64_t
   return found;
 }
 
-void HashShards::prefetch(std::uint64_t key) const {
-  const Shard& shard = shards_[shard_index(key)];
-  const Packed sorted{shard.blocks, shard.sorted};
-  if (sorted.size == 0) return;
-  __builtin_prefetch(place(shard.blocks, guess_of(sorted, key & kStoredMask)));
-}
-
 }  // namespace scorby

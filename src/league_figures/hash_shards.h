@@ -24,8 +24,6 @@ class HashShards {
   // are those of `key`: first those
   // sorted, in order, then the latest, as added.
   std::vector<std::uint64_t> agreeing(std::uint64_t key, std::uint64_t mask) const;
-  // Asks the memory for where `key` would be looked up, ahead of agreeing.
-  void prefetch(std::uint64_t key) const;
 
  private:
   static constexpr int kStoredBits = kEntryBits - kShardBits;

@@ -26,13 +26,14 @@ namespace scorby {
 class CapTally {
  public:
   // `registry` is the one the scan fills, `ledgers` the teams'; both must
-  // outlive the tally. `innings` is the cap. Every so many files what
-  // can no longer count is let go.
+  // outlive the tally. `innings` is the cap. Every so many reads what
+  // can no longer count is let go: a league's run tells each game, some
+  // six a file, and a compaction goes through every followed pitcher.
   CapTally(const Registry& registry, const std::vector<TeamLedger>& ledgers, long long innings,
-           std::size_t files_between_compactions = 1024);
+           std::size_t files_between_compactions = 8192);
 
-  // A box file of this date has been read: what the followed pitchers
-  // gained in it.
+  // A box file of this date, or one of its games, has been read: what the
+  // followed pitchers gained in it.
   void file_read(int date, const std::vector<DatedRecords<Pitcher>::Gain>& gains);
 
   // After the scan: the date each team reached the cap, in the ledgers'

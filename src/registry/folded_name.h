@@ -34,7 +34,8 @@ inline std::uint64_t load4(const char* p) {
 
 // The first n (at most 8) bytes at p as a little-endian word, read without
 // touching a byte past them. Overlapping loads, so no store goes between.
-inline std::uint64_t load_upto8(const char* p, std::size_t n) {
+// Inlined as fold_name is.
+[[gnu::always_inline]] inline std::uint64_t load_upto8(const char* p, std::size_t n) {
   if (n >= 8) return load8(p);
   if (n >= 4) return load4(p) | (load4(p + n - 4) << (8 * (n - 4)));
   std::uint64_t w = 0;

@@ -70,8 +70,9 @@ struct TokenLine {
   // token: empty text, equal to no keyword and no name. The first byte of
   // a token the line holds may always be read, even of an empty one: the
   // plain splitter makes none, and the full tokenizer ends every token it
-  // writes with a NUL.
-  std::string_view token(int i) const {
+  // writes with a NUL. Inlined wherever it is called, as link-time
+  // optimisation would otherwise make it a call in a larger program.
+  [[gnu::always_inline]] std::string_view token(int i) const {
     if (i < 1 || i > count) return {};
     const TokenPlace place = places[static_cast<std::size_t>(i - 1)];
     return {base + place.at, place.size};
