@@ -34,7 +34,6 @@ Every line is laid out so that scorby reads the corpus without a single diagnost
 
 import argparse
 import datetime
-import itertools
 import multiprocessing
 import os
 import random
@@ -586,18 +585,18 @@ def write_season(task):
     """Writes one season's box files, or only those up to the one that reaches `budget` bytes
     when it is not None; returns each file's name and size and the season's figures of every
     batter and pitcher."""
-    out, seed, index, crlf, budget = task
+    out, seed, index, crlf, budget, leagues, season_days = task
     names, teams, umpires = POOL
     rng = random.Random(f"{seed}:season:{index}")
     season = Season(rng, names, teams)
     start = datetime.date(FIRST_YEAR + index, *SEASON_START)
     newline = "\r\n" if crlf else "\n"
     written = []
-    for day in range(SEASON_DAYS):
+    for day in range(season_days):
         date = start + datetime.timedelta(days=day)
         for league_index, league in enumerate(LEAGUES):
             games = pairings(rng, league_index)
-            if not games:
+            if not games or league[1] not in leagues:
                 continue
             lines = [league[0], ""]
             for visiting, home in games:
@@ -658,7 +657,18 @@ def main(argv):
                         help="batters named in the batting roster (half as many pitchers)")
     parser.add_argument("--jobs", type=int, default=1, help="seasons written at once")
     parser.add_argument("--crlf", action="store_true", help="end lines with CR LF")
+    parser.add_argument("--leagues", choices=("al", "nl", "both"), default="both",
+                        help="the leagues whose box files are written")
+    parser.add_argument("--season-days", type=int, default=SEASON_DAYS,
+                        help="days of each season, from 5 April")
+    parser.add_argument("--seasons", type=int,
+                        help="seasons at most (the corpus ends there if it is short of the size)")
     args = parser.parse_args(argv)
+    if not 1 <= args.season_days <= SEASON_DAYS:
+        parser.error(f"--season-days must be from 1 to {SEASON_DAYS}")
+    if args.seasons is not None and args.seasons < 1:
+        parser.error("--seasons must be positive")
+    leagues = ("al", "nl") if args.leagues == "both" else (args.leagues,)
     if args.players < MIN_PLAYERS:
         parser.error(f"--players must be at least {MIN_PLAYERS} (ten per club)")
     if args.megabytes <= 0:
@@ -673,18 +683,21 @@ def main(argv):
     target = int(args.megabytes * 1_000_000)
     total = 0
 
+    last_season = args.seasons if args.seasons is not None else sys.maxsize
+
     def task(index, budget):
-        return (args.out, args.seed, index, args.crlf, budget)
+        return (args.out, args.seed, index, args.crlf, budget, leagues, args.season_days)
 
     def seasons():
         if args.jobs <= 1:
-            for index in itertools.count():
+            for index in range(last_season):
                 yield write_season(task(index, target - total))
         else:
             with multiprocessing.get_context("fork").Pool(
                     args.jobs, initializer=share_pool, initargs=(pool,)) as workers:
-                for first in itertools.count(0, args.jobs):
-                    batch = [task(index, None) for index in range(first, first + args.jobs)]
+                for first in range(0, last_season, args.jobs):
+                    batch = [task(index, None)
+                             for index in range(first, min(first + args.jobs, last_season))]
                     yield from workers.map(write_season, batch, chunksize=1)
 
     kept, batting, pitching = set(), {}, {}

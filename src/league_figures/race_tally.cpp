@@ -54,11 +54,11 @@ std::vector<Holder> holders_of_side(const std::vector<TeamLedger>& ledgers, Side
   return holders;
 }
 
-// The counts of one side of a team's sums, the others 0.
-Counts counts_in(const std::int64_t* sums, const std::vector<std::size_t>& slots) {
-  Counts counts{};
-  for (std::size_t k = 0; k < slots.size(); ++k) counts[slots[k]] = sums[k];
-  return counts;
+// One side of a team's sums, in place: every other counter 0.
+template <class Record>
+void set_sums(Record& record, const std::int64_t* sums, const std::vector<std::size_t>& slots) {
+  record = Record{};
+  for (std::size_t k = 0; k < slots.size(); ++k) set_count(record, slots[k], sums[k]);
 }
 
 }  // namespace
@@ -149,11 +149,10 @@ void RaceTally::totals_of(const std::vector<std::int64_t>& sums,
   for (std::size_t t = 0; t < names_.size(); ++t) {
     const std::int64_t* team = sums.data() + t * team_width_;
     TeamTotals& totals_of_team = totals[t];
-    totals_of_team.name = names_[t];
-    totals_of_team.batting.sums = with_counts(Batter{}, counts_in(team, batting_.slots));
+    if (totals_of_team.name != names_[t]) totals_of_team.name = names_[t];
+    set_sums(totals_of_team.batting.sums, team, batting_.slots);
     totals_of_team.batting.rates = batting_rates(totals_of_team.batting.sums);
-    totals_of_team.pitching.sums =
-        with_counts(Pitcher{}, counts_in(team + pitching_.offset, pitching_.slots));
+    set_sums(totals_of_team.pitching.sums, team + pitching_.offset, pitching_.slots);
     totals_of_team.pitching.rates = pitching_rates(totals_of_team.pitching.sums);
   }
 }

@@ -9,45 +9,37 @@ namespace scorby {
 
 namespace {
 
-// A team's place in a category: the teams that rank last come after all
-// others, and among the rest the larger key is the better.
-struct Placing {
-  bool last = false;
-  double key = 0.0;
-  bool operator==(const Placing&) const = default;
-  bool better_than(const Placing& other) const {
-    if (last != other.last) return !last;
-    return key > other.key;
-  }
-};
-
-Placing placing(const TeamTotals& t, const Category& category) {
-  if (ranks_last(category, t)) return {true, 0.0};
-  const double value = category.value(t);
-  return {false, category.better == Better::kLower ? -value : value};
-}
-
 // Gives each team its doubled points in one category: the places p to q
 // (from 1) of a group of tied teams share n - p + 1 down to n - q + 1.
-// Each team's place is worked out once: the race ranks the teams on every
-// date.
-void award(std::vector<Standing>& standings, const Category& category, std::size_t column) {
-  const int n = static_cast<int>(standings.size());
-  std::vector<Placing> places;
-  places.reserve(standings.size());
-  for (const Standing& s : standings) places.push_back(placing(*s.team, category));
-  std::vector<std::size_t> order(standings.size());
-  std::iota(order.begin(), order.end(), 0);
+// The teams that rank last come after all others, and among the rest the
+// larger key is the better; each team's key is worked out once.
+void award(const std::vector<const TeamTotals*>& teams, const Category& category,
+           std::size_t column, CategoryPoints& points) {
+  const std::size_t n = teams.size();
+  for (std::size_t t = 0; t < n; ++t) {
+    const TeamTotals& team = *teams[t];
+    points.last[t] = ranks_last(category, team) ? 1 : 0;
+    const double value = points.last[t] != 0 ? 0.0 : category.value(team);
+    points.keys[t] = category.better == Better::kLower ? -value : value;
+  }
+  const auto better = [&](std::size_t a, std::size_t b) {
+    if (points.last[a] != points.last[b]) return points.last[a] == 0;
+    return points.keys[a] > points.keys[b];
+  };
+  const auto same = [&](std::size_t a, std::size_t b) {
+    return points.last[a] == points.last[b] && points.keys[a] == points.keys[b];
+  };
+  std::iota(points.order.begin(), points.order.end(), 0);
   // Tied teams share their points whatever their order among themselves.
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return places[a].better_than(places[b]); });
-  for (std::size_t first = 0; first < order.size();) {
+  std::sort(points.order.begin(), points.order.end(), better);
+  const int size = static_cast<int>(n);
+  for (std::size_t first = 0; first < n;) {
     std::size_t end = first + 1;
-    while (end < order.size() && places[order[end]] == places[order[first]]) ++end;
+    while (end < n && same(points.order[end], points.order[first])) ++end;
     const int p = static_cast<int>(first) + 1;
     const int q = static_cast<int>(end);
     for (std::size_t i = first; i < end; ++i) {
-      standings[order[i]].half_points[column] = 2 * n - p - q + 2;
+      points.half_points[points.order[i] * points.categories + column] = 2 * size - p - q + 2;
     }
     first = end;
   }
@@ -57,22 +49,40 @@ double points(int half_points) { return half_points / 2.0; }
 
 }  // namespace
 
+void award_points(const std::vector<const TeamTotals*>& teams, const Categories& categories,
+                  CategoryPoints& points) {
+  const std::size_t n = teams.size();
+  points.categories = categories.size();
+  points.half_points.resize(n * categories.size());
+  points.keys.resize(n);
+  points.last.resize(n);
+  points.order.resize(n);
+  for (std::size_t c = 0; c < categories.size(); ++c) award(teams, *categories[c], c, points);
+  points.total_half_points.assign(n, 0);
+  for (std::size_t t = 0; t < n; ++t) {
+    const int* row = points.half_points.data() + t * categories.size();
+    points.total_half_points[t] = std::accumulate(row, row + categories.size(), 0);
+  }
+}
+
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
                                  const Categories& categories) {
+  std::vector<const TeamTotals*> of_teams;
+  of_teams.reserve(teams.size());
+  for (const TeamTotals& team : teams) of_teams.push_back(&team);
+  CategoryPoints points;
+  award_points(of_teams, categories, points);
   std::vector<Standing> standings;
   standings.reserve(teams.size());
-  for (const TeamTotals& team : teams) {
-    standings.push_back({&team, std::vector<int>(categories.size()), 0, 0});
-  }
-  for (std::size_t c = 0; c < categories.size(); ++c) award(standings, *categories[c], c);
-  for (Standing& s : standings) {
-    s.total_half_points = std::accumulate(s.half_points.begin(), s.half_points.end(), 0);
+  for (std::size_t t = 0; t < teams.size(); ++t) {
+    const auto row = points.half_points.begin() +
+                     static_cast<std::ptrdiff_t>(t * categories.size());
+    standings.push_back({&teams[t], std::vector<int>(row, row + static_cast<std::ptrdiff_t>(
+                                                                   categories.size())),
+                         points.total_half_points[t], 0});
   }
   std::stable_sort(standings.begin(), standings.end(), [](const Standing& a, const Standing& b) {
-    if (a.total_half_points != b.total_half_points) {
-      return a.total_half_points > b.total_half_points;
-    }
-    return a.team->name < b.team->name;
+    return stands_above(a.total_half_points, a.team->name, b.total_half_points, b.team->name);
   });
   for (std::size_t i = 0; i < standings.size(); ++i) {
     const bool tied = i > 0 && standings[i].total_half_points == standings[i - 1].total_half_points;

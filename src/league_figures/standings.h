@@ -20,6 +20,31 @@ struct Standing {
   int rank = 0;  // 1 for the most points; teams with the same total share a rank
 };
 
+// Each team's doubled points in every category and in all, as the
+// standings give them. The buffers are kept between calls, so that the
+// race, which ranks the teams on every date, allocates nothing per date.
+struct CategoryPoints {
+  std::size_t categories = 0;
+  std::vector<int> half_points;        // team by team, a category after another
+  std::vector<int> total_half_points;  // by team
+  std::vector<double> keys;            // scratch: one category's key of each team
+  std::vector<char> last;              // scratch: whether the team ranks last in it
+  std::vector<std::size_t> order;      // scratch: the teams, best first
+};
+
+// The points of `teams` (any number, in any order) in `categories`, by
+// the rules of rank_teams.
+void award_points(const std::vector<const TeamTotals*>& teams, const Categories& categories,
+                  CategoryPoints& points);
+
+// Whether a team stands above another in the standings: more points, then
+// its name first.
+inline bool stands_above(int half_points, const std::string& name, int other_half_points,
+                         const std::string& other_name) {
+  if (half_points != other_half_points) return half_points > other_half_points;
+  return name < other_name;
+}
+
 // In each category the best of n teams gets n points and the worst 1; a
 // team without an out pitched ranks last where its category says so.
 // Teams are compared on the values the totals lines print, unrounded. The
