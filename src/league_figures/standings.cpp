@@ -1,6 +1,7 @@
 #include "league_figures/standings.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "league_figures/category_values.h"
@@ -9,37 +10,37 @@ namespace scorby {
 
 namespace {
 
+// The key a team ranks by in a category, the larger the better: a team
+// that ranks last below every value (the values are finite).
+double rank_key(const Category& category, const TeamTotals& team) {
+  if (ranks_last(category, team)) return -std::numeric_limits<double>::infinity();
+  const double value = category.value(team);
+  return category.better == Better::kLower ? -value : value;
+}
+
 // Gives each team its doubled points in one category: the places p to q
 // (from 1) of a group of tied teams share n - p + 1 down to n - q + 1.
-// The teams that rank last come after all others, and among the rest the
-// larger key is the better; each team's key is worked out once.
+// Tied teams share their points whatever their order among themselves.
+// Each team's key is worked out once, and the sort starts from the order
+// of the call before: the race ranks on every date, and from one date to
+// the next the order changes little.
 void award(const std::vector<const TeamTotals*>& teams, const Category& category,
            std::size_t column, CategoryPoints& points) {
   const std::size_t n = teams.size();
-  for (std::size_t t = 0; t < n; ++t) {
-    const TeamTotals& team = *teams[t];
-    points.last[t] = ranks_last(category, team) ? 1 : 0;
-    const double value = points.last[t] != 0 ? 0.0 : category.value(team);
-    points.keys[t] = category.better == Better::kLower ? -value : value;
-  }
-  const auto better = [&](std::size_t a, std::size_t b) {
-    if (points.last[a] != points.last[b]) return points.last[a] == 0;
-    return points.keys[a] > points.keys[b];
-  };
-  const auto same = [&](std::size_t a, std::size_t b) {
-    return points.last[a] == points.last[b] && points.keys[a] == points.keys[b];
-  };
-  std::iota(points.order.begin(), points.order.end(), 0);
-  // Tied teams share their points whatever their order among themselves.
-  std::sort(points.order.begin(), points.order.end(), better);
   const int size = static_cast<int>(n);
+  double* keys = points.keys.data();
+  for (std::size_t t = 0; t < n; ++t) keys[t] = rank_key(category, *teams[t]);
+  int* half_points = points.half_points.data() + column;
+  const std::size_t stride = points.categories;
+  std::size_t* order = points.order.data() + column * n;
+  std::sort(order, order + n, [&](std::size_t a, std::size_t b) { return keys[a] > keys[b]; });
   for (std::size_t first = 0; first < n;) {
     std::size_t end = first + 1;
-    while (end < n && same(points.order[end], points.order[first])) ++end;
+    while (end < n && keys[order[end]] == keys[order[first]]) ++end;
     const int p = static_cast<int>(first) + 1;
     const int q = static_cast<int>(end);
     for (std::size_t i = first; i < end; ++i) {
-      points.half_points[points.order[i] * points.categories + column] = 2 * size - p - q + 2;
+      half_points[order[i] * stride] = 2 * size - p - q + 2;
     }
     first = end;
   }
@@ -55,8 +56,14 @@ void award_points(const std::vector<const TeamTotals*>& teams, const Categories&
   points.categories = categories.size();
   points.half_points.resize(n * categories.size());
   points.keys.resize(n);
-  points.last.resize(n);
-  points.order.resize(n);
+  if (points.teams != n || points.order.size() != n * categories.size()) {
+    points.teams = n;
+    points.order.resize(n * categories.size());
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+      std::iota(points.order.begin() + static_cast<std::ptrdiff_t>(c * n),
+                points.order.begin() + static_cast<std::ptrdiff_t>((c + 1) * n), 0);
+    }
+  }
   for (std::size_t c = 0; c < categories.size(); ++c) award(teams, *categories[c], c, points);
   points.total_half_points.assign(n, 0);
   for (std::size_t t = 0; t < n; ++t) {

@@ -24,12 +24,12 @@ struct Standing {
 // standings give them. The buffers are kept between calls, so that the
 // race, which ranks the teams on every date, allocates nothing per date.
 struct CategoryPoints {
+  std::size_t teams = 0;
   std::size_t categories = 0;
   std::vector<int> half_points;        // team by team, a category after another
   std::vector<int> total_half_points;  // by team
   std::vector<double> keys;            // scratch: one category's key of each team
-  std::vector<char> last;              // scratch: whether the team ranks last in it
-  std::vector<std::size_t> order;      // scratch: the teams, best first
+  std::vector<std::size_t> order;      // each category's teams, best first at the last call
 };
 
 // The points of `teams` (any number, in any order) in `categories`, by
