@@ -107,13 +107,16 @@ const std::int32_t* RaceTally::row_at(std::size_t row) const {
 template <class Record>
 void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                           const std::vector<typename DatedRecords<Record>::Gain>& gains) {
+  const std::size_t* slots = side.slots.data();
+  const std::size_t count = side.slots.size();
   for (const auto& gain : gains) {
-    for (const std::size_t h : holders_of(side, *gain.record)) {
-      const Holder& holder = side.holders[h];
-      if (!holds(holder.member->stints, date)) continue;
-      std::int32_t* sums = row + holder.team * team_width_ + side.offset;
-      for (std::size_t k = 0; k < side.slots.size(); ++k) {
-        sums[k] = saturated(sums[k] + gain.counts[side.slots[k]]);
+    const TargetSpan span = targets_of(side, *gain.record);
+    for (std::uint32_t i = span.begin; i < span.end; ++i) {
+      const Target& target = side.targets[i];
+      if (!holds(*target.stints, date)) continue;
+      std::int32_t* sums = row + target.offset;
+      for (std::size_t k = 0; k < count; ++k) {
+        sums[k] = saturated(sums[k] + gain.counts[slots[k]]);
       }
     }
   }
@@ -124,21 +127,22 @@ void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
 // lines of its names that name no record yet are looked up, and those
 // that name it are its holders for good.
 template <class Record>
-const std::vector<std::size_t>& RaceTally::holders_of(SideTally<Record>& side,
-                                                      const Record& record) {
+RaceTally::TargetSpan RaceTally::targets_of(SideTally<Record>& side, const Record& record) {
   if (const std::uint32_t* at = side.holders_of.find(&record)) return side.by_record[*at];
-  std::vector<std::size_t> found;
-  for (std::size_t h = 0; h < side.holders.size(); ++h) {
-    Holder& holder = side.holders[h];
+  TargetSpan span{static_cast<std::uint32_t>(side.targets.size()), 0};
+  for (Holder& holder : side.holders) {
     if (holder.record == nullptr && holder.first == record.folded_first &&
         holder.last == record.folded_last) {
       holder.record = rostered_record<Record>(registry_, holder.member->player);
     }
-    if (holder.record == &record) found.push_back(h);
+    if (holder.record == &record) {
+      side.targets.push_back({holder.team * team_width_ + side.offset, &holder.member->stints});
+    }
   }
+  span.end = static_cast<std::uint32_t>(side.targets.size());
   side.holders_of.insert(&record, static_cast<std::uint32_t>(side.by_record.size()));
-  side.by_record.push_back(std::move(found));
-  return side.by_record.back();
+  side.by_record.push_back(span);
+  return span;
 }
 
 // The teams' totals as their totals lines would show them: the race's

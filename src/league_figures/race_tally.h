@@ -54,20 +54,32 @@ class RaceTally {
     FoldedName first, last;
     const void* record = nullptr;  // the record the line names, once there is one
   };
+  // A holder of a record, as its gains are added: where his team's sums
+  // of the side stand in a row, and his stints.
+  struct Target {
+    std::size_t offset = 0;
+    const std::vector<Stint>* stints = nullptr;
+  };
+  // The targets of one record: targets[begin] up to targets[end].
+  struct TargetSpan {
+    std::uint32_t begin = 0;
+    std::uint32_t end = 0;
+  };
   template <class Record>
   struct SideTally {
     std::vector<std::size_t> slots;  // the counts kept, in the counts' order
     std::size_t offset = 0;          // of the side's sums in a team's
     std::vector<Holder> holders;
     PointerIndex holders_of;  // a record's place in `by_record`
-    std::vector<std::vector<std::size_t>> by_record;
+    std::vector<TargetSpan> by_record;
+    std::vector<Target> targets;  // each record's in one run, in the holders' order
   };
 
   template <class Record>
   void add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                  const std::vector<typename DatedRecords<Record>::Gain>& gains);
   template <class Record>
-  const std::vector<std::size_t>& holders_of(SideTally<Record>& side, const Record& record);
+  TargetSpan targets_of(SideTally<Record>& side, const Record& record);
   std::int32_t* row_of(int date);
   const std::int32_t* row_at(std::size_t row) const;
   void totals_of(const std::vector<std::int64_t>& sums, std::vector<TeamTotals>& totals) const;
