@@ -1,6 +1,8 @@
 #include "league_figures/standings.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 
@@ -98,12 +100,20 @@ std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
   return standings;
 }
 
-// Without a floating-point conversion: the race writes one for every team
-// and date.
+// Without a floating-point conversion or a string of its own: the race
+// writes one for every team and date.
+void append_points_text(std::string& text, int half_points) {
+  if (half_points < 0) text += '-';
+  char digits[16];
+  char* end = std::to_chars(digits, digits + sizeof digits, std::abs(half_points / 2)).ptr;
+  text.append(digits, static_cast<std::size_t>(end - digits));
+  text += half_points % 2 != 0 ? ".5" : ".0";
+}
+
 std::string points_text(int half_points) {
-  const int whole = half_points / 2;
-  std::string text = half_points < 0 && whole == 0 ? "-0" : std::to_string(whole);
-  return text + (half_points % 2 != 0 ? ".5" : ".0");
+  std::string text;
+  append_points_text(text, half_points);
+  return text;
 }
 
 std::string points_change_text(int half_points) {

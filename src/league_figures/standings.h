@@ -52,8 +52,9 @@ inline bool stands_above(int half_points, const std::string& name, int other_hal
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams,
                                  const Categories& categories);
 
-// Doubled points as the standings print them: "9.5".
+// Doubled points as the standings print them: "9.5"; or appended to `text`.
 std::string points_text(int half_points);
+void append_points_text(std::string& text, int half_points);
 
 // A change of doubled points with its sign: "+1.5", "-2.0", "0.0".
 std::string points_change_text(int half_points);

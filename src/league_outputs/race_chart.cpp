@@ -1,6 +1,7 @@
 #include "league_outputs/race_chart.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -104,7 +105,9 @@ void append_tenths(std::string& text, double value) {
   long tenths = std::lround(value * 10);
   if (tenths < 0) text += '-';
   tenths = std::labs(tenths);
-  text += std::to_string(tenths / 10);
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, tenths / 10).ptr;
+  text.append(digits, static_cast<std::size_t>(end - digits));
   text += '.';
   text += static_cast<char>('0' + tenths % 10);
 }

@@ -46,11 +46,13 @@ void print_race_table(const RacePoints& points, const std::vector<std::string>& 
   std::fputc('\n', out);
   // A line in one write: a league's race has a line for every date.
   std::string line;
+  std::string total;
   for (std::size_t d = 0; d < points.dates.size(); ++d) {
     line = date_text(points.dates[d]);
     line.resize(kDateWidth, ' ');
     for (std::size_t i = 0; i < widths.size(); ++i) {
-      const std::string total = points_text(points.half_points[d][points.final_order[i]]);
+      total.clear();
+      append_points_text(total, points.half_points[d][points.final_order[i]]);
       line.append(1 + widths[i] - std::min<std::size_t>(total.size(), widths[i]), ' ');
       line += total;
     }
