@@ -112,15 +112,16 @@ void append_tenths(std::string& text, double value) {
   text += static_cast<char>('0' + tenths % 10);
 }
 
-// A team's line, from the first date to the last, and a dot at its end.
-void print_line(const ChartFrame& f, const RacePoints& points, std::size_t team,
-                const std::string& name, std::FILE* out) {
+// A team's line, from the first date to the last (`xs` are the dates'),
+// and a dot at its end.
+void print_line(const ChartFrame& f, const RacePoints& points, const std::vector<double>& xs,
+                std::size_t team, const std::string& name, std::FILE* out) {
   const std::string colour = team_colour(team);
   std::string line = "<polyline class=\"team\" data-team=\"" + html_text(name) + "\" stroke=\"" +
                      colour + "\" points=\"";
   for (std::size_t d = 0; d < points.dates.size(); ++d) {
     if (d > 0) line += ' ';
-    append_tenths(line, x_of(f, day_of(points.dates[d])));
+    append_tenths(line, xs[d]);
     line += ',';
     append_tenths(line, y_of(f, points.half_points[d][team]));
   }
@@ -207,9 +208,13 @@ void print_race_chart(const RacePoints& points, const std::vector<std::string>& 
                "role=\"img\" aria-label=\"Total points by date\">\n",
                kWidth, kHeight, kWidth, kHeight);
   print_axes(frame, points, out);
+  // Each date's place on the axis, worked once for all the lines.
+  std::vector<double> xs;
+  xs.reserve(points.dates.size());
+  for (const std::optional<int>& date : points.dates) xs.push_back(x_of(frame, day_of(date)));
   // The leader's line drawn last, over the others.
   for (auto team = points.final_order.rbegin(); team != points.final_order.rend(); ++team) {
-    print_line(frame, points, *team, names[*team], out);
+    print_line(frame, points, xs, *team, names[*team], out);
   }
   print_end_labels(frame, points, names, out);
   std::fputs("</svg>\n<figcaption>\n", out);
