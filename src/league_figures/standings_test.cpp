@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "league_figures/category_values.h"
 #include "reports/rates.h"
 
 namespace scorby {
@@ -108,6 +111,90 @@ TEST(Standings, InningsRankOnOutsAndStrikeoutsPerNineWithoutOutsLast) {
                                            {"Jay", 1, {4, 8}},
                                            {"Ike", 4, {2, 2}},
                                        }));
+}
+
+// The points of one category by their definition: a team's places run
+// from one after those better than it to the last of those level with it.
+std::vector<int> plain_points(const std::vector<TeamTotals>& teams, const Category& category) {
+  // Those that rank last all tie.
+  const auto key = [&](const TeamTotals& t) {
+    if (ranks_last(category, t)) return std::pair<int, double>(0, 0.0);
+    const double value = category.value(t);
+    return std::pair<int, double>(1, category.better == Better::kLower ? -value : value);
+  };
+  const int n = static_cast<int>(teams.size());
+  std::vector<int> points;
+  for (const TeamTotals& team : teams) {
+    int better = 0;
+    int level = 0;
+    for (const TeamTotals& other : teams) {
+      const auto a = key(other);
+      const auto b = key(team);
+      better += a.first > b.first || (a.first == b.first && a.second > b.second) ? 1 : 0;
+      level += a == b ? 1 : 0;
+    }
+    const int p = better + 1;
+    const int q = better + level;
+    points.push_back(2 * n - p - q + 2);
+  }
+  return points;
+}
+
+// Small figures, so that teams tie often, and now and then no out pitched.
+TeamTotals random_team(std::mt19937& random, int serial) {
+  const auto pick = [&](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
+  TeamTotals t;
+  t.name = "T" + std::to_string(serial);
+  Batter& b = t.batting.sums;
+  b.ab = pick(6);
+  b.h = pick(b.ab);
+  b.hr = pick(2);
+  b.bi = pick(3);
+  b.sb = pick(2);
+  b.cs = pick(1);
+  b.r = pick(3);
+  b.bb = pick(2);
+  b.doubles = pick(1);
+  t.batting.rates = batting_rates(b);
+  Pitcher& p = t.pitching.sums;
+  p.w = pick(1);
+  p.sv = pick(1);
+  p.so = pick(4);
+  p.er = pick(3);
+  p.h = pick(4);
+  p.bb = pick(2);
+  const int outs = pick(4);
+  p.ip_whole = outs / 3;
+  p.ip_thirds = outs % 3;
+  t.pitching.rates = pitching_rates(p);
+  return t;
+}
+
+// The race awards the points of every date in one CategoryPoints, its
+// sort starting from the order of the date before: the same points as
+// the definition gives, as the teams' figures change and their number too.
+TEST(Standings, PointsAwardedDateAfterDateAsDefined) {
+  std::mt19937 random(7);
+  Categories categories;
+  for (const Category& c : every_category()) categories.push_back(&c);
+  CategoryPoints points;
+  for (const std::size_t size : {12u, 12u, 12u, 1u, 5u, 12u, 40u, 40u, 3u}) {
+    std::vector<TeamTotals> teams;
+    for (std::size_t t = 0; t < size; ++t) teams.push_back(random_team(random, static_cast<int>(t)));
+    std::vector<const TeamTotals*> of_teams;
+    for (const TeamTotals& t : teams) of_teams.push_back(&t);
+    award_points(of_teams, categories, points);
+    std::vector<int> totals(size, 0);
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+      const std::vector<int> expected = plain_points(teams, *categories[c]);
+      for (std::size_t t = 0; t < size; ++t) {
+        EXPECT_EQ(points.half_points[t * categories.size() + c], expected[t])
+            << size << " teams, " << categories[c]->name << ", team " << t;
+        totals[t] += expected[t];
+      }
+    }
+    EXPECT_EQ(points.total_half_points, totals) << size << " teams";
+  }
 }
 
 TEST(Standings, PointsAndTheirChangesWithOneDecimal) {
