@@ -49,42 +49,56 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
              "19810601 Aces add batter\n"
              "19810601 Aces add batter NL\n"
              "19810610 Bats drop batter Sutcliffe\n"
-             "19810601 Cubs add pitcher Tamsin\n");
+             "19810601 Cubs add pitcher Tamsin\n"
+             "19810601 Aces activate batter Pellham\n"
+             "19810601 Bats reserve batter Okafor\n"
+             "19810602 Cubs add batter Danfort\n"  // on reserve from the day he came: told there
+             "19810602 Cubs reserve batter Danfort\n");
   const RunResult r = run({"-l", "league", "-m", "moves", "*.box"});
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(
       r.out,
-      "extra.box: no date in its name: scorby-league -m does not read it\n"
+      "extra.box: no date in its name: scorby-league -m does not read it [undated-file]\n"
       "pitchers.Cubs: cannot be opened (No such file or directory): scorby prints no pitching "
-      "report\n"
+      "report [roster-unopened]\n"
       "batters.Aces:2: \"Quary\" matches no batter in the games: the report prints dashes for "
-      "him; closest: Quarry (TOR)\n"
+      "him; closest: Quarry (TOR) [roster-name]\n"
       "batters.Aces:3: \"pellham\" is the player of line 1 too: he counts twice in the team's "
-      "totals\n"
+      "totals [roster-twice]\n"
       "batters.Aces:4: \"Moravek\" matches no batter in the games: the report prints dashes for "
-      "him; closest: J Moravec (TOR)\n"
+      "him; closest: J Moravec (TOR) [roster-name]\n"
       "batters.Bats:1: \"Pellham\" is on the roster of Aces too from the first day on: his games "
-      "count for both teams\n"
+      "count for both teams [two-teams]\n"
       "moves:1: \"Halvorsen\" is on the roster of Aces too from 1981-06-02 on: his games count "
-      "for both teams\n"
+      "for both teams [two-teams]\n"
       "moves:4: \"Sutclife\" matches no batter in the games: the report prints dashes for him; "
-      "closest: Sutcliffe (TOR)\n"
+      "closest: Sutcliffe (TOR) [roster-name]\n"
       "moves:5: drop of a player not on the roster (\"Aces batter Nobody\"): scorby-league passes "
-      "the move over\n"
+      "the move over [move-passed-over]\n"
       "moves:6: add of a player already on the roster (\"Bats batter Sutcliffe\"): scorby-league "
-      "passes the move over\n"
-      "moves:7: no team of the league (\"Hawks\"): scorby-league passes the move over\n"
-      "moves:8: no date YYYYMMDD (\"1981-06-01\"): scorby-league passes the move over\n"
-      "moves:9: neither add nor drop (\"trade\"): scorby-league passes the move over\n"
-      "moves:10: neither batter nor pitcher (\"hitter\"): scorby-league passes the move over\n"
-      "moves:11: too few words for a move: scorby-league passes the move over\n"
-      "moves:12: no player's name (\"NL\"): scorby-league passes the move over\n"
+      "passes the move over [move-passed-over]\n"
+      "moves:7: no team of the league (\"Hawks\"): scorby-league passes the move over "
+      "[move-passed-over]\n"
+      "moves:8: no date YYYYMMDD (\"1981-06-01\"): scorby-league passes the move over "
+      "[move-passed-over]\n"
+      "moves:9: no word to in a trade: scorby-league passes the move over [move-passed-over]\n"
+      "moves:10: neither batter nor pitcher (\"hitter\"): scorby-league passes the move over "
+      "[move-passed-over]\n"
+      "moves:11: too few words for a move: scorby-league passes the move over [move-passed-over]\n"
+      "moves:12: no player's name (\"NL\"): scorby-league passes the move over [move-passed-over]\n"
       "moves:13: the move is dated 1981-06-10, after the last box file (1981-06-05): it changes "
-      "no game read\n"
+      "no game read [move-after-files]\n"
       "moves:14: move for a roster that cannot be opened (\"Cubs pitcher Tamsin\"): "
-      "scorby-league passes the move over\n"
-      "4 files, 4 games, 18 findings\n");
+      "scorby-league passes the move over [move-passed-over]\n"
+      "moves:15: activate of a player not on reserve (\"Aces batter Pellham\"): scorby-league "
+      "passes the move over [move-passed-over]\n"
+      "moves:16: reserve of a player not on the roster (\"Bats batter Okafor\"): scorby-league "
+      "passes the move over [move-passed-over]\n"
+      "moves:18: \"Danfort\" matches no batter in the games: the report prints dashes for him; "
+      "closest: Danforth (TOR) [roster-name]\n"
+      "4 files, 4 games, 21 findings (move-after-files 1, move-passed-over 11, roster-name 4, "
+      "roster-twice 1, roster-unopened 1, two-teams 2, undated-file 1)\n");
 }
 
 TEST_F(LeagueCheck, AGoodLeagueHasNoFindingAndTheBoxFilesAreCheckedOnce) {
@@ -110,7 +124,9 @@ TEST_F(LeagueCheck, AGoodLeagueHasNoFindingAndTheBoxFilesAreCheckedOnce) {
   EXPECT_EQ(r.out.find("batters."), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("moves:"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("al19810603.box:22: HR stands inside the 3B item"), std::string::npos);
-  EXPECT_TRUE(r.out.ends_with("4 files, 4 games, 5 findings\n")) << r.out;
+  EXPECT_TRUE(r.out.ends_with(
+      "4 files, 4 games, 5 findings (keyword-in-item 1, pitched-vs-notes 2, season-count 2)\n"))
+      << r.out;
 
   const RunResult clean = run({"-l", "league", "-m", "moves", "al19810601.box", "al19810602.box"});
   EXPECT_EQ(clean.out, "2 files, 2 games, 0 findings\n");

@@ -75,7 +75,7 @@ TEST(CheckOnATerminal, EachFindingShowsWhileTheReadingGoesOn) {
   }
   const std::string first =
       "bad.box:3: \"Kansas Cty\" is no American League city (closest: Kansas City): scorby skips "
-      "this game\n";
+      "this game [game-skipped]\n";
   const std::string before = terminal.read_until(first, std::chrono::seconds(30));
   int status = -1;
   const int last = writing_end(pipe, pid, status);
@@ -92,8 +92,8 @@ TEST(CheckOnATerminal, EachFindingShowsWhileTheReadingGoesOn) {
   EXPECT_EQ(before + terminal.close_and_read(),
             first +
                 "story.box:1: the file holds no game that scorby reads (a league heading, a team "
-                "line and the lineups): scorby counts nothing of it\n"
-                "3 files, 1 game, 2 findings\n");
+                "line and the lineups): scorby counts nothing of it [no-game]\n"
+                "3 files, 1 game, 2 findings (game-skipped 1, no-game 1)\n");
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
 }
 

@@ -81,7 +81,7 @@ TEST(CompanionInfo, HelpNamesEveryOptionOfTheManual) {
     EXPECT_EQ(help.out.rfind("Usage: " + c.name + " [-", 0), 0U) << help.out;
     EXPECT_EQ(help.err, "") << c.name;
     EXPECT_EQ(help.status, 0) << c.name;
-    const RunResult among = run_program_in(c.binary, c.name, "", {"-x", "--help", "a.box"});
+    const RunResult among = run_program_in(c.binary, c.name, "", {"-z", "--help", "a.box"});
     EXPECT_EQ(among.out, help.out) << c.name;
     EXPECT_EQ(among.err, "") << c.name;
     EXPECT_EQ(among.status, 0) << c.name;

@@ -89,6 +89,16 @@ void expect_stints_are_their_games(const std::string& cwd, const std::vector<std
   EXPECT_GT(checked, 0);
 }
 
+// Each row of a league's CSV as "team name from to AB n IP n".
+std::vector<std::string> stint_lines(const std::string& csv) {
+  std::vector<std::string> stints;
+  for (const CsvRow& row : csv_rows(csv)) {
+    stints.push_back(row.at("team") + " " + row.at("roster_name") + " " + row.at("from") + " " +
+                     row.at("to") + " AB " + row.at("AB") + " IP " + row.at("IP"));
+  }
+  return stints;
+}
+
 // One game of Toronto at Boston in which every batter has `at_bats` at
 // bats and one hit, Abel homers, Boyd steals, Pike wins with `at_bats`
 // strikeouts, Quin loses and Quay pitches the ninth. On the day of 8 at
@@ -158,21 +168,23 @@ class HandWorkedLeague : public ::testing::Test {
   const TempDir dir_;
 };
 
+// The lines of a section's reports around its players' lines.
+const std::string rule = std::string(79, '-') + "\n";
+const std::string equals = std::string(79, '=') + "\n";
+const std::string batting_header =
+    "     Name        Team POS  AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n" + rule;
+const std::string batting_totals =
+    equals + "                           AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n";
+const std::string pitching_header =
+    "\n     Name        Team  W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n" + rule;
+const std::string pitching_totals =
+    equals + "                       W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n";
+
 TEST_F(HandWorkedLeague, StandingsAndSectionsCountEachGameForTheTeamsOfItsDate) {
   const RunResult r =
       run({"-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605", "*.box"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "No date in the name of g.box: not read.\n");
-  const std::string rule = std::string(79, '-') + "\n";
-  const std::string equals = std::string(79, '=') + "\n";
-  const std::string batting_header =
-      "     Name        Team POS  AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n" + rule;
-  const std::string batting_totals =
-      equals + "                           AB   H  AVG   HR  BI  SB  CS  2B  3B   R   E  SO  BB\n";
-  const std::string pitching_header =
-      "\n     Name        Team  W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n" + rule;
-  const std::string pitching_totals =
-      equals + "                       W  L Sv    IP   R  ER   ERA   H  BB  Ratio  SO HR\n";
   const std::string gone = "* no longer on the team on 1981-06-05\n";
   // Aces: Abel until the trade (the 2nd), Ames back for the 5th, Boyd from
   // the trade on (3rd and 5th): his drop on the 6th lies after the window.
@@ -250,24 +262,19 @@ TEST_F(HandWorkedLeague, TheCsvHasARowForEachStintWithTheGamesOfItsDays) {
   const RunResult r =
       run({"-c", "-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605", "*.box"});
   EXPECT_EQ(r.status, 0);
-  std::vector<std::string> stints;
-  for (const CsvRow& row : csv_rows(r.out)) {
-    stints.push_back(row.at("team") + " " + row.at("roster_name") + " " + row.at("from") + " " +
-                     row.at("to") + " AB " + row.at("AB") + " IP " + row.at("IP"));
-  }
-  EXPECT_EQ(stints, (std::vector<std::string>{
-                        "Aces Abel 1981-06-02 1981-06-02 AB 2 IP ",
-                        "Aces Ames 1981-06-05 1981-06-05 AB 8 IP ",
-                        "Aces Boyd 1981-06-03 1981-06-05 AB 12 IP ",
-                        "Aces Pike 1981-06-02 1981-06-05 AB  IP 27.0",
-                        "Bats Bell 1981-06-02 1981-06-05 AB 14 IP ",
-                        "Bats Boyd 1981-06-02 1981-06-02 AB 2 IP ",
-                        "Bats Abel 1981-06-03 1981-06-05 AB 12 IP ",
-                        "Bats Quin 1981-06-02 1981-06-04 AB  IP 16.0",
-                        "Cubs Crum 1981-06-02 1981-06-03 AB  IP ",
-                        "Cubs Dunn 1981-06-02 1981-06-05 AB 6 IP ",
-                        "Cubs Quay 1981-06-03 1981-06-05 AB  IP 1.0",
-                    }));
+  EXPECT_EQ(stint_lines(r.out), (std::vector<std::string>{
+                                    "Aces Abel 1981-06-02 1981-06-02 AB 2 IP ",
+                                    "Aces Ames 1981-06-05 1981-06-05 AB 8 IP ",
+                                    "Aces Boyd 1981-06-03 1981-06-05 AB 12 IP ",
+                                    "Aces Pike 1981-06-02 1981-06-05 AB  IP 27.0",
+                                    "Bats Bell 1981-06-02 1981-06-05 AB 14 IP ",
+                                    "Bats Boyd 1981-06-02 1981-06-02 AB 2 IP ",
+                                    "Bats Abel 1981-06-03 1981-06-05 AB 12 IP ",
+                                    "Bats Quin 1981-06-02 1981-06-04 AB  IP 16.0",
+                                    "Cubs Crum 1981-06-02 1981-06-03 AB  IP ",
+                                    "Cubs Dunn 1981-06-02 1981-06-05 AB 6 IP ",
+                                    "Cubs Quay 1981-06-03 1981-06-05 AB  IP 1.0",
+                                }));
   expect_stints_are_their_games(
       dir_.path(),
       {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box", "al19810606.box"},
@@ -301,7 +308,7 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
              "19810603 Aces drop batter Abel\n"
              "19810631 Aces drop batter Ames\n"
              "19810604 Hawks drop batter Ames\n"
-             "19810604 Aces trade batter Ames\n"
+             "19810604 Aces swap batter Ames\n"
              "19810604 Aces drop hitter Ames\n"
              "19810604 Aces drop batter\n"
              "19810604 Aces drop batter AL\n"
@@ -316,7 +323,7 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
   EXPECT_EQ(r.err,
             "No date YYYYMMDD on line 2 in bad: 19810631.\n"
             "No team of the league on line 3 in bad: Hawks.\n"
-            "Neither add nor drop on line 4 in bad: trade.\n"
+            "Neither add, drop, reserve, activate nor trade on line 4 in bad: swap.\n"
             "Neither batter nor pitcher on line 5 in bad: hitter.\n"
             "Too few words for a move on line 6 in bad.\n"
             "No player's name on line 7 in bad: AL.\n"
@@ -394,7 +401,8 @@ namespace {
 
 // The real 1981 games with their rosters dealt out to four teams, and a
 // season of moves: a trade in May, a drop on a day without games and the
-// player added back in September, a pitcher on two teams at once.
+// player added back in September, a pitcher on two teams at once and on
+// reserve on one of them for the summer.
 TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
   const TempDir league;
   const std::string games = source_path("tests/realdata-1981");
@@ -427,7 +435,13 @@ TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
                             cubs_pitcher +
                             "\n"
                             "19810827 Dons drop pitcher " +
-                            dons_pitcher + "\n");
+                            dons_pitcher +
+                            "\n"
+                            "19810610 Cubs reserve pitcher " +
+                            cubs_pitcher +
+                            "\n"
+                            "19810815 Cubs activate pitcher " +
+                            cubs_pitcher + "\n");
 
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(games)) {
@@ -455,7 +469,8 @@ TEST(LeagueMoves, RealGamesEachStintHasTheFiguresOfTheGamesOfItsDays) {
                         "Aces " + bats_batter + " 1981-05-16 1981-09-27",
                         "Bats " + bats_batter + " 1981-04-10 1981-05-15",
                         "Bats " + aces_batter + " 1981-05-16 1981-09-27",
-                        "Cubs " + cubs_pitcher + " 1981-04-10 1981-09-27",
+                        "Cubs " + cubs_pitcher + " 1981-04-10 1981-06-09",
+                        "Cubs " + cubs_pitcher + " 1981-08-15 1981-09-27",
                         "Dons " + dons_pitcher + " 1981-04-10 1981-08-26",
                         "Dons " + cubs_pitcher + " 1981-05-15 1981-09-27",
                     }));
@@ -486,6 +501,324 @@ TEST(LeagueMoves, TheReadmeExampleShowsTheSampleMovesAndWhatTheRunPrints) {
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.out.starts_with(blocks[1] + "\f")) << r.out;
   EXPECT_NE(r.out.find("\f" + blocks[2] + "\f"), std::string::npos) << blocks[2];
+}
+
+// -f adds, after the usual output, the players of the games read who are on
+// no team at the window's end, as scorby reports them: batters by at bats,
+// pitchers by innings, most first, ties by name. Where every roster line
+// carries AL, only the American League's players; one line without a tag
+// lets in both leagues'.
+TEST_F(HandWorkedLeague, FreeAgentsAreThePlayersOnNoTeamAtTheWindowsEnd) {
+  // The same players in a National League game: records of their own.
+  std::string national = "NATIONAL LEAGUE" + game(3).substr(std::string("AMERICAN LEAGUE").size());
+  for (const auto& [from, to] : {std::pair{"Toronto", "Atlanta"}, std::pair{"Boston", "Houston"}}) {
+    for (std::size_t at; (at = national.find(from)) != std::string::npos;) {
+      national.replace(at, std::string(from).size(), to);
+    }
+  }
+  dir_.write("nl19810607.box", national);
+  dir_.write("cubs", "Cubs\n");
+  dir_.write("tagged", "Tags\n");
+  dir_.write("batters.Tags", "Abel AL\n");
+  dir_.write("pitchers.Tags", "Pike AL\n");
+  dir_.write("mixed", "Tags\nCubs\n");
+  dir_.write("reserve", "19810602 Bats reserve pitcher Quin\n");
+  const struct {
+    std::vector<std::string> options;
+    const char* heading;
+    const char* batters;   // the free agents, in their order, as roster lines
+    const char* pitchers;  // of the files named last
+    std::vector<std::string> files;
+  } cases[] = {
+      // Quin is dropped on the window's last day; everyone else is on a team.
+      {{"-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605"},
+       "Free agents on 1981-06-05",
+       "",
+       "Quin\n",
+       {"al19810602.box", "al19810603.box", "al19810605.box"}},
+      // Ames is dropped on the 2nd and Quay not yet picked up.
+      {{"-l", "league", "-m", "moves", "-e", "19810602"},
+       "Free agents on 1981-06-02",
+       "Ames\n",
+       "Quay\n",
+       {"al19810601.box", "al19810602.box"}},
+      // A player on reserve stays on his team.
+      {{"-l", "league", "-m", "reserve", "-e", "19810605"},
+       "Free agents on 1981-06-05",
+       "Dunn\n",
+       "Quay\n",
+       {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box"}},
+      // Every game, undated; Quin before Quay on innings, not on name.
+      {{"-l", "cubs"},
+       "Free agents",
+       "Abel AL\nAmes AL\nBell AL\nBoyd AL\nDunn AL\nAbel NL\nAmes NL\nBell NL\nBoyd NL\nDunn NL\n",
+       "Pike AL\nQuin AL\nPike NL\nQuin NL\nQuay AL\nQuay NL\n",
+       {"*.box"}},
+      {{"-l", "tagged"},
+       "Free agents",
+       "Ames AL\nBell AL\nBoyd AL\nDunn AL\n",
+       "Quin AL\nQuay AL\n",
+       {"*.box"}},
+      {{"-l", "mixed"},
+       "Free agents",
+       "Ames AL\nBell AL\nBoyd AL\nDunn AL\nAbel NL\nAmes NL\nBell NL\nBoyd NL\nDunn NL\n",
+       "Quin AL\nPike NL\nQuin NL\nQuay AL\nQuay NL\n",
+       {"*.box"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heading + std::string(" ") + c.options[1]);
+    dir_.write("fa.batters", c.batters);
+    dir_.write("fa.pitchers", c.pitchers);
+    std::vector<std::string> scorby = {"-b", "fa.batters", "-p", "fa.pitchers"};
+    scorby.insert(scorby.end(), c.files.begin(), c.files.end());
+    const RunResult report = run_in(dir_.path(), scorby);
+    ASSERT_EQ(report.status, 0);
+
+    std::vector<std::string> args = c.options;
+    args.push_back("*.box");
+    const RunResult usual = run(args);
+    args.insert(args.begin(), "-f");
+    const RunResult r = run(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, usual.err);
+    EXPECT_EQ(r.out, usual.out + c.heading + "\n" + report.out);
+  }
+}
+
+// With -c each free agent is a row after the teams', his team empty and,
+// in a window, the window's days.
+TEST_F(HandWorkedLeague, FreeAgentsInTheCsvHaveNoTeam) {
+  const RunResult usual = run({"-c", "-l", "league", "-m", "moves", "-e", "19810602", "*.box"});
+  const RunResult r = run({"-c", "-f", "-l", "league", "-m", "moves", "-e", "19810602", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.out.substr(0, usual.out.size()), usual.out);
+  std::vector<std::string> agents;
+  for (const CsvRow& row : csv_rows(r.out)) {
+    if (!row.at("team").empty()) continue;
+    agents.push_back(row.at("report") + " " + row.at("last") + " " + row.at("from") + " " +
+                     row.at("to") + " AB " + row.at("AB") + " IP " + row.at("IP"));
+  }
+  EXPECT_EQ(agents, (std::vector<std::string>{"batting Ames 1981-06-01 1981-06-02 AB 3 IP ",
+                                              "pitching Quay 1981-06-01 1981-06-02 AB  IP 2.0"}));
+}
+
+}  // namespace
+}  // namespace scorby_test
+
+namespace scorby_test {
+namespace {
+
+// Reserves, activates and trades in the hand-worked league: every batter
+// has 1, 2, 4, 8 and 9 at bats on 1, 2, 3, 5 and 6 June.
+TEST_F(HandWorkedLeague, ReservedPlayersStayOnTheTeamAndCountForNobody) {
+  dir_.write("moves2",
+             "19810602 Aces reserve batter Ames       # back for the 5th\n"
+             "19810605 Aces ACTIVATE batter Ames\n"
+             "19810604 Bats reserve pitcher Quin      # a day without games; still out\n"
+             "19810603 Aces trade batter Abel TO Cubs\n"
+             "19810602 Bats reserve batter Boyd\n"
+             "19810605 Bats trade batter Boyd to Cubs # off the reserve, active on the Cubs\n"
+             "19810606 Aces activate batter Abel      # traded away\n"
+             "19810603 Cubs trade batter Crum to Cubs\n"
+             "19810601 Aces reserve batter Nobody\n"
+             "19810603 Aces reserve batter Ames       # on reserve already\n");
+  const RunResult r = run({"-l", "league", "-m", "moves2", "al*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err,
+            "Activate of a player not on reserve on line 7 in moves2: Aces batter Abel.\n"
+            "Trade of a player already on the other team on line 8 in moves2: Cubs batter Crum "
+            "to Cubs.\n"
+            "Reserve of a player not on the roster on line 9 in moves2: Aces batter Nobody.\n"
+            "Reserve of a player already on reserve on line 10 in moves2: Aces batter Ames.\n");
+  // Aces: Abel on the 1st and 2nd (3 at bats), Ames on the 1st, 5th and
+  // 6th (18). Bats: Boyd on the 1st alone, gone with his trade; Quin's
+  // games of the 1st to the 3rd, on reserve at the end. Cubs: Abel from
+  // the 3rd (21), Boyd from the 5th (17).
+  const std::string expected =
+      "Standings\n"
+      "Rank Team   AVG  Pts   HR  Pts   BI  Pts   SB  Pts   W  Pts  Sv  Pts   ERA  Pts  Ratio  Pts "
+      "Total\n"
+      "--------------------------------------------------------------------------------------------"
+      "-----\n"
+      "   1 Aces 0.238  2.0    2  2.0    2  1.0    0  1.0   5  3.0   0  2.0  1.00  3.0  0.222  3.0 "
+      " 17.0\n"
+      "   2 Bats 0.240  3.0    0  1.0    5  3.0    1  2.0   0  1.5   0  2.0  2.25  2.0  0.500  2.0 "
+      " 16.5\n"
+      "   3 Cubs 0.132  1.0    3  3.0    3  2.0    2  3.0   0  1.5   0  2.0  0.00  1.0  0.000  1.0 "
+      " 14.5\n"
+      "\f"
+      "Team Aces\n" +
+      batting_header +
+      "     Abel         TOR  ss   3   2 0.667   2   2   0   0   0   0   2   0   0   0 *\n"
+      "     Ames         TOR  2b  18   3 0.167   0   0   0   0   0   0   0   0   0   0\n" +
+      batting_totals +
+      "         TOTALS:           21   5 0.238   2   2   0   0   0   0   2   0   0   0\n"
+      "* no longer on the team on 1981-06-06\n" +
+      pitching_header +
+      "     Pike         TOR  5  0  0  45.0   5   5  1.00  10   0  0.222  24  0\n" +
+      pitching_totals +
+      "     TOTALS:           5  0  0  45.0   5   5  1.00  10   0  0.222  24  0\n"
+      "\n"
+      "Moves\n"
+      "1981-06-02 reserve batter Ames\n"
+      "1981-06-03 trade batter Abel to Cubs\n"
+      "1981-06-05 activate batter Ames\n"
+      "\f"
+      "Team Bats\n" +
+      batting_header +
+      "     Bell         BOS  cf  24   5 0.208   0   5   0   0   0   0   5   0   0   0\n"
+      "     Boyd         BOS  ss   1   1 1.000   0   0   1   0   0   0   0   0   0   0 *\n" +
+      batting_totals +
+      "         TOTALS:           25   6 0.240   0   5   1   0   0   0   5   0   0   0\n"
+      "* no longer on the team on 1981-06-06\n" +
+      pitching_header +
+      "     Quin         BOS  0  3  0  24.0   6   6  2.25   9   3  0.500   6  3 +\n" +
+      pitching_totals +
+      "     TOTALS:           0  3  0  24.0   6   6  2.25   9   3  0.500   6  3\n"
+      "+ on reserve on 1981-06-06\n"
+      "\n"
+      "Moves\n"
+      "1981-06-02 reserve batter Boyd\n"
+      "1981-06-04 reserve pitcher Quin\n"
+      "1981-06-05 trade batter Boyd to Cubs\n"
+      "\f"
+      "Team Cubs\n" +
+      batting_header +
+      "     CRUM         --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n"
+      "     Abel         TOR  ss  21   3 0.143   3   3   0   0   0   0   3   0   0   0\n"
+      "     Boyd         BOS  ss  17   2 0.118   0   0   2   0   0   0   0   0   0   0\n" +
+      batting_totals +
+      "         TOTALS:           38   5 0.132   3   3   2   0   0   0   3   0   0   0\n" +
+      pitching_header + pitching_totals +
+      "     TOTALS:           0  0  0   0.0   0   0  0.00   0   0  0.000   0  0\n"
+      "\n"
+      "Moves\n"
+      "1981-06-03 trade batter Abel from Aces\n"
+      "1981-06-05 trade batter Boyd from Bats\n"
+      "\f";
+  EXPECT_EQ(r.out, expected);
+
+  const RunResult csv = run({"-c", "-l", "league", "-m", "moves2", "al*.box"});
+  EXPECT_EQ(stint_lines(csv.out), (std::vector<std::string>{
+                                      "Aces Abel 1981-06-01 1981-06-02 AB 3 IP ",
+                                      "Aces Ames 1981-06-01 1981-06-01 AB 1 IP ",
+                                      "Aces Ames 1981-06-05 1981-06-06 AB 17 IP ",
+                                      "Aces Pike 1981-06-01 1981-06-06 AB  IP 45.0",
+                                      "Bats Bell 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Bats Boyd 1981-06-01 1981-06-01 AB 1 IP ",
+                                      "Bats Quin 1981-06-01 1981-06-03 AB  IP 24.0",
+                                      "Cubs Crum 1981-06-01 1981-06-06 AB  IP ",
+                                      "Cubs Abel 1981-06-03 1981-06-06 AB 21 IP ",
+                                      "Cubs Boyd 1981-06-05 1981-06-06 AB 17 IP ",
+                                  }));
+  expect_stints_are_their_games(
+      dir_.path(),
+      {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box", "al19810606.box"},
+      csv.out);
+}
+
+}  // namespace
+}  // namespace scorby_test
+
+namespace scorby_test {
+namespace {
+
+// Weekly lineups on Fridays: the moves of 1 to 5 June (Monday to Friday)
+// all take effect on the 5th, in the order of their own dates; Abel's drop
+// of the 2nd comes before his add of the 3rd, written above it, and his
+// stint goes on unbroken. A trade of the 6th takes effect on the 12th,
+// after the games.
+TEST_F(HandWorkedLeague, WeeklyLineupsMoveEachMoveToTheNextLineupDay) {
+  dir_.write("weekly", "lineups: Weekly FRI\nAces\nBats\nCubs\n");
+  dir_.write("moves3",
+             "19810603 Aces add batter Abel\n"
+             "19810602 Aces drop batter Abel\n"
+             "19810601 Bats reserve pitcher Quin\n"
+             "19810605 Cubs add pitcher Quay\n"
+             "19810606 Bats trade batter Bell to Cubs\n");
+  const RunResult r = run({"-l", "weekly", "-m", "moves3", "al*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  // Aces: Abel and Ames every day. Bats: Quin's games before the 5th. Cubs:
+  // Quay from the 5th, named only in the notes that day.
+  const std::string expected =
+      "Standings\n"
+      "Rank Team   AVG  Pts   HR  Pts   BI  Pts   SB  Pts   W  Pts  Sv  Pts   ERA  Pts  Ratio  Pts "
+      "Total\n"
+      "--------------------------------------------------------------------------------------------"
+      "-----\n"
+      "   1 Aces 0.208  2.5    5  3.0    5  2.5    0  1.5   5  3.0   0  2.0  1.00  2.0  0.222  3.0 "
+      " 19.5\n"
+      "   2 Bats 0.208  2.5    0  1.5    5  2.5    5  3.0   0  1.5   0  2.0  2.25  1.0  0.500  2.0 "
+      " 16.0\n"
+      "   3 Cubs 0.000  1.0    0  1.5    0  1.0    0  1.5   0  1.5   0  2.0  0.00  3.0  1.000  1.0 "
+      " 12.5\n"
+      "\f"
+      "Team Aces\n" +
+      batting_header +
+      "     Abel         TOR  ss  24   5 0.208   5   5   0   0   0   0   5   0   0   0\n"
+      "     Ames         TOR  2b  24   5 0.208   0   0   0   0   0   0   0   0   0   0\n" +
+      batting_totals +
+      "         TOTALS:           48  10 0.208   5   5   0   0   0   0   5   0   0   0\n" +
+      pitching_header +
+      "     Pike         TOR  5  0  0  45.0   5   5  1.00  10   0  0.222  24  0\n" +
+      pitching_totals +
+      "     TOTALS:           5  0  0  45.0   5   5  1.00  10   0  0.222  24  0\n"
+      "\n"
+      "Moves\n"
+      "1981-06-05 drop batter Abel (dated 1981-06-02)\n"
+      "1981-06-05 add batter Abel (dated 1981-06-03)\n"
+      "\f"
+      "Team Bats\n" +
+      batting_header +
+      "     Bell         BOS  cf  24   5 0.208   0   5   0   0   0   0   5   0   0   0\n"
+      "     Boyd         BOS  ss  24   5 0.208   0   0   5   0   0   0   0   0   0   0\n" +
+      batting_totals +
+      "         TOTALS:           48  10 0.208   0   5   5   0   0   0   5   0   0   0\n" +
+      pitching_header +
+      "     Quin         BOS  0  3  0  24.0   6   6  2.25   9   3  0.500   6  3 +\n" +
+      pitching_totals +
+      "     TOTALS:           0  3  0  24.0   6   6  2.25   9   3  0.500   6  3\n"
+      "+ on reserve on 1981-06-06\n"
+      "\n"
+      "Moves\n"
+      "1981-06-05 reserve pitcher Quin (dated 1981-06-01)\n"
+      "\f"
+      "Team Cubs\n" +
+      batting_header +
+      "     CRUM         --- ---   -   - -----   -   -   -   -   -   -   -   -   -   -\n" +
+      batting_totals +
+      "         TOTALS:            0   0 0.000   0   0   0   0   0   0   0   0   0   0\n" +
+      pitching_header +
+      "     Quay         BOS  0  0  0   1.0   0   0  0.00   1   0  1.000   1  0\n" +
+      pitching_totals +
+      "     TOTALS:           0  0  0   1.0   0   0  0.00   1   0  1.000   1  0\n"
+      "\n"
+      "Moves\n"
+      "1981-06-05 add pitcher Quay\n"
+      "\f";
+  EXPECT_EQ(r.out, expected);
+
+  const RunResult csv = run({"-c", "-l", "weekly", "-m", "moves3", "al*.box"});
+  EXPECT_EQ(stint_lines(csv.out), (std::vector<std::string>{
+                                      "Aces Abel 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Aces Ames 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Aces Pike 1981-06-01 1981-06-06 AB  IP 45.0",
+                                      "Bats Bell 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Bats Boyd 1981-06-01 1981-06-06 AB 24 IP ",
+                                      "Bats Quin 1981-06-01 1981-06-04 AB  IP 24.0",
+                                      "Cubs Crum 1981-06-01 1981-06-06 AB  IP ",
+                                      "Cubs Quay 1981-06-05 1981-06-06 AB  IP 1.0",
+                                  }));
+
+  // scorby-check reads the lineups as scorby-league does.
+  const RunResult check = run_check(dir_.path(), {"-l", "weekly", "-m", "moves3", "al*.box"});
+  EXPECT_NE(check.out.find("\nmoves3:5: the move takes effect on 1981-06-12 (the lineup day after "
+                           "1981-06-06), after the last box file (1981-06-06): it changes no "
+                           "game read [move-after-files]\n"),
+            std::string::npos)
+      << check.out;
+  EXPECT_EQ(check.out.find("moves3:1"), std::string::npos) << check.out;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // undated files; and the usual output left as it is.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -148,6 +149,16 @@ TEST_F(HandWorkedRace, TheCsvHasTheStandingsAfterEachDate) {
   const RunResult r = run({"-r", "-c", "-l", "league", "-m", "moves", "*.box"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, kRaceCsv);
+}
+
+// A team left out of the standings (its rosters cannot be opened) is left
+// out of the race, wherever it stands in the league file.
+TEST_F(HandWorkedRace, ATeamLeftOutFirstIsLeftOutOfTheRace) {
+  dir_.write("league-out", "categories: AVG HR / W ERA\nGone\nAces\nBats\nCubs\n");
+  const RunResult r = run({"-r", "-c", "-l", "league-out", "-m", "moves", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err, "");
   EXPECT_EQ(r.out, kRaceCsv);
 }
 
@@ -296,7 +307,11 @@ StandingsText standings_text(const std::string& out) {
   const std::vector<std::string> header = words_of(line);
   for (std::size_t i = 2; i + 1 < header.size(); i += 2) standings.categories.push_back(header[i]);
   std::getline(in, line);  // the rule
-  while (std::getline(in, line)) standings.lines.push_back(words_of(line));
+  // The rows, whose rank stands right-aligned, not the lines under the
+  // table (what a minimum finds short, a cap's date).
+  while (std::getline(in, line) && !line.empty() && (line[0] == ' ' || std::isdigit(line[0]))) {
+    standings.lines.push_back(words_of(line));
+  }
   return standings;
 }
 
@@ -339,7 +354,9 @@ void expect_last_date_is_the_standings(const std::string& cwd,
     for (std::size_t c = 0; c < n; ++c) {
       const std::string& name = standings.categories[c];
       EXPECT_EQ(line[2 + 2 * c], as_printed(name, row.at(name))) << row.at("team") << " " << name;
-      EXPECT_EQ(line[3 + 2 * c], row.at(name + "_pts")) << row.at("team") << " " << name;
+      std::string points = line[3 + 2 * c];
+      if (points.ends_with('*')) points.pop_back();  // the mark of a minimum
+      EXPECT_EQ(points, row.at(name + "_pts")) << row.at("team") << " " << name;
     }
     EXPECT_EQ(line.back(), row.at("total"));
   }
@@ -350,13 +367,14 @@ TEST(LeagueRace, TheLastDateIsTheStandings) {
   expect_last_date_is_the_standings(examples, {"-l", "league", "*.box"});
   expect_last_date_is_the_standings(examples, {"-l", "league", "-m", "moves", "*.box"});
   expect_last_date_is_the_standings(examples, {"-l", "league-5x5", "-m", "moves", "*.box"});
+  expect_last_date_is_the_standings(examples, {"-l", "league-rules", "-m", "moves-rules", "*.box"});
   expect_last_date_is_the_standings(examples,
                                     {"-l", "league", "-m", "moves", "-e", "19990406", "*.box"});
 }
 
 // The real 1981 games, their rosters dealt to four teams in the
-// categories that read every sum, with trades, a drop and a player on two
-// teams at once through the season.
+// categories that read every sum, with trades, a drop, a player on reserve
+// for months and a player on two teams at once through the season.
 TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
   const TempDir league;
   const std::string games = source_path("tests/realdata-1981");
@@ -371,7 +389,11 @@ TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
                             "\n19810516 Aces add batter " + dealt["batters.Bats"][0] +
                             "\n19810601 Cubs drop pitcher " + dealt["pitchers.Cubs"][0] +
                             "\n19810601 Dons add pitcher " + dealt["pitchers.Cubs"][0] +
-                            "\n19810827 Dons add batter " + dealt["batters.Cubs"][1] + "\n");
+                            "\n19810827 Dons add batter " + dealt["batters.Cubs"][1] +
+                            "\n19810515 Bats reserve batter " + dealt["batters.Bats"][2] +
+                            "\n19810901 Bats activate batter " + dealt["batters.Bats"][2] +
+                            "\n19810701 Aces trade pitcher " + dealt["pitchers.Aces"][0] +
+                            " to Dons\n");
   const std::vector<std::string> args = {"-l", league / "league", "-m", league / "moves", "*.box"};
   expect_last_date_is_the_standings(games, args);
   std::vector<std::string> window = args;

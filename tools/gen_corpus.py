@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a deterministic corpus of box files for scorby's benchmarks and checks.
 
-One box file per league per day (al20010405.box, nl20010405.box, ...), in the newspaper wire
+One box file per league per day (al20010405.box, nl20010405.box, ...; with --leagues al or nl,
+only that league's), in the newspaper wire
 layout that scorby reads, until the files hold the requested number of megabytes (10^6 bytes;
 the file that reaches the target is the last). Seasons run from 5 April to 1 October, about
 2,000 games (3.4 MB) a season, starting in 2001. The players come from a pool of invented
@@ -14,8 +15,8 @@ same bytes, whatever the number of jobs.
     python3 tools/gen_corpus.py --out DIR --megabytes 100 --players 2000 --seed 1
 
 Every line is laid out so that scorby reads the corpus without a single diagnostic:
-- names are letters (and an inner apostrophe) only, at most 14 characters a word, one or two
-  words; no name word is a section keyword, a note keyword, a league word or a city word of
+- names are letters (and an inner apostrophe) only, at most 14 characters a word, one to
+  three words (scorby drops the first of three, and the rosters name the record so); no name word is a section keyword, a note keyword, a league word or a city word of
   either league (letter case ignored), so no pitcher reads as a team heading;
 - lineup entries are name, position, at bats (one digit: at most 6 plate appearances), runs,
   hits, runs batted in; positions are never a single digit; the visiting column is never
@@ -29,11 +30,16 @@ Every line is laid out so that scorby reads the corpus without a single diagnost
 - San Diego and San Francisco never meet, since their pitching headings share the word San;
 - the counts in parentheses, after home runs and steals (`HR--Fisk (7)`) and in the decisions
   (`(W,4-3)`, `(S,12)`), are season totals: in file order, within each year's files, each follows
-  from the one before by the games between, as scorby-check's season check asks.
+  from the one before by the games between, as scorby-check's season check asks;
+- as papers print them, about one game in four has a hit-by-pitch item in its pitching notes
+  (`HBP--by Lopez (Fisk).`) and one in five a line after the pitcher lines for a pitcher who
+  left without an out in an inning (`Lopez pitched to 2 batters in the 7th.`); scorby reads
+  past both.
 """
 
 import argparse
 import datetime
+import itertools
 import multiprocessing
 import os
 import random
@@ -117,6 +123,11 @@ def first_name(rng):
             return word
 
 
+def record_name(name):
+    """The name as scorby records it: of three words, the last two."""
+    return " ".join(name.split()[-2:])
+
+
 def build_pool(seed, players):
     """Returns the players' names (as written in the box files) and each club's batters and
     pitchers, as lists of player numbers."""
@@ -129,10 +140,12 @@ def build_pool(seed, players):
             name = last
         elif roll < 0.85:
             name = rng.choice(INITIALS) + " " + last
-        else:
+        elif roll < 0.97:
             name = first_name(rng) + " " + last
-        if name.upper() not in seen:
-            seen.add(name.upper())
+        else:
+            name = first_name(rng) + " " + first_name(rng) + " " + last
+        if record_name(name).upper() not in seen:
+            seen.add(record_name(name).upper())
             names.append(name)
     teams = []
     for team in range(TEAM_COUNT):
@@ -406,16 +419,22 @@ def game(rng, season, league_index, visiting, home, umpires):
     lines += batting_notes(rng, season, city, batting)
     lines.append("")
     lines.append("                    IP  H  R ER BB SO HR")
-    arms = []
+    arms, outs = [], []
     for side in (0, 1):
         lines.append(city[side])
-        lines += pitcher_lines(rng, season, staffs[side], batting[1 - side],
-                               24 if (side == 0 and home_wins) else 27, runs[1 - side],
-                               errors[side], (side == 1) == home_wins,
-                               abs(runs[0] - runs[1]))
-        arms += [staffs[side][0]] + staffs[side][1]
+        pitched, side_outs = pitcher_lines(rng, season, staffs[side], batting[1 - side],
+                                           24 if (side == 0 and home_wins) else 27,
+                                           runs[1 - side], errors[side],
+                                           (side == 1) == home_wins, abs(runs[0] - runs[1]))
+        lines += pitched
+        arms.append([staffs[side][0]] + staffs[side][1])
+        outs.append(side_outs)
+    relieved = [side for side in (0, 1) if len(arms[side]) > 1]
+    if relieved and rng.random() < 0.2:
+        side = rng.choice(relieved)
+        lines.append(pitched_to(rng, season.names, arms[side], outs[side]))
     lines.append("")
-    lines += pitching_notes(rng, season.names, batting[0] + batting[1], arms)
+    lines += pitching_notes(rng, season.names, batting, arms)
     lines.append("")
     crew = rng.sample(umpires, 4)
     lines.append(f"UMPIRES--Home, {crew[0]}; First, {crew[1]}; Second, {crew[2]}; "
@@ -548,12 +567,34 @@ def pitcher_lines(rng, season, staff_of_club, opponents, total_outs, scored, err
                      f"{earned[j]:3d}{walks[j]:3d}{strikeouts[j]:3d}{homers[j]:3d}")
         add_figures(season.pitching, pid, (*decided[j], outs[j], allowed[j], earned[j], hits,
                                            walks[j], strikeouts[j], homers[j]))
-    return lines
+    return lines, outs
 
 
-def pitching_notes(rng, names, everyone, arms):
+def ordinal(number):
+    return f"{number}{ {1: 'st', 2: 'nd', 3: 'rd'}.get(number, 'th')}"
+
+
+def pitched_to(rng, names, arms, outs):
+    """The line for a pitcher who left without an out in the inning after his last out."""
+    j = rng.randrange(len(arms) - 1)
+    inning = min(9, sum(outs[:j + 1]) // 3 + 1)
+    batters = rng.choice((1, 1, 2, 3))
+    return (f"{names[arms[j]]} pitched to {batters} batter{'s' if batters > 1 else ''} in the "
+            f"{ordinal(inning)}.")
+
+
+def pitching_notes(rng, names, batting, staffs):
+    """The notes after the pitcher lines; `staffs` holds each club's pitchers."""
+    everyone, arms = batting[0] + batting[1], staffs[0] + staffs[1]
     pieces = item_pieces("SO", listed(names, everyone, SO))
     pieces += item_pieces("BB", listed(names, everyone, BB))
+    if rng.random() < 0.25:
+        hit = []
+        for _ in range(rng.choice((1, 1, 1, 1, 2))):
+            side = rng.randrange(2)
+            hit.append(f"by {names[rng.choice(staffs[side])]} "
+                       f"({names[rng.choice(batting[1 - side])[PID]]})")
+        pieces += item_pieces("HBP", hit)
     if rng.random() < 0.3:
         pieces += item_pieces("WP", [names[rng.choice(arms)]])
     if rng.random() < 0.08:
@@ -585,18 +626,20 @@ def write_season(task):
     """Writes one season's box files, or only those up to the one that reaches `budget` bytes
     when it is not None; returns each file's name and size and the season's figures of every
     batter and pitcher."""
-    out, seed, index, crlf, budget, leagues, season_days = task
+    out, seed, index, crlf, budget, leagues = task
     names, teams, umpires = POOL
     rng = random.Random(f"{seed}:season:{index}")
     season = Season(rng, names, teams)
     start = datetime.date(FIRST_YEAR + index, *SEASON_START)
     newline = "\r\n" if crlf else "\n"
     written = []
-    for day in range(season_days):
+    for day in range(SEASON_DAYS):
         date = start + datetime.timedelta(days=day)
         for league_index, league in enumerate(LEAGUES):
+            if league_index not in leagues:
+                continue
             games = pairings(rng, league_index)
-            if not games or league[1] not in leagues:
+            if not games:
                 continue
             lines = [league[0], ""]
             for visiting, home in games:
@@ -640,8 +683,9 @@ def write_roster(directory, file_name, columns, chosen, figures, names, newline)
         for pid in chosen:
             league_index, club = club_of(pid)
             tag = LEAGUES[league_index][2]
-            roster.write(f"{names[pid]} {tag}\n")
-            first, _, last = names[pid].rpartition(" ")
+            name = record_name(names[pid])
+            roster.write(f"{name} {tag}\n")
+            first, _, last = name.rpartition(" ")
             expected.write(",".join([first, last, tag, club] + [str(v) for v in figures[pid]])
                            + "\n")
 
@@ -657,18 +701,10 @@ def main(argv):
                         help="batters named in the batting roster (half as many pitchers)")
     parser.add_argument("--jobs", type=int, default=1, help="seasons written at once")
     parser.add_argument("--crlf", action="store_true", help="end lines with CR LF")
-    parser.add_argument("--leagues", choices=("al", "nl", "both"), default="both",
-                        help="the leagues whose box files are written")
-    parser.add_argument("--season-days", type=int, default=SEASON_DAYS,
-                        help="days of each season, from 5 April")
-    parser.add_argument("--seasons", type=int,
-                        help="seasons at most (the corpus ends there if it is short of the size)")
+    parser.add_argument("--leagues", choices=("both", "al", "nl"), default="both",
+                        help="the leagues whose daily files are written")
     args = parser.parse_args(argv)
-    if not 1 <= args.season_days <= SEASON_DAYS:
-        parser.error(f"--season-days must be from 1 to {SEASON_DAYS}")
-    if args.seasons is not None and args.seasons < 1:
-        parser.error("--seasons must be positive")
-    leagues = ("al", "nl") if args.leagues == "both" else (args.leagues,)
+    leagues = {"both": (0, 1), "al": (0,), "nl": (1,)}[args.leagues]
     if args.players < MIN_PLAYERS:
         parser.error(f"--players must be at least {MIN_PLAYERS} (ten per club)")
     if args.megabytes <= 0:
@@ -683,21 +719,18 @@ def main(argv):
     target = int(args.megabytes * 1_000_000)
     total = 0
 
-    last_season = args.seasons if args.seasons is not None else sys.maxsize
-
     def task(index, budget):
-        return (args.out, args.seed, index, args.crlf, budget, leagues, args.season_days)
+        return (args.out, args.seed, index, args.crlf, budget, leagues)
 
     def seasons():
         if args.jobs <= 1:
-            for index in range(last_season):
+            for index in itertools.count():
                 yield write_season(task(index, target - total))
         else:
             with multiprocessing.get_context("fork").Pool(
                     args.jobs, initializer=share_pool, initargs=(pool,)) as workers:
-                for first in range(0, last_season, args.jobs):
-                    batch = [task(index, None)
-                             for index in range(first, min(first + args.jobs, last_season))]
+                for first in itertools.count(0, args.jobs):
+                    batch = [task(index, None) for index in range(first, first + args.jobs)]
                     yield from workers.map(write_season, batch, chunksize=1)
 
     kept, batting, pitching = set(), {}, {}

@@ -15,6 +15,27 @@ long day_number(int date) {
   return era * 146097 + day_of_era - 719468;
 }
 
+// The same count of years from March, taken back.
+int date_of_day_number(long days) {
+  const long shifted = days + 719468;
+  const long era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+  const long day_of_era = shifted - era * 146097;
+  const long year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+  const long day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const long march_month = (5 * day_of_year + 2) / 153;
+  const long day = day_of_year - (153 * march_month + 2) / 5 + 1;
+  const long month = march_month < 10 ? march_month + 3 : march_month - 9;
+  const long year = year_of_era + era * 400 + (month <= 2 ? 1 : 0);
+  return static_cast<int>(year * 10000 + month * 100 + day);
+}
+
+// 1 January 1970 was a Thursday.
+int weekday(int date) {
+  const long days = day_number(date) + 3;
+  return static_cast<int>(((days % 7) + 7) % 7);
+}
+
 std::string iso_date(int date) {
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date / 10000, date / 100 % 100, date % 100);

@@ -9,6 +9,12 @@ namespace scorby {
 // the days between them.
 long day_number(int date);
 
+// The date of a day number: day_number's inverse.
+int date_of_day_number(long days);
+
+// The day of the week: 0 for Monday to 6 for Sunday.
+int weekday(int date);
+
 // YYYY-MM-DD.
 std::string iso_date(int date);
 

@@ -1,5 +1,7 @@
 #include "check/accepted_findings.h"
 
+#include <optional>
+
 #include "text/line_reader.h"
 #include "text/text_file.h"
 
@@ -8,6 +10,44 @@ namespace scorby {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The names and numbers of a message, one a line.
+std::string names_and_numbers(std::string_view message) {
+  std::string kept;
+  bool quoted = false;
+  for (std::size_t at = 0; at < message.size();) {
+    const char c = message[at];
+    if (c == '"') quoted = !quoted;
+    if (!is_letter(c) && !is_digit(c)) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < message.size() &&
+           (is_letter(message[end]) || is_digit(message[end]) || message[end] == '\'')) {
+      ++end;
+    }
+    if (quoted || is_digit(c) || (c >= 'A' && c <= 'Z')) {
+      kept += message.substr(at, end - at);
+      kept += '\n';
+    }
+    at = end;
+  }
+  return kept;
+}
+
+// The kind an accepted line ends with, " [lone-home-entry]", and the line
+// without it; none for a line without a kind.
+std::optional<FindingKind> take_kind(std::string_view& line) {
+  if (!line.ends_with(']')) return std::nullopt;
+  const std::size_t open = line.rfind(" [");
+  if (open == std::string_view::npos) return std::nullopt;
+  const std::optional<FindingKind> kind = kind_named(line.substr(open + 2, line.size() - open - 3));
+  if (kind) line = line.substr(0, open);
+  return kind;
+}
 
 }  // namespace
 
@@ -27,6 +67,23 @@ std::string accepted_key(std::string_view printed) {
   return std::string(printed);
 }
 
+std::string named_key(std::string_view printed, FindingKind kind) {
+  const std::string key = accepted_key(printed);
+  const std::size_t split = key.find('\n');
+  const std::string_view path =
+      split == std::string::npos ? std::string_view() : std::string_view(key).substr(0, split);
+  const std::string_view message =
+      split == std::string::npos ? std::string_view(key) : std::string_view(key).substr(split + 1);
+  // A line feed stands in no printed finding: it keeps the parts apart.
+  std::string named = "\n";
+  named += path;
+  named += '\n';
+  named += kind_entry(kind).name;
+  named += '\n';
+  named += names_and_numbers(message);
+  return named;
+}
+
 bool read_accepted_findings(const std::string& path, AcceptedFindings& accepted, int& error) {
   bool regular = false;
   std::FILE* file = open_text_file(path, error, regular);
@@ -40,7 +97,9 @@ bool read_accepted_findings(const std::string& path, AcceptedFindings& accepted,
     ++number;
     if (raw.ends_with('\r')) raw.remove_suffix(1);
     if (raw.find_first_not_of(" \t") == std::string_view::npos) continue;
-    accepted.by_key.emplace(accepted_key(raw), accepted.lines.size());
+    const std::optional<FindingKind> kind = take_kind(raw);
+    accepted.by_key.emplace(kind ? named_key(raw, *kind) : accepted_key(raw),
+                            accepted.lines.size());
     accepted.lines.push_back({number, false});
   }
   error = reader.read_error;
@@ -48,14 +107,18 @@ bool read_accepted_findings(const std::string& path, AcceptedFindings& accepted,
   return error == 0;
 }
 
-bool accept_finding(AcceptedFindings& accepted, std::string_view printed) {
+bool accept_finding(AcceptedFindings& accepted, std::string_view printed, FindingKind kind) {
   if (accepted.by_key.empty()) return false;
-  const auto [first, last] = accepted.by_key.equal_range(accepted_key(printed));
-  // The earliest line not used yet.
+  // The earliest line not used yet, of those with its kind, else of those
+  // without.
   AcceptedFindings::Accepted* chosen = nullptr;
-  for (auto it = first; it != last; ++it) {
-    AcceptedFindings::Accepted& line = accepted.lines[it->second];
-    if (!line.used && (chosen == nullptr || line.line < chosen->line)) chosen = &line;
+  for (const std::string& key : {named_key(printed, kind), accepted_key(printed)}) {
+    const auto [first, last] = accepted.by_key.equal_range(key);
+    for (auto it = first; it != last; ++it) {
+      AcceptedFindings::Accepted& line = accepted.lines[it->second];
+      if (!line.used && (chosen == nullptr || line.line < chosen->line)) chosen = &line;
+    }
+    if (chosen != nullptr) break;
   }
   if (chosen == nullptr) return false;
   chosen->used = true;

@@ -38,14 +38,46 @@ TEST(AcceptedFindings, EachLineAcceptsOneFinding) {
   EXPECT_EQ(error, 0);
   EXPECT_EQ(accepted.path, path);
 
-  EXPECT_TRUE(accept_finding(accepted, "a.box:40: lone"));
-  EXPECT_TRUE(accept_finding(accepted, "a.box:41: lone"));
-  EXPECT_FALSE(accept_finding(accepted, "a.box:42: lone"));
-  EXPECT_FALSE(accept_finding(accepted, "c.box:1: other"));
-  EXPECT_FALSE(accept_finding(accepted, "b.box:1: other, worded anew"));
-  EXPECT_TRUE(accept_finding(accepted, "*.bx: none"));
+  // Lines without a kind, as findings were printed before kinds: the same
+  // path and message, of whatever kind.
+  const FindingKind kind = FindingKind::kLoneHomeEntry;
+  EXPECT_TRUE(accept_finding(accepted, "a.box:40: lone", kind));
+  EXPECT_TRUE(accept_finding(accepted, "a.box:41: lone", FindingKind::kProof));
+  EXPECT_FALSE(accept_finding(accepted, "a.box:42: lone", kind));
+  EXPECT_FALSE(accept_finding(accepted, "c.box:1: other", kind));
+  EXPECT_FALSE(accept_finding(accepted, "b.box:1: other, worded anew", kind));
+  EXPECT_TRUE(accept_finding(accepted, "*.bx: none", FindingKind::kNoMatch));
   EXPECT_EQ(accepted.accepted, 3);
   EXPECT_EQ(unused_lines(accepted), std::vector<long long>{5});
+}
+
+// A line with its kind accepts a finding of the same path and kind whose
+// names and numbers are its own, however the rest is worded.
+TEST(AcceptedFindings, ALineWithItsKindMatchesByNamesAndNumbers) {
+  scorby_test::TempDir dir;
+  const std::string path = dir.write(
+      "accepted",
+      "a.box:15: Gedman stands alone on his line: it stores KC as his club [lone-home-entry]\n"
+      "a.box:20: \"sb\" is written in lower case [keyword-case]\n"
+      "a.box:30: a line with a kind no table holds [no-such-kind]\n");
+  AcceptedFindings accepted;
+  int error = -1;
+  ASSERT_TRUE(read_accepted_findings(path, accepted, error));
+  const FindingKind lone = FindingKind::kLoneHomeEntry;
+  EXPECT_FALSE(accept_finding(accepted, "a.box:15: Lickert stands alone, club KC", lone));
+  EXPECT_FALSE(accept_finding(accepted, "a.box:15: Gedman stands alone, club NYY", lone));
+  EXPECT_FALSE(accept_finding(accepted, "b.box:15: Gedman stands alone, club KC", lone));
+  EXPECT_FALSE(accept_finding(accepted, "a.box:15: Gedman, KC", FindingKind::kProof));
+  EXPECT_TRUE(accept_finding(accepted, "a.box:61: Gedman, alone in a new wording, KC", lone));
+  // Words in quotes count whatever their case.
+  EXPECT_FALSE(
+      accept_finding(accepted, "a.box:20: \"cs\" is in lower case", FindingKind::kKeywordCase));
+  EXPECT_TRUE(
+      accept_finding(accepted, "a.box:20: \"sb\" in lower case", FindingKind::kKeywordCase));
+  // A bracket that names no kind is part of the message.
+  EXPECT_TRUE(accept_finding(accepted, "a.box:30: a line with a kind no table holds [no-such-kind]",
+                             FindingKind::kProof));
+  EXPECT_EQ(accepted.accepted, 3);
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ void BoxCheck::begin_lineup_line(long long number) {
   lineup_.rest_at = same ? lineup_.rest_at : 0;
 }
 
-void BoxCheck::finding(long long line, std::string message) {
-  add_finding(log, line, std::move(message));
+void BoxCheck::finding(FindingKind kind, long long line, std::string message) {
+  add_finding(log, kind, line, std::move(message));
 }
 
 void BoxCheck::derail(long long line, unsigned scope) {
@@ -107,13 +107,14 @@ void BoxCheck::open_item(const ScanContext& ctx, Notes notes, const char* where,
   end_item(notes_, log);
   const int state = notes == Notes::kBatting ? ctx.notes.sp_state : ctx.notes.ex_state;
   if (state != kBetweenItems) {
-    finding(ctx.file.line_number, open_item_message(notes, state, where, whose));
+    finding(FindingKind::kItemLeftOpen, ctx.file.line_number,
+            open_item_message(notes, state, where, whose));
   }
 }
 
 void BoxCheck::print_waiting() {
   if (unopened_.empty()) return;
-  print_unlined(log, unopened_,
+  print_unlined(log, FindingKind::kUnopenedFile, unopened_,
                 "cannot be opened (" + unopened_reason_ + "): scorby passes it over");
   unopened_.clear();
 }
@@ -149,9 +150,10 @@ void BoxCheck::file_begun(const ScanContext& ctx) {
 
 void BoxCheck::data_stopped(const ScanContext&, long long line, std::size_t text_after) {
   stopped_at_ = line;
-  finding(line, format_text("a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the "
-                            "%zu characters of text after it",
-                            text_after));
+  finding(FindingKind::kTextAfterCtrlZ, line,
+          format_text("a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the "
+                      "%zu characters of text after it",
+                      text_after));
   derail(line, kAllFigures);
 }
 
@@ -159,20 +161,21 @@ void BoxCheck::data_unended(const ScanContext&, long long line) {
   // Inside a game the data's end is a finding of its own.
   if (stopped_at_ != 0 || in_game_section(section_)) return;
   if (line == unclosed_umpires_) {
-    finding(line,
+    finding(FindingKind::kFileCutShort, line,
             "the data ends inside this UMPIRES line, before its period (a file cut short?): "
             "any games after it are not in the file");
   } else if (line == waited_line_ && games > games_before_) {
-    finding(line, format_text("the data ends inside \"%s\", a line that scorby reads nothing "
-                              "of (a file cut short?): any games after it are not in the file",
-                              waited_text_.c_str()));
+    finding(FindingKind::kFileCutShort, line,
+            format_text("the data ends inside \"%s\", a line that scorby reads nothing "
+                        "of (a file cut short?): any games after it are not in the file",
+                        waited_text_.c_str()));
   }
 }
 
 void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
   const long long last = std::max(ctx.file.line_number, 1LL);
   if (read_error != 0) {
-    finding(ctx.file.line_number,
+    finding(FindingKind::kReadError, ctx.file.line_number,
             format_text("reading stopped after this line (%s): scorby counts the lines "
                         "before it and goes on with the next file",
                         std::strerror(read_error)));
@@ -185,7 +188,7 @@ void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
     for (Finding& f : log.pending) {
       if (!explained && f.line == last && f.cause == 0) f.cause = last;
     }
-    add_finding(log, last,
+    add_finding(log, FindingKind::kFileCutShort, last,
                 data_end_message(section_, in_game_ ? club_name(game_.clubs, kHome)
                                                     : std::string("the home club")),
                 stopped_at_);
@@ -200,10 +203,10 @@ void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
   }
   if (file_gives_left_on_base_) {
     for (Finding& f : without_left_on_base_)
-      add_finding(log, f.line, std::move(f.message), f.cause);
+      add_finding(log, f.kind, f.line, std::move(f.message), f.cause);
   }
   if (games == games_before_ && log.pending.empty()) {
-    finding(1,
+    finding(FindingKind::kNoGame, 1,
             "the file holds no game that scorby reads (a league heading, a team line and the "
             "lineups): scorby counts nothing of it");
   }
@@ -259,9 +262,10 @@ void BoxCheck::check_line(const TokenLine& line, int section) {
         keyword == "AB" ? (equals_folded(line.token(2), "AB") ? line.token(2) : line.token(3))
                         : line.token(1));
     const std::string meant(keyword);
-    finding(line_, format_text("\"%s\" is written in lower case, so scorby does not read it as "
-                               "%s: %s",
-                               word.c_str(), meant.c_str(), read_instead(keyword)));
+    finding(FindingKind::kKeywordCase, line_,
+            format_text("\"%s\" is written in lower case, so scorby does not read it as "
+                        "%s: %s",
+                        word.c_str(), meant.c_str(), read_instead(keyword)));
     derail(line_, unread_after(keyword));
   }
 }
@@ -275,7 +279,7 @@ void BoxCheck::lose_line(const TokenLine& line) {
 
 void BoxCheck::check_line_bytes(const TokenLine& line) {
   for (ByteFault& fault : byte_faults(line)) {
-    finding(line_, std::move(fault.message));
+    finding(FindingKind::kLineBytes, line_, std::move(fault.message));
     if (fault.cuts_line) {
       derail(line_, kAllFigures);
     } else {
@@ -287,7 +291,7 @@ void BoxCheck::check_line_bytes(const TokenLine& line) {
 void BoxCheck::check_line_length(const TokenLine& line, int section) {
   std::string fault = unread_text_fault(line);
   if (fault.empty()) return;
-  finding(line_, std::move(fault));
+  finding(FindingKind::kLongLine, line_, std::move(fault));
   // A notes item cut short runs on into the lines after it.
   if (section == kBattingNotes || section == kPitchingNotes) {
     derail(line_, kNotedFigures);
@@ -322,8 +326,7 @@ void BoxCheck::after_lineup_line(const ScanContext& ctx, const TokenLine& line, 
   } else {
     if (lineup_.count > 0)
       check_repeated_line(line, number, kBothSides, kEntryFigures, "its entries");
-    check_lineup_line(line, lineup_, home_column_, number, cast_, game_.lineups, odd_names_,
-                      game_.faults, log);
+    check_lineup_line(line, lineup_, home_column_, number, check_);
   }
 }
 
@@ -344,7 +347,7 @@ void BoxCheck::after_batting_notes(const ScanContext& ctx, const TokenLine& line
     game_.pitching.ip_line = ctx.file.line_number;
     // IP, H, R, ER, BB, SO, HR: what follows came from another line.
     if (line.count > kPitchingColumns) {
-      finding(ctx.file.line_number,
+      finding(FindingKind::kIpLine, ctx.file.line_number,
               format_text("the IP line holds \"%s\" after its columns (a line end lost?): scorby "
                           "passes it over",
                           written(line, kPitchingColumns + 1, line.count).c_str()));
@@ -367,7 +370,7 @@ void BoxCheck::after_pitching(const ScanContext& ctx, const TokenLine& line, int
   if (before == kPitchingLines) {
     if (after == kPitchingLines) return;
     // The line that ended the pitching lines goes on to the notes.
-    resolve_errors(notes_, cast_, game_, log);
+    resolve_errors(check_);
     if (in_game_) game_.noted.pitching_notes = true;
     return;
   }
@@ -405,7 +408,7 @@ void BoxCheck::start_game(const ScanContext& ctx, const TokenLine& line) {
 
 void BoxCheck::end_game() {
   if (!in_game_) return;
-  resolve_errors(notes_, cast_, game_, log);
+  resolve_errors(check_);
   compare_game(game_, cast_, log);
   if (std::optional<Finding> f = missing_left_on_base(game_)) {
     without_left_on_base_.push_back(std::move(*f));
@@ -418,7 +421,13 @@ void BoxCheck::end_game() {
   }
   // A game read again is counted again by scorby, and said so, but tells
   // the season nothing new.
-  end_season_game(season_, check_repeated_game() ? GameRead::kAgain : GameRead::kFirstTime, log);
+  const GameRead read = check_repeated_game() ? GameRead::kAgain : GameRead::kFirstTime;
+  end_season_game(season_, read, log);
+  if (read == GameRead::kFirstTime) {
+    for (const GameCast::Batted& batted : cast_.lineup) {
+      count_lineup_batter(season_, *batted.batter, batted.line);
+    }
+  }
   in_game_ = false;
   skipped_.forget();
 }
@@ -428,9 +437,10 @@ long long BoxCheck::check_repeated_line(const TokenLine& line, long long number,
   const long long first = lines_.repeated(line.raw, number);
   if (first != 0) {
     note_fault(game_.faults, number, side, scope);
-    finding(number, format_text("the line repeats line %lld (a line given twice?): scorby counts "
-                                "%s again",
-                                first, counted));
+    finding(FindingKind::kLineTwice, number,
+            format_text("the line repeats line %lld (a line given twice?): scorby counts "
+                        "%s again",
+                        first, counted));
   }
   return first;
 }
@@ -445,16 +455,17 @@ bool BoxCheck::check_repeated_game() {
   const long long line = game_.team_line.line;
   const std::string& path = season_.files[first->file];
   if (path == path_ && first->line == line) {
-    finding(line,
+    finding(FindingKind::kSameGame, line,
             "this game was read before from this same file (a file named twice?): scorby "
             "counts it again");
     return true;
   }
   const std::string where = path == path_ ? format_text("line %lld", first->line)
                                           : format_text("%s:%lld", path.c_str(), first->line);
-  finding(line, format_text("the same game as %s (the same clubs, date and line score): scorby "
-                            "counts it again",
-                            where.c_str()));
+  finding(FindingKind::kSameGame, line,
+          format_text("the same game as %s (the same clubs, date and line score): scorby "
+                      "counts it again",
+                      where.c_str()));
   return true;
 }
 
@@ -463,7 +474,7 @@ void BoxCheck::check_league_heading(const ScanContext& ctx, const TokenLine& lin
   if (line.token(1).size() != 8) return;
   const std::uint8_t named = league_of_heading(line);
   if (named == kNoLeague || league_ == kNoLeague || named == league_) return;
-  finding(ctx.file.line_number,
+  finding(FindingKind::kOtherLeague, ctx.file.line_number,
           format_text("a %s heading in a file of %s games: scorby goes on reading the file "
                       "with the clubs of the %s (give each league a file of its own)",
                       league_name(named), league_name(league_), league_name(league_)));
@@ -484,7 +495,7 @@ void BoxCheck::watch_for_skipped_game(const ScanContext& ctx, const TokenLine& l
   // reads on.
   end_game();
   skipped_.reported = true;
-  finding(at, std::move(message));
+  finding(FindingKind::kGameSkipped, at, std::move(message));
 }
 
 void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
@@ -517,7 +528,7 @@ void BoxCheck::line_score_line(const ScanContext& ctx, const TokenLine& line) {
   for (int i = last + 1; i <= line.count; ++i) {
     const std::string_view token = line.token(i);
     if (token.size() != home.city1.size() || !equals_folded(token, home.city1)) continue;
-    finding(ctx.file.line_number,
+    finding(FindingKind::kLineScore, ctx.file.line_number,
             format_text("the line score's line of %s runs on into \"%s\" (a line end lost?): "
                         "scorby reads on to a line that begins with \"%.*s\"",
                         club_name(clubs, kVisiting).c_str(), written(line, i, line.count).c_str(),
@@ -549,17 +560,19 @@ void BoxCheck::check_line_score_city(const ScanContext& ctx, const TokenLine& li
   }
   const std::string city = club_name(game_.clubs, closest);
   if (closest == kVisiting) {
-    finding(number, format_text("\"%s\" is no city of this game (closest: %s): scorby passes the "
-                                "line over, as it passes over the visiting club's line",
-                                written_city.c_str(), city.c_str()));
+    finding(FindingKind::kLineScore, number,
+            format_text("\"%s\" is no city of this game (closest: %s): scorby passes the "
+                        "line over, as it passes over the visiting club's line",
+                        written_city.c_str(), city.c_str()));
     return;
   }
   const TeamEntry& home = game_.clubs.teams->rows[game_.clubs.rows[kHome]];
-  finding(number, format_text("\"%s\" is no city of this game (closest: %s), so the line score "
-                              "does not end here: scorby reads on to a line that begins with "
-                              "\"%.*s\"",
-                              written_city.c_str(), city.c_str(),
-                              static_cast<int>(home.city1.size()), home.city1.data()));
+  finding(FindingKind::kLineScore, number,
+          format_text("\"%s\" is no city of this game (closest: %s), so the line score "
+                      "does not end here: scorby reads on to a line that begins with "
+                      "\"%.*s\"",
+                      written_city.c_str(), city.c_str(), static_cast<int>(home.city1.size()),
+                      home.city1.data()));
   derail(number, kNotedFigures | kPitchedFigures | kDecisions);
 }
 
@@ -572,9 +585,10 @@ void BoxCheck::check_line_score_end(const ScanContext& ctx, const TokenLine& lin
   std::string passed =
       after + 1 < number ? format_text("passes over lines %lld to %lld and ", after + 1, number - 1)
                          : std::string();
-  finding(number, format_text("the line score has no line of %s that scorby can read: it %sends "
-                              "the line score here, at the first line that begins with \"%s\"",
-                              club_name(game_.clubs, kHome).c_str(), passed.c_str(), word.c_str()));
+  finding(FindingKind::kLineScore, number,
+          format_text("the line score has no line of %s that scorby can read: it %sends "
+                      "the line score here, at the first line that begins with \"%s\"",
+                      club_name(game_.clubs, kHome).c_str(), passed.c_str(), word.c_str()));
 }
 
 void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long number) {
@@ -582,7 +596,7 @@ void BoxCheck::notes_line(const TokenLine& line, Notes notes, long long number) 
   if (notes == Notes::kBatting && game_.noted.first_line == 0 && line.count > 0) {
     game_.noted.first_line = number;
   }
-  check_lower_case_keywords(line, notes, lower_keywords_, number, game_.faults, log);
+  check_lower_case_keywords(line, notes, lower_keywords_, number, check_);
 }
 
 // A line's entries and its rest come before its other events, and draw no
@@ -615,14 +629,15 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
   } else if (rule == NotesRule::kKeyword) {
     passing_item_ = false;
     notes_.previous_line = 0;
+    notes_.reading_past = false;
     // An item given twice holds the same figures: the season counts them once.
-    item_again_ = in_game_ && check_keyword(notes_, line, step, number, game_, log);
+    item_again_ = in_game_ && check_keyword(line, step, number, check_);
   } else if (rule == NotesRule::kSkipped) {
     // A club item's word is one token, a keyword in lower case or in
     // capitals at times.
     const KeywordReading keyword = read_keyword(step.notes, line.token(step.from));
     if (keyword.in_capitals != kBetweenItems) lower_keywords_ |= 1u << step.from;
-    if (in_game_) check_club_item(notes_, line, step, keyword, number, game_, log);
+    if (in_game_) check_club_item(line, step, keyword, number, check_);
     // A word of a club item ends its line when nothing follows it there.
     notes_.previous_line = number;
     notes_.previous_open = step.to == line.count && !ends_entry(line.token(step.to));
@@ -632,15 +647,21 @@ void BoxCheck::notes_step(const FileCursor& at, const TokenLine& line, const Not
     if (lower_case_item(step.notes, line.token(step.from)) != kBetweenItems) {
       lower_keywords_ |= 1u << step.from;
       passing_item_ = true;
+      passing_line_ = number;
+    } else if (passing_item_ && in_game_) {
+      // The item's names lose what they count, this game and in the season.
+      note_lost_words(game_.faults, passing_line_, line, step.from, step.from,
+                      LostPlayers::kBatters);
     }
-    if (in_game_ && !passed_name_told_ && !passing_item_) {
-      passed_name_told_ = check_passed_over(line, step, number, cast_, game_, log);
+    const bool read_past_word = read_past(notes_, line, step.from);
+    if (in_game_ && !passed_name_told_ && !passing_item_ && !read_past_word) {
+      passed_name_told_ = check_passed_over(line, step, number, check_);
     }
   } else {
     // A label, or the words of a parenthesis passed over.
     note_lower_case_keywords(line, step);
     if (rule == NotesRule::kParenthesis) {
-      check_parenthesis_end(notes_, line, step, number, game_.faults, log);
+      check_parenthesis_end(line, step, number, check_);
     }
   }
   if (step.state_after == kBetweenItems) {
@@ -653,7 +674,7 @@ void BoxCheck::name_entry(const TokenLine& line, const NotesStep& entry, long lo
   remember_parenthesis(notes_, line, entry, number);
   if (in_game_) {
     const std::size_t before = log.pending.size();
-    check_note_entry(notes_, line, entry, number, cast_, game_, log);
+    check_note_entry(line, entry, number, check_);
     if (entry.notes == Notes::kBatting) {
       count_for_season(line, entry, number, log.pending.size() == before);
     }
@@ -715,7 +736,7 @@ void BoxCheck::count_decision_for_season(const TokenLine& line, const PitcherLin
 void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {
   at_line(at, line);
   if (in_game_) {
-    check_heading(line, row, at.line_number, game_.clubs, game_.pitching, game_.faults, log);
+    check_heading(line, row, at.line_number, check_);
   }
 }
 
@@ -724,8 +745,7 @@ void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const P
   if (!in_game_) return;
   const long long first = check_repeated_line(line, at.line_number, game_.pitching.side,
                                               kPitchedFigures | kDecisions, "the pitcher");
-  check_pitcher_line(line, read, at.line_number, game_.clubs, cast_, game_.pitching, odd_names_,
-                     game_.faults, log);
+  check_pitcher_line(line, read, at.line_number, check_);
   // A line given twice is the same decision: the season counts it once.
   if (first == 0) count_decision_for_season(line, read, at.line_number);
 }
@@ -733,7 +753,7 @@ void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const P
 void BoxCheck::pitcher_line_dropped(const FileCursor& at, const TokenLine& line,
                                     DroppedPitcherLine why) {
   at_line(at, line);
-  finding(at.line_number, dropped_line_message(line, why));
+  finding(FindingKind::kPitcherLineDropped, at.line_number, dropped_line_message(line, why));
   if (!in_game_) return;
   const int side = game_.pitching.headings > 0 ? game_.pitching.side : kBothSides;
   note_fault(game_.faults, at.line_number, side, kPitchedFigures | kDecisions);
@@ -748,7 +768,7 @@ void BoxCheck::pitching_lines_left(const FileCursor& at, const TokenLine& line,
     message = pitching_lines_end_early(left);
   }
   if (message.empty()) return;
-  finding(at.line_number, std::move(message));
+  finding(FindingKind::kPitchingLinesEnd, at.line_number, std::move(message));
   derail(at.line_number, kNotedFigures | kPitchedFigures | kDecisions);
 }
 

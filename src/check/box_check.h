@@ -62,7 +62,7 @@ struct BoxCheck final : ScanObserver {
   [[gnu::noinline]] void begin_line(const FileCursor& at, const TokenLine& line);
   // The slots of lineup_ emptied unless they hold line `number`'s entries.
   void begin_lineup_line(long long number);
-  [[gnu::cold]] void finding(long long line, std::string message);
+  [[gnu::cold]] void finding(FindingKind kind, long long line, std::string message);
   // A fault on `line` after which scorby reads the rest of the game out of
   // place: it upsets `scope`, and every later finding follows from it.
   [[gnu::cold]] void derail(long long line, unsigned scope);
@@ -138,7 +138,9 @@ struct BoxCheck final : ScanObserver {
   GameLines lines_;                  // its lineup and pitcher lines
   NotesCheck notes_;                 // lives on from game to game, as scorby's item states do
   bool passing_item_ = false;        // between items, in one whose keyword is in lower case
+  long long passing_line_ = 0;       // of that keyword
   bool item_again_ = false;          // in an item that the game gave before
+  GameCheck check_{game_, cast_, notes_, odd_names_, log};  // the game's parts, for its lines
 
   // The line being read.
   long long line_ = 0;

@@ -56,10 +56,12 @@ TEST(BoxCheck, FilesThatCannotBeReadAreFindings) {
       dir.write("cut.box", "AMERICAN LEAGUE\nToronto 1 at Boston 2\nQuarry ss 3 1 1 0\n");
   ctx.run.read_block = &scorby_test::read_then_fail<38>;
   EXPECT_EQ(parse_data(ctx, kBoxScoreHandlers, path), 1);
-  EXPECT_EQ(out.take(),
-            "locked.box: cannot be opened (Permission denied): scorby passes it over\n" + path +
-                ":2: reading stopped after this line (Input/output error): scorby counts the lines "
-                "before it and goes on with the next file\n");
+  EXPECT_EQ(
+      out.take(),
+      "locked.box: cannot be opened (Permission denied): scorby passes it over [unopened-file]\n" +
+          path +
+          ":2: reading stopped after this line (Input/output error): scorby counts the lines "
+          "before it and goes on with the next file [read-error]\n");
   EXPECT_EQ(check.files, 1);
   EXPECT_EQ(check.games, 1);
 

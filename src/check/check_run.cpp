@@ -1,5 +1,6 @@
 #include "check/check_run.h"
 
+#include <bitset>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -29,8 +30,8 @@ const char* plural(long long n, const char* one, const char* many) { return n ==
 constexpr const char* kProgram = "scorby-check";
 constexpr const char* kSynopsis =
     "scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
-    "[-k accepted] boxfile [boxfile...]";
-constexpr const char* kLetters = "b:p:t:l:m:k:";
+    "[-k accepted] [-x kind]... boxfile [boxfile...]";
+constexpr const char* kLetters = "b:p:t:l:m:k:x:";
 
 // What --help says of each option, as the manual's OPTIONS has them.
 constexpr OptionHelp kOptionHelp[] = {
@@ -40,6 +41,7 @@ constexpr OptionHelp kOptionHelp[] = {
     {"-l leaguefile", "check the rosters of every team of the league file"},
     {"-m movesfile", "with -l, check the league's moves file too"},
     {"-k accepted", "read the findings accepted in the file accepted"},
+    {"-x kind", "leave the findings of kind out of the run (repeatable)"},
 };
 
 // An accepted finding that nothing matched is a finding of its own: the
@@ -47,7 +49,7 @@ constexpr OptionHelp kOptionHelp[] = {
 void report_unused(const AcceptedFindings& accepted, FindingLog& log) {
   log.accepted = nullptr;
   for (const long long line : unused_lines(accepted)) {
-    add_finding(log, line,
+    add_finding(log, FindingKind::kAcceptedUnmatched, line,
                 "this accepted finding matches none of the run (mended since, or worded anew?): "
                 "it accepts nothing and counts as a finding");
   }
@@ -74,8 +76,13 @@ bool read_league(const std::string& league_file, LeagueToCheck& league, std::FIL
     return false;
   }
   league.teams = std::move(file.teams);
-  return league.moves_path.empty() || read_moves_for(kProgram, league.moves_path, league.teams,
-                                                     league.moves, league.passed_over, err);
+  if (league.moves_path.empty()) return true;
+  if (!read_moves_for(kProgram, league.moves_path, league.teams, league.moves, league.passed_over,
+                      err)) {
+    return false;
+  }
+  set_effective_dates(league.moves, file.settings.lineups);
+  return true;
 }
 
 // What the options name; only the rosters they name are checked.
@@ -84,6 +91,7 @@ struct CheckOptions {
   std::string league_file;
   LeagueToCheck league;
   std::optional<std::string> accepted_path;
+  std::bitset<kFindingKinds> left_out;  // -x, one kind each
   int first_box_file = 0;
 };
 
@@ -92,7 +100,15 @@ struct CheckOptions {
 bool read_options(int argc, const char* const* argv, CheckOptions& options, std::FILE* err) {
   OptionScanner scanner;
   for (int letter; (letter = next_option(scanner, argc, argv, kLetters, err)) != kNoMoreOptions;) {
-    if (letter == 'l') {
+    if (letter == 'x') {
+      // The one option that a second does not replace: each leaves a kind out.
+      const std::optional<FindingKind> kind = kind_named(scanner.argument);
+      if (!kind) {
+        std::fprintf(err, "%s: no kind of finding is called \"%s\"\n", kProgram, scanner.argument);
+        return false;
+      }
+      options.left_out.set(static_cast<std::size_t>(*kind));
+    } else if (letter == 'l') {
       options.league_file = scanner.argument;
     } else if (letter == 'k') {
       options.accepted_path = scanner.argument;
@@ -132,6 +148,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   WatchedOutput output(out);
   FindingLog log;
   log.out = output.stream;
+  log.left_out = options.left_out;
   AcceptedFindings accepted;
   if (accepted_path) {
     if (!read_accepted(*accepted_path, accepted, err)) return kCouldNotRun;
@@ -157,10 +174,10 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   // run's own findings among them.
   ObserverRelay relay(check);
   ctx.run.observer = &relay;
-  const auto unlined = [&](const std::string& path, const char* message) {
-    relay.run_there([&check, &log, path, message] {
+  const auto unlined = [&](FindingKind kind, const std::string& path, const char* message) {
+    relay.run_there([&check, &log, kind, path, message] {
       check.print_waiting();
-      print_unlined(log, path, message);
+      print_unlined(log, kind, path, message);
     });
   };
   // With moves, scorby-league reads only the box files named by date.
@@ -169,14 +186,15 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
     const std::optional<int> date = file_date(path);
     if (date && (!last_date || *date > *last_date)) last_date = date;
     if (!date && !league.moves_path.empty()) {
-      unlined(path, "no date in its name: scorby-league -m does not read it");
+      unlined(FindingKind::kUndatedFile, path,
+              "no date in its name: scorby-league -m does not read it");
     }
     return true;
   };
   const bool read = read_box_files(
       ctx, kBoxScoreHandlers, argc, argv, options.first_box_file,
       [&](const std::string& pattern) {
-        unlined(pattern, "matches no file: scorby reads nothing for it");
+        unlined(FindingKind::kNoMatch, pattern, "matches no file: scorby reads nothing for it");
       },
       dated);
   relay.finish();
@@ -192,10 +210,9 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   if (rosters.pitching) check_roster(registry, *rosters.pitching, RosterKind::kPitchers, log);
   if (!league_file.empty()) check_league(registry, league, last_date, log);
   if (accepted_path) report_unused(accepted, log);
-  std::fprintf(output.stream, "%lld %s, %lld %s, %lld %s", check.files,
+  std::fprintf(output.stream, "%lld %s, %lld %s, %s", check.files,
                plural(check.files, "file", "files"), check.games,
-               plural(check.games, "game", "games"), log.printed,
-               plural(log.printed, "finding", "findings"));
+               plural(check.games, "game", "games"), findings_summary(log).c_str());
   if (accepted_path) std::fprintf(output.stream, ", %lld accepted", accepted.accepted);
   std::fputc('\n', output.stream);
   // Findings that could not be written are no check.

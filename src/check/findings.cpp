@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "check/accepted_findings.h"
 
@@ -60,17 +61,23 @@ std::vector<Placed> in_cause_order(const std::vector<Finding>& findings) {
   return order;
 }
 
-// Prints a finding as printed, unless it is accepted.
-void print_finding(FindingLog& log, const std::string& printed) {
-  if (log.accepted != nullptr && accept_finding(*log.accepted, printed)) return;
-  std::fprintf(log.out, "%s\n", printed.c_str());
+// Prints a finding, "where: message", with its kind, unless its kind is
+// left out or it is accepted.
+void print_finding(FindingLog& log, FindingKind kind, const std::string& printed) {
+  const auto k = static_cast<std::size_t>(kind);
+  if (log.left_out[k]) return;
+  if (log.accepted != nullptr && accept_finding(*log.accepted, printed, kind)) return;
+  const std::string_view name = kind_entry(kind).name;
+  std::fprintf(log.out, "%s [%.*s]\n", printed.c_str(), static_cast<int>(name.size()), name.data());
   ++log.printed;
+  ++log.printed_by_kind[k];
 }
 
 }  // namespace
 
-void add_finding(FindingLog& log, long long line, std::string message, long long cause) {
-  log.pending.push_back({line, std::move(message), cause});
+void add_finding(FindingLog& log, FindingKind kind, long long line, std::string message,
+                 long long cause) {
+  log.pending.push_back({line, std::move(message), cause, kind});
 }
 
 void print_pending(FindingLog& log, const std::string& path) {
@@ -81,13 +88,33 @@ void print_pending(FindingLog& log, const std::string& path) {
     if (p.root != 0 && p.root != f.line) {
       printed += format_text(" (follows from line %lld)", p.root);
     }
-    print_finding(log, printed);
+    print_finding(log, f.kind, printed);
   }
   log.pending.clear();
 }
 
-void print_unlined(FindingLog& log, const std::string& where, const std::string& message) {
-  print_finding(log, where + ": " + message);
+void print_unlined(FindingLog& log, FindingKind kind, const std::string& where,
+                   const std::string& message) {
+  print_finding(log, kind, where + ": " + message);
+}
+
+std::string findings_summary(const FindingLog& log) {
+  std::string summary =
+      format_text("%lld %s", log.printed, log.printed == 1 ? "finding" : "findings");
+  if (log.printed == 0) return summary;
+  // By name: the order a script sorts them in.
+  std::vector<FindingKindEntry> kinds(finding_kinds().begin(), finding_kinds().end());
+  std::sort(kinds.begin(), kinds.end(),
+            [](const FindingKindEntry& a, const FindingKindEntry& b) { return a.name < b.name; });
+  const char* between = " (";
+  for (const FindingKindEntry& entry : kinds) {
+    const long long n = log.printed_by_kind[static_cast<std::size_t>(entry.kind)];
+    if (n == 0) continue;
+    summary += format_text("%s%.*s %lld", between, static_cast<int>(entry.name.size()),
+                           entry.name.data(), n);
+    between = ", ";
+  }
+  return summary + ")";
 }
 
 std::string format_text(const char* format, ...) {

@@ -50,7 +50,7 @@ void differ(Difference& d, const char* name, long long ours, long long theirs) {
   for (std::size_t i = 0; i < 4; ++i) differ(d, kNames[i], entries[i], totals[i]);
   const long long cause = cause_of(faults, side, kEntryFigures);
   if (cause == 0) note_fault(faults, lineups.totals_line, side, kTotalsFigures);
-  add_finding(log, lineups.totals_line,
+  add_finding(log, FindingKind::kTotals, lineups.totals_line,
               format_text("the entries of %s add up to %s, its TOTALS say %s: scorby counts "
                           "the entries",
                           club_name(clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()),
@@ -143,7 +143,7 @@ void compare_runs(const GameSums& game, const GameRuns& runs, FindingLog& log) {
       if (!source.runs) continue;
       said += format_text("%s%lld %s", said.empty() ? "" : ", ", *source.runs, source.name);
     }
-    add_finding(log, odd->line,
+    add_finding(log, FindingKind::kRuns, odd->line,
                 format_text("the runs of %s disagree: %s; scorby reads none of these, it counts "
                             "the runs of the entries and the pitcher lines",
                             club_name(game.clubs, static_cast<int>(side)).c_str(), said.c_str()));
@@ -168,7 +168,7 @@ struct DecisionFindings {
   long long first_line = 0;
 
   void report(long long line, std::string message) {
-    add_finding(log, line, std::move(message), cause);
+    add_finding(log, FindingKind::kDecisions, line, std::move(message), cause);
     first_line = earlier_cause(first_line, line);
   }
 };
@@ -217,7 +217,7 @@ void compare_decisions(const GameSums& game, const GameCast& cast, int winner, F
   const auto count = [](int n, const char* one, const char* many) {
     return n == 0 ? std::string("no ") + one : format_text("%d %s", n, n == 1 ? one : many);
   };
-  add_finding(log, pitching.ip_line,
+  add_finding(log, FindingKind::kDecisions, pitching.ip_line,
               format_text("the pitcher lines hold %s and %s, where a game has one of each: "
                           "scorby counts them as written",
                           count(pitching.wins, "win", "wins").c_str(),
@@ -249,8 +249,8 @@ long long pitched_cause(const GameSums& game, int side) {
   const long long line = pitchers_line(game.pitching, s);
   // Each finding follows from a fault of the side's pitcher lines or of
   // the other side's `scope`.
-  const auto report = [&](std::string message, unsigned scope) {
-    add_finding(log, line, std::move(message),
+  const auto report = [&](FindingKind kind, std::string message, unsigned scope) {
+    add_finding(log, kind, line, std::move(message),
                 earlier_cause(pitched_cause(game, side), cause_of(game.faults, 1 - side, scope)));
   };
   if (const std::optional<LineupFigures>& totals = game.lineups.totals[o]) {
@@ -259,6 +259,7 @@ long long pitched_cause(const GameSums& game, int side) {
     differ(d, "R", p.r, (*totals)[1]);
     if (!d.ours.empty()) {
       report(
+          FindingKind::kPitchedVsTotals,
           format_text("the pitchers of %s allowed %s, the TOTALS of %s say %s: scorby counts "
                       "the pitcher lines",
                       club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(), d.theirs.c_str()),
@@ -272,7 +273,8 @@ long long pitched_cause(const GameSums& game, int side) {
   }
   differ(d, "HR", p.hr, noted.hr[o]);
   if (d.ours.empty()) return;
-  report(format_text("the pitchers of %s have %s, the notes credit the batters of %s with %s: "
+  report(FindingKind::kPitchedVsNotes,
+         format_text("the pitchers of %s have %s, the notes credit the batters of %s with %s: "
                      "scorby counts both, so its batting and pitching reports disagree",
                      club(side).c_str(), d.ours.c_str(), club(1 - side).c_str(), d.theirs.c_str()),
          kNotedFigures);
@@ -329,7 +331,7 @@ std::array<bool, 2> compare_innings(const GameSums& game, int winner, FindingLog
                                  ? format_text("%lld", needed->fewest)
                                  : format_text("%lld to %lld", needed->fewest, needed->most);
     const LineScore& score = game.line_score.sides[1 - s];
-    add_finding(log, pitchers_line(game.pitching, s),
+    add_finding(log, FindingKind::kOuts, pitchers_line(game.pitching, s),
                 format_text("the pitchers of %s record %lld outs (%s innings), where the %d "
                             "innings of %s in the line score need %s: scorby counts %s innings",
                             club_name(game.clubs, side).c_str(), outs, innings_of(outs).c_str(),
@@ -362,7 +364,7 @@ void compare_plate_appearances(const GameSums& game, const std::array<bool, 2>& 
     if (ab + bb + sacrifices <= runs + *lob + outs) continue;
     const long long cause = earlier_cause(
         cause_of(game.faults, side, kEntryFigures | kNotedFigures), pitched_cause(game, 1 - side));
-    add_finding(log, game.noted.left_on_base_lines[s],
+    add_finding(log, FindingKind::kProof, game.noted.left_on_base_lines[s],
                 format_text("the batters of %s come to the plate more often than the box score "
                             "allows: AB %lld + BB %lld + S and SF %lld = %lld, more than R %lld + "
                             "LOB %lld + %lld outs = %lld: scorby counts them as written",
@@ -382,7 +384,7 @@ void compare_plate_appearances(const GameSums& game, const std::array<bool, 2>& 
     differ(d, "H", *score.hits, (*game.lineups.totals[s])[2]);
   }
   if (score.errors) differ(d, "E", *score.errors, game.noted.errors[s]);
-  add_finding(log, game.line_score.lines[s],
+  add_finding(log, FindingKind::kLineScore, game.line_score.lines[s],
               format_text("the line score gives %s %s, its TOTALS and the E item %s: scorby "
                           "reads no figure of the line score",
                           club_name(game.clubs, side).c_str(), d.ours.c_str(), d.theirs.c_str()),
@@ -455,6 +457,13 @@ const Batter* GameCast::batter_named(std::string_view word, Nearness nearness) c
   return nullptr;
 }
 
+const GameCast::Batted* GameCast::batted(const Batter* batter) const {
+  for (const Batted& b : lineup) {
+    if (b.batter == batter) return &b;
+  }
+  return nullptr;
+}
+
 const GameCast::Batted* GameCast::batter_near(std::string_view last) const {
   return near_by_last(lineup, last,
                       [](const Batted& b) { return std::string_view(b.batter->last); });
@@ -472,6 +481,7 @@ std::optional<Finding> missing_left_on_base(const GameSums& game) {
           ? club_name(game.clubs, noted.left_on_base[0] ? kHome : kVisiting)
           : club_name(game.clubs, kVisiting) + " and " + club_name(game.clubs, kHome);
   Finding f;
+  f.kind = FindingKind::kLobMissing;
   f.line = noted.first_line != 0 ? noted.first_line : game.pitching.ip_line;
   f.message = format_text(
       "the notes give no LOB for %s, as the file's other games do (a notes "

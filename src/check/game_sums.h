@@ -32,6 +32,7 @@ struct GameCast {
     const Batter* batter;
     long long line;  // of his first entry
     Creation creation;
+    std::string dropped;  // the first word of a name of three, which scorby drops
   };
   PlayerSides batters;
   std::vector<Batted> lineup;  // each batter once, for his name
@@ -57,6 +58,8 @@ struct GameCast {
   // The batter of the game whose last name is a byte away from `last`, for
   // names of five letters or more; nullptr when none is.
   const Batted* batter_near(std::string_view last) const;
+  // The lineup's batter of the record; nullptr when he has no entry.
+  const Batted* batted(const Batter* batter) const;
   // The same for the pitchers of the game.
   const Pitched* pitcher_near(std::string_view last) const;
 };

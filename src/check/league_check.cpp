@@ -55,7 +55,8 @@ void find_doubles(const std::vector<Placed>& placed, std::vector<Finding>& findi
           {placed[i].roster_line,
            format_text("\"%s\" is the player of line %lld too: he counts twice in "
                        "the team's totals",
-                       name_of(placed[i].member->player).c_str(), placed[j].roster_line)});
+                       name_of(placed[i].member->player).c_str(), placed[j].roster_line),
+           0, FindingKind::kRosterTwice});
       break;
     }
   }
@@ -77,9 +78,10 @@ void find_overlap(const LeagueToCheck& league, const Placed& a_player, const Sti
                   name_of(at.member->player).c_str(), league.teams[other.team].name.c_str(),
                   day_text(later.from).c_str());
   if (later.added_on != 0) {
-    findings.moves.push_back({later.added_on, message});
+    findings.moves.push_back({later.added_on, message, 0, FindingKind::kTwoTeams});
   } else {
-    findings.rosters[at.team * 2 + kind].push_back({at.roster_line, message});
+    findings.rosters[at.team * 2 + kind].push_back(
+        {at.roster_line, message, 0, FindingKind::kTwoTeams});
   }
 }
 
@@ -117,7 +119,7 @@ void print_sorted(FindingLog& log, const std::string& path, std::vector<Finding>
     if (std::any_of(findings.begin(), findings.begin() + static_cast<std::ptrdiff_t>(i), same)) {
       continue;
     }
-    add_finding(log, findings[i].line, findings[i].message);
+    add_finding(log, findings[i].kind, findings[i].line, findings[i].message);
   }
   print_pending(log, path);
 }
@@ -144,6 +146,17 @@ void read_rosters(const std::vector<Team>& teams, FindingLog& log, ReadRosters& 
   }
 }
 
+// The first stretch of an added player on the team, active or (when he
+// was reserved on the day he came) on reserve; nullptr for none.
+const Stint* first_stretch(const Member& member) {
+  if (!member.stints.empty() && !member.reserved.empty()) {
+    return *member.reserved.front().from < *member.stints.front().from ? &member.reserved.front()
+                                                                       : &member.stints.front();
+  }
+  if (!member.stints.empty()) return &member.stints.front();
+  return member.reserved.empty() ? nullptr : &member.reserved.front();
+}
+
 // One team's members of one roster, with the record each name finds; a
 // name that finds none is told on its roster line or on its first add.
 std::vector<Placed> place_team(const Registry& registry, const std::vector<Member>& members,
@@ -158,9 +171,10 @@ std::vector<Placed> place_team(const Registry& registry, const std::vector<Membe
     std::string unmatched = unmatched_finding(registry, kKinds[kind], members[m].player);
     if (unmatched.empty()) continue;
     if (from_file) {
-      findings.rosters[team * 2 + kind].push_back({numbered[m].line, unmatched});
-    } else if (!members[m].stints.empty()) {
-      findings.moves.push_back({members[m].stints.front().added_on, unmatched});
+      findings.rosters[team * 2 + kind].push_back(
+          {numbered[m].line, unmatched, 0, FindingKind::kRosterName});
+    } else if (const Stint* first = first_stretch(members[m])) {
+      findings.moves.push_back({first->added_on, unmatched, 0, FindingKind::kRosterName});
     }
   }
   find_doubles(placed, findings.rosters[team * 2 + kind]);
@@ -180,7 +194,7 @@ void check_league(const Registry& registry, const LeagueToCheck& league,
   const std::vector<TeamLedger> ledgers =
       keep_ledgers(read.given, league.moves, league.teams, passed_over);
   for (const MoveMessage& m : passed_over) {
-    findings.moves.push_back({m.line, passed_over_finding(m)});
+    findings.moves.push_back({m.line, passed_over_finding(m), 0, FindingKind::kMovePassedOver});
   }
   for (std::size_t k = 0; k < 2; ++k) {
     std::vector<Placed> placed;
@@ -192,11 +206,16 @@ void check_league(const Registry& registry, const LeagueToCheck& league,
     find_shared(league, placed, k, findings);
   }
   for (const Move& move : league.moves) {
-    if (!last_date || move.date <= *last_date) continue;
+    if (!last_date || move.effective <= *last_date) continue;
+    const std::string when = move.effective == move.date
+                                 ? "is dated " + iso_date(move.date)
+                                 : "takes effect on " + iso_date(move.effective) +
+                                       " (the lineup day after " + iso_date(move.date) + ")";
     findings.moves.push_back(
-        {move.line, format_text("the move is dated %s, after the last box file (%s): it changes "
-                                "no game read",
-                                iso_date(move.date).c_str(), iso_date(*last_date).c_str())});
+        {move.line,
+         format_text("the move %s, after the last box file (%s): it changes no game read",
+                     when.c_str(), iso_date(*last_date).c_str()),
+         0, FindingKind::kMoveAfterFiles});
   }
   for (std::size_t t = 0; t < team_count; ++t) {
     print_sorted(log, league.teams[t].batting_roster, findings.rosters[t * 2]);

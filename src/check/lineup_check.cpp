@@ -155,7 +155,7 @@ bool report_lost_words(const TokenLine& line, const LineupLine& read, long long 
     if (line.count < 6 && holds_figures(line)) {
       note_fault(faults, number, kBothSides, kEntryFigures);
       note_lost_words(faults, number, line, 1, line.count, LostPlayers::kBatters);
-      add_finding(log, number,
+      add_finding(log, FindingKind::kLineupLine, number,
                   format_text("\"%s\" is a lineup line of fewer than six words: scorby passes "
                               "over its figures",
                               written(line, 1, line.count).c_str()));
@@ -167,12 +167,12 @@ bool report_lost_words(const TokenLine& line, const LineupLine& read, long long 
   note_fault(faults, number, read.rest_at == 1 ? kBothSides : kHome, kEntryFigures);
   note_lost_words(faults, number, line, read.rest_at, line.count, LostPlayers::kBatters);
   if (read.rest == LineupRest::kTooShort) {
-    add_finding(log, number,
+    add_finding(log, FindingKind::kLineupLine, number,
                 format_text("\"%s\" after the first entry is too short for an entry: scorby drops "
                             "it",
                             rest.c_str()));
   } else {
-    add_finding(log, number,
+    add_finding(log, FindingKind::kLineupLine, number,
                 format_text("scorby cannot tell the name in \"%s\", since none of its third to "
                             "fifth words is a one-digit at bats figure: it drops the rest of "
                             "the line",
@@ -189,28 +189,34 @@ void check_name(const TokenLine& line, const LineupEntry& entry, long long numbe
       record_name_fault(odd, entry.batter, entry.creation, line, entry.start, last);
   if (fault.empty()) return;
   note_lost_words(faults, number, line, entry.start, last, LostPlayers::kBatters);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kMadeUpName, number,
               format_text("the name \"%s\" %s: scorby credits the entry to a player \"%s\"",
                           written(line, entry.start, last).c_str(), fault.c_str(),
                           full_name(entry.batter->first, entry.batter->last).c_str()));
 }
 
 // An entry's figures to its side's sums, its batter to the game's players.
-void count_entry(const LineupEntry& entry, ClubSide side, long long number, GameCast& cast,
-                 LineupSums& lineups) {
+void count_entry(const TokenLine& line, const LineupEntry& entry, ClubSide side, long long number,
+                 GameCast& cast, LineupSums& lineups) {
   const LineupFigures figures = added_figures(entry);
   for (std::size_t f = 0; f < figures.size(); ++f) lineups.entries[side][f] += figures[f];
   PlayerSides::Added added = PlayerSides::Added::kHeld;
   cast.batters.add(entry.batter, side, &added).hits += figures[2];
-  if (added == PlayerSides::Added::kNew)
-    cast.lineup.push_back({entry.batter, number, entry.creation});
+  if (added != PlayerSides::Added::kNew) return;
+  const int last = entry.figures - 2;
+  cast.lineup.push_back({entry.batter, number, entry.creation,
+                         last - entry.start == 2 ? std::string(line.token(entry.start)) : ""});
 }
 
 }  // namespace
 
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
-                       long long number, GameCast& cast, LineupSums& lineups, OddNames& odd,
-                       GameFaults& faults, FindingLog& log) {
+                       long long number, GameCheck& check) {
+  GameCast& cast = check.cast;
+  LineupSums& lineups = check.game.lineups;
+  OddNames& odd = check.odd;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   if (!report_lost_words(line, read, number, faults, log)) return;
   // A lone entry counts for the column it stands in.
   const bool lone = read.count == 1 && read.rest_at == 0;
@@ -220,17 +226,17 @@ void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_c
   for (int i = 0; i < read.count; ++i) {
     const LineupEntry& entry = read.entries[static_cast<std::size_t>(i)];
     const ClubSide side = lone ? lone_side : i == 0 ? kVisiting : kHome;
-    count_entry(entry, side, number, cast, lineups);
+    count_entry(line, entry, side, number, cast, lineups);
     const EntryReading reading = misread ? EntryReading{} : read_entry(line, entry);
     if (reading.fault != EntryReading::kNone) {
       note_fault(faults, number, i == 0 ? kBothSides : side, kEntryFigures);
       note_lost_words(faults, number, line, entry.start, line.count, LostPlayers::kBatters);
-      add_finding(log, number, entry_fault(line, entry, reading));
+      add_finding(log, FindingKind::kLineupFigures, number, entry_fault(line, entry, reading));
       misread = true;
     }
     if (!misread) check_name(line, entry, number, odd, faults, log);
     if (lone && side == kHome && entry.creation == Creation::kCreated) {
-      add_finding(log, number,
+      add_finding(log, FindingKind::kLoneHomeEntry, number,
                   format_text("%s stands alone on his line in the home column: scorby counts "
                               "every lone entry for the visiting club, so it stores %s as his "
                               "club",

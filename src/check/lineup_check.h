@@ -7,6 +7,7 @@
 
 #include "check/box_figures.h"
 #include "check/findings.h"
+#include "check/game_check.h"
 #include "check/game_sums.h"
 #include "check/name_words.h"
 #include "scan/scan_observer.h"
@@ -27,8 +28,7 @@ struct LineupLine {
 // it upsets, its entries added to the sums and the players of the column
 // they stand in; `home_column` is where the home column begins.
 void check_lineup_line(const TokenLine& line, const LineupLine& read, int home_column,
-                       long long number, GameCast& cast, LineupSums& lineups, OddNames& odd,
-                       GameFaults& faults, FindingLog& log);
+                       long long number, GameCheck& check);
 
 // Where the home column begins when a game's lines do not tell.
 inline constexpr int kDefaultHomeColumn = 16;

@@ -75,6 +75,17 @@ std::string bytes_fault(std::string_view word) {
   return {};
 }
 
+// A last name that is no name but a slip: empty (a stray quote, which
+// scorby drops), one letter, or an initial ("Gray J."); empty when none.
+std::string last_word_fault(std::string_view word, bool alone) {
+  if (word.empty()) return "ends in an empty word (a stray quote?)";
+  const bool letter = kNameBytes[static_cast<unsigned char>(word[0])] == NameByte::kLetter;
+  if (!letter || word.size() > 2 || (word.size() == 2 && word[1] != '.')) return {};
+  return alone ? std::string("is a single letter")
+               : format_text("ends in \"%.*s\", which scorby reads as a last name",
+                             static_cast<int>(word.size()), word.data());
+}
+
 }  // namespace
 
 std::string name_fault(const TokenLine& line, int from, int to) {
@@ -89,7 +100,7 @@ std::string name_fault(const TokenLine& line, int from, int to) {
       return format_text("begins with the footnote \"%c\"", word[0]);
     }
   }
-  return {};
+  return last_word_fault(line.token(to), from == to);
 }
 
 std::string looked_up_name_fault(OddNames& odd, const void* record, const TokenLine& line, int from,

@@ -14,7 +14,8 @@ namespace scorby {
 // positions written "ph-1b"), "begins with the footnote \"a\"" ("a-Smith"),
 // "holds \":\"" (a colon, a backslash or another sign no name holds, a
 // byte 0xFF, a control byte), "holds the digit \"4\"" (a word of letters
-// and digits); empty when the words are names.
+// and digits), a last word that is empty (a stray quote), one letter or an
+// initial ("Gray J."); empty when the words are names.
 std::string name_fault(const TokenLine& line, int from, int to);
 
 // The records of the run whose names hold what no name holds: a name is

@@ -73,17 +73,20 @@ std::string names_among(const TokenLine& line, Notes notes, int from, int to) {
   return names;
 }
 
+// Whether an entry names the record by its own first and last name.
+template <typename Record>
+bool names_record(const NotesStep& entry, const Record& record) {
+  return equals_folded(cut_name(entry.entry->first), record.first) &&
+         equals_folded(cut_name(entry.entry->last), record.last);
+}
+
 // A keyword can be a player's initial too (S Pennywhistle): read as the
 // first name of a player of this game it is his.
 bool initial_of_player(const NotesStep& entry, std::string_view token, const GameCast& cast) {
   if (entry.entry->first.data() != token.data()) return false;
-  const auto same = [&entry](const auto& record) {
-    return equals_folded(cut_name(entry.entry->first), record.first) &&
-           equals_folded(cut_name(entry.entry->last), record.last);
-  };
-  return (entry.batter != nullptr && same(*entry.batter) &&
+  return (entry.batter != nullptr && names_record(entry, *entry.batter) &&
           cast.batters.side_of(entry.batter) >= 0) ||
-         (entry.pitcher != nullptr && same(*entry.pitcher));
+         (entry.pitcher != nullptr && names_record(entry, *entry.pitcher));
 }
 
 // The keyword, in capitals or not, among the name words of an entry, and
@@ -176,13 +179,15 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
 // The remark of an entry that a ")" at token `ended` ends without closing
 // it, so that the words after it in the entry are passed over: a remark
 // without its comma, or its period before the next keyword.
-[[gnu::cold, gnu::noinline]] void report_remark(NotesCheck& notes, const TokenLine& line,
-                                                const NotesStep& entry, int ended, long long number,
-                                                GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_remark(const TokenLine& line, const NotesStep& entry,
+                                                int ended, long long number, GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   if (entry.parenthesis_open) {
     // It reads on over the lines after this one, up to a closing token.
     note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number,
+    add_finding(log, FindingKind::kParenthesis, number,
                 format_text("the parenthesis at \"%s\" after %s stays open, since a \")\" closes "
                             "only with a comma or period after it: scorby passes over \"%s\" and "
                             "the notes after it up to a closing parenthesis",
@@ -199,6 +204,8 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   const std::string after = entry_name(entry);
   const std::string passed = written(line, ended + 1, entry.to);
   const char* const stays = "stays open, since a \")\" closes only with a comma or period after it";
+  // The names passed over lose what they count, this game and in the season.
+  note_lost_words(faults, number, line, ended + 1, entry.to, LostPlayers::kBatters);
   if (keyword == 0) {
     std::string finding = format_text(
         "the parenthesis at \"%s\" after %s %s: scorby passes over "
@@ -209,7 +216,7 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
       finding += format_text(" and credits no %s to %s", counts_of(entry), names.c_str());
     }
     note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number, std::move(finding));
+    add_finding(log, FindingKind::kParenthesis, number, std::move(finding));
     return;
   }
   const std::string word(line.token(keyword));
@@ -222,12 +229,12 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
 }
 
 // A parenthesis of an entry that a ")" ends before the entry's last token.
-void check_remark(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                  long long number, GameFaults& faults, FindingLog& log) {
+void check_remark(const TokenLine& line, const NotesStep& entry, long long number,
+                  GameCheck& check) {
   // Nearly every remark is the entry's last token: "(7),".
   for (int i = entry.parenthesis_at; i < entry.to; ++i) {
     if (ends_with_char(line.token(i), ')')) {
-      report_remark(notes, line, entry, i, number, faults, log);
+      report_remark(line, entry, i, number, check);
       return;
     }
   }
@@ -247,8 +254,10 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
 // last names of other batters of the game.
 [[gnu::noinline]] void report_run_together(const TokenLine& line, const NotesStep& entry,
                                            std::uint32_t before_last, long long number,
-                                           const GameCast& cast, GameFaults& faults,
-                                           FindingLog& log) {
+                                           GameCheck& check) {
+  const GameCast& cast = check.cast;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   std::string dropped;
   for (std::uint32_t bits = before_last; bits != 0; bits &= bits - 1) {
     const std::string_view word = line.token(std::countr_zero(bits));
@@ -260,29 +269,41 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
   if (dropped.empty()) return;
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kNamesRunTogether, number,
               format_text("\"%s\" of the %s item runs names together (a comma missing?): scorby "
                           "credits the %s to %s and nothing to %s",
                           written(line, entry.from, entry.entry->last_at).c_str(), item.c_str(),
                           counts_of(entry), credited_to(entry).c_str(), dropped.c_str()));
 }
 
+// The two name words `before_last` of an entry before its last name: the
+// first two of the name of three that its batter's lineup entry writes.
+bool three_words_of(const TokenLine& line, const NotesStep& entry, std::uint32_t before_last,
+                    const GameCast& cast) {
+  const GameCast::Batted* batted = cast.batted(entry.batter);
+  const std::string_view dropped = line.token(std::countr_zero(before_last));
+  return batted != nullptr && !batted->dropped.empty() && equals_folded(dropped, batted->dropped);
+}
+
 // Name words of an entry before its last that are the last names of other
 // batters of the game: two names run together by a lost comma.
 void check_run_together(const TokenLine& line, const NotesStep& entry, long long number,
-                        const GameCast& cast, GameFaults& faults, FindingLog& log) {
+                        GameCheck& check) {
   // Most entries take no token before their last name (a count comes
   // after it), and the words before it are names then.
   const std::uint32_t before = entry.entry->taken & ((1u << entry.entry->last_at) - 1);
   if (before == 0) return;
   const std::uint32_t before_last = name_words(line, before);
   if (before_last == 0) return;
-  // A first and last name that are the record's own run nothing together.
-  if (entry.batter != nullptr && (before_last & (before_last - 1)) == 0 &&
-      fold_name(entry.entry->first) == entry.batter->folded_first) {
-    return;
+  // A first and last name that are the record's own run nothing together,
+  // nor does the first word of a name of three as the lineup writes it.
+  if (entry.batter != nullptr && fold_name(entry.entry->first) == entry.batter->folded_first) {
+    if ((before_last & (before_last - 1)) == 0) return;
+    if (std::popcount(before_last) == 2 && three_words_of(line, entry, before_last, check.cast)) {
+      return;
+    }
   }
-  report_run_together(line, entry, before_last, number, cast, faults, log);
+  report_run_together(line, entry, before_last, number, check);
 }
 
 // The count of an entry, and a record named twice in its item (`tally`:
@@ -292,7 +313,7 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
   const long long count = entry.entry->count;
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kCount, number,
               format_text("the count %lld of %s in the %s item is %s: scorby credits %lld to %s",
                           count, entry_name(entry).c_str(), item.c_str(),
                           count == 0 ? "no figure" : "more than a game holds", count,
@@ -303,7 +324,7 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
                                                      GameFaults& faults, FindingLog& log) {
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kNamedTwice, number,
               format_text("%s is named again in the %s item (a line given twice?): scorby "
                           "credits him again",
                           entry_name(entry).c_str(), item.c_str()));
@@ -338,9 +359,12 @@ void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, 
 // other. A lineup name new to the run, where the notes name a player of
 // other games, is the one misspelt: the finding on its line explains the
 // notes'. Returns the cause of the notes' finding.
-long long misspelt_lineup(NotesCheck& notes, const NotesStep& entry, long long number,
-                          const GameCast& cast, std::string& finding, GameFaults& faults,
-                          FindingLog& log) {
+long long misspelt_lineup(const NotesStep& entry, long long number, std::string& finding,
+                          GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  const GameCast& cast = check.cast;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   long long cause = cause_of_name(faults, entry.entry->last, LostPlayers::kBatters);
   const GameCast::Batted* near = cast.batter_near(entry.entry->last);
   if (near == nullptr) return cause;
@@ -350,7 +374,7 @@ long long misspelt_lineup(NotesCheck& notes, const NotesStep& entry, long long n
   if (std::find(notes.misspelt.begin(), notes.misspelt.end(), near->line) == notes.misspelt.end()) {
     notes.misspelt.push_back(near->line);
     note_fault(faults, near->line, kBothSides, kNotedFigures);
-    add_finding(log, near->line,
+    add_finding(log, FindingKind::kMisspeltName, near->line,
                 format_text("%s is new to the run, and near %s, a player of other games whom the "
                             "notes name on line %lld: scorby counts them as two players",
                             name.c_str(), credited_to(entry).c_str(), number));
@@ -362,7 +386,7 @@ long long misspelt_lineup(NotesCheck& notes, const NotesStep& entry, long long n
                                                          const NotesStep& entry, long long number,
                                                          const PlayerTally& tally,
                                                          const GameSums& game, FindingLog& log) {
-  add_finding(log, number,
+  add_finding(log, FindingKind::kExtraBaseHits, number,
               format_text("the notes credit %s with %lld doubles, triples and home runs, more "
                           "than his %lld %s: scorby counts them all",
                           credited_to(entry).c_str(), tally.extra_base_hits, tally.hits,
@@ -408,22 +432,23 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
 
 // An entry that read a keyword as a name word, unless the keyword is the
 // initial of a player of the game.
-[[gnu::cold, gnu::noinline]] bool read_keyword_as_name(NotesCheck& notes, const TokenLine& line,
+[[gnu::cold, gnu::noinline]] bool read_keyword_as_name(const TokenLine& line,
                                                        const NotesStep& entry, long long number,
-                                                       EntryKeyword words, const GameCast& cast,
-                                                       GameFaults& faults, FindingLog& log) {
-  if (initial_of_player(entry, line.token(words.at), cast)) return false;
+                                                       EntryKeyword words, GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  if (initial_of_player(entry, line.token(words.at), check.cast)) return false;
   const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
-  if (keyword.initial && entry.batter == nullptr && entry.notes == Notes::kBatting &&
-      entry.state_before == kErrorItem) {
-    // "E--S Zananworth.": a pitcher's initial, if he pitched in the game.
-    notes.unfound_errors.push_back({keyword.line, std::string(entry.entry->first),
-                                    std::string(entry.entry->last), entry.entry->count,
-                                    keyword.finding, 0});
+  if (keyword.initial && entry.notes == Notes::kBatting && entry.state_before == kErrorItem &&
+      (entry.batter == nullptr || names_record(entry, *entry.batter))) {
+    // "E--S Zananworth.": a pitcher's initial, if he pitched in the game
+    // (his batting record, if any, is of other games).
+    notes.unfound_errors.push_back(
+        {keyword.line, std::string(entry.entry->first), std::string(entry.entry->last),
+         entry.entry->count, keyword.finding, 0, entry.batter, false, FindingKind::kKeywordInItem});
     return true;
   }
   start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
-                faults, log);
+                check.game.faults, check.log);
   return true;
 }
 
@@ -445,7 +470,7 @@ std::string entry_finding(const NotesStep& entry, const char* fault, const char*
 void report_entry(long long number, std::string text, long long cause, GameFaults& faults,
                   FindingLog& log) {
   note_fault(faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number, std::move(text), cause);
+  add_finding(log, FindingKind::kNoPlayer, number, std::move(text), cause);
 }
 
 // A wild pitch or balk credited to no pitcher of the game.
@@ -464,22 +489,22 @@ void report_entry(long long number, std::string text, long long cause, GameFault
 }
 
 // A name credited to no batter of the game.
-[[gnu::cold, gnu::noinline]] void report_no_player(NotesCheck& notes, const NotesStep& entry,
-                                                   long long number, const GameCast& cast,
-                                                   GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_no_player(const NotesStep& entry, long long number,
+                                                   GameCheck& check) {
+  NotesCheck& notes = check.notes;
   std::string text = entry.batter == nullptr
                          ? entry_finding(entry, "is no player of this game", "nobody", "")
                          : entry_finding(entry, "has no lineup entry in this game",
                                          credited_to(entry).c_str(), ", a player of another game");
-  const long long cause = misspelt_lineup(notes, entry, number, cast, text, faults, log);
+  const long long cause = misspelt_lineup(entry, number, text, check);
   if (entry.notes == Notes::kBatting && entry.state_before == kErrorItem) {
     // Pitchers field without batting; they are known after the pitching lines.
     notes.unfound_errors.push_back({number, std::string(entry.entry->first),
                                     std::string(entry.entry->last), entry.entry->count,
-                                    std::move(text), cause});
+                                    std::move(text), cause, entry.batter});
     return;
   }
-  report_entry(number, std::move(text), cause, faults, log);
+  report_entry(number, std::move(text), cause, check.game.faults, check.log);
 }
 
 // The findings on the keywords in lower case, bit i of `lower_keywords`
@@ -494,7 +519,7 @@ void report_entry(long long number, std::string text, long long cause, GameFault
     const std::string token(line.token(i));
     const std::string keyword(item_keyword(notes, state));
     note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, number,
+    add_finding(log, FindingKind::kKeywordCase, number,
                 format_text("\"%s\" is written in lower case, so scorby does not read it as "
                             "%s: it passes over the item",
                             token.c_str(), keyword.c_str()));
@@ -509,6 +534,7 @@ void start_game_notes(NotesCheck& notes) {
   notes.opened_states = {};
   notes.named.clear();
   notes.misspelt.clear();
+  notes.reading_past = false;
 }
 
 void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
@@ -534,39 +560,43 @@ void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesS
   }
   const std::string keyword(line.token(step.from));
   note_fault(game.faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  add_finding(log, FindingKind::kItemTwice, number,
               format_text("the %s item stands twice in this game (first on line %lld; a line "
                           "given twice?): scorby counts both",
                           keyword.c_str(), opened->line));
   return true;
 }
 
-bool check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                   long long number, GameSums& game, FindingLog& log) {
+bool check_keyword(const TokenLine& line, const NotesStep& step, long long number,
+                   GameCheck& check) {
+  NotesCheck& notes = check.notes;
   ++notes.item;
   notes.named.clear();
   notes.club_words.clear();
   const int state = step.state_after;
   const std::uint64_t bit = std::uint64_t{1} << (state & 63);
   std::uint64_t& states = notes.opened_states[step.notes == Notes::kBatting ? 0 : 1];
-  if ((states & bit) != 0) return item_again(notes, line, step, number, game, log);
+  if ((states & bit) != 0) return item_again(notes, line, step, number, check.game, check.log);
   states |= bit;
   notes.opened.push_back({step.notes, state, number});
   return false;
 }
 
-void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                      long long number, GameCast& cast, GameSums& game, FindingLog& log) {
+void check_note_entry(const TokenLine& line, const NotesStep& entry, long long number,
+                      GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  GameCast& cast = check.cast;
+  GameSums& game = check.game;
   GameFaults& faults = game.faults;
+  FindingLog& log = check.log;
   const EntryKeyword keyword = entry_keyword(line, entry);
-  if (keyword.at != 0 &&
-      read_keyword_as_name(notes, line, entry, number, keyword, cast, faults, log)) {
+  if (keyword.at != 0 && read_keyword_as_name(line, entry, number, keyword, check)) {
     return;
   }
   if (notes.swallowed.line != 0) swallow_entry(notes.swallowed, entry);
-  if (entry.parenthesis_at != 0) check_remark(notes, line, entry, number, faults, log);
+  if (entry.parenthesis_at != 0) check_remark(line, entry, number, check);
   const bool pitchers = names_pitchers(entry);
-  if (!pitchers) check_run_together(line, entry, number, cast, faults, log);
+  if (!pitchers) check_run_together(line, entry, number, check);
   PlayerTally* tally = entry.batter != nullptr ? cast.batters.tally_of(entry.batter) : nullptr;
   check_count(notes, entry, tally, number, faults, log);
   if (pitchers) {
@@ -574,21 +604,51 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
     return;
   }
   if (tally == nullptr) {
-    report_no_player(notes, entry, number, cast, faults, log);
+    report_no_player(entry, number, check);
     return;
+  }
+  if (entry.state_before == kErrorItem && !entry.entry->first.empty() &&
+      !names_record(entry, *entry.batter)) {
+    // Found by his last name: "E--B Stanley." may name a pitcher.
+    notes.unfound_errors.push_back({number, std::string(entry.entry->first),
+                                    std::string(entry.entry->last), entry.entry->count, "", 0,
+                                    entry.batter, true});
   }
   add_to_sums(notes, entry, number, *tally, game, log);
 }
 
+namespace {
+
+// "Barry Ralton pitched to 1 batter in the 2nd.": the name before the
+// verb is of one to three words.
+bool opens_pitched_to(const TokenLine& line, int at) {
+  for (int i = at + 1; i <= at + 3 && i < line.count; ++i) {
+    if (line.token(i) == "pitched" && line.token(i + 1) == "to") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool read_past(NotesCheck& notes, const TokenLine& line, int at) {
+  const std::string_view word = line.token(at);
+  if (!notes.reading_past) {
+    notes.reading_past = word == "HBP" || opens_pitched_to(line, at);
+    if (!notes.reading_past) return false;
+  }
+  if (ends_with_char(word, '.')) notes.reading_past = false;
+  return true;
+}
+
 [[gnu::noinline]] bool check_passed_over(const TokenLine& line, const NotesStep& step,
-                                         long long number, const GameCast& cast, GameSums& game,
-                                         FindingLog& log) {
+                                         long long number, GameCheck& check) {
   const std::string_view word = bare(line.token(step.from));
-  if (word.empty() || digit_led(word) || cast.batter_named(word, GameCast::kNear) == nullptr) {
+  if (word.empty() || digit_led(word) ||
+      check.cast.batter_named(word, GameCast::kNear) == nullptr) {
     return false;
   }
-  note_fault(game.faults, number, kBothSides, kNotedFigures);
-  add_finding(log, number,
+  note_fault(check.game.faults, number, kBothSides, kNotedFigures);
+  add_finding(check.log, FindingKind::kNameBetweenItems, number,
               format_text("\"%.*s\", a batter of this game, stands between items (a keyword or a "
                           "comma missing before it?): scorby passes it over",
                           static_cast<int>(word.size()), word.data()));
@@ -629,8 +689,11 @@ void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep&
                 "", "", game.faults, log);
 }
 
-void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                     KeywordReading keyword, long long number, GameSums& game, FindingLog& log) {
+void check_club_item(const TokenLine& line, const NotesStep& step, KeywordReading keyword,
+                     long long number, GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  GameSums& game = check.game;
+  FindingLog& log = check.log;
   const std::string_view token = line.token(step.from);
   if (notes.swallowed.line == 0 && keyword.as_written != kBetweenItems) {
     swallow_keyword(notes, line, step, number, game, log);
@@ -650,10 +713,12 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
 // The finding on a parenthesis that ends at `step`: one that does not
 // close on its line, or one whose words passed over hold `keyword`
 // (kBetweenItems: none) or a new parenthesis.
-[[gnu::cold, gnu::noinline]] void report_parenthesis_end(NotesCheck& notes, const TokenLine& line,
+[[gnu::cold, gnu::noinline]] void report_parenthesis_end(const TokenLine& line,
                                                          const NotesStep& step, int keyword,
-                                                         long long number, GameFaults& faults,
-                                                         FindingLog& log) {
+                                                         long long number, GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   // The finding stands where the parenthesis opened, when that is known.
   const bool known = !notes.open_parenthesis.empty();
   const long long at = known ? notes.open_line : number;
@@ -665,10 +730,11 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
   const int passed_from = same_line && notes.open_at > 0 ? notes.open_at + 1 : step.from;
   const std::string passed = "\"" + written(line, passed_from, step.to) + "\"" +
                              (same_line ? std::string() : format_text(" on line %lld", number));
+  note_lost_words(faults, at, line, passed_from, step.to, LostPlayers::kBatters);
   notes.open_parenthesis.clear();
   if (step.parenthesis == ParenthesisEnd::kUnclosed) {
     note_fault(faults, at, kBothSides, kNotedFigures);
-    add_finding(log, at,
+    add_finding(log, FindingKind::kParenthesis, at,
                 format_text("%s does not close on its line: scorby passes over %s and ends the "
                             "item there",
                             opened.c_str(), passed.c_str()));
@@ -689,14 +755,13 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
     return;
   }
   note_fault(faults, at, kBothSides, kNotedFigures);
-  add_finding(log, at, std::move(finding));
+  add_finding(log, FindingKind::kParenthesis, at, std::move(finding));
 }
 
-[[gnu::noinline]] void check_parenthesis_end(NotesCheck& notes, const TokenLine& line,
-                                             const NotesStep& step, long long number,
-                                             GameFaults& faults, FindingLog& log) {
+[[gnu::noinline]] void check_parenthesis_end(const TokenLine& line, const NotesStep& step,
+                                             long long number, GameCheck& check) {
   if (step.parenthesis == ParenthesisEnd::kUnclosed) {
-    report_parenthesis_end(notes, line, step, kBetweenItems, number, faults, log);
+    report_parenthesis_end(line, step, kBetweenItems, number, check);
     return;
   }
   // A new parenthesis or a keyword among the words passed over: the remark
@@ -709,10 +774,10 @@ void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& 
     stray = stray || token.starts_with('(') || keyword != kBetweenItems;
   }
   if (stray) {
-    report_parenthesis_end(notes, line, step, keyword, number, faults, log);
+    report_parenthesis_end(line, step, keyword, number, check);
     return;
   }
-  notes.open_parenthesis.clear();
+  check.notes.open_parenthesis.clear();
 }
 
 void end_item(NotesCheck& notes, FindingLog& log) {
@@ -721,23 +786,53 @@ void end_item(NotesCheck& notes, FindingLog& log) {
 }
 
 void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t lower_keywords,
-                               long long number, GameFaults& faults, FindingLog& log) {
+                               long long number, GameCheck& check) {
   // Nearly every line writes its keywords in capitals.
   if (lower_keywords != 0)
-    report_lower_case_keywords(line, notes, lower_keywords, number, faults, log);
+    report_lower_case_keywords(line, notes, lower_keywords, number, check.game.faults, check.log);
 }
 
-void resolve_errors(NotesCheck& notes, const GameCast& cast, GameSums& game, FindingLog& log) {
+namespace {
+
+template <typename A, typename B>
+bool same_name(const A& a, const B& b) {
+  return equals_folded(a.first, b.first) && equals_folded(a.last, b.last);
+}
+
+// An E name that is a pitcher of the game, whose error scorby credits to
+// the batter it finds by his last name.
+[[gnu::cold, gnu::noinline]] void report_moved_error(const NotesCheck::UnfoundError& error,
+                                                     const GameCast::Pitched& pitched,
+                                                     FindingLog& log) {
+  add_finding(log, FindingKind::kErrorMoved, error.line,
+              format_text("\"%s\" of the E item is the pitcher of line %lld, but scorby credits "
+                          "the error to %s (%s), the batter it finds by that last name",
+                          full_name(error.first, error.last).c_str(), pitched.line,
+                          full_name(error.credited->first, error.credited->last).c_str(),
+                          error.credited->team));
+}
+
+}  // namespace
+
+void resolve_errors(GameCheck& check) {
+  NotesCheck& notes = check.notes;
+  const GameCast& cast = check.cast;
+  GameSums& game = check.game;
+  FindingLog& log = check.log;
   for (NotesCheck::UnfoundError& error : notes.unfound_errors) {
     if (const GameCast::Pitched* p = cast.pitcher_named(error.first, error.last)) {
-      game.noted.errors[static_cast<std::size_t>(p->side)] += error.count;
+      if (!error.counted) game.noted.errors[static_cast<std::size_t>(p->side)] += error.count;
+      if (error.credited != nullptr && !same_name(*error.credited, *p->pitcher)) {
+        report_moved_error(error, *p, log);
+      }
       continue;
     }
+    if (error.finding.empty()) continue;
     // No batter of the game, nor one of its pitchers: the lines that lost
     // either explain it.
     const long long cause =
         earlier_cause(error.cause, cause_of_name(game.faults, error.last, LostPlayers::kPitchers));
-    add_finding(log, error.line, std::move(error.finding), cause);
+    add_finding(log, error.kind, error.line, std::move(error.finding), cause);
   }
   notes.unfound_errors.clear();
 }

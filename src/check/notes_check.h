@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "check/findings.h"
+#include "check/game_check.h"
 #include "check/game_sums.h"
 #include "check/lower_case_keywords.h"
 #include "check/swallowed_items.h"
@@ -23,9 +24,11 @@ struct NotesCheck {
   std::string open_parenthesis;
   long long open_line = 0;
   int open_at = 0;  // its token
-  // Names of the E item that scorby credits to no batter of the game:
-  // whether they are pitchers of the game is known once its pitching lines
-  // are read. The finding is made if they are not.
+  // Names of the E item that scorby credits to no batter of the game, or
+  // to a batter of another first name: whether they are pitchers of the
+  // game is known once its pitching lines are read. The finding (if any)
+  // is made if they are not; if they are, an error credited to another
+  // record is one.
   struct UnfoundError {
     long long line;
     std::string first;
@@ -33,6 +36,9 @@ struct NotesCheck {
     long long count;
     std::string finding;
     long long cause;
+    const Batter* credited = nullptr;
+    bool counted = false;                       // for the side of the batter credited
+    FindingKind kind = FindingKind::kNoPlayer;  // of the finding
   };
   std::vector<UnfoundError> unfound_errors;
   SwallowedItem swallowed;
@@ -61,6 +67,10 @@ struct NotesCheck {
   bool previous_open = false;
   // A parenthesis left open on this line reads on over the lines after it.
   long long reads_on_from = 0;
+  // Between items, in words that scorby reads past up to their period: an
+  // item it has no keyword for (HBP) or a sentence ("Lopez pitched to 3
+  // batters in the 9th.").
+  bool reading_past = false;
 };
 
 // A new game: no item of it has been read yet.
@@ -72,27 +82,32 @@ void remember_parenthesis(NotesCheck& notes, const TokenLine& line, const NotesS
 
 // A keyword that opens an item on line `number`: an item given twice, a
 // finding then, and the return is true.
-bool check_keyword(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                   long long number, GameSums& game, FindingLog& log);
+bool check_keyword(const TokenLine& line, const NotesStep& step, long long number,
+                   GameCheck& check);
 
 // One name entry of line `number` in a game: the findings on it, and its
 // count for its batter's side.
-void check_note_entry(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
-                      long long number, GameCast& cast, GameSums& game, FindingLog& log);
+void check_note_entry(const TokenLine& line, const NotesStep& entry, long long number,
+                      GameCheck& check);
+
+// Whether token `at`, passed over between items, is a word of an item that
+// scorby has no keyword for (HBP) or of a "pitched to" sentence: a name
+// there is no lost figure.
+bool read_past(NotesCheck& notes, const TokenLine& line, int at);
 
 // A word that the notes pass over between items: a player's name there
 // lost its keyword or its comma, a finding then, and the return is true.
 bool check_passed_over(const TokenLine& line, const NotesStep& step, long long number,
-                       const GameCast& cast, GameSums& game, FindingLog& log);
+                       GameCheck& check);
 
 // A word of a DP or LOB item, which scorby passes over, and what it is as
 // a keyword: the LOB figures, and a keyword that the item swallows.
-void check_club_item(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                     KeywordReading keyword, long long number, GameSums& game, FindingLog& log);
+void check_club_item(const TokenLine& line, const NotesStep& step, KeywordReading keyword,
+                     long long number, GameCheck& check);
 
 // The words that the parenthesis rule passed over.
-void check_parenthesis_end(NotesCheck& notes, const TokenLine& line, const NotesStep& step,
-                           long long number, GameFaults& faults, FindingLog& log);
+void check_parenthesis_end(const TokenLine& line, const NotesStep& step, long long number,
+                           GameCheck& check);
 
 // The item that swallowed a keyword has ended, or the notes have.
 void end_item(NotesCheck& notes, FindingLog& log);
@@ -100,11 +115,11 @@ void end_item(NotesCheck& notes, FindingLog& log);
 // The keywords in lower case among the words of a notes line that stand
 // in no name entry: bit i of `lower_keywords` is set for token i.
 void check_lower_case_keywords(const TokenLine& line, Notes notes, std::uint32_t lower_keywords,
-                               long long number, GameFaults& faults, FindingLog& log);
+                               long long number, GameCheck& check);
 
 // The E names that are no batter of the game, now that its pitchers are
 // known: a pitcher's error counts for his side.
-void resolve_errors(NotesCheck& notes, const GameCast& cast, GameSums& game, FindingLog& log);
+void resolve_errors(GameCheck& check);
 
 // The finding of an item (state `state`) still open `where` ("where the
 // batting notes end"): the notes of `whose` ("the next game's") are read as

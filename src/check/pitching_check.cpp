@@ -146,8 +146,11 @@ bool headings_alike(const TeamTable& table, int visiting, int home) {
          equals_folded(table.rows[visiting].city1, table.rows[home].city1);
 }
 
-void check_heading(const TokenLine& line, int row, long long number, const GameClubs& clubs,
-                   PitchingSums& pitching, GameFaults& faults, FindingLog& log) {
+void check_heading(const TokenLine& line, int row, long long number, GameCheck& check) {
+  const GameClubs& clubs = check.game.clubs;
+  PitchingSums& pitching = check.game.pitching;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   const TeamTable& teams = *clubs.teams;
   ClubSide side = row == clubs.rows[kHome] && row != clubs.rows[kVisiting] ? kHome : kVisiting;
   // Clubs whose headings begin alike: the first heading is the visiting one's.
@@ -161,7 +164,7 @@ void check_heading(const TokenLine& line, int row, long long number, const GameC
     note_fault(faults, number, side, kPitchedFigures | kDecisions);
     note_lost_words(faults, number, line, 1, line.count, LostPlayers::kPitchers);
     add_finding(
-        log, number,
+        log, FindingKind::kPitcherAsHeading, number,
         format_text("\"%s\" is taken for the team heading of %s, since it begins with "
                     "the club's first city word: scorby counts nothing of the line",
                     written(line, 1, line.count).c_str(), city_name(teams.rows[row]).c_str()));
@@ -169,8 +172,13 @@ void check_heading(const TokenLine& line, int row, long long number, const GameC
 }
 
 void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long long number,
-                        const GameClubs& clubs, GameCast& cast, PitchingSums& pitching,
-                        OddNames& odd, GameFaults& faults, FindingLog& log) {
+                        GameCheck& check) {
+  const GameClubs& clubs = check.game.clubs;
+  GameCast& cast = check.cast;
+  PitchingSums& pitching = check.game.pitching;
+  OddNames& odd = check.odd;
+  GameFaults& faults = check.game.faults;
+  FindingLog& log = check.log;
   const PitchingFigures& f = read.figures;
   const Pitcher& pitcher = *read.pitcher;
   const auto side = static_cast<ClubSide>(pitching.side);
@@ -185,43 +193,47 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
   cast.pitchers.push_back({&pitcher, side, counted ? f.decision : '\0', number});
   if (f.has_decision && f.decision == kWinLetter) ++pitching.wins;
   if (f.has_decision && f.decision == kLossLetter) ++pitching.losses;
-  const auto report = [&](std::string message, unsigned scope) {
+  const auto report = [&](FindingKind kind, std::string message, unsigned scope) {
     note_fault(faults, number, side, scope);
-    add_finding(log, number, std::move(message));
+    add_finding(log, kind, number, std::move(message));
   };
   const auto name = [&pitcher] { return full_name(pitcher.first, pitcher.last); };
+  bool misread = false;  // the decision's finding tells the name scorby makes up
   if (std::string fault = decision_fault(line, read.p, f, pitcher); !fault.empty()) {
     // A decision read from the wrong tokens leaves the pitcher's own name
     // and figures unread too.
-    const bool misread = !f.has_decision || !ends_with_char(line.token(f.innings_at - 1), ')');
+    misread = !f.has_decision || !ends_with_char(line.token(f.innings_at - 1), ')');
     if (misread) note_lost_words(faults, number, line, 1, read.p - 1, LostPlayers::kPitchers);
-    report(std::move(fault), misread ? kDecisions | kPitchedFigures : kDecisions);
+    report(FindingKind::kDecision, std::move(fault),
+           misread ? kDecisions | kPitchedFigures : kDecisions);
   } else if (std::string figures = figures_fault(line, f, pitcher); !figures.empty()) {
     // Words past the six figures may be the next line's, such as a heading.
     const bool run_on = runs_past_layout(line, f);
     note_fault(faults, number, run_on ? kBothSides : side,
                run_on ? kPitchedFigures | kDecisions : kPitchedFigures);
-    add_finding(log, number, std::move(figures));
+    add_finding(log, FindingKind::kPitcherFigures, number, std::move(figures));
   }
-  if (std::string fault = record_name_fault(odd, read.pitcher, read.creation, line, 1, read.p - 1);
+  if (std::string fault =
+          misread ? std::string()
+                  : record_name_fault(odd, read.pitcher, read.creation, line, 1, read.p - 1);
       !fault.empty()) {
     note_lost_words(faults, number, line, 1, read.p - 1, LostPlayers::kPitchers);
-    add_finding(log, number,
+    add_finding(log, FindingKind::kMadeUpName, number,
                 format_text("the name \"%s\" %s: scorby credits the line to a pitcher \"%s\"",
                             written(line, 1, read.p - 1).c_str(), fault.c_str(), name().c_str()));
   }
   if (pitching.headings == 0) {
-    report(
-        "a pitcher line before this game's team headings: scorby counts it for the club of an "
-        "earlier heading",
-        kPitchedFigures | kDecisions);
+    report(FindingKind::kPitcherBeforeHeading,
+           "a pitcher line before this game's team headings: scorby counts it for the club of an "
+           "earlier heading",
+           kPitchedFigures | kDecisions);
   }
   const TeamTable& teams = *clubs.teams;
   if (read.creation == Creation::kCreated && side == kHome &&
       headings_alike(teams, clubs.rows[kVisiting], clubs.rows[kHome])) {
     const TeamEntry& visiting = teams.rows[clubs.rows[kVisiting]];
     add_finding(
-        log, number,
+        log, FindingKind::kSanHeading, number,
         format_text("%s pitched for %s, but scorby stores %s as his club: both clubs' "
                     "headings begin with \"%.*s\", and scorby gives each such heading "
                     "to the visiting club",

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "check/findings.h"
+#include "check/game_check.h"
 #include "check/game_sums.h"
 #include "check/name_words.h"
 #include "pitching/pitching_lines.h"
@@ -40,14 +41,12 @@ bool headings_alike(const TeamTable& table, int visiting, int home);
 // A team heading of the pitching lines, giving `row`: the side of the
 // pitchers below it (by its city, or by its order when both clubs'
 // headings begin alike), and a finding when it holds a pitcher's figures.
-void check_heading(const TokenLine& line, int row, long long number, const GameClubs& clubs,
-                   PitchingSums& pitching, GameFaults& faults, FindingLog& log);
+void check_heading(const TokenLine& line, int row, long long number, GameCheck& check);
 
 // A pitcher line as it was credited: its figures to its side's sums, the
 // pitcher to the game's players, and the findings on it: its decision,
 // its figures, its name.
 void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long long number,
-                        const GameClubs& clubs, GameCast& cast, PitchingSums& pitching,
-                        OddNames& odd, GameFaults& faults, FindingLog& log);
+                        GameCheck& check);
 
 }  // namespace scorby

@@ -104,7 +104,7 @@ bool read_checked_roster(const std::string& path, RosterKind kind, FindingLog& l
   std::FILE* file = open_text_file(path, error, regular);
   if (file == nullptr) {
     print_unlined(
-        log, path,
+        log, FindingKind::kRosterUnopened, path,
         format_text("cannot be opened (%s): scorby prints no %s report", std::strerror(error),
                     kind == RosterKind::kBatters ? "batting" : "pitching"));
     return false;
@@ -127,7 +127,7 @@ void check_roster(const Registry& registry, const std::string& path, RosterKind 
   if (!read_checked_roster(path, kind, log, entries)) return;
   for (const NumberedEntry& e : entries) {
     std::string finding = unmatched_finding(registry, kind, e.entry);
-    if (!finding.empty()) add_finding(log, e.line, std::move(finding));
+    if (!finding.empty()) add_finding(log, FindingKind::kRosterName, e.line, std::move(finding));
   }
   print_pending(log, path);
 }

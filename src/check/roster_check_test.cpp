@@ -40,46 +40,47 @@ TEST(RosterCheck, SuggestsTheSameLastNameThenNearLastNames) {
        "Jackson\nR Jackson\n",
        "1: \"Jackson\" matches no batter" + kDashes +
            "closest: Reggie Jackson (NYY, with a first name), Ron Jackson (CAL, with a first "
-           "name), Jacksen (SEA)\n"
+           "name), Jacksen (SEA) [roster-name]\n"
            "batters:2: \"R Jackson\" matches no batter" +
            kDashes +
            "closest: Reggie Jackson (NYY, another first name), Ron Jackson (CAL, another first "
-           "name), Jacksen (SEA)\n"},
+           "name), Jacksen (SEA) [roster-name]\n"},
       {"a record by last name alone",
        {{"", "Yastrzemski", "BOS", kAL}},
        "Carl Yastrzemski\n",
        "1: \"Carl Yastrzemski\" matches no batter" + kDashes +
-           "closest: Yastrzemski (BOS, by last name alone)\n"},
+           "closest: Yastrzemski (BOS, by last name alone) [roster-name]\n"},
       {"the same last name in the other league; near ones only in the roster's",
        {{"Reggie", "Jackson", "NYY", kAL}, {"", "Jacksen", "SEA", kAL}, {"", "Jakson", "SF", kNL}},
        "R Jackson NL\n",
        "1: \"R Jackson\" matches no batter of the National League" + kDashes +
            "closest: Reggie Jackson (NYY, another first name, in the American League), Jakson "
-           "(SF)\n"},
+           "(SF) [roster-name]\n"},
       {"one edit for four to seven letters: at it, and one past it",
        {{"", "Cole", "KC", kAL}, {"", "Sutcliff", "TOR", kAL}},
        "Colt\nCott\nSutclif\nSutcli\n",
        "1: \"Colt\" matches no batter" + kDashes +
-           "closest: Cole (KC)\n"
+           "closest: Cole (KC) [roster-name]\n"
            "batters:2: \"Cott\" matches no batter" +
            kDashes +
-           "no name is near it\n"
+           "no name is near it [roster-name]\n"
            "batters:3: \"Sutclif\" matches no batter" +
            kDashes +
-           "closest: Sutcliff (TOR)\n"
+           "closest: Sutcliff (TOR) [roster-name]\n"
            "batters:4: \"Sutcli\" matches no batter" +
-           kDashes + "no name is near it\n"},
+           kDashes + "no name is near it [roster-name]\n"},
       {"two edits for eight letters or more, nearest first; three are too many",
        {{"", "Halvorxxn", "KC", kAL}, {"", "Halvorsem", "KC", kAL}},
        "Halvorsen\nHalvoxxxn\n",
        "1: \"Halvorsen\" matches no batter" + kDashes +
-           "closest: Halvorsem (KC), Halvorxxn (KC)\n"
+           "closest: Halvorsem (KC), Halvorxxn (KC) [roster-name]\n"
            "batters:2: \"Halvoxxxn\" matches no batter" +
-           kDashes + "closest: Halvorxxn (KC)\n"},
+           kDashes + "closest: Halvorxxn (KC) [roster-name]\n"},
       {"equally near two records: both, in record order",
        {{"", "Dole", "TOR", kAL}, {"", "Cole", "KC", kAL}},
        "Kole\n",
-       "1: \"Kole\" matches no batter" + kDashes + "closest: Dole (TOR), Cole (KC)\n"},
+       "1: \"Kole\" matches no batter" + kDashes +
+           "closest: Dole (TOR), Cole (KC) [roster-name]\n"},
       {"three at most",
        {{"A", "Smith", "KC", kAL},
         {"B", "Smith", "KC", kAL},
@@ -89,7 +90,7 @@ TEST(RosterCheck, SuggestsTheSameLastNameThenNearLastNames) {
        "Smith\n",
        "1: \"Smith\" matches no batter" + kDashes +
            "closest: A Smith (KC, with a first name), B Smith (KC, with a first name), C Smith "
-           "(KC, with a first name)\n"},
+           "(KC, with a first name) [roster-name]\n"},
   };
   for (const SuggestionCase& c : cases) {
     SCOPED_TRACE(c.name);

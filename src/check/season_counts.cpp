@@ -16,6 +16,9 @@ namespace {
 // What a break says when no misreading explains it.
 constexpr const char* kBreakGuess =
     " (a game missing, read twice or out of order between the two?)";
+// And a first count that his games do not explain.
+constexpr const char* kFirstCountGuess =
+    " (an item naming him lost, or a game missing or out of order between the two?)";
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -59,6 +62,7 @@ long long expected(const SeasonCounts::Tally& tally, std::size_t i) {
 struct Broken {
   SeasonCounts::Tally tally;
   SeasonCounts::Place cause;
+  bool first_count = false;  // the tally is of his games since his first
 };
 
 // A word of a lost name that is the player's last name but for a slip:
@@ -102,17 +106,30 @@ SeasonCounts::Place cause_after(const SeasonCounts::Season& season, const void* 
 std::optional<Broken> follow(SeasonCounts& counts, const void* record, const char* last, int kind,
                              Pair added, std::optional<Pair> written, long long line) {
   SeasonCounts::Season& season = *counts.season;
+  // A name of the notes advances his count before any is written too.
+  const bool noted = kind < kRecordKind;
   SeasonCounts::Tally* tally =
-      written ? &season.tallies.get(record, kind) : season.tallies.find(record, kind);
+      written || noted ? &season.tallies.get(record, kind) : season.tallies.find(record, kind);
   if (tally == nullptr) return std::nullopt;  // nothing written to follow yet
   add_to(tally->since[0], added[0]);
   add_to(tally->since[1], added[1]);
   if (!written) return std::nullopt;
   std::optional<Broken> broken;
-  // The first count written sets the base.
-  if (tally->at.file >= 0 &&
-      ((*written)[0] != expected(*tally, 0) || (*written)[1] != expected(*tally, 1))) {
-    broken = Broken{*tally, cause_after(season, record, last, tally->at)};
+  if (tally->at.file >= 0) {
+    if ((*written)[0] != expected(*tally, 0) || (*written)[1] != expected(*tally, 1)) {
+      broken = Broken{*tally, cause_after(season, record, last, tally->at)};
+    }
+  } else if (noted && (*written)[0] != tally->since[0]) {
+    // The first count written sets the base, but in a season read from
+    // its start for a player seen before.
+    const auto first = season.first_game.find(record);
+    if (first == season.first_game.end()) {
+      season.from_start = season.from_start && (*written)[0] < tally->since[0];
+    } else if (season.from_start) {
+      SeasonCounts::Tally since_first = *tally;
+      since_first.at = first->second;
+      broken = Broken{since_first, cause_after(season, record, last, first->second), true};
+    }
   }
   tally->written = *written;
   tally->since = {};
@@ -138,14 +155,18 @@ void report_break(const SeasonCounts& counts, const Broken& broken, const BreakW
       "%s's season %s %s should be %s, after %s on %s and %s since%s: scorby adds up the games as "
       "it is given them",
       w.who.c_str(), w.what.c_str(), w.written.c_str(), w.expected.c_str(), w.earlier.c_str(),
-      place_text(counts, broken.tally.at).c_str(), w.since.c_str(), explained ? "" : kBreakGuess);
+      place_text(counts, broken.tally.at).c_str(), w.since.c_str(),
+      explained            ? ""
+      : broken.first_count ? kFirstCountGuess
+                           : kBreakGuess);
   // A cause in this file is named as the log names causes; one in another
   // file, here.
   const bool in_this_file = broken.cause.file == here(counts, line).file;
   if (explained && !in_this_file) {
     message += " (follows from " + place_text(counts, broken.cause) + ")";
   }
-  add_finding(log, line, std::move(message), explained && in_this_file ? broken.cause.line : 0);
+  add_finding(log, FindingKind::kSeasonCount, line, std::move(message),
+              explained && in_this_file ? broken.cause.line : 0);
 }
 
 void follow_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
@@ -159,7 +180,8 @@ void follow_noted(SeasonCounts& counts, const Batter& batter, int state, std::in
   const SeasonCounts::Tally& was = broken->tally;
   report_break(counts, *broken,
                {full_name(batter.first, batter.last), keyword + " count", std::to_string(*written),
-                std::to_string(expected(was, 0)), std::to_string(was.written[0]),
+                std::to_string(expected(was, 0)),
+                broken->first_count ? "0 in his first game" : std::to_string(was.written[0]),
                 std::to_string(was.since[0]) + " " + keyword},
                line, log);
 }
@@ -317,6 +339,10 @@ void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const Decision
   told.decision = decision;
   told.line = line;
   counts.game.push_back(told);
+}
+
+void count_lineup_batter(SeasonCounts& counts, const Batter& batter, long long line) {
+  counts.season->first_game.try_emplace(&batter, here(counts, line));
 }
 
 void end_season_game(SeasonCounts& counts, GameRead read, FindingLog& log) {

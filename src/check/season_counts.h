@@ -88,6 +88,13 @@ struct SeasonCounts {
     // And those of names lost, in reading order: a break of a player of
     // nearly that name after it follows from it.
     std::vector<LostName> lost;
+    // Each batter's first lineup line of the season. While every first
+    // count of a player new to the season is his game's own, the files
+    // hold the season from its start: a player's first count must then be
+    // what his games since his first have added (an item naming him lost
+    // shows so).
+    std::unordered_map<const void*, Place> first_game;
+    bool from_start = true;
   };
 
   std::vector<std::string> files;  // each file read, in order
@@ -143,6 +150,10 @@ DecisionCount decision_count(std::span<const std::string_view> tokens, char lett
 // A pitcher line's decision on line `line`.
 void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
                     long long line);
+
+// A batter of the game read, his first entry on line `line`: the games
+// after it are the season's.
+void count_lineup_batter(SeasonCounts& counts, const Batter& batter, long long line);
 
 enum class GameRead { kFirstTime, kAgain };
 

@@ -51,7 +51,7 @@ namespace scorby {
     finding += format_text("; it also credits the %s, not the %s, to %s", swallowed.counts,
                            swallowed.meant, swallowed.moved.c_str());
   }
-  add_finding(log, swallowed.line, std::move(finding));
+  add_finding(log, FindingKind::kKeywordInItem, swallowed.line, std::move(finding));
   swallowed = SwallowedItem{};
 }
 

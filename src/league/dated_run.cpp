@@ -10,6 +10,8 @@
 #include "game/box_score_handlers.h"
 #include "league_figures/dated_records.h"
 #include "league_figures/dating_observer.h"
+#include "league_figures/free_agents.h"
+#include "league_figures/innings_cap.h"
 #include "league_figures/race.h"
 #include "league_figures/race_tally.h"
 #include "league_figures/team_figures.h"
@@ -65,12 +67,13 @@ void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
                        const RaceTally& race, std::FILE* out) {
   const std::vector<std::size_t> ranked = ranked_teams(shown).teams;
   const Categories& categories = shown.categories;
+  const std::vector<Minimum>& minimums = shown.rules.minimums;
   if (options.page) {
-    print_league_page(shown, race_points(race, ranked, categories), out);
+    print_league_page(shown, race_points(race, ranked, categories, minimums), out);
   } else if (options.csv) {
-    print_race_csv(race, ranked, categories, out);
+    print_race_csv(race, ranked, categories, minimums, out);
   } else {
-    print_race_table(race_points(race, ranked, categories), names_of(shown, ranked), out);
+    print_race_table(race_points(race, ranked, categories, minimums), names_of(shown, ranked), out);
     print_league(shown, out);
   }
 }
@@ -88,6 +91,10 @@ FileFilter dated_files(const LeagueOptions& options, std::FILE* err) {
   };
 }
 
+bool counts_by_date(const LeagueOptions& options, const LeagueFile& league) {
+  return options.dated() || league.settings.innings_cap.has_value();
+}
+
 Window window_of(const LeagueOptions& options, const DatingObserver& observer) {
   return {options.first_date ? options.first_date : observer.first_date,
           options.last_date ? options.last_date : observer.last_date};
@@ -99,6 +106,7 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   std::vector<Move> moves;
   std::vector<MoveMessage> messages;
   if (!read_moves(options, teams, moves, messages, err)) return kExitFailure;
+  set_effective_dates(moves, league.settings.lineups);
   const std::vector<RosteredTeam> rostered = read_rosters(teams, err);
   const std::vector<TeamLedger> ledgers =
       keep_ledgers(team_rosters(rostered), moves, teams, messages);
@@ -111,23 +119,38 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
     want_members(pitchers, ledger.members[side_index(Side::kPitching)]);
   }
   Registry registry;
-  const Categories& categories = league.settings.categories;
+  const LeagueSettings& settings = league.settings;
+  const Categories& categories = settings.categories;
   const std::vector<std::string> names = team_names(teams);
   std::optional<RaceTally> race;
-  if (options.race || options.page) race.emplace(registry, ledgers, names, categories);
-  DatingObserver observer(batters, pitchers, race ? &*race : nullptr);
+  if (options.race || options.page) {
+    race.emplace(registry, ledgers, names, categories, settings.minimums);
+  }
+  std::optional<CapTally> cap;
+  if (settings.innings_cap) cap.emplace(registry, ledgers, *settings.innings_cap);
+  DatingObserver observer(batters, pitchers, race ? &*race : nullptr, cap ? &*cap : nullptr);
   // Without dates every box file is read, dated or not.
+  const bool dated = counts_by_date(options, league);
   if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
-                      &observer, options.dated() ? dated_files(options, err) : FileFilter{})) {
+                      &observer, dated ? dated_files(options, err) : FileFilter{})) {
     return kExitFailure;
   }
-  const bool dated = options.dated();
   const Window window = dated ? window_of(options, observer) : Window{};
+  LeagueRules rules{settings.minimums, settings.innings_cap, {}};
+  if (cap) {
+    rules.cap_dates = cap->finish();
+    if (race) race->count_pitching_through(rules.cap_dates);
+  }
   const std::vector<TeamFigures> figures =
-      dated ? league_figures(registry, ledgers, &batters, &pitchers, window)
+      dated ? league_figures(registry, ledgers, &batters, &pitchers, window, cap ? &*cap : nullptr,
+                             rules.cap_dates)
             : league_figures(registry, ledgers, nullptr, nullptr, window);
-  const LeagueFigures shown{
-      rostered, ledgers, figures, categories, window, dated, !options.moves_file.empty()};
+  const bool with_moves = !options.moves_file.empty();
+  std::optional<FreeAgents> agents;
+  if (options.free_agents) agents = free_agents(registry, ledgers, figures);
+  const LeagueFigures shown{rostered,   ledgers,          figures,
+                            categories, window,           dated,
+                            with_moves, std::move(rules), agents ? &*agents : nullptr};
   if (race) {
     print_race_output(options, shown, *race, out);
   } else {

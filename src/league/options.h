@@ -15,6 +15,7 @@ struct LeagueOptions {
   std::string moves_file;         // -m; empty: no moves
   bool race = false;              // -r: the standings after every date
   bool page = false;              // -w: the web page instead
+  bool free_agents = false;       // -f: the players on no team, after the teams
 
   // Whether the games count by their dates: then only dated box files are read.
   bool dated() const { return first_date || last_date || !moves_file.empty(); }

@@ -17,6 +17,7 @@ void DatingObserver::file_ended(const ScanContext&, int) {
   batters_.file_ended(date_.value_or(0));
   pitchers_.file_ended(date_.value_or(0));
   if (race_ != nullptr) race_->file_read(date_, batters_.gains(), pitchers_.gains());
+  if (cap_ != nullptr) cap_->file_read(date_.value_or(0), pitchers_.gains());
 }
 
 void DatingObserver::lineup_entry(const FileCursor&, const TokenLine&, const LineupEntry& entry) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "league_figures/dated_records.h"
+#include "league_figures/innings_cap.h"
 #include "league_figures/race_tally.h"
 #include "scan/scan_observer.h"
 
@@ -13,10 +14,11 @@ namespace scorby {
 
 class DatingObserver final : public ScanObserver {
  public:
-  // With a race, each file's gains are tallied for it too.
+  // With a race, each file's gains are tallied for it too, and with a
+  // cap its pitchers' gains.
   DatingObserver(DatedRecords<Batter>& batters, DatedRecords<Pitcher>& pitchers,
-                 RaceTally* race = nullptr)
-      : batters_(batters), pitchers_(pitchers), race_(race) {}
+                 RaceTally* race = nullptr, CapTally* cap = nullptr)
+      : batters_(batters), pitchers_(pitchers), race_(race), cap_(cap) {}
 
   void file_begun(const ScanContext& ctx) override;
   void file_ended(const ScanContext& ctx, int read_error) override;
@@ -33,6 +35,7 @@ class DatingObserver final : public ScanObserver {
   DatedRecords<Batter>& batters_;
   DatedRecords<Pitcher>& pitchers_;
   RaceTally* race_;
+  CapTally* cap_;
   std::optional<int> date_;  // of the file being read
 };
 

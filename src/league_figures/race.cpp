@@ -6,44 +6,66 @@
 
 namespace scorby {
 
+namespace {
+
+// Whether the ranked teams are all the teams, in their order.
+bool every_team(const std::vector<std::size_t>& ranked, std::size_t teams) {
+  if (ranked.size() != teams) return false;
+  for (std::size_t i = 0; i < teams; ++i) {
+    if (ranked[i] != i) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void for_each_race_day(const RaceTally& tally, const std::vector<std::size_t>& ranked,
-                       const Categories& categories, const RaceDayVisit& visit) {
+                       const Categories& categories, const RaceDayVisit& visit,
+                       const std::vector<Minimum>& minimums) {
   RaceDay day;
+  RankingSpace space;
+  const std::size_t visits = tally.visits();
+  std::size_t visited = 0;
+  const std::vector<Minimum> none;
   tally.for_each_date([&](std::optional<int> date, std::vector<TeamTotals>& totals) {
     day.date = date;
-    day.totals.resize(ranked.size());
-    for (std::size_t i = 0; i < ranked.size(); ++i) std::swap(day.totals[i], totals[ranked[i]]);
-    day.standings = rank_teams(day.totals, categories);
+    // Every team ranked (the most common league): the totals taken whole,
+    // not a team at a time.
+    if (every_team(ranked, totals.size())) {
+      std::swap(day.totals, totals);
+    } else {
+      day.totals.resize(ranked.size());
+      for (std::size_t i = 0; i < ranked.size(); ++i) std::swap(day.totals[i], totals[ranked[i]]);
+    }
+    // A minimum is a season's end rule: the last date's alone.
+    rank_teams_into(day.totals, categories, space, day.standings,
+                    ++visited == visits ? minimums : none);
     visit(day);
   });
 }
 
-// Only the totals are kept, so each date's points are worked in the
-// buffers of one CategoryPoints, without a standings table: the same rules
-// as for_each_race_day's standings, at a fraction of the cost on the
-// thousands of dates of a long run.
 RacePoints race_points(const RaceTally& tally, const std::vector<std::size_t>& ranked,
-                       const Categories& categories) {
+                       const Categories& categories, const std::vector<Minimum>& minimums) {
   RacePoints points;
-  const std::vector<std::string>& names = tally.names();
-  std::vector<const TeamTotals*> teams(ranked.size());
-  CategoryPoints day_points;
-  tally.for_each_date([&](std::optional<int> date, std::vector<TeamTotals>& totals) {
-    for (std::size_t i = 0; i < ranked.size(); ++i) teams[i] = &totals[ranked[i]];
-    award_points(teams, categories, day_points);
-    points.dates.push_back(date);
-    points.half_points.push_back(day_points.total_half_points);
-  });
-  // The last date's standings; before any date every team stands alike,
-  // in name order as in a tie.
-  const std::vector<int> none(ranked.size(), 0);
-  const std::vector<int>& last = points.half_points.empty() ? none : points.half_points.back();
+  // Before any date every team stands alike, in name order as in a tie.
   points.final_order.resize(ranked.size());
   std::iota(points.final_order.begin(), points.final_order.end(), 0);
-  std::stable_sort(points.final_order.begin(), points.final_order.end(),
-                   [&](std::size_t a, std::size_t b) {
-                     return stands_above(last[a], names[ranked[a]], last[b], names[ranked[b]]);
-                   });
+  const std::vector<std::string>& names = tally.names();
+  std::sort(points.final_order.begin(), points.final_order.end(),
+            [&](std::size_t a, std::size_t b) { return names[ranked[a]] < names[ranked[b]]; });
+  for_each_race_day(
+      tally, ranked, categories,
+      [&](const RaceDay& day) {
+        std::vector<int> half_points(ranked.size());
+        for (std::size_t i = 0; i < day.standings.size(); ++i) {
+          const Standing& s = day.standings[i];
+          half_points[ranked_team_of(day, s)] = s.total_half_points;
+          points.final_order[i] = ranked_team_of(day, s);
+        }
+        points.dates.push_back(day.date);
+        points.half_points.push_back(std::move(half_points));
+      },
+      minimums);
   return points;
 }
 

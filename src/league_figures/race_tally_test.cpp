@@ -15,7 +15,7 @@ namespace {
 using scorby_test::roster_entry;
 
 Member member(const char* text, std::vector<Stint> stints = {Stint{}}) {
-  return {roster_entry(text), std::move(stints)};
+  return {roster_entry(text), std::move(stints), {}};
 }
 
 constexpr int kJune1 = 19810601;

@@ -22,10 +22,11 @@ Counts counts_of(const Pitcher& pitcher);
 Batter with_counts(const Batter& record, const Counts& counts);
 Pitcher with_counts(const Pitcher& record, const Counts& counts);
 
-// Sets the counter at `slot` of the counts' order as with_counts would;
-// for a pitcher's outs, the whole innings and the thirds.
-void set_count(Batter& record, std::size_t slot, std::int64_t value);
-void set_count(Pitcher& record, std::size_t slot, std::int64_t value);
+// One counter of `record` set from the count in `slot` of the counts,
+// stopping at the counters' bounds as with_counts does; the outs set the
+// whole innings and the thirds.
+void set_count(Batter& record, std::size_t slot, std::int64_t count);
+void set_count(Pitcher& record, std::size_t slot, std::int64_t count);
 
 // Where a counter stands in the counts; a pitcher's whole innings and
 // thirds both stand in the outs.

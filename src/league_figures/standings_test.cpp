@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "league_figures/category_values.h"
 #include "reports/rates.h"
 
 namespace scorby {
@@ -41,13 +38,18 @@ void PrintTo(const Ranked& r, std::ostream* os) {
   for (const int p : r.half_points) *os << " " << p;
 }
 
-std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams,
-                           const Categories& categories = classic_categories()) {
+std::vector<Ranked> as_ranked(const std::vector<Standing>& standings) {
   std::vector<Ranked> out;
-  for (const Standing& s : rank_teams(teams, categories)) {
+  out.reserve(standings.size());
+  for (const Standing& s : standings) {
     out.push_back({s.team->name, s.rank, {s.half_points.begin(), s.half_points.end()}});
   }
   return out;
+}
+
+std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams,
+                           const Categories& categories = classic_categories()) {
+  return as_ranked(rank_teams(teams, categories));
 }
 
 TEST(Standings, PointsByPlaceSharedByTies) {
@@ -113,87 +115,28 @@ TEST(Standings, InningsRankOnOutsAndStrikeoutsPerNineWithoutOutsLast) {
                                        }));
 }
 
-// The points of one category by their definition: a team's places run
-// from one after those better than it to the last of those level with it.
-std::vector<int> plain_points(const std::vector<TeamTotals>& teams, const Category& category) {
-  // Those that rank last all tie.
-  const auto key = [&](const TeamTotals& t) {
-    if (ranks_last(category, t)) return std::pair<int, double>(0, 0.0);
-    const double value = category.value(t);
-    return std::pair<int, double>(1, category.better == Better::kLower ? -value : value);
+// The race ranks into the same standings and space on every date: each
+// ranking is the one made afresh, whatever the one before, with fewer
+// teams, with more, and in other categories; teams level on points stand
+// in name order.
+TEST(Standings, RankingAgainIntoTheSameStandingsRanksAfresh) {
+  const std::vector<std::vector<TeamTotals>> dates = {
+      {team("Cob", 1, 4, 2, 27, 3), team("Ash", 2, 8, 2, 27, 1), team("Bay", 3, 8, 2, 27, 2)},
+      {team("Ash", 5, 9, 0, 0, 0), team("Bay", 1, 9, 3, 30, 9)},
+      {team("Dee", 0, 0, 0, 0, 0), team("Cob", 4, 8, 1, 3, 1), team("Ash", 2, 8, 2, 27, 1),
+       team("Bay", 3, 8, 4, 27, 2)},
+      {team("Cob", 2, 8, 2, 27, 1), team("Ash", 2, 8, 2, 27, 1)},
   };
-  const int n = static_cast<int>(teams.size());
-  std::vector<int> points;
-  for (const TeamTotals& team : teams) {
-    int better = 0;
-    int level = 0;
-    for (const TeamTotals& other : teams) {
-      const auto a = key(other);
-      const auto b = key(team);
-      better += a.first > b.first || (a.first == b.first && a.second > b.second) ? 1 : 0;
-      level += a == b ? 1 : 0;
+  const Categories two = {find_category("ERA"), find_category("W")};
+  RankingSpace space;
+  std::vector<Standing> standings;
+  for (const Categories& categories : {classic_categories(), two, classic_categories()}) {
+    for (const std::vector<TeamTotals>& teams : dates) {
+      rank_teams_into(teams, categories, space, standings);
+      EXPECT_EQ(as_ranked(standings), ranked(teams, categories));
     }
-    const int p = better + 1;
-    const int q = better + level;
-    points.push_back(2 * n - p - q + 2);
-  }
-  return points;
-}
-
-// Small figures, so that teams tie often, and now and then no out pitched.
-TeamTotals random_team(std::mt19937& random, int serial) {
-  const auto pick = [&](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
-  TeamTotals t;
-  t.name = "T" + std::to_string(serial);
-  Batter& b = t.batting.sums;
-  b.ab = pick(6);
-  b.h = pick(b.ab);
-  b.hr = pick(2);
-  b.bi = pick(3);
-  b.sb = pick(2);
-  b.cs = pick(1);
-  b.r = pick(3);
-  b.bb = pick(2);
-  b.doubles = pick(1);
-  t.batting.rates = batting_rates(b);
-  Pitcher& p = t.pitching.sums;
-  p.w = pick(1);
-  p.sv = pick(1);
-  p.so = pick(4);
-  p.er = pick(3);
-  p.h = pick(4);
-  p.bb = pick(2);
-  const int outs = pick(4);
-  p.ip_whole = outs / 3;
-  p.ip_thirds = outs % 3;
-  t.pitching.rates = pitching_rates(p);
-  return t;
-}
-
-// The race awards the points of every date in one CategoryPoints, its
-// sort starting from the order of the date before: the same points as
-// the definition gives, as the teams' figures change and their number too.
-TEST(Standings, PointsAwardedDateAfterDateAsDefined) {
-  std::mt19937 random(7);
-  Categories categories;
-  for (const Category& c : every_category()) categories.push_back(&c);
-  CategoryPoints points;
-  for (const std::size_t size : {12u, 12u, 12u, 1u, 5u, 12u, 40u, 40u, 3u}) {
-    std::vector<TeamTotals> teams;
-    for (std::size_t t = 0; t < size; ++t) teams.push_back(random_team(random, static_cast<int>(t)));
-    std::vector<const TeamTotals*> of_teams;
-    for (const TeamTotals& t : teams) of_teams.push_back(&t);
-    award_points(of_teams, categories, points);
-    std::vector<int> totals(size, 0);
-    for (std::size_t c = 0; c < categories.size(); ++c) {
-      const std::vector<int> expected = plain_points(teams, *categories[c]);
-      for (std::size_t t = 0; t < size; ++t) {
-        EXPECT_EQ(points.half_points[t * categories.size() + c], expected[t])
-            << size << " teams, " << categories[c]->name << ", team " << t;
-        totals[t] += expected[t];
-      }
-    }
-    EXPECT_EQ(points.total_half_points, totals) << size << " teams";
+    EXPECT_EQ(standings[0].team->name, "Ash");
+    EXPECT_EQ(standings[1].rank, 1);
   }
 }
 
@@ -204,6 +147,31 @@ TEST(Standings, PointsAndTheirChangesWithOneDecimal) {
   EXPECT_EQ(points_change_text(3), "+1.5");
   EXPECT_EQ(points_change_text(0), "0.0");
   EXPECT_EQ(points_change_text(-4), "-2.0");
+}
+
+TEST(Standings, AMinimumIsMetAtExactlyItsAmountAndNeverWithoutAnOut) {
+  const Minimum innings{Measure::kInnings, 10};
+  const Minimum none{Measure::kInnings, 0};
+  const Minimum at_bats{Measure::kAtBats, 8};
+  EXPECT_FALSE(below_minimum(innings, team("A", 0, 8, 0, 30, 0)));
+  EXPECT_TRUE(below_minimum(innings, team("A", 0, 8, 0, 29, 0)));
+  EXPECT_TRUE(below_minimum(none, team("A", 0, 8, 0, 0, 0)));
+  EXPECT_FALSE(below_minimum(at_bats, team("A", 0, 8, 0, 0, 0)));
+  EXPECT_TRUE(below_minimum(at_bats, team("A", 0, 7, 0, 0, 0)));
+
+  // Below the minimum, more innings rank higher, equal ones share: Cob and
+  // Dix (no outs) rank on ERA below Ash and Bay whatever their runs.
+  const std::vector<TeamTotals> teams = {team("Ash", 0, 8, 0, 30, 9), team("Bay", 0, 8, 0, 31, 3),
+                                         team("Cob", 0, 8, 0, 27, 0), team("Dix", 0, 8, 0, 0, 0),
+                                         team("Eel", 0, 8, 0, 27, 5)};
+  const Categories era = {find_category("ERA")};
+  std::vector<std::pair<std::string, int>> points;
+  for (const Standing& s : rank_teams(teams, era, {innings})) {
+    points.emplace_back(s.team->name, s.half_points[0]);
+    EXPECT_EQ(s.marked, std::vector<bool>{s.team->name > "Bay"}) << s.team->name;
+  }
+  EXPECT_EQ(points, (std::vector<std::pair<std::string, int>>{
+                        {"Bay", 10}, {"Ash", 8}, {"Cob", 5}, {"Eel", 5}, {"Dix", 2}}));
 }
 
 }  // namespace

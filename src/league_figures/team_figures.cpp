@@ -18,9 +18,25 @@ const Pitcher* rostered_record(const Registry& registry, const RosterEntry& play
 
 namespace {
 
+// A stint's counts: under a cap, those of its games up to and with the
+// date the team reached it.
+Counts stint_counts(const DatedRecords<Batter>& dated, const Batter& record, const Stint& stint,
+                    const CapTally*, std::optional<int>) {
+  return dated.figures(record, stint.from, stint.until);
+}
+
+Counts stint_counts(const DatedRecords<Pitcher>& dated, const Pitcher& record, const Stint& stint,
+                    const CapTally* cap, std::optional<int> through) {
+  if (cap != nullptr && through && (!stint.until || *through < *stint.until)) {
+    return cap->figures(record, stint.from, *through);
+  }
+  return dated.figures(record, stint.from, stint.until);
+}
+
 template <class Record>
 StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Record>* dated,
-                                   const Stint& stint, const Window& window, Counts& sum) {
+                                   const Stint& stint, const Window& window, const CapTally* cap,
+                                   std::optional<int> through, Counts& sum) {
   StintFigures<Record> shown;
   shown.from = stint.from && window.first ? std::max(*stint.from, *window.first)
                                           : (stint.from ? stint.from : window.first);
@@ -31,16 +47,22 @@ StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Reco
   if (record != nullptr && dated == nullptr) {
     shown.figures = *record;
   } else if (record != nullptr) {
-    const Counts counts = dated->figures(*record, stint.from, stint.until);
+    const Counts counts = stint_counts(*dated, *record, stint, cap, through);
     add_counts(sum, counts);
     shown.figures = with_counts(*record, counts);
   }
   return shown;
 }
 
+bool holds_at_end(const Window& window, const Stint& stint) {
+  return window.last ? stint.holds(*window.last) : !stint.until;
+}
+
 template <class Record>
 RosterFigures<Record> roster_figures(const Registry& registry, const std::vector<Member>& members,
-                                     const DatedRecords<Record>* dated, const Window& window) {
+                                     const DatedRecords<Record>* dated, const Window& window,
+                                     const CapTally* cap = nullptr,
+                                     std::optional<int> through = std::nullopt) {
   RosterFigures<Record> players;
   for (const Member& member : members) {
     PlayerFigures<Record> player;
@@ -50,14 +72,21 @@ RosterFigures<Record> roster_figures(const Registry& registry, const std::vector
     bool on_at_end = false;
     for (const Stint& stint : member.stints) {
       if (!window.meets(stint)) continue;
-      player.stints.push_back(stint_figures(player.record, dated, stint, window, sum));
-      on_at_end = on_at_end || (window.last ? stint.holds(*window.last) : !stint.until);
+      player.stints.push_back(
+          stint_figures(player.record, dated, stint, window, cap, through, sum));
+      on_at_end = on_at_end || holds_at_end(window, stint);
     }
-    if (player.stints.empty()) continue;
+    bool reserved_within = false;
+    for (const Stint& stretch : member.reserved) {
+      if (!window.meets(stretch)) continue;
+      reserved_within = true;
+      player.reserved = player.reserved || holds_at_end(window, stretch);
+    }
+    if (player.stints.empty() && !reserved_within) continue;
     if (player.record != nullptr) {
       player.figures = dated != nullptr ? with_counts(*player.record, sum) : *player.record;
     }
-    player.gone = !on_at_end;
+    player.gone = !on_at_end && !player.reserved;
     players.push_back(std::move(player));
   }
   return players;
@@ -73,36 +102,42 @@ bool Window::meets(const Stint& stint) const {
 
 TeamFigures team_figures(const Registry& registry, const TeamLedger& ledger,
                          const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
-                         const Window& window) {
+                         const Window& window, const CapTally* cap,
+                         std::optional<int> pitching_through) {
   return {roster_figures(registry, ledger.members[side_index(Side::kBatting)], batters, window),
-          roster_figures(registry, ledger.members[side_index(Side::kPitching)], pitchers, window)};
+          roster_figures(registry, ledger.members[side_index(Side::kPitching)], pitchers, window,
+                         cap, pitching_through)};
 }
 
 std::vector<TeamFigures> league_figures(const Registry& registry,
                                         const std::vector<TeamLedger>& ledgers,
                                         const DatedRecords<Batter>* batters,
-                                        const DatedRecords<Pitcher>* pitchers,
-                                        const Window& window) {
+                                        const DatedRecords<Pitcher>* pitchers, const Window& window,
+                                        const CapTally* cap,
+                                        const std::vector<std::optional<int>>& pitching_through) {
   std::vector<TeamFigures> figures;
   figures.reserve(ledgers.size());
-  for (const TeamLedger& ledger : ledgers) {
-    figures.push_back(team_figures(registry, ledger, batters, pitchers, window));
+  for (std::size_t t = 0; t < ledgers.size(); ++t) {
+    figures.push_back(
+        team_figures(registry, ledgers[t], batters, pitchers, window, cap,
+                     t < pitching_through.size() ? pitching_through[t] : std::nullopt));
   }
   return figures;
 }
 
 template <class Record>
-ReportLines<Record> report_lines(const RosterFigures<Record>& players, const char* mark) {
+ReportLines<Record> report_lines(const RosterFigures<Record>& players, const PlayerMarks& marks) {
   ReportLines<Record> lines;
   lines.reserve(players.size());
   for (const PlayerFigures<Record>& p : players) {
-    lines.push_back({p.player, p.record != nullptr ? &p.figures : nullptr, p.gone ? mark : ""});
+    const char* mark = p.gone ? marks.gone : (p.reserved ? marks.reserved : "");
+    lines.push_back({p.player, p.record != nullptr ? &p.figures : nullptr, mark});
   }
   return lines;
 }
 
-template ReportLines<Batter> report_lines(const RosterFigures<Batter>&, const char*);
-template ReportLines<Pitcher> report_lines(const RosterFigures<Pitcher>&, const char*);
+template ReportLines<Batter> report_lines(const RosterFigures<Batter>&, const PlayerMarks&);
+template ReportLines<Pitcher> report_lines(const RosterFigures<Pitcher>&, const PlayerMarks&);
 
 namespace {
 

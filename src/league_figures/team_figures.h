@@ -1,12 +1,13 @@
 // Each team's figures over a window of dates: for every player who was on
 // one of its rosters at some time of the window, the figures of the games
-// dated while he was on it, stint by stint.
+// dated while he was on it and active, stint by stint.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "league_figures/dated_records.h"
+#include "league_figures/innings_cap.h"
 #include "league_figures/standings.h"
 #include "league_files/ledger.h"
 #include "registry/registry.h"
@@ -37,8 +38,9 @@ struct PlayerFigures {
   const RosterEntry* player = nullptr;
   const Record* record = nullptr;  // the record the name finds, as the reports find it; or none
   Record figures;                  // the record, with the figures of every stint below
-  std::vector<StintFigures<Record>> stints;
-  bool gone = false;  // no longer on the team at the window's end
+  std::vector<StintFigures<Record>> stints;  // none when on reserve all the window
+  bool gone = false;                         // no longer on the team at the window's end
+  bool reserved = false;                     // on reserve at the window's end
 };
 
 template <class Record>
@@ -49,6 +51,15 @@ template <class Record>
 bool any_gone(const RosterFigures<Record>& players) {
   for (const PlayerFigures<Record>& p : players) {
     if (p.gone) return true;
+  }
+  return false;
+}
+
+// Whether a player of these is on reserve.
+template <class Record>
+bool any_reserved(const RosterFigures<Record>& players) {
+  for (const PlayerFigures<Record>& p : players) {
+    if (p.reserved) return true;
   }
   return false;
 }
@@ -69,21 +80,32 @@ template <>
 const Pitcher* rostered_record(const Registry& registry, const RosterEntry& player);
 
 // Without dated records (nullptr) every stint shows the record's figures
-// as they stand: the games do not count by their dates.
+// as they stand: the games do not count by their dates. Under a cap
+// (`cap` the scan's tally, `pitching_through` the date the team reached
+// it) its pitchers' figures hold only the games up to and with that
+// date; the stints keep their dates.
 TeamFigures team_figures(const Registry& registry, const TeamLedger& ledger,
                          const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
-                         const Window& window);
+                         const Window& window, const CapTally* cap = nullptr,
+                         std::optional<int> pitching_through = std::nullopt);
 
-// The same for every team of the league.
-std::vector<TeamFigures> league_figures(const Registry& registry,
-                                        const std::vector<TeamLedger>& ledgers,
-                                        const DatedRecords<Batter>* batters,
-                                        const DatedRecords<Pitcher>* pitchers,
-                                        const Window& window);
+// The same for every team of the league; `pitching_through` is empty or
+// holds a date (or none) for each team.
+std::vector<TeamFigures> league_figures(
+    const Registry& registry, const std::vector<TeamLedger>& ledgers,
+    const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
+    const Window& window, const CapTally* cap = nullptr,
+    const std::vector<std::optional<int>>& pitching_through = {});
 
-// The lines of a report of these players, those gone marked with `mark`.
+// How the lines of a report mark a player gone and one on reserve.
+struct PlayerMarks {
+  const char* gone = "";
+  const char* reserved = "";
+};
+
+// The lines of a report of these players, marked.
 template <class Record>
-ReportLines<Record> report_lines(const RosterFigures<Record>& players, const char* mark);
+ReportLines<Record> report_lines(const RosterFigures<Record>& players, const PlayerMarks& marks);
 
 // What the team's totals lines show.
 TeamTotals team_totals(const std::string& name, const TeamFigures& figures);

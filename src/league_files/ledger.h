@@ -1,5 +1,6 @@
 // Who is on which team when: each team's rosters of the first day, changed
-// by the moves in date order (the moves of one date in file order).
+// by the moves in the order they take effect (the moves of one day in the
+// order of their own dates, then in file order).
 #pragma once
 
 #include <array>
@@ -12,21 +13,27 @@
 
 namespace scorby {
 
-// An unbroken stretch on a team: the games from `from` on and before
-// `until`.
+// An unbroken stretch on a team, active or on reserve: the games from
+// `from` on and before `until`.
 struct Stint {
   std::optional<int> from;   // none: on the team from the first day
-  std::optional<int> until;  // the date of the drop; none: never dropped
-  long long added_on = 0;    // the moves file's line of the add that began it; 0: none
+  std::optional<int> until;  // the day the stretch ends; none: it never does
+  long long added_on = 0;    // the moves file's line of the move that began it; 0: none
   bool holds(int date) const { return (!from || *from <= date) && (!until || date < *until); }
 };
 
 // A roster line, or a player added: everyone who was ever on one roster of
-// a team, with his stretches on it in date order.
+// a team, with his stretches on it in date order: those active, whose
+// games count for the team, and those on reserve, whose games count for
+// nobody.
 struct Member {
   RosterEntry player;
   std::vector<Stint> stints;
+  std::vector<Stint> reserved;
 };
+
+// Whether the member is on the team on that date, active or on reserve.
+bool on_team(const Member& member, int date);
 
 // One team's ledger. A roster that could not be opened (no roster given)
 // has no members and takes no move.
@@ -40,9 +47,13 @@ struct TeamLedger {
 // could not be read.
 using TeamRosters = std::array<const Roster*, 2>;
 
-// The ledger of every team. A drop of a player not on that roster on that
-// date, an add of one already on it, or a move for a roster not given, is
-// passed over with its message in `messages`. `moves` must outlive the
+// The ledger of every team, the moves taken as their effective dates say.
+// A drop of a player not on that roster on that date, an add of one
+// already on it, a reserve of one not on it or on reserve already, an
+// activate of one not on reserve, a trade of one not on the team or on
+// the other team already, or a move for a roster not given, is passed
+// over with its message in `messages`; a trade is passed over whole. A
+// trade is among the moves of both its teams. `moves` must outlive the
 // ledgers.
 std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
                                      const std::vector<Move>& moves, const std::vector<Team>& teams,

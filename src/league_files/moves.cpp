@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calendar/day_count.h"
 #include "command_line/file_date.h"
 #include "league_files/lines.h"
 #include "text/token_text.h"
@@ -54,6 +55,51 @@ std::string told_in(const MoveMessage& message, const std::string& path) {
   return text + ".";
 }
 
+namespace {
+
+struct VerbWord {
+  std::string_view word;
+  MoveVerb verb;
+};
+
+constexpr VerbWord kVerbs[] = {
+    {"add", MoveVerb::kAdd},           {"drop", MoveVerb::kDrop},   {"reserve", MoveVerb::kReserve},
+    {"activate", MoveVerb::kActivate}, {"trade", MoveVerb::kTrade},
+};
+
+const VerbWord* verb_of(std::string_view word) {
+  for (const VerbWord& v : kVerbs) {
+    if (equals_folded(word, v.word)) return &v;
+  }
+  return nullptr;
+}
+
+// A trade's "NAME to OTHER": the team after the last word "to", which is
+// taken off `rest`; false, with `why` said, when there is none.
+bool take_trade_team(long long line, std::string_view& rest, const std::vector<Team>& teams,
+                     Move& move, MoveMessage& why) {
+  std::size_t to = std::string_view::npos;
+  for (const std::string_view word : words_of(rest)) {
+    if (equals_folded(word, "to")) to = static_cast<std::size_t>(word.data() - rest.data());
+  }
+  if (to == std::string_view::npos) return passed_over(why, line, "No word to in a trade");
+  const std::string_view other = skip_blanks(rest.substr(to + 2));
+  move.other = team_at(other, teams);
+  if (move.other == teams.size() || other.size() != teams[move.other].name.size()) {
+    return passed_over(why, line, "No team of the league to trade to", other);
+  }
+  rest = rest.substr(0, to);
+  while (!rest.empty() && is_blank(rest.back())) rest.remove_suffix(1);
+  for (const std::string_view word : words_of(rest)) {
+    if (equals_folded(word, "to")) {
+      return passed_over(why, line, "A word to in a traded name", rest);
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool move_of_line(long long line, std::string_view text, const std::vector<Team>& teams, Move& move,
                   MoveMessage& why) {
   if (words_of(text).size() < kWordsOfAMove)
@@ -64,6 +110,7 @@ bool move_of_line(long long line, std::string_view text, const std::vector<Team>
   if (!date) return passed_over(why, line, "No date YYYYMMDD", date_word);
   move.line = line;
   move.date = *date;
+  move.effective = *date;
   move.team = team_at(rest, teams);
   if (move.team == teams.size()) {
     return passed_over(why, line, "No team of the league", take_word(rest));
@@ -71,17 +118,18 @@ bool move_of_line(long long line, std::string_view text, const std::vector<Team>
   rest = skip_blanks(rest.substr(teams[move.team].name.size()));
   if (words_of(rest).size() < 3) return passed_over(why, line, "Too few words for a move");
   const std::string_view verb = take_word(rest);
-  if (equals_folded(verb, "add") || equals_folded(verb, "drop")) {
-    move.verb = equals_folded(verb, "add") ? MoveVerb::kAdd : MoveVerb::kDrop;
-  } else {
-    return passed_over(why, line, "Neither add nor drop", verb);
+  const VerbWord* known = verb_of(verb);
+  if (known == nullptr) {
+    return passed_over(why, line, "Neither add, drop, reserve, activate nor trade", verb);
   }
+  move.verb = known->verb;
   const std::string_view side = take_word(rest);
   if (equals_folded(side, "batter") || equals_folded(side, "pitcher")) {
     move.side = equals_folded(side, "batter") ? Side::kBatting : Side::kPitching;
   } else {
     return passed_over(why, line, "Neither batter nor pitcher", side);
   }
+  if (move.verb == MoveVerb::kTrade && !take_trade_team(line, rest, teams, move, why)) return false;
   move.name.assign(rest);
   move.player = RosterEntry{};
   if (!roster_entry_of_text(rest, move.player)) {
@@ -106,9 +154,25 @@ bool read_moves_file(const std::string& path, const std::vector<Team>& teams,
   return true;
 }
 
-std::string move_text(const Move& move) {
-  return std::string(move.verb == MoveVerb::kAdd ? "add" : "drop") +
-         (move.side == Side::kBatting ? " batter " : " pitcher ") + move.name;
+void set_effective_dates(std::vector<Move>& moves, const Lineups& lineups) {
+  for (Move& move : moves) {
+    move.effective = move.date;
+    if (!lineups.weekday) continue;
+    const int wait = (*lineups.weekday - weekday(move.date) + 7) % 7;
+    move.effective = date_of_day_number(day_number(move.date) + wait);
+  }
+}
+
+std::string move_text(const Move& move, std::size_t team, const std::vector<std::string>& names) {
+  std::string text;
+  for (const VerbWord& v : kVerbs) {
+    if (v.verb == move.verb) text = v.word;
+  }
+  text += (move.side == Side::kBatting ? " batter " : " pitcher ") + move.name;
+  if (move.verb == MoveVerb::kTrade) {
+    text += team == move.team ? " to " + names[move.other] : " from " + names[move.team];
+  }
+  return text;
 }
 
 bool read_moves_for(const char* program, const std::string& path, const std::vector<Team>& teams,

@@ -1,6 +1,7 @@
 // The moves file of a league, read as the league file is read: one move a
-// line, "YYYYMMDD TEAM add|drop batter|pitcher NAME", NAME written as a
-// roster line.
+// line, "YYYYMMDD TEAM VERB batter|pitcher NAME", VERB one of add, drop,
+// reserve and activate, NAME written as a roster line; or
+// "YYYYMMDD TEAM trade batter|pitcher NAME to OTHER".
 #pragma once
 
 #include <cstddef>
@@ -14,12 +15,17 @@
 
 namespace scorby {
 
-enum class MoveVerb { kAdd, kDrop };
+// A reserved player stays on the team, his games counting for nobody
+// until he is activated; a trade is a drop from the team and an add to
+// the other on one date.
+enum class MoveVerb { kAdd, kDrop, kReserve, kActivate, kTrade };
 
 struct Move {
-  long long line = 0;    // in the moves file
-  int date = 0;          // YYYYMMDD: the move counts from the games of this date on
-  std::size_t team = 0;  // in the league's teams
+  long long line = 0;     // in the moves file
+  int date = 0;           // YYYYMMDD, as written
+  int effective = 0;      // the move counts from the games of this date on
+  std::size_t team = 0;   // in the league's teams
+  std::size_t other = 0;  // a trade's: the team the player goes to
   MoveVerb verb = MoveVerb::kAdd;
   Side side = Side::kBatting;  // which of the team's two rosters
   RosterEntry player;
@@ -54,7 +60,13 @@ bool read_moves_file(const std::string& path, const std::vector<Team>& teams,
 bool read_moves_for(const char* program, const std::string& path, const std::vector<Team>& teams,
                     std::vector<Move>& moves, std::vector<MoveMessage>& messages, std::FILE* err);
 
-// "add batter NAME" and the like, as the team's section lists a move.
-std::string move_text(const Move& move);
+// When the moves take effect: on their dates, or with weekly lineups on
+// the first lineup day on or after them.
+void set_effective_dates(std::vector<Move>& moves, const Lineups& lineups);
+
+// "add batter NAME" and the like, as the section of team `team` lists a
+// move; a trade names the other team (`names` holds the league's team
+// names): "trade batter NAME to OTHER" or "... from TEAM".
+std::string move_text(const Move& move, std::size_t team, const std::vector<std::string>& names);
 
 }  // namespace scorby

@@ -14,16 +14,14 @@ namespace scorby {
 
 namespace {
 
-void print_gone_note(const Window& window, std::FILE* out) {
-  std::fprintf(out, "%s\n", gone_note(window).c_str());
+void print_notes(const std::vector<std::string>& notes, std::FILE* out) {
+  for (const std::string& note : notes) std::fprintf(out, "%s\n", note.c_str());
 }
 
-void print_moves(const TeamLedger& ledger, const Window& window, std::FILE* out) {
-  const std::vector<const Move*> moves = moves_within(ledger, window);
+void print_moves(const LeagueFigures& league, std::size_t t, std::FILE* out) {
+  const std::vector<const Move*> moves = moves_within(league.ledgers[t], league.window);
   std::fputs(moves.empty() ? "\nNo moves\n" : "\nMoves\n", out);
-  for (const Move* move : moves) {
-    std::fprintf(out, "%s %s\n", iso_date(move->date).c_str(), move_text(*move).c_str());
-  }
+  for (const Move* move : moves) std::fprintf(out, "%s\n", listed_move(league, t, *move).c_str());
 }
 
 void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
@@ -31,14 +29,14 @@ void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
   const TeamFigures& figures = league.figures[t];
   std::fprintf(out, "Team %s\n", team.team.name.c_str());
   if (team.batting) {
-    print_batting_lines(report_lines(figures.batting, kGoneMark), out);
-    if (any_gone(figures.batting)) print_gone_note(league.window, out);
+    print_batting_lines(report_lines(figures.batting, kPlayerMarks), out);
+    print_notes(mark_notes(figures.batting, league.window), out);
   }
   if (team.pitching) {
-    print_pitching_lines(report_lines(figures.pitching, kGoneMark), out);
-    if (any_gone(figures.pitching)) print_gone_note(league.window, out);
+    print_pitching_lines(report_lines(figures.pitching, kPlayerMarks), out);
+    print_notes(mark_notes(figures.pitching, league.window), out);
   }
-  if (league.with_moves) print_moves(league.ledgers[t], league.window, out);
+  if (league.with_moves) print_moves(league, t, out);
   std::fputc('\f', out);
 }
 
@@ -66,20 +64,51 @@ void write_rows(std::FILE* out, const std::string& team, const RosterFigures<Rec
   }
 }
 
+void print_free_agents(const LeagueFigures& league, std::FILE* out) {
+  std::fprintf(out, "%s\n", free_agents_heading(league.window).c_str());
+  std::vector<RosterEntry> entries;
+  print_batting_lines(free_agent_lines(league.free_agents->batters, entries), out);
+  print_pitching_lines(free_agent_lines(league.free_agents->pitchers, entries), out);
+  std::fputc('\f', out);
+}
+
+template <class Record>
+void write_free_agent_rows(std::FILE* out, const std::vector<const Record*>& players,
+                           const RowDates* dates) {
+  for (const Record* p : players) write_row_of(out, "", nullptr, p, dates);
+}
+
 }  // namespace
 
-std::string gone_note(const Window& window) {
-  std::string note = std::string(kGoneMark) + " no longer on the team";
-  if (window.last) note += " on " + iso_date(*window.last);
-  return note;
+std::string free_agents_heading(const Window& window) {
+  std::string heading = "Free agents";
+  if (window.last) heading += " on " + iso_date(*window.last);
+  return heading;
+}
+
+std::vector<std::string> mark_notes(bool any_gone, bool any_reserved, const Window& window) {
+  const std::string on = window.last ? " on " + iso_date(*window.last) : "";
+  std::vector<std::string> notes;
+  if (any_gone) notes.push_back(std::string(kGoneMark) + " no longer on the team" + on);
+  if (any_reserved) notes.push_back(std::string(kReserveMark) + " on reserve" + on);
+  return notes;
 }
 
 std::vector<const Move*> moves_within(const TeamLedger& ledger, const Window& window) {
   std::vector<const Move*> moves;
   for (const Move* move : ledger.moves) {
-    if (window.holds(move->date)) moves.push_back(move);
+    if (window.holds(move->effective)) moves.push_back(move);
   }
   return moves;
+}
+
+std::string listed_move(const LeagueFigures& league, std::size_t team, const Move& move) {
+  std::vector<std::string> names;
+  names.reserve(league.teams.size());
+  for (const RosteredTeam& t : league.teams) names.push_back(t.team.name);
+  std::string text = iso_date(move.effective) + " " + move_text(move, team, names);
+  if (move.date != move.effective) text += " (dated " + iso_date(move.date) + ")";
+  return text;
 }
 
 RankedTeams ranked_teams(const LeagueFigures& league) {
@@ -96,6 +125,23 @@ RankedTeams ranked_teams(const LeagueFigures& league) {
   return ranked;
 }
 
+std::vector<Standing> final_standings(const LeagueFigures& league, const RankedTeams& ranked) {
+  return rank_teams(ranked.totals, league.categories, league.rules.minimums);
+}
+
+std::vector<std::string> rule_notes(const LeagueFigures& league,
+                                    const std::vector<Standing>& standings) {
+  std::vector<std::string> notes = minimum_lines(standings, league.rules.minimums);
+  const LeagueRules& rules = league.rules;
+  for (std::size_t t = 0; t < rules.cap_dates.size() && t < league.teams.size(); ++t) {
+    if (!rules.innings_cap || !rules.cap_dates[t]) continue;
+    notes.push_back(league.teams[t].team.name + " reached the cap of " +
+                    std::to_string(*rules.innings_cap) + " innings on " +
+                    iso_date(*rules.cap_dates[t]));
+  }
+  return notes;
+}
+
 std::vector<std::string> names_of(const LeagueFigures& league,
                                   const std::vector<std::size_t>& teams) {
   std::vector<std::string> names;
@@ -106,10 +152,12 @@ std::vector<std::string> names_of(const LeagueFigures& league,
 
 void print_league(const LeagueFigures& league, std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
-  print_standings(out, rank_teams(ranked.totals, league.categories), league.categories,
-                  ranked.left_out);
+  const std::vector<Standing> standings = final_standings(league, ranked);
+  print_standings(out, standings, league.categories, ranked.left_out,
+                  rule_notes(league, standings));
   std::fputc('\f', out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
+  if (league.free_agents != nullptr) print_free_agents(league, out);
 }
 
 void print_league_csv(const LeagueFigures& league, std::FILE* out) {
@@ -119,6 +167,11 @@ void print_league_csv(const LeagueFigures& league, std::FILE* out) {
     write_rows(out, league.teams[t].team.name, league.figures[t].batting, columns);
     write_rows(out, league.teams[t].team.name, league.figures[t].pitching, columns);
   }
+  if (league.free_agents == nullptr) return;
+  const RowDates dates = row_dates(league.window.first, league.window.last);
+  const RowDates* window = columns == DateColumns::kWith ? &dates : nullptr;
+  write_free_agent_rows(out, league.free_agents->batters, window);
+  write_free_agent_rows(out, league.free_agents->pitchers, window);
 }
 
 }  // namespace scorby
