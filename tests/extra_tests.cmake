@@ -48,6 +48,12 @@ add_test(NAME league_csv_reads_back
   COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/league_csv_check.py
           $<TARGET_FILE:scorby-league> $<TARGET_FILE:scorby> ${CMAKE_CURRENT_SOURCE_DIR})
 
+# scorby-league -j read back by Python's json module, every value against
+# the text and CSV outputs of the same run.
+add_test(NAME league_json_reads_back
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/league_json_check.py
+          $<TARGET_FILE:scorby-league> ${CMAKE_CURRENT_SOURCE_DIR})
+
 # scorby-league -w's page parsed by a strict HTML5 parser and rendered by
 # headless Chromium. Debian's python3 has the parser (python3-html5lib);
 # tools/ensure-deps installs it and Chromium.

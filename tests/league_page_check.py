@@ -412,6 +412,26 @@ def check_picture(png, colours):
         check(drawn >= 150, f"picture: {team}'s line ({colour}) has {drawn} pixels in the chart")
 
 
+def check_gaps(league, folder, args):
+    """-w -g parses, and each team's gaps table holds the cells of the text -g."""
+    tree = parse(run(league, folder, "-w", "-g", *args), "gaps")
+    text = run(league, folder, "-g", *args).decode("utf-8").split("\f")[1]
+    tables = {}
+    for block in text.split("\n\n")[1:]:
+        lines = block.strip("\n").split("\n")
+        team = lines[0].split(": rank ")[0]
+        tables[team] = [[line[a:b].strip() for a, b in ((0, 5), (6, 12), (13, 17), (19, 46),
+                                                      (47, 52), (54, 79), (80, 87))]
+                        for line in lines[3:]]
+    for section in tree.iter("section"):
+        team = text_of(section.find("h2"))[len("Team "):]
+        table = section.find(".//table[@class='gaps']")
+        check(table is not None, f"gaps: {team} has no table")
+        if table is not None:
+            rows = [cells(r) for r in table.find("tbody")]
+            check(rows == tables.get(team), f"gaps: {team}'s table {rows}, text {tables.get(team)}")
+
+
 def main():
     league, source = sys.argv[1:3]
     keep = sys.argv[sys.argv.index("--png") + 1] if "--png" in sys.argv else None
@@ -425,6 +445,7 @@ def main():
         check_free_agents(league, sample, ["-l", "league", "-m", "moves", "*.box"])
         check_escapes(league, source, tmp)
         check_undated(league, source, tmp)
+        check_gaps(league, sample, ["-l", "league", "-m", "moves", "*.box"])
         png = render(page, tmp)
         check_picture(png, colours)
         if keep:

@@ -18,6 +18,7 @@
 #include "league_files/ledger.h"
 #include "league_files/moves.h"
 #include "league_files/rostered_teams.h"
+#include "league_outputs/json_output.h"
 #include "league_outputs/page.h"
 #include "league_outputs/race_output.h"
 #include "league_outputs/text_output.h"
@@ -68,10 +69,14 @@ void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
   const std::vector<std::size_t> ranked = ranked_teams(shown).teams;
   const Categories& categories = shown.categories;
   const std::vector<Minimum>& minimums = shown.rules.minimums;
-  if (options.page) {
+  if (options.json) {
+    print_league_json(shown, &race, out);
+  } else if (options.page) {
     print_league_page(shown, race_points(race, ranked, categories, minimums), out);
-  } else if (options.csv) {
+  } else if (options.csv && !options.gaps) {
     print_race_csv(race, ranked, categories, minimums, out);
+  } else if (options.csv) {
+    print_league_csv(shown, out);  // the gaps' table, which -g puts in place of the race's
   } else {
     print_race_table(race_points(race, ranked, categories, minimums), names_of(shown, ranked), out);
     print_league(shown, out);
@@ -123,7 +128,7 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   const Categories& categories = settings.categories;
   const std::vector<std::string> names = team_names(teams);
   std::optional<RaceTally> race;
-  if (options.race || options.page) {
+  if (options.race || options.page || options.json) {
     race.emplace(registry, ledgers, names, categories, settings.minimums);
   }
   std::optional<CapTally> cap;
@@ -148,9 +153,10 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   const bool with_moves = !options.moves_file.empty();
   std::optional<FreeAgents> agents;
   if (options.free_agents) agents = free_agents(registry, ledgers, figures);
-  const LeagueFigures shown{rostered,   ledgers,          figures,
-                            categories, window,           dated,
-                            with_moves, std::move(rules), agents ? &*agents : nullptr};
+  const LeagueFigures shown{rostered,    ledgers,          figures,
+                            categories,  window,           dated,
+                            with_moves,  std::move(rules), agents ? &*agents : nullptr,
+                            options.gaps};
   if (race) {
     print_race_output(options, shown, *race, out);
   } else {

@@ -25,9 +25,9 @@ namespace {
 
 constexpr const char* kProgram = "scorby-league";
 constexpr const char* kSynopsis =
-    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-s YYYYMMDD] [-e YYYYMMDD] "
+    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-j] [-s YYYYMMDD] [-e YYYYMMDD] "
     "[-m movesfile] boxfile [boxfile...]";
-constexpr const char* kLetters = "l:carwfs:e:m:";
+constexpr const char* kLetters = "l:carwfgjs:e:m:";
 
 // What --help says of each option, as the manual's OPTIONS has them.
 constexpr OptionHelp kOptionHelp[] = {
@@ -37,6 +37,8 @@ constexpr OptionHelp kOptionHelp[] = {
     {"-r", "the race: the standings after every date"},
     {"-w", "write one HTML page instead of any other output"},
     {"-f", "the free agents: the players on no team at the window's end"},
+    {"-g", "what it takes to gain a point in each category"},
+    {"-j", "write one JSON document instead of any other output"},
     {"-s YYYYMMDD", "the window's first date: read only box files dated on it or later"},
     {"-e YYYYMMDD", "the window's last date: read only box files dated on it or earlier"},
     {"-m movesfile", "read the moves ledger from movesfile"},
@@ -80,10 +82,10 @@ int run_undated_league(const LeagueOptions& options, const LeagueFile& league, i
   const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
   std::optional<FreeAgents> agents;
   if (options.free_agents) agents = free_agents(registry, ledgers, figures);
-  print_league_output(
-      {rostered, ledgers, figures, league.settings.categories, Window{}, false, false,
-       LeagueRules{league.settings.minimums, std::nullopt, {}}, agents ? &*agents : nullptr},
-      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  print_league_output({rostered, ledgers, figures, league.settings.categories, Window{}, false,
+                       false, LeagueRules{league.settings.minimums, std::nullopt, {}},
+                       agents ? &*agents : nullptr, options.gaps},
+                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
   return kExitSuccess;
 }
 
@@ -154,6 +156,12 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
         break;
       case 'f':
         options.free_agents = true;
+        break;
+      case 'g':
+        options.gaps = true;
+        break;
+      case 'j':
+        options.json = true;
         break;
       case 's':
         good = take_date(scanner.argument, 's', options.first_date, err);

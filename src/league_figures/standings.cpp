@@ -165,6 +165,11 @@ void rank_teams_into(const std::vector<TeamTotals>& teams, const Categories& cat
   }
 }
 
+bool ranks_above(const Category& category, const TeamTotals& a, const TeamTotals& b,
+                 const std::vector<Minimum>& minimums) {
+  return placing(a, category, minimums).better_than(placing(b, category, minimums));
+}
+
 // Without a floating-point conversion: the race writes one for every team
 // and date.
 std::string points_text(int half_points) {

@@ -81,6 +81,11 @@ std::vector<std::string> minimum_lines(const std::vector<Standing>& standings,
 // The mark beside the points a minimum governs.
 inline constexpr char kMinimumMark = '*';
 
+// Whether team `a` ranks above team `b` in the category, as the standings
+// with these minimums place them.
+bool ranks_above(const Category& category, const TeamTotals& a, const TeamTotals& b,
+                 const std::vector<Minimum>& minimums = {});
+
 // Doubled points as the standings print them: "9.5".
 std::string points_text(int half_points);
 

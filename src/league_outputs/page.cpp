@@ -10,6 +10,7 @@
 #include "league_figures/category_values.h"
 #include "league_figures/standings.h"
 #include "league_files/moves.h"
+#include "league_outputs/gaps_output.h"
 #include "league_outputs/html_writer.h"
 #include "league_outputs/page_rates.h"
 #include "league_outputs/page_reports.h"
@@ -277,12 +278,28 @@ void print_moves(const LeagueFigures& league, std::size_t t, std::FILE* out) {
   std::fputs("</ul>\n", out);
 }
 
-void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
+// The team's gaps, first in its section, when the page shows them and the
+// team is ranked.
+void print_team_gaps(const LeagueFigures& league, const RankedTeams& ranked, const LeagueGaps& gaps,
+                     std::size_t t, std::FILE* out) {
+  for (std::size_t k = 0; k < ranked.teams.size(); ++k) {
+    if (ranked.teams[k] != t) continue;
+    for (std::size_t i = 0; i < gaps.standings.size(); ++i) {
+      if (gaps.standings[i].team == &ranked.totals[k]) {
+        print_gaps_table(gaps.standings[i], gaps.gaps[i], league.categories, out);
+      }
+    }
+  }
+}
+
+void print_section(const LeagueFigures& league, const RankedTeams& ranked, const LeagueGaps& gaps,
+                   std::size_t t, std::FILE* out) {
   const RosteredTeam& team = league.teams[t];
   const TeamFigures& figures = league.figures[t];
   std::fprintf(out, "<section class=\"team\" id=\"team-%zu\">\n", t + 1);
   print_element("h2", "Team " + team.team.name, out);
   std::fputs("\n", out);
+  if (league.with_gaps) print_team_gaps(league, ranked, gaps, t, out);
   if (team.batting) {
     print_batting_table(report_lines(figures.batting, kPlayerMarks), out);
     for (const std::string& note : mark_notes(figures.batting, league.window)) {
@@ -334,7 +351,10 @@ void print_league_page(const LeagueFigures& league, const RacePoints& race, std:
     std::fputs("<h2>The points race</h2>\n", out);
     print_race_chart(race, names_of(league, ranked.teams), out);
   }
-  for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
+  const LeagueGaps gaps = league.with_gaps ? final_gaps(league, ranked) : LeagueGaps{};
+  for (std::size_t t = 0; t < league.teams.size(); ++t) {
+    print_section(league, ranked, gaps, t, out);
+  }
   if (league.free_agents != nullptr) print_free_agents(league, out);
   std::fputs("</body>\n</html>\n", out);
 }

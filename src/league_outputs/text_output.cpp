@@ -7,6 +7,7 @@
 #include "league_figures/standings.h"
 #include "league_files/moves.h"
 #include "league_outputs/csv_writer.h"
+#include "league_outputs/gaps_output.h"
 #include "reports/batting_report.h"
 #include "reports/pitching_report.h"
 
@@ -129,6 +130,10 @@ std::vector<Standing> final_standings(const LeagueFigures& league, const RankedT
   return rank_teams(ranked.totals, league.categories, league.rules.minimums);
 }
 
+LeagueGaps final_gaps(const LeagueFigures& league, const RankedTeams& ranked) {
+  return league_gaps(ranked.totals, league.categories, league.rules.minimums);
+}
+
 std::vector<std::string> rule_notes(const LeagueFigures& league,
                                     const std::vector<Standing>& standings) {
   std::vector<std::string> notes = minimum_lines(standings, league.rules.minimums);
@@ -156,11 +161,17 @@ void print_league(const LeagueFigures& league, std::FILE* out) {
   print_standings(out, standings, league.categories, ranked.left_out,
                   rule_notes(league, standings));
   std::fputc('\f', out);
+  if (league.with_gaps) print_gaps(final_gaps(league, ranked), league.categories, out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
   if (league.free_agents != nullptr) print_free_agents(league, out);
 }
 
 void print_league_csv(const LeagueFigures& league, std::FILE* out) {
+  if (league.with_gaps) {
+    const RankedTeams ranked = ranked_teams(league);  // what the gaps' standings point into
+    print_gaps_csv(final_gaps(league, ranked), league.categories, out);
+    return;
+  }
   const DateColumns columns = league.dated ? DateColumns::kWith : DateColumns::kWithout;
   write_csv_header(out, columns);
   for (std::size_t t = 0; t < league.teams.size(); ++t) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league_figures/free_agents.h"
+#include "league_figures/gaps.h"
 #include "league_figures/standings.h"
 #include "league_figures/team_figures.h"
 #include "league_files/categories.h"
@@ -37,6 +38,7 @@ struct LeagueFigures {
   bool with_moves = false;  // each section lists its team's moves
   LeagueRules rules;
   const FreeAgents* free_agents = nullptr;  // -f: their section after the teams'
+  bool with_gaps = false;  // what it takes to gain a point: a page of its own, or the CSV
 };
 
 // "Free agents", and the window's last date when it has one.
@@ -77,6 +79,10 @@ RankedTeams ranked_teams(const LeagueFigures& league);
 
 // The final standings of the ranked teams, the minimums applied.
 std::vector<Standing> final_standings(const LeagueFigures& league, const RankedTeams& ranked);
+
+// What it takes each of these teams to gain a point, ranked as the final
+// standings are.
+LeagueGaps final_gaps(const LeagueFigures& league, const RankedTeams& ranked);
 
 // The lines under the standings: each team below a minimum, in standings
 // order, then each team that reached the innings cap, in the league's
