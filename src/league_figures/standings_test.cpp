@@ -150,21 +150,18 @@ TeamTotals random_team(std::mt19937& random, std::size_t serial) {
   Batter& b = t.batting.sums;
   b.ab = pick(6);
   b.h = pick(b.ab);
-  b.hr = pick(2);
-  b.bi = pick(3);
-  b.sb = pick(2);
-  b.cs = pick(1);
-  b.r = pick(3);
-  b.bb = pick(2);
-  b.doubles = pick(1);
+  const std::pair<std::int32_t Batter::*, int> batting[] = {
+      {&Batter::hr, 2}, {&Batter::bi, 3}, {&Batter::sb, 2},      {&Batter::cs, 1},
+      {&Batter::r, 3},  {&Batter::bb, 2}, {&Batter::doubles, 1},
+  };
+  for (const auto& [counter, most] : batting) b.*counter = pick(most);
   t.batting.rates = batting_rates(b);
   Pitcher& p = t.pitching.sums;
-  p.w = pick(1);
-  p.sv = pick(1);
-  p.so = pick(4);
-  p.er = pick(3);
-  p.h = pick(4);
-  p.bb = pick(2);
+  const std::pair<std::int32_t Pitcher::*, int> pitching[] = {
+      {&Pitcher::w, 1},  {&Pitcher::sv, 1}, {&Pitcher::so, 4},
+      {&Pitcher::er, 3}, {&Pitcher::h, 4},  {&Pitcher::bb, 2},
+  };
+  for (const auto& [counter, most] : pitching) p.*counter = pick(most);
   const int outs = pick(4);
   p.ip_whole = outs / 3;
   p.ip_thirds = outs % 3;
