@@ -218,9 +218,16 @@ void print_standings_header(const Categories& categories, bool week, std::FILE* 
   std::fputs("</tr></thead>\n", out);
 }
 
-// What stands after a team's name in the standings: nothing yet; a team
-// below a minimum or at a cap is to be marked here, beside its points.
-std::string standing_marks(const LeagueFigures& /*league*/, std::size_t /*team*/) { return {}; }
+// The mark of a team whose innings reached the cap: its pitching counts
+// only through that date, as the note under the table says.
+constexpr const char* kCapMark = "\u2020";
+
+// What stands after a team's name in the standings: the cap's mark.
+std::string standing_marks(const LeagueFigures& league, std::size_t team) {
+  const LeagueRules& rules = league.rules;
+  const bool capped = team < rules.cap_dates.size() && rules.cap_dates[team].has_value();
+  return capped ? std::string(" ") + kCapMark : std::string();
+}
 
 void print_standings_table(const LeagueFigures& league, const RankedTeams& ranked,
                            const RacePoints& race, std::FILE* out) {
@@ -261,7 +268,10 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
     std::fputs("</tr>\n", out);
   }
   std::fputs("</tbody>\n</table></div>\n", out);
-  for (const std::string& note : rule_notes(league, standings)) print_note(note, out);
+  for (const std::string& line : minimum_lines(standings, league.rules.minimums)) {
+    print_note(line, out);
+  }
+  for (const std::string& line : cap_lines(league)) print_note(kCapMark + (" " + line), out);
   print_changes_note(race, changes, out);
 }
 
