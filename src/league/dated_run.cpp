@@ -16,9 +16,11 @@
 #include "league_files/ledger.h"
 #include "league_files/moves.h"
 #include "league_files/rostered_teams.h"
+#include "league_outputs/move_worth.h"
 #include "league_outputs/page.h"
 #include "league_outputs/race_output.h"
 #include "league_outputs/text_output.h"
+#include "league_outputs/worth_output.h"
 
 namespace scorby {
 
@@ -59,18 +61,28 @@ std::vector<std::string> team_names(const std::vector<Team>& teams) {
   return names;
 }
 
-// The page; or the race as CSV; or the race's table, then the standings
-// and the sections.
-void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
-                       const RaceTally& race, std::FILE* out) {
-  const std::vector<std::size_t> ranked = ranked_teams(shown).teams;
+// The page; or one CSV table: the worth, the race, else the players'; or
+// the race's table and the worth's, then the standings and the sections.
+void print_output(const LeagueOptions& options, const LeagueFigures& shown,
+                  const RaceTally* race, const MovesWorth* worth, std::FILE* out) {
   const Categories& categories = shown.categories;
+  const std::vector<std::size_t> ranked =
+      race != nullptr ? ranked_teams(shown).teams : std::vector<std::size_t>{};
   if (options.page) {
-    print_league_page(shown, race_points(race, ranked, categories), out);
+    print_league_page(shown, race_points(*race, ranked, categories), out, worth);
   } else if (options.csv) {
-    print_race_csv(race, ranked, categories, out);
+    if (worth != nullptr) {
+      print_worth_csv(shown, *worth, out);
+    } else if (race != nullptr) {
+      print_race_csv(*race, ranked, categories, out);
+    } else {
+      print_league_csv(shown, out);
+    }
   } else {
-    print_race_table(race_points(race, ranked, categories), names_of(shown, ranked), out);
+    if (race != nullptr) {
+      print_race_table(race_points(*race, ranked, categories), names_of(shown, ranked), out);
+    }
+    if (worth != nullptr) print_worth_table(shown, *worth, out);
     print_league(shown, out);
   }
 }
@@ -101,8 +113,8 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   if (!read_moves(options, teams, moves, messages, err)) return kExitFailure;
   set_effective_dates(moves, league.settings.lineups);
   const std::vector<RosteredTeam> rostered = read_rosters(teams, err);
-  const std::vector<TeamLedger> ledgers =
-      keep_ledgers(team_rosters(rostered), moves, teams, messages);
+  const std::vector<TeamRosters> rosters = team_rosters(rostered);
+  const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, teams, messages);
   print_messages(messages, options.moves_file, err);
 
   DatedRecords<Batter> batters;
@@ -111,6 +123,7 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
     want_members(batters, ledger.members[side_index(Side::kBatting)]);
     want_members(pitchers, ledger.members[side_index(Side::kPitching)]);
   }
+  if (options.worth) want_moved_players(moves, batters, pitchers);
   Registry registry;
   const Categories& categories = league.settings.categories;
   const std::vector<std::string> names = team_names(teams);
@@ -129,11 +142,11 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
             : league_figures(registry, ledgers, nullptr, nullptr, window);
   const LeagueFigures shown{
       rostered, ledgers, figures, categories, window, dated, !options.moves_file.empty()};
-  if (race) {
-    print_race_output(options, shown, *race, out);
-  } else {
-    print_league_output(shown, options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  std::optional<MovesWorth> worth;
+  if (options.worth) {
+    worth = moves_worth(shown, {registry, rosters, moves, teams, batters, pitchers});
   }
+  print_output(options, shown, race ? &*race : nullptr, worth ? &*worth : nullptr, out);
   return kExitSuccess;
 }
 

@@ -15,11 +15,12 @@ struct LeagueOptions {
   std::string moves_file;         // -m; empty: no moves
   bool race = false;              // -r: the standings after every date
   bool page = false;              // -w: the web page instead
+  bool worth = false;             // -v: what each move was worth
 
   // Whether the games count by their dates: then only dated box files are read.
   bool dated() const { return first_date || last_date || !moves_file.empty(); }
   // Whether the figures are followed file by file during the scan.
-  bool by_file() const { return dated() || race || page; }
+  bool by_file() const { return dated() || race || page || worth; }
 };
 
 }  // namespace scorby

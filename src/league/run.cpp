@@ -24,9 +24,9 @@ namespace {
 
 constexpr const char* kProgram = "scorby-league";
 constexpr const char* kSynopsis =
-    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-s YYYYMMDD] [-e YYYYMMDD] "
+    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-v] [-w] [-s YYYYMMDD] [-e YYYYMMDD] "
     "[-m movesfile] boxfile [boxfile...]";
-constexpr const char* kLetters = "l:carws:e:m:";
+constexpr const char* kLetters = "l:carvws:e:m:";
 
 // What --help says of each option, as the manual's OPTIONS has them.
 constexpr OptionHelp kOptionHelp[] = {
@@ -34,6 +34,7 @@ constexpr OptionHelp kOptionHelp[] = {
     {"-c", "write CSV instead of the standings and the reports"},
     {"-a", "every player seen, not only the rostered ones"},
     {"-r", "the race: the standings after every date"},
+    {"-v", "what each move was worth: the standings without it"},
     {"-w", "write one HTML page instead of any other output"},
     {"-s YYYYMMDD", "the window's first date: read only box files dated on it or later"},
     {"-e YYYYMMDD", "the window's last date: read only box files dated on it or earlier"},
@@ -143,6 +144,9 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
         break;
       case 'r':
         options.race = true;
+        break;
+      case 'v':
+        options.worth = true;
         break;
       case 'w':
         options.page = true;

@@ -12,6 +12,7 @@
 #include "league_outputs/html_writer.h"
 #include "league_outputs/page_reports.h"
 #include "league_outputs/race_chart.h"
+#include "league_outputs/worth_output.h"
 
 namespace scorby {
 
@@ -203,7 +204,8 @@ void print_section(const LeagueFigures& league, std::size_t t, std::FILE* out) {
 
 }  // namespace
 
-void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out) {
+void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out,
+                       const MovesWorth* worth) {
   const RankedTeams ranked = ranked_teams(league);
   print_head(race, out);
   print_standings_table(league, ranked, race, out);
@@ -211,6 +213,7 @@ void print_league_page(const LeagueFigures& league, const RacePoints& race, std:
     std::fputs("<h2>The points race</h2>\n", out);
     print_race_chart(race, names_of(league, ranked.teams), out);
   }
+  if (worth != nullptr) print_worth_section(league, *worth, out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
   std::fputs("</body>\n</html>\n", out);
 }
