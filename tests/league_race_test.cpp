@@ -451,6 +451,29 @@ TEST_F(HandWorkedRace, AReserveAndAnActivatesWorth) {
             "\f");
 }
 
+// A move passed over takes effect when the move before it is left out:
+// without line 1, line 2 adds Quin to the Cubs from the 3rd, his loss of
+// the 3rd and his shutout of the 5th (1 W, 2 runs in 17 innings), not his
+// whole season.
+TEST_F(HandWorkedRace, AMovePassedOverCountsWithoutTheOneBefore) {
+  dir_.write("twice",
+             "19810601 Cubs add pitcher Quin\n"
+             "19810603 Cubs add pitcher Quin\n");
+  const RunResult text = run({"-v", "-l", "league", "-m", "twice", "*.box"});
+  EXPECT_EQ(text.err,
+            "Add of a player already on the roster on line 2 in twice: Cubs pitcher Quin.\n");
+  EXPECT_EQ(text.out.substr(0, text.out.find('\f') + 1),
+            "What the moves were worth\n"
+            "\n"
+            "1981-06-01 Cubs add pitcher Quin (line 1)\n"
+            "Team AVG  HR    W  ERA Total\n"
+            "----------------------------\n"
+            "Aces 0.0 0.0 -0.5  0.0  -0.5\n"
+            "Bats 0.0 0.0 -0.5 +0.5   0.0\n"
+            "Cubs 0.0 0.0 +1.0 -0.5  +0.5\n"
+            "\f");
+}
+
 // The page's section lists the trades first; -c and -r change nothing.
 TEST_F(HandWorkedRace, ThePagesWorthHasTheTradesFirst) {
   dir_.write("both",
