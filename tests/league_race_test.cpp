@@ -1,7 +1,8 @@
 // scorby-league -r: the standings after every date, as a text table and as
 // CSV. Leagues worked out by hand, over several dates with moves and ties
 // and in the 5x5 categories; the last date's rows against the standings;
-// undated files; and the usual output left as it is.
+// undated files; and the usual output left as it is. And -v, what each
+// move was worth, on the same hand-worked games and the real ones.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -410,11 +411,10 @@ TEST_F(HandWorkedRace, ATradesWorthByHand) {
   EXPECT_EQ(text.out.substr(table.size()), run({"-l", "league", "-m", "trade", "*.box"}).out);
   const std::string move = "1981-06-03,1,Aces trade batter Abel to Cubs,";
   EXPECT_EQ(run({"-c", "-r", "-v", "-l", "league", "-m", "trade", "*.box"}).out,
-            "date,line,move,team,category,points_change\r\n" +
-                move + "Aces,AVG,1.5\r\n" + move + "Aces,HR,-1.0\r\n" + move + "Aces,W,0.0\r\n" +
-                move + "Aces,ERA,0.0\r\n" + move + "Aces,Total,0.5\r\n" +
-                move + "Bats,AVG,-0.5\r\n" + move + "Bats,HR,0.5\r\n" + move + "Bats,W,0.0\r\n" +
-                move + "Bats,ERA,0.0\r\n" + move + "Bats,Total,0.0\r\n" +
+            "date,line,move,team,category,points_change\r\n" + move + "Aces,AVG,1.5\r\n" + move +
+                "Aces,HR,-1.0\r\n" + move + "Aces,W,0.0\r\n" + move + "Aces,ERA,0.0\r\n" + move +
+                "Aces,Total,0.5\r\n" + move + "Bats,AVG,-0.5\r\n" + move + "Bats,HR,0.5\r\n" +
+                move + "Bats,W,0.0\r\n" + move + "Bats,ERA,0.0\r\n" + move + "Bats,Total,0.0\r\n" +
                 move + "Cubs,AVG,-1.0\r\n" + move + "Cubs,HR,0.5\r\n" + move + "Cubs,W,0.0\r\n" +
                 move + "Cubs,ERA,0.0\r\n" + move + "Cubs,Total,-0.5\r\n");
   // A window that ends before the trade holds no move.
@@ -507,14 +507,15 @@ TEST(LeagueWorth, RealGamesEachCategorysChangesSumToZero) {
                "categories: AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP\n"
                "Aces\nBats\nCubs\nDons\n");
   std::string moves;
-  const char* const dates[] = {"19810415", "19810501", "19810516", "19810601", "19810811",
-                               "19810901"};
+  const char* const dates[] = {"19810415", "19810501", "19810516",
+                               "19810601", "19810811", "19810901"};
   int written = 0;
   for (std::size_t i = 0; i < 6; ++i) {
     const std::string& from = teams[i % 4];
     const std::string& to = teams[(i + 1) % 4];
     const std::string date = dates[i];
-    moves += date + " " + from + " trade batter " + dealt["batters." + from][i] + " to " + to + "\n";
+    moves +=
+        date + " " + from + " trade batter " + dealt["batters." + from][i] + " to " + to + "\n";
     moves += date + " " + from + " drop pitcher " + dealt["pitchers." + from][i] + "\n";
     moves += date + " " + to + " add pitcher " + dealt["pitchers." + from][i] + "\n";
     moves += date + " " + to + " reserve batter " + dealt["batters." + to][i + 1] + "\n";
@@ -523,8 +524,8 @@ TEST(LeagueWorth, RealGamesEachCategorysChangesSumToZero) {
   moves += "19810825 Bats activate batter " + dealt["batters.Bats"][5] + "\n";
   ++written;
   league.write("moves", moves);
-  const RunResult run = run_league(
-      games, {"-c", "-v", "-l", league / "league", "-m", league / "moves", "*.box"});
+  const RunResult run =
+      run_league(games, {"-c", "-v", "-l", league / "league", "-m", league / "moves", "*.box"});
   EXPECT_EQ(run.err, "");
   std::map<std::pair<std::string, std::string>, int> sums;  // by line and category, in tenths
   std::set<std::string> lines;
@@ -539,6 +540,21 @@ TEST(LeagueWorth, RealGamesEachCategorysChangesSumToZero) {
   EXPECT_EQ(sums.size(), lines.size() * 17);
   for (const auto& [key, sum] : sums) EXPECT_EQ(sum, 0) << key.first << " " << key.second;
   EXPECT_GT(worth_something, 0);
+}
+
+// The README's worth is what the second sample league's run prints, and
+// -a lists every record whatever -v asks.
+TEST(LeagueWorth, TheReadmeExampleShowsWhatTheRunPrints) {
+  const std::string readme = read_file(source_path("README.md"));
+  const std::string examples = source_path("examples");
+  const std::size_t at = readme.find("```\nWhat the moves were worth\n");
+  ASSERT_NE(at, std::string::npos);
+  const std::string table = readme.substr(at + 4, readme.find("```\n", at + 4) - at - 4);
+  const RunResult run =
+      run_league(examples, {"-v", "-l", "league-rules", "-m", "moves-rules", "*.box"});
+  EXPECT_TRUE(run.out.starts_with(table + "\f")) << table;
+  EXPECT_EQ(run_league(examples, {"-a", "-v", "-m", "moves-rules", "*.box"}).out,
+            run_league(examples, {"-a", "*.box"}).out);
 }
 
 // The README's race is what the sample league's run prints: the table,

@@ -63,8 +63,8 @@ std::vector<std::string> team_names(const std::vector<Team>& teams) {
 
 // The page; or one CSV table: the worth, the race, else the players'; or
 // the race's table and the worth's, then the standings and the sections.
-void print_output(const LeagueOptions& options, const LeagueFigures& shown,
-                  const RaceTally* race, const MovesWorth* worth, std::FILE* out) {
+void print_output(const LeagueOptions& options, const LeagueFigures& shown, const RaceTally* race,
+                  const MovesWorth* worth, std::FILE* out) {
   const Categories& categories = shown.categories;
   const std::vector<std::size_t> ranked =
       race != nullptr ? ranked_teams(shown).teams : std::vector<std::size_t>{};

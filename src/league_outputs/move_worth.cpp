@@ -65,8 +65,8 @@ MovesWorth moves_worth(const LeagueFigures& league, const WorthSources& sources)
         keep_ledgers(sources.rosters, sources.moves, sources.teams, unheard, move);
     const std::vector<TeamFigures> figures = league_figures(
         sources.registry, ledgers, &sources.batters, &sources.pitchers, league.window);
-    const LeagueFigures without{league.teams,  ledgers,         figures,          league.categories,
-                                league.window, league.dated,    league.with_moves};
+    const LeagueFigures without{league.teams,  ledgers,      figures,          league.categories,
+                                league.window, league.dated, league.with_moves};
     const std::vector<std::vector<int>> points = final_points(without, worth.teams);
     MoveWorth change{move, {}, {}};
     for (std::size_t t = 0; t < points.size(); ++t) {

@@ -111,8 +111,7 @@ void print_move_section_table(const LeagueFigures& league, const MovesWorth& wor
 }  // namespace
 
 std::string worth_move_text(const LeagueFigures& league, const Move& move) {
-  return league.teams[move.team].team.name + " " +
-         move_text(move, move.team, league_names(league));
+  return league.teams[move.team].team.name + " " + move_text(move, move.team, league_names(league));
 }
 
 void print_worth_table(const LeagueFigures& league, const MovesWorth& worth, std::FILE* out) {
@@ -124,8 +123,8 @@ void print_worth_table(const LeagueFigures& league, const MovesWorth& worth, std
 }
 
 void print_worth_csv(const LeagueFigures& league, const MovesWorth& worth, std::FILE* out) {
-  const std::vector<std::string> header = {"date",     "line",     "move",
-                                           "team",     "category", "points_change"};
+  const std::vector<std::string> header = {"date", "line",     "move",
+                                           "team", "category", "points_change"};
   write_csv_row(out, header);
   const std::vector<std::string> names = column_names(league);
   for (const MoveWorth& move : worth.moves) {
@@ -135,9 +134,9 @@ void print_worth_csv(const LeagueFigures& league, const MovesWorth& worth, std::
     for (std::size_t t = 0; t < worth.teams.size(); ++t) {
       const std::vector<int> changes = changes_of(move, t);
       for (std::size_t c = 0; c < changes.size(); ++c) {
-        const std::vector<std::string> cells = {
-            date, line, text, league.teams[worth.teams[t]].team.name, names[c],
-            points_text(changes[c])};
+        const std::vector<std::string> cells = {date,     line,
+                                                text,     league.teams[worth.teams[t]].team.name,
+                                                names[c], points_text(changes[c])};
         write_csv_row(out, cells);
       }
     }
