@@ -357,17 +357,25 @@ TEST(LeagueRace, TheLastDateIsTheStandings) {
                                     {"-l", "league", "-m", "moves", "-e", "19990406", "*.box"});
 }
 
+// The real 1981 games' rosters dealt to four teams, in a league of the
+// categories that read every sum; the names dealt, as deal_rosters gives
+// them.
+const std::vector<std::string> kRealTeams = {"Aces", "Bats", "Cubs", "Dons"};
+
+std::map<std::string, std::vector<std::string>> deal_real_league(const TempDir& league) {
+  league.write("league",
+               "categories: AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP\n"
+               "Aces\nBats\nCubs\nDons\n");
+  return deal_rosters(league, source_path("tests/realdata-1981"), kRealTeams);
+}
+
 // The real 1981 games, their rosters dealt to four teams in the
 // categories that read every sum, with trades, a drop, a player on reserve
 // for months and a player on two teams at once through the season.
 TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
   const TempDir league;
   const std::string games = source_path("tests/realdata-1981");
-  const std::vector<std::string> teams = {"Aces", "Bats", "Cubs", "Dons"};
-  std::map<std::string, std::vector<std::string>> dealt = deal_rosters(league, games, teams);
-  league.write("league",
-               "categories: AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP\n"
-               "Aces\nBats\nCubs\nDons\n");
+  std::map<std::string, std::vector<std::string>> dealt = deal_real_league(league);
   league.write("moves", "19810516 Aces drop batter " + dealt["batters.Aces"][0] +
                             "\n19810516 Bats add batter " + dealt["batters.Aces"][0] +
                             "\n19810516 Bats drop batter " + dealt["batters.Bats"][0] +
@@ -501,11 +509,8 @@ TEST_F(HandWorkedRace, ThePagesWorthHasTheTradesFirst) {
 TEST(LeagueWorth, RealGamesEachCategorysChangesSumToZero) {
   const TempDir league;
   const std::string games = source_path("tests/realdata-1981");
-  const std::vector<std::string> teams = {"Aces", "Bats", "Cubs", "Dons"};
-  std::map<std::string, std::vector<std::string>> dealt = deal_rosters(league, games, teams);
-  league.write("league",
-               "categories: AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP\n"
-               "Aces\nBats\nCubs\nDons\n");
+  const std::vector<std::string> teams = kRealTeams;
+  std::map<std::string, std::vector<std::string>> dealt = deal_real_league(league);
   std::string moves;
   const char* const dates[] = {"19810415", "19810501", "19810516",
                                "19810601", "19810811", "19810901"};
