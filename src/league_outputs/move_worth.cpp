@@ -42,6 +42,25 @@ std::vector<const Move*> moves_taken(const LeagueFigures& league, const std::vec
   return in_order;
 }
 
+// The teams' figures with these ledgers. A team whose ledger took the same
+// moves as with every move has the same members and stints: its figures
+// are those already known.
+std::vector<TeamFigures> figures_without(const LeagueFigures& league,
+                                         const std::vector<TeamLedger>& ledgers,
+                                         const WorthSources& sources) {
+  std::vector<TeamFigures> figures;
+  figures.reserve(ledgers.size());
+  for (std::size_t t = 0; t < ledgers.size(); ++t) {
+    if (ledgers[t].moves == league.ledgers[t].moves) {
+      figures.push_back(league.figures[t]);
+    } else {
+      figures.push_back(team_figures(sources.registry, ledgers[t], &sources.batters,
+                                     &sources.pitchers, league.window));
+    }
+  }
+  return figures;
+}
+
 }  // namespace
 
 void want_moved_players(const std::vector<Move>& moves, DatedRecords<Batter>& batters,
@@ -63,8 +82,7 @@ MovesWorth moves_worth(const LeagueFigures& league, const WorthSources& sources)
     std::vector<MoveMessage> unheard;  // told already, for the ledgers with every move
     const std::vector<TeamLedger> ledgers =
         keep_ledgers(sources.rosters, sources.moves, sources.teams, unheard, move);
-    const std::vector<TeamFigures> figures = league_figures(
-        sources.registry, ledgers, &sources.batters, &sources.pitchers, league.window);
+    const std::vector<TeamFigures> figures = figures_without(league, ledgers, sources);
     const LeagueFigures without{league.teams,  ledgers,      figures,          league.categories,
                                 league.window, league.dated, league.with_moves};
     const std::vector<std::vector<int>> points = final_points(without, worth.teams);
