@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "testing/one_processor.h"
 #include "testing/run_program.h"
 #include "testing/sample_game.h"
 #include "testing/temp_dir.h"
@@ -1688,18 +1689,26 @@ TEST_F(Check, PatternsAndFilesInCommandLineOrder) {
   write("sub/c19990407.box", edit(clean_game(), "(S,4)", "(S 4)"));
   write("a19990405.box", later_game(clean_game(), 1));
   write("b19990406.box", edit(later_game(clean_game(), 2), "E--Cole, Quarry", "E--Cole, Quary"));
-  const RunResult r = run({"sub/*.box", "*.bx", "*.box", "a19990405.box"});
-  EXPECT_EQ(r.out,
-            "sub/c19990407.box:32: the decision \"(S 4)\" of Tamsin is not written (S,n): scorby "
-            "still counts the save [decision]\n"
-            "*.bx: matches no file: scorby reads nothing for it [no-match]\n"
-            "b19990406.box:21: \"Quary\" of the E item is no player of this game: scorby credits "
-            "the error to nobody (the lineup has Quarry on line 6) [no-player]\n"
-            "a19990405.box:3: this game was read before from this same file (a file named twice?): "
-            "scorby counts it again [same-game]\n"
-            "4 files, 4 games, 4 findings (decision 1, no-match 1, no-player 1, same-game 1)\n");
+  const std::vector<std::string> args = {"sub/*.box", "*.bx", "*.box", "a19990405.box"};
+  const std::string expected =
+      "sub/c19990407.box:32: the decision \"(S 4)\" of Tamsin is not written (S,n): scorby "
+      "still counts the save [decision]\n"
+      "*.bx: matches no file: scorby reads nothing for it [no-match]\n"
+      "b19990406.box:21: \"Quary\" of the E item is no player of this game: scorby credits "
+      "the error to nobody (the lineup has Quarry on line 6) [no-player]\n"
+      "a19990405.box:3: this game was read before from this same file (a file named twice?): "
+      "scorby counts it again [same-game]\n"
+      "4 files, 4 games, 4 findings (decision 1, no-match 1, no-player 1, same-game 1)\n";
+  const RunResult r = run(args);
+  EXPECT_EQ(r.out, expected);
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
+  // On one processor the check runs on the reading's thread: the same.
+  const OneProcessor one;
+  const RunResult pinned = run(args);
+  EXPECT_EQ(pinned.out, expected);
+  EXPECT_EQ(pinned.err, "");
+  EXPECT_EQ(pinned.status, 1);
 }
 
 TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
@@ -1794,6 +1803,13 @@ TEST_F(Check, RandomDamageIsCheckedToTheEnd) {
     EXPECT_EQ(r.err, "") << round;
     EXPECT_TRUE(r.status == 0 || r.status == 1) << round << ": status " << r.status;
     EXPECT_NE(r.out.find("2 files, "), std::string::npos) << round;
+    // The check on the reading's thread, where one processor is all, finds the same.
+    if (round % 4 == 0) {
+      const OneProcessor one;
+      const RunResult pinned = run({"damaged.box", "damaged.box"});
+      EXPECT_EQ(pinned.out, r.out) << round;
+      EXPECT_EQ(pinned.status, r.status) << round;
+    }
   }
 }
 

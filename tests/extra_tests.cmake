@@ -48,6 +48,12 @@ add_test(NAME league_csv_reads_back
   COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/league_csv_check.py
           $<TARGET_FILE:scorby-league> $<TARGET_FILE:scorby> ${CMAKE_CURRENT_SOURCE_DIR})
 
+# scorby-league -j read back by Python's json module, every value against
+# the text and CSV outputs of the same run.
+add_test(NAME league_json_reads_back
+  COMMAND python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/league_json_check.py
+          $<TARGET_FILE:scorby-league> ${CMAKE_CURRENT_SOURCE_DIR})
+
 # scorby-league -w's page parsed by a strict HTML5 parser and rendered by
 # headless Chromium. Debian's python3 has the parser (python3-html5lib);
 # tools/ensure-deps installs it and Chromium.
@@ -55,3 +61,19 @@ add_test(NAME league_page_renders
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/tests/league_page_check.py
           $<TARGET_FILE:scorby-league> ${CMAKE_CURRENT_SOURCE_DIR})
 set_tests_properties(league_page_renders PROPERTIES TIMEOUT 300)
+
+# The page laid out by headless Chromium through WebDriver at a desktop's and
+# a phone's width (Debian's python3-selenium and chromium-driver). TMPDIR is
+# a new folder in TMPDIR, which must be empty at the end: the browser leaves
+# nothing behind. (Its path stays short: Chromium's sockets live under it.)
+if(SCORBY_BROWSER_TEST)
+  add_test(NAME league_page_in_a_browser
+    COMMAND sh -c [=[
+      dir=$(mktemp -d) || exit 1
+      TMPDIR="$dir" /usr/bin/python3 "$1/tests/league_browser_check.py" "$2" "$1"
+      status=$?
+      rmdir "$dir" || { ls -A "$dir" >&2; rm -rf "$dir"; exit 1; }
+      exit $status
+    ]=] sh ${CMAKE_CURRENT_SOURCE_DIR} $<TARGET_FILE:scorby-league>)
+  set_tests_properties(league_page_in_a_browser PROPERTIES TIMEOUT 300)
+endif()

@@ -62,7 +62,8 @@ TEST(LeagueDates, ADateIsARunOfExactlyEightDigitsInAFilesNameOrAnOption) {
        "",
        "scorby-league: -s needs a date YYYYMMDD: 019990405\n"
        "SCORBY v1.0 - Quillmore & Ashgrove\n"
-       "Usage: scorby-league [-l leaguefile] [-c] [-a] [-r] [-v] [-w] [-s YYYYMMDD] [-e YYYYMMDD] "
+       "Usage: scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-v] [-j] [-s YYYYMMDD] "
+       "[-e YYYYMMDD] "
        "[-m movesfile] boxfile [boxfile...]\n"
        "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n",
        1},
@@ -128,8 +129,12 @@ TEST(LeagueDates, ThePagesSevenDayChangeIsFromAWeekBeforeTheLastDate) {
        {"\xE2\x80\x93", "\xE2\x80\x93", "\xE2\x80\x93"}},
   };
   const std::vector<std::string> rows = {"Larks", "Owls", "Rooks"};
+  // The page's row: the team, its total, its change since the date before,
+  // then the seven days' change.
   const std::vector<std::string> totals_and_changes = {
-      "<td>18.0</td><td>+2.5</td>", "<td>16.0</td><td>-1.5</td>", "<td>14.0</td><td>-1.0</td>"};
+      "<td class=\"fixed total\">18.0</td><td>+2.5</td>",
+      "<td class=\"fixed total\">16.0</td><td>-1.5</td>",
+      "<td class=\"fixed total\">14.0</td><td>-1.0</td>"};
   for (const WeekCase& c : cases) {
     SCOPED_TRACE(c.last_file);
     const TempDir dir;
@@ -141,9 +146,10 @@ TEST(LeagueDates, ThePagesSevenDayChangeIsFromAWeekBeforeTheLastDate) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\n<p class=\"note\">" + c.note + "</p>\n"), std::string::npos) << r.out;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      const std::string tail = totals_and_changes[i] + "<td>" + c.cells[i] + "</td></tr>";
+      const std::string cells =
+          ">" + rows[i] + "</a></td>" + totals_and_changes[i] + "<td>" + c.cells[i] + "</td><td>";
       const std::string row = line_with(r.out, ">" + rows[i] + "</a></td>");
-      EXPECT_TRUE(row.ends_with(tail)) << row;
+      EXPECT_NE(row.find(cells), std::string::npos) << row;
     }
   }
 }

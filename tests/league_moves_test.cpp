@@ -503,6 +503,105 @@ TEST(LeagueMoves, TheReadmeExampleShowsTheSampleMovesAndWhatTheRunPrints) {
   EXPECT_NE(r.out.find("\f" + blocks[2] + "\f"), std::string::npos) << blocks[2];
 }
 
+// -f adds, after the usual output, the players of the games read who are on
+// no team at the window's end, as scorby reports them: batters by at bats,
+// pitchers by innings, most first, ties by name. Where every roster line
+// carries AL, only the American League's players; one line without a tag
+// lets in both leagues'.
+TEST_F(HandWorkedLeague, FreeAgentsAreThePlayersOnNoTeamAtTheWindowsEnd) {
+  // The same players in a National League game: records of their own.
+  std::string national = "NATIONAL LEAGUE" + game(3).substr(std::string("AMERICAN LEAGUE").size());
+  for (const auto& [from, to] : {std::pair{"Toronto", "Atlanta"}, std::pair{"Boston", "Houston"}}) {
+    for (std::size_t at; (at = national.find(from)) != std::string::npos;) {
+      national.replace(at, std::string(from).size(), to);
+    }
+  }
+  dir_.write("nl19810607.box", national);
+  dir_.write("cubs", "Cubs\n");
+  dir_.write("tagged", "Tags\n");
+  dir_.write("batters.Tags", "Abel AL\n");
+  dir_.write("pitchers.Tags", "Pike AL\n");
+  dir_.write("mixed", "Tags\nCubs\n");
+  dir_.write("reserve", "19810602 Bats reserve pitcher Quin\n");
+  const struct {
+    std::vector<std::string> options;
+    const char* heading;
+    const char* batters;   // the free agents, in their order, as roster lines
+    const char* pitchers;  // of the files named last
+    std::vector<std::string> files;
+  } cases[] = {
+      // Quin is dropped on the window's last day; everyone else is on a team.
+      {{"-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605"},
+       "Free agents on 1981-06-05",
+       "",
+       "Quin\n",
+       {"al19810602.box", "al19810603.box", "al19810605.box"}},
+      // Ames is dropped on the 2nd and Quay not yet picked up.
+      {{"-l", "league", "-m", "moves", "-e", "19810602"},
+       "Free agents on 1981-06-02",
+       "Ames\n",
+       "Quay\n",
+       {"al19810601.box", "al19810602.box"}},
+      // A player on reserve stays on his team.
+      {{"-l", "league", "-m", "reserve", "-e", "19810605"},
+       "Free agents on 1981-06-05",
+       "Dunn\n",
+       "Quay\n",
+       {"al19810601.box", "al19810602.box", "al19810603.box", "al19810605.box"}},
+      // Every game, undated; Quin before Quay on innings, not on name.
+      {{"-l", "cubs"},
+       "Free agents",
+       "Abel AL\nAmes AL\nBell AL\nBoyd AL\nDunn AL\nAbel NL\nAmes NL\nBell NL\nBoyd NL\nDunn NL\n",
+       "Pike AL\nQuin AL\nPike NL\nQuin NL\nQuay AL\nQuay NL\n",
+       {"*.box"}},
+      {{"-l", "tagged"},
+       "Free agents",
+       "Ames AL\nBell AL\nBoyd AL\nDunn AL\n",
+       "Quin AL\nQuay AL\n",
+       {"*.box"}},
+      {{"-l", "mixed"},
+       "Free agents",
+       "Ames AL\nBell AL\nBoyd AL\nDunn AL\nAbel NL\nAmes NL\nBell NL\nBoyd NL\nDunn NL\n",
+       "Quin AL\nPike NL\nQuin NL\nQuay AL\nQuay NL\n",
+       {"*.box"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heading + std::string(" ") + c.options[1]);
+    dir_.write("fa.batters", c.batters);
+    dir_.write("fa.pitchers", c.pitchers);
+    std::vector<std::string> scorby = {"-b", "fa.batters", "-p", "fa.pitchers"};
+    scorby.insert(scorby.end(), c.files.begin(), c.files.end());
+    const RunResult report = run_in(dir_.path(), scorby);
+    ASSERT_EQ(report.status, 0);
+
+    std::vector<std::string> args = c.options;
+    args.push_back("*.box");
+    const RunResult usual = run(args);
+    args.insert(args.begin(), "-f");
+    const RunResult r = run(args);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, usual.err);
+    EXPECT_EQ(r.out, usual.out + c.heading + "\n" + report.out);
+  }
+}
+
+// With -c each free agent is a row after the teams', his team empty and,
+// in a window, the window's days.
+TEST_F(HandWorkedLeague, FreeAgentsInTheCsvHaveNoTeam) {
+  const RunResult usual = run({"-c", "-l", "league", "-m", "moves", "-e", "19810602", "*.box"});
+  const RunResult r = run({"-c", "-f", "-l", "league", "-m", "moves", "-e", "19810602", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  ASSERT_EQ(r.out.substr(0, usual.out.size()), usual.out);
+  std::vector<std::string> agents;
+  for (const CsvRow& row : csv_rows(r.out)) {
+    if (!row.at("team").empty()) continue;
+    agents.push_back(row.at("report") + " " + row.at("last") + " " + row.at("from") + " " +
+                     row.at("to") + " AB " + row.at("AB") + " IP " + row.at("IP"));
+  }
+  EXPECT_EQ(agents, (std::vector<std::string>{"batting Ames 1981-06-01 1981-06-02 AB 3 IP ",
+                                              "pitching Quay 1981-06-01 1981-06-02 AB  IP 2.0"}));
+}
+
 }  // namespace
 }  // namespace scorby_test
 

@@ -17,6 +17,8 @@ Usage: league_page_check.py SCORBY_LEAGUE SOURCE_DIR [--png PATH]
 - The same league with a team name of markup characters and a Latin-1 player
   name: both come out escaped, in UTF-8.
 - Undated box files: the same page without a chart.
+- With -f, the free agents' section: the first twenty of each of the text's
+  free agents' reports.
 - Chromium renders the sample league's page to a PNG: the picture is not blank,
   and each team's colour is drawn inside the chart's plot area. With --png the
   picture is kept at PATH (the README's picture).
@@ -87,8 +89,8 @@ def text_standings(text, teams):
     header = lines[1].split()
     rows = []
     for line in lines[3:]:
-        if not line.strip():
-            continue
+        if not line.strip() or not line.split()[0].isdigit():
+            continue  # the lines under the table: what a minimum finds short, a cap's date
         rank, rest = line.split(None, 1)
         team = max((t for t in teams if rest.startswith(t)), key=len, default="")
         rows.append([rank, team] + rest[len(team):].split())
@@ -99,50 +101,100 @@ def race_rows(data):
     return list(csv.DictReader(io.StringIO(data.decode("utf-8"), newline=""), strict=True))
 
 
+def same_figure(page, text):
+    """A page cell against a text report's word: rates as baseball prints them
+    on the page (.281) read as the text's (0.281)."""
+    if page == text:
+        return True
+    try:
+        return "." in page and float(page) == float(text)
+    except ValueError:
+        return False
+
+
+def same_figures(page, text):
+    return len(page) == len(text) and all(same_figure(p, t) for p, t in zip(page, text))
+
+
 def check_standings(tree, text, race, what):
     categories, lines = text_standings(text, {r["team"] for r in race})
     table = tree.find(".//table[@class='standings']")
-    header = cells(table.find("thead/tr"))
+    head = table.findall("thead/tr")
     dated = bool(race) and race[-1]["date"] != ""
-    expected_header = ["Rank", "Team"] + [x for c in categories for x in (c, "Pts")] + [
-        "Total", "Change"] + (["7 days"] if dated else [])
-    check(header == expected_header, f"{what}: standings header {header}")
+    fixed = ["Rank", "Team", "Total", "Change"] + (["7 days"] if dated else [])
+    sides = ["Batting", "Pitching"]  # the sample leagues rank both
+    check(cells(head[0]) == fixed + sides, f"{what}: standings header {cells(head[0])}")
+    expected_header = [x for c in categories for x in (c, "Pts")]
+    check(cells(head[-1]) == expected_header, f"{what}: categories header {cells(head[-1])}")
     rows = [cells(r) for r in table.find("tbody")]
     check(len(rows) == len(lines), f"{what}: {len(rows)} standings rows, {len(lines)} lines")
     dates = sorted({r["date"] for r in race})
     totals = {(r["date"], r["team"]): float(r["total"]) for r in race}
     for row, line in zip(rows, lines):
-        check(row[:len(line)] == line, f"{what}: standings row {row} against {line}")
+        # The page: rank, team, total, the changes, the categories; the text:
+        # rank, team, the categories, total.
+        check(row[:2] == line[:2] and row[2] == line[-1], f"{what}: standings row {row} against {line}")
+        check(same_figures(row[len(fixed):], line[2:-1]), f"{what}: categories {row} against {line}")
         if len(dates) >= 2:
             if (dates[-1], row[1]) not in totals or (dates[-2], row[1]) not in totals:
                 check(False, f"{what}: {row[1]} is no team of the race")
                 continue
             change = totals[(dates[-1], row[1])] - totals[(dates[-2], row[1])]
-            check(row[len(line)] == f"{change:+.1f}".replace("+0.0", "0.0"),
-                  f"{what}: {row[1]}'s change {row[len(line)]}, the race says {change}")
+            check(row[3] == f"{change:+.1f}".replace("+0.0", "0.0"),
+                  f"{what}: {row[1]}'s change {row[3]}, the race says {change}")
+
+
+def step_points(d):
+    """A team line's (x, y) on each date, from its path of steps: M x,y for the
+    first date and after a break, H x V y for each date after."""
+    points, words = [], d.replace(",", " ").split()
+    at = 0
+    while at < len(words):
+        command = words[at][0]
+        if command == "M":
+            points.append((float(words[at][1:]), float(words[at + 1])))
+            at += 2
+        elif command == "H" and words[at + 1][0] == "V":
+            points.append((float(words[at][1:]), float(words[at + 1][1:])))
+            at += 2
+        else:
+            raise ValueError(f"not a path of steps: {d}")
+    return points
 
 
 def check_chart(tree, race, what):
-    svg = tree.find(f".//{SVG}svg")
+    svgs = [s for s in tree.iter(f"{SVG}svg") if "chart" in s.get("class", "").split()]
     dates = sorted({r["date"] for r in race})
     if not dates or dates == [""]:
-        check(svg is None, f"{what}: a chart of undated files")
+        check(not svgs, f"{what}: a chart of undated files")
         return None
-    lines = [p for p in svg.iter(f"{SVG}polyline") if p.get("class") == "team"]
+    check([s.get("class") for s in svgs] == ["chart chart-wide", "chart chart-narrow"],
+          f"{what}: charts {[s.get('class') for s in svgs]}")
+    svg = svgs[0]
+    lines = [p for p in svg.iter(f"{SVG}path") if p.get("class") == "team"]
     teams = [p.get("data-team") for p in lines]
     last = [r["team"] for r in race if r["date"] == dates[-1]]
     check(sorted(teams) == sorted(last), f"{what}: chart lines {teams}, teams {last}")
     texts = [text_of(t) for t in svg.iter(f"{SVG}text")]
     check("Date" in texts and "Points" in texts, f"{what}: axes without their labels")
-    check(all(d in texts for d in (dates[0], dates[-1])), f"{what}: first or last date unlabelled")
+    ticks = [text_of(t) for t in svg.iter(f"{SVG}text") if t.get("class") == "tick"]
+    check(any(not t.replace(".", "").isdigit() for t in ticks), f"{what}: no date labelled")
+    marks = [m for m in svg.iter(f"{SVG}circle")] + [
+        t for t in svg.iter(f"{SVG}text") if t.get("class") == "end"]
+    check(sorted(m.get("data-team") for m in marks) == sorted(teams * 2),
+          f"{what}: the dots and names at the lines' ends carry {[m.get('data-team') for m in marks]}")
     ends = [text_of(t) for t in svg.iter(f"{SVG}text") if t.get("class") == "end"]
-    check(ends == last, f"{what}: names at the lines' ends {ends}, standings {last}")
+    # A team level with another on the last date says so at its line's end.
+    totals = [r["total"] for r in race if r["date"] == dates[-1]]
+    level = [f"{team} (tied)" if totals.count(total) > 1 else team
+             for team, total in zip(last, totals)]
+    check(ends == level, f"{what}: names at the lines' ends {ends}, standings {level}")
     legend = [text_of(li) for li in tree.find(".//ul[@class='legend']")]
     check(legend == last, f"{what}: legend {legend}, standings {last}")
     totals = {(r["date"], r["team"]): float(r["total"]) for r in race}
     heights = {}
     for line in lines:
-        points = [tuple(map(float, p.split(","))) for p in line.get("points").split()]
+        points = step_points(line.get("d"))
         check(len(points) == len(dates), f"{what}: {len(points)} points for {len(dates)} dates")
         check([x for x, _ in points] == sorted(x for x, _ in points), f"{what}: x not by date")
         if len(points) == len(dates):
@@ -178,13 +230,13 @@ def check_table(table, report, figures, what):
         shown = row[0].rsplit(" ", 1)[-1] if row[0].rsplit(" ", 1)[-1] in MARKS else ""
         check(shown == mark, f"{what}: {row[0]} marked unlike {line!r}")
         if words[-1] == "-":
-            check(set(row[1:]) == {"-"}, f"{what}: {row} for a line naming nobody")
+            check(row[1:] == ["no game in these dates"], f"{what}: {row} for a line naming nobody")
             continue
-        check(row[-figures:] == words[-figures:], f"{what}: {row} against {line!r}")
+        check(same_figures(row[-figures:], words[-figures:]), f"{what}: {row} against {line!r}")
         check(row[1] == words[club], f"{what}: {row[1]} club against {line!r}")
     totals = cells(table.find("tfoot/tr"))
     total_line = next(line for line in lines if "TOTALS:" in line)
-    check(totals[-figures:] == total_line.split()[-figures:],
+    check(same_figures(totals[-figures:], total_line.split()[-figures:]),
           f"{what}: totals {totals} against {total_line!r}")
 
 
@@ -245,6 +297,29 @@ def check_worth(league, folder, args, what):
             check(plain == changes[key][shown[0]], f"{what}: {key} {shown}")
 
 
+def check_free_agents(league, folder, args):
+    """-w -f: the free agents' section shows the first twenty of each of the
+    text's free agents' reports, in their order, with their figures."""
+    tree = parse(run(league, folder, "-w", "-f", *args), "free agents")
+    section = tree.find(".//section[@id='free-agents']")
+    check(section is not None, "free agents: no section")
+    if section is None:
+        return
+    text = run(league, folder, "-f", *args).decode("latin-1").split("\f")[-2]
+    check(text_of(section.find("h2")) == text.split("\n")[0], f"free agents: {text_of(section.find('h2'))}")
+    reports = text.split("\n", 1)[1].split("\n\n")
+    tables = section.findall(".//table")
+    check(len(tables) == 2, f"free agents: {len(tables)} tables")
+    for table, report, figures in zip(tables, reports, (13, 12)):
+        lines = report.split("\n")
+        players = lines[2:next(i for i, line in enumerate(lines) if line.startswith("="))]
+        rows = [cells(r) for r in table.find("tbody")]
+        check(len(players) > 20 and len(rows) == 20, f"free agents: {len(rows)} of {len(players)}")
+        for row, line in zip(rows, players):
+            check(same_figures(row[-figures:], line.split()[-figures:]),
+                  f"free agents: {row} against {line!r}")
+
+
 def check_escapes(league, source, tmp):
     """A team named with markup characters and a Latin-1 batter's name."""
     folder = os.path.join(tmp, "escapes")
@@ -268,7 +343,7 @@ def check_escapes(league, source, tmp):
     check(b"<b>" not in page and b"&amp; &quot;Co&quot; &lt;b&gt;" in page,
           "escapes: the team's name is not escaped")
     check("Ashñcombe".encode() in page, "escapes: the Latin-1 name is not UTF-8")
-    lines = [p.get("data-team") for p in tree.iter(f"{SVG}polyline") if p.get("class") == "team"]
+    lines = [p.get("data-team") for p in tree.iter(f"{SVG}path") if p.get("class") == "team"]
     check(team in lines, f"escapes: data-team read back as {lines}")
 
 
@@ -278,7 +353,7 @@ def check_undated(league, source, tmp):
     shutil.copytree(os.path.join(source, "examples"), folder)
     os.rename(os.path.join(folder, "al19990405.box"), os.path.join(folder, "al-opening.box"))
     page, _, _ = check_league(league, folder, ["-l", "league", "*.box"], "undated")
-    check(b"<svg class=\"chart\"" not in page, "undated: a chart")
+    check(b"<svg class=\"chart " not in page, "undated: a chart")
 
 
 def png_pixels(path):
@@ -362,6 +437,26 @@ def check_picture(png, colours):
         check(drawn >= 150, f"picture: {team}'s line ({colour}) has {drawn} pixels in the chart")
 
 
+def check_gaps(league, folder, args):
+    """-w -g parses, and each team's gaps table holds the cells of the text -g."""
+    tree = parse(run(league, folder, "-w", "-g", *args), "gaps")
+    text = run(league, folder, "-g", *args).decode("utf-8").split("\f")[1]
+    tables = {}
+    for block in text.split("\n\n")[1:]:
+        lines = block.strip("\n").split("\n")
+        team = lines[0].split(": rank ")[0]
+        tables[team] = [[line[a:b].strip() for a, b in ((0, 5), (6, 12), (13, 17), (19, 46),
+                                                      (47, 52), (54, 79), (80, 87))]
+                        for line in lines[3:]]
+    for section in tree.iter("section"):
+        team = text_of(section.find("h2"))[len("Team "):]
+        table = section.find(".//table[@class='gaps']")
+        check(table is not None, f"gaps: {team} has no table")
+        if table is not None:
+            rows = [cells(r) for r in table.find("tbody")]
+            check(rows == tables.get(team), f"gaps: {team}'s table {rows}, text {tables.get(team)}")
+
+
 def main():
     league, source = sys.argv[1:3]
     keep = sys.argv[sys.argv.index("--png") + 1] if "--png" in sys.argv else None
@@ -374,8 +469,10 @@ def main():
                      "the second sample")
         check_worth(league, sample, ["-l", "league-rules", "-m", "moves-rules", "*.box"],
                     "the second sample's worth")
+        check_free_agents(league, sample, ["-l", "league", "-m", "moves", "*.box"])
         check_escapes(league, source, tmp)
         check_undated(league, source, tmp)
+        check_gaps(league, sample, ["-l", "league", "-m", "moves", "*.box"])
         png = render(page, tmp)
         check_picture(png, colours)
         if keep:

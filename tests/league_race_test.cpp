@@ -5,6 +5,7 @@
 // move was worth, on the same hand-worked games and the real ones.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -153,6 +154,16 @@ TEST_F(HandWorkedRace, TheCsvHasTheStandingsAfterEachDate) {
   EXPECT_EQ(r.out, kRaceCsv);
 }
 
+// A team left out of the standings (its rosters cannot be opened) is left
+// out of the race, wherever it stands in the league file.
+TEST_F(HandWorkedRace, ATeamLeftOutFirstIsLeftOutOfTheRace) {
+  dir_.write("league-out", "categories: AVG HR / W ERA\nGone\nAces\nBats\nCubs\n");
+  const RunResult r = run({"-r", "-c", "-l", "league-out", "-m", "moves", "*.box"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err, "");
+  EXPECT_EQ(r.out, kRaceCsv);
+}
+
 // The table's columns stand in the last standings' order; the usual
 // output follows it unchanged.
 TEST_F(HandWorkedRace, TheTextTableThenTheUsualOutput) {
@@ -298,7 +309,11 @@ StandingsText standings_text(const std::string& out) {
   const std::vector<std::string> header = words_of(line);
   for (std::size_t i = 2; i + 1 < header.size(); i += 2) standings.categories.push_back(header[i]);
   std::getline(in, line);  // the rule
-  while (std::getline(in, line)) standings.lines.push_back(words_of(line));
+  // The rows, whose rank stands right-aligned, not the lines under the
+  // table (what a minimum finds short, a cap's date).
+  while (std::getline(in, line) && !line.empty() && (line[0] == ' ' || std::isdigit(line[0]))) {
+    standings.lines.push_back(words_of(line));
+  }
   return standings;
 }
 
@@ -341,7 +356,9 @@ void expect_last_date_is_the_standings(const std::string& cwd,
     for (std::size_t c = 0; c < n; ++c) {
       const std::string& name = standings.categories[c];
       EXPECT_EQ(line[2 + 2 * c], as_printed(name, row.at(name))) << row.at("team") << " " << name;
-      EXPECT_EQ(line[3 + 2 * c], row.at(name + "_pts")) << row.at("team") << " " << name;
+      std::string points = line[3 + 2 * c];
+      if (points.ends_with('*')) points.pop_back();  // the mark of a minimum
+      EXPECT_EQ(points, row.at(name + "_pts")) << row.at("team") << " " << name;
     }
     EXPECT_EQ(line.back(), row.at("total"));
   }

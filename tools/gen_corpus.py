@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes a deterministic corpus of box files for scorby's benchmarks and checks.
 
-One box file per league per day (al20010405.box, nl20010405.box, ...), in the newspaper wire
+One box file per league per day (al20010405.box, nl20010405.box, ...; with --leagues al or nl,
+only that league's), in the newspaper wire
 layout that scorby reads, until the files hold the requested number of megabytes (10^6 bytes;
 the file that reaches the target is the last). Seasons run from 5 April to 1 October, about
 2,000 games (3.4 MB) a season, starting in 2001. The players come from a pool of invented
@@ -625,7 +626,7 @@ def write_season(task):
     """Writes one season's box files, or only those up to the one that reaches `budget` bytes
     when it is not None; returns each file's name and size and the season's figures of every
     batter and pitcher."""
-    out, seed, index, crlf, budget = task
+    out, seed, index, crlf, budget, leagues = task
     names, teams, umpires = POOL
     rng = random.Random(f"{seed}:season:{index}")
     season = Season(rng, names, teams)
@@ -635,6 +636,8 @@ def write_season(task):
     for day in range(SEASON_DAYS):
         date = start + datetime.timedelta(days=day)
         for league_index, league in enumerate(LEAGUES):
+            if league_index not in leagues:
+                continue
             games = pairings(rng, league_index)
             if not games:
                 continue
@@ -698,7 +701,10 @@ def main(argv):
                         help="batters named in the batting roster (half as many pitchers)")
     parser.add_argument("--jobs", type=int, default=1, help="seasons written at once")
     parser.add_argument("--crlf", action="store_true", help="end lines with CR LF")
+    parser.add_argument("--leagues", choices=("both", "al", "nl"), default="both",
+                        help="the leagues whose daily files are written")
     args = parser.parse_args(argv)
+    leagues = {"both": (0, 1), "al": (0,), "nl": (1,)}[args.leagues]
     if args.players < MIN_PLAYERS:
         parser.error(f"--players must be at least {MIN_PLAYERS} (ten per club)")
     if args.megabytes <= 0:
@@ -714,7 +720,7 @@ def main(argv):
     total = 0
 
     def task(index, budget):
-        return (args.out, args.seed, index, args.crlf, budget)
+        return (args.out, args.seed, index, args.crlf, budget, leagues)
 
     def seasons():
         if args.jobs <= 1:

@@ -18,7 +18,7 @@ constexpr int kFigures = 4;
 
 void tell_rest(const RunSettings& run, const FileCursor& at, const TokenLine& line, int start,
                LineupRest why) {
-  if (run.observer != nullptr) run.observer->lineup_rest(at, line, start, why);
+  if (run.observer != nullptr) run.observer->lineup_rest(at, line, {start, why});
 }
 
 // Handles the entry that starts at token `start` for the club at `row`.

@@ -47,12 +47,12 @@ int skip_club(NotesWalk& w, int at) {
 
 // Returns the batter credited, or nullptr.
 const Batter* credit(const NotesWalk& w, const NameEntry& entry) {
-  Batter* batter = find_batter(*w.run.registry, entry.first, entry.last, w.game.league,
-                               NameMatch::kExactOrLastName);
+  Batter* batter = find_batter(*w.run.registry, entry.first(w.line), entry.last(w.line),
+                               w.game.league, NameMatch::kExactOrLastName);
   const int state = w.state;
   if (batter == nullptr) {
     // Errors name fielders who may never bat, such as pitchers.
-    if (state != kErrorItem) report_unfound(w.run, w.at, entry.first, entry.last);
+    if (state != kErrorItem) report_unfound(w.run, w.at, entry.first(w.line), entry.last(w.line));
     return nullptr;
   }
   if (const NoteItem* item = note_item(Notes::kBatting, state);
@@ -69,7 +69,7 @@ const Batter* credit(const NotesWalk& w, const NameEntry& entry) {
 int read_name_entry(NotesWalk& w, int at) {
   const TokenLine& line = w.line;
   NameEntry entry;
-  entry.start(line, at);
+  entry.start(at);
   bool in_parenthesis = false;
   int parenthesis_at = 0;
   int end = at;
@@ -105,7 +105,7 @@ int read_name_entry(NotesWalk& w, int at) {
   }
   if (w.observed) {
     NotesStep step;
-    step.entry = &entry;
+    step.entry = entry;
     step.terminator = terminator;
     step.parenthesis_at = parenthesis_at;
     step.parenthesis_open = in_parenthesis;

@@ -1,6 +1,7 @@
 #include "check/box_check.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -51,9 +52,9 @@ constexpr int kPitchingColumns = kPitchingFigures + 1;
 bool in_game_section(int section) { return section != kLeagueHeading && section != kTeamLine; }
 
 // A name of the notes whose season count is lost to its player.
-[[gnu::cold, gnu::noinline]] void lose_season_name(SeasonCounts& season, const NameEntry& name,
-                                                   long long number) {
-  note_lost_name(season, full_name(name.first, name.last), number);
+[[gnu::cold, gnu::noinline]] void lose_season_name(SeasonCounts& season, const TokenLine& line,
+                                                   const NameEntry& name, long long number) {
+  note_lost_name(season, full_name(name.first(line), name.last(line)), number);
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ std::string BoxCheck::take_waiting() {
   return waiting;
 }
 
-void BoxCheck::file_begun(const ScanContext& ctx) {
+void BoxCheck::file_begun(const ScanContext& ctx, const FileBegun&) {
   print_waiting();
   ++files;
   league_ = kNoLeague;
@@ -148,7 +149,9 @@ void BoxCheck::file_begun(const ScanContext& ctx) {
   lineup_line_ = 0;
 }
 
-void BoxCheck::data_stopped(const ScanContext&, long long line, std::size_t text_after) {
+void BoxCheck::data_stopped(const ScanContext&, const DataStopped& stopped) {
+  const long long line = stopped.line;
+  const std::size_t text_after = stopped.text_after;
   stopped_at_ = line;
   finding(FindingKind::kTextAfterCtrlZ, line,
           format_text("a byte 26 (Ctrl-Z) ends the data here: scorby reads nothing of the "
@@ -157,7 +160,8 @@ void BoxCheck::data_stopped(const ScanContext&, long long line, std::size_t text
   derail(line, kAllFigures);
 }
 
-void BoxCheck::data_unended(const ScanContext&, long long line) {
+void BoxCheck::data_unended(const ScanContext&, const DataUnended& unended) {
+  const long long line = unended.line;
   // Inside a game the data's end is a finding of its own.
   if (stopped_at_ != 0 || in_game_section(section_)) return;
   if (line == unclosed_umpires_) {
@@ -172,7 +176,8 @@ void BoxCheck::data_unended(const ScanContext&, long long line) {
   }
 }
 
-void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
+void BoxCheck::file_ended(const ScanContext& ctx, const FileEnded& ended) {
+  const int read_error = ended.read_error;
   const long long last = std::max(ctx.file.line_number, 1LL);
   if (read_error != 0) {
     finding(FindingKind::kReadError, ctx.file.line_number,
@@ -214,12 +219,15 @@ void BoxCheck::file_ended(const ScanContext& ctx, int read_error) {
   print_pending(log, ctx.file.path);
 }
 
-void BoxCheck::file_unopened(const ScanContext&, const std::string& path, int error) {
-  unopened_ = path;
-  unopened_reason_ = std::strerror(error);
+void BoxCheck::file_unopened(const FileCursor& at, const FileUnopened& unopened) {
+  unopened_ = at.path;
+  unopened_reason_ = std::strerror(unopened.error);
 }
 
-void BoxCheck::line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) {
+void BoxCheck::line_handled(const ScanContext& ctx, const TokenLine& line,
+                            const LineHandled& handled) {
+  const int before = handled.before;
+  const int after = handled.after;
   at_line(ctx.file, line);
   section_ = after;
   // A line handed on is told twice; what looks at the line as a whole
@@ -251,7 +259,7 @@ void BoxCheck::line_handled(const ScanContext& ctx, const TokenLine& line, int b
 
 void BoxCheck::check_line(const TokenLine& line, int section) {
   // The plain splitter takes plain bytes only.
-  if (line.views == nullptr && !plain_bytes(line.raw)) check_line_bytes(line);
+  if (line.bytes == TokenBytes::kWrittenAnew && !plain_bytes(line.raw)) check_line_bytes(line);
   if ((line.raw.size() > static_cast<std::size_t>(kLineKeep) || line.count == kMaxTokens) &&
       in_game_section(section) && line.token(1) != "UMPIRES") {
     check_line_length(line, section);
@@ -606,10 +614,10 @@ void BoxCheck::lineup_entry(const FileCursor& at, const TokenLine&, const Lineup
   if (lineup_.count < 2) lineup_.entries[static_cast<std::size_t>(lineup_.count++)] = entry;
 }
 
-void BoxCheck::lineup_rest(const FileCursor& at, const TokenLine&, int start, LineupRest why) {
+void BoxCheck::lineup_rest(const FileCursor& at, const TokenLine&, const LineupRestUnread& rest) {
   begin_lineup_line(at.line_number);
-  lineup_.rest_at = start;
-  lineup_.rest = why;
+  lineup_.rest_at = rest.start;
+  lineup_.rest = rest.why;
 }
 
 void BoxCheck::note_lower_case_keywords(const TokenLine& line, const NotesStep& step) {
@@ -700,12 +708,12 @@ void BoxCheck::count_for_season(const TokenLine& line, const NotesStep& entry, l
     // A remark's first word may write the season count: "(7)".
     const std::optional<std::int32_t> written =
         entry.parenthesis_at > 0 ? remark_count(line.token(entry.parenthesis_at)) : std::nullopt;
-    count_noted(season_, *entry.batter, entry.state_before, entry.entry->count, written, number);
+    count_noted(season_, *entry.batter, entry.state_before, entry.entry.count, written, number);
   } else if (entry.batter == nullptr || cast_.batters.side_of(entry.batter) < 0) {
     // The name's season count is lost to its player (an error is no count
     // a season keeps, and pitchers make errors without batting).
     if (entry.state_before != kErrorItem) {
-      lose_season_name(season_, *entry.entry, number);
+      lose_season_name(season_, line, entry.entry, number);
     }
   } else {
     // The player's season counts lose what the name meant.
@@ -718,7 +726,9 @@ void BoxCheck::count_decision_for_season(const TokenLine& line, const PitcherLin
   const PitchingFigures& f = read.figures;
   if (!f.has_decision) return;
   const int end = std::min(f.innings_at, line.count + 1);  // the decision's tokens end before it
-  const std::span<const std::string_view> tokens(line.tokens.data() + (read.p - 1),
+  std::array<std::string_view, kMaxTokens> decision{};
+  for (int i = read.p; i < end; ++i) decision[static_cast<std::size_t>(i - read.p)] = line.token(i);
+  const std::span<const std::string_view> tokens(decision.data(),
                                                  static_cast<std::size_t>(end - read.p));
   const char letter = f.decision;
   const bool counted = records_decision(letter);
@@ -733,7 +743,9 @@ void BoxCheck::count_decision_for_season(const TokenLine& line, const PitcherLin
   }
 }
 
-void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line, int row) {
+void BoxCheck::pitching_heading(const FileCursor& at, const TokenLine& line,
+                                const PitchingHeading& heading) {
+  const int row = heading.row;
   at_line(at, line);
   if (in_game_) {
     check_heading(line, row, at.line_number, check_);
@@ -751,7 +763,8 @@ void BoxCheck::pitcher_line(const FileCursor& at, const TokenLine& line, const P
 }
 
 void BoxCheck::pitcher_line_dropped(const FileCursor& at, const TokenLine& line,
-                                    DroppedPitcherLine why) {
+                                    const PitcherLineDropped& dropped) {
+  const DroppedPitcherLine why = dropped.why;
   at_line(at, line);
   finding(FindingKind::kPitcherLineDropped, at.line_number, dropped_line_message(line, why));
   if (!in_game_) return;

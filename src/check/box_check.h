@@ -38,21 +38,7 @@ struct BoxCheck final : ScanObserver {
   // a run that ends there; empty when none. It waits no longer.
   std::string take_waiting();
 
-  void file_begun(const ScanContext& ctx) override;
-  void data_stopped(const ScanContext& ctx, long long line, std::size_t text_after) override;
-  void data_unended(const ScanContext& ctx, long long line) override;
-  void file_ended(const ScanContext& ctx, int read_error) override;
-  void file_unopened(const ScanContext& ctx, const std::string& path, int error) override;
-  void line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) override;
-  void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) override;
-  void lineup_rest(const FileCursor& at, const TokenLine& line, int start, LineupRest why) override;
-  void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
-  void pitching_heading(const FileCursor& at, const TokenLine& line, int row) override;
-  void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) override;
-  void pitcher_line_dropped(const FileCursor& at, const TokenLine& line,
-                            DroppedPitcherLine why) override;
-  void pitching_lines_left(const FileCursor& at, const TokenLine& line,
-                           const LeavingLine& left) override;
+  SCORBY_SCAN_EVENTS(SCORBY_FILE_EVENT_OVERRIDE, SCORBY_LINE_EVENT_OVERRIDE)
 
  private:
   // What the events of a line gather is kept until the next line's first

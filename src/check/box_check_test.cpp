@@ -51,7 +51,7 @@ TEST(BoxCheck, FilesThatCannotBeReadAreFindings) {
   ScanContext& ctx = scan.ctx;
 
   // A match that cannot be opened waits for the next file.
-  check.file_unopened(ctx, "locked.box", EACCES);
+  check.file_unopened(FileCursor{"locked.box", 0}, {EACCES});
   const std::string path =
       dir.write("cut.box", "AMERICAN LEAGUE\nToronto 1 at Boston 2\nQuarry ss 3 1 1 0\n");
   ctx.run.read_block = &scorby_test::read_then_fail<38>;
@@ -66,7 +66,7 @@ TEST(BoxCheck, FilesThatCannotBeReadAreFindings) {
   EXPECT_EQ(check.games, 1);
 
   // One that ends the run is said once, by the run.
-  check.file_unopened(ctx, "gone.box", ENOENT);
+  check.file_unopened(FileCursor{"gone.box", 0}, {ENOENT});
   EXPECT_EQ(check.take_waiting(), "gone.box: No such file or directory");
   check.print_waiting();
   EXPECT_EQ(out.take(), "");

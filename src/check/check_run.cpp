@@ -1,10 +1,14 @@
 #include "check/check_run.h"
 
+#include <sched.h>
+
 #include <bitset>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "check/accepted_findings.h"
 #include "check/box_check.h"
@@ -26,6 +30,39 @@ namespace scorby {
 namespace {
 
 const char* plural(long long n, const char* one, const char* many) { return n == 1 ? one : many; }
+
+// Whether this process may run on one processor only (taskset -c 0): a
+// thread of the check's own would then only take turns with the reading.
+bool on_one_processor() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  return sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) == 1;
+}
+
+// How the check is told the scan's events, and the run's own findings
+// among them: through a relay, on a thread of its own beside the reading;
+// on one processor as they come, with no copy to pay for.
+class CheckChannel {
+ public:
+  explicit CheckChannel(BoxCheck& check) : check_(check) {
+    if (!on_one_processor()) relay_.emplace(check);
+  }
+  ScanObserver* observer() { return relay_ ? static_cast<ScanObserver*>(&*relay_) : &check_; }
+  void run_there(std::function<void()> call) {
+    if (relay_) {
+      relay_->run_there(std::move(call));
+    } else {
+      call();
+    }
+  }
+  void finish() {
+    if (relay_) relay_->finish();
+  }
+
+ private:
+  BoxCheck& check_;
+  std::optional<ObserverRelay> relay_;
+};
 
 constexpr const char* kProgram = "scorby-check";
 constexpr const char* kSynopsis =
@@ -172,10 +209,10 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   // The check of each line runs on a thread of its own, beside the reading
   // of the lines after it; everything it prints, it prints there, the
   // run's own findings among them.
-  ObserverRelay relay(check);
-  ctx.run.observer = &relay;
+  CheckChannel channel(check);
+  ctx.run.observer = channel.observer();
   const auto unlined = [&](FindingKind kind, const std::string& path, const char* message) {
-    relay.run_there([&check, &log, kind, path, message] {
+    channel.run_there([&check, &log, kind, path, message] {
       check.print_waiting();
       print_unlined(log, kind, path, message);
     });
@@ -197,7 +234,7 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
         unlined(FindingKind::kNoMatch, pattern, "matches no file: scorby reads nothing for it");
       },
       dated);
-  relay.finish();
+  channel.finish();
   std::fclose(quiet);
   if (!read) {
     std::fflush(output.stream);

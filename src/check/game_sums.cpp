@@ -441,7 +441,7 @@ const GameCast::Pitched* GameCast::pitcher_named(std::string_view first,
   return nullptr;
 }
 
-const Batter* GameCast::batter_named(std::string_view word, Nearness nearness) const {
+const BatterIdentity* GameCast::batter_named(std::string_view word, Nearness nearness) const {
   const std::string_view cut = cut_name(word);
   if (cut.size() < 2) return nullptr;  // an initial
   // As the registry compares names: folded, a word or two at once.
@@ -457,7 +457,7 @@ const Batter* GameCast::batter_named(std::string_view word, Nearness nearness) c
   return nullptr;
 }
 
-const GameCast::Batted* GameCast::batted(const Batter* batter) const {
+const GameCast::Batted* GameCast::batted(const BatterIdentity* batter) const {
   for (const Batted& b : lineup) {
     if (b.batter == batter) return &b;
   }

@@ -23,13 +23,13 @@ namespace scorby {
 // stand in, the pitchers of its pitcher lines by their heading.
 struct GameCast {
   struct Pitched {
-    const Pitcher* pitcher;
+    const PitcherIdentity* pitcher;
     ClubSide side;
     char decision;  // the W, L or S counted; '\0' for none
     long long line;
   };
   struct Batted {
-    const Batter* batter;
+    const BatterIdentity* batter;
     long long line;  // of his first entry
     Creation creation;
     std::string dropped;  // the first word of a name of three, which scorby drops
@@ -43,7 +43,7 @@ struct GameCast {
     lineup.clear();
     pitchers.clear();
   }
-  bool pitched(const Pitcher* pitcher) const {
+  bool pitched(const PitcherIdentity* pitcher) const {
     for (const Pitched& p : pitchers) {
       if (p.pitcher == pitcher) return true;
     }
@@ -54,12 +54,12 @@ struct GameCast {
   // A batter of the game whose last name is `word` (letter case aside), or
   // is a byte away from it when `near` is kNear.
   enum Nearness { kSame, kNear };
-  const Batter* batter_named(std::string_view word, Nearness nearness = kSame) const;
+  const BatterIdentity* batter_named(std::string_view word, Nearness nearness = kSame) const;
   // The batter of the game whose last name is a byte away from `last`, for
   // names of five letters or more; nullptr when none is.
   const Batted* batter_near(std::string_view last) const;
   // The lineup's batter of the record; nullptr when he has no entry.
-  const Batted* batted(const Batter* batter) const;
+  const Batted* batted(const BatterIdentity* batter) const;
   // The same for the pitchers of the game.
   const Pitched* pitcher_near(std::string_view last) const;
 };

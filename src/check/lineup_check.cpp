@@ -50,9 +50,7 @@ namespace {
 [[gnu::noinline]] EntryReading read_doubtful_entry(const TokenLine& line,
                                                    const LineupEntry& entry) {
   // Token i, one that the line holds, begins with a digit.
-  const auto digit_at = [&line](int i) {
-    return digit_led(line.tokens[static_cast<std::size_t>(i - 1)]);
-  };
+  const auto digit_at = [&line](int i) { return digit_led(line.token(i)); };
   // The handler read the position and its next token, the first figure.
   const int position_at = entry.figures - 1;
   // A name word that is a number, or a position of two digits: the name
@@ -90,14 +88,14 @@ EntryReading read_entry(const TokenLine& line, const LineupEntry& entry) {
   // The first byte of a token the line holds can always be read: an empty
   // one (a quoted "") is the NUL that ends it.
   const auto digit_at = [&line](int i) -> unsigned {
-    const char first = *line.tokens[static_cast<std::size_t>(i - 1)].data();
+    const char first = *line.token(i).data();
     return static_cast<unsigned char>(first - '0') < 10;
   };
   // The name's second and third tokens are on the line whatever it holds.
   const unsigned name_digit = digit_at(entry.start) |
                               (digit_at(entry.start + 1) & unsigned{names > 1}) |
                               (digit_at(entry.start + 2) & unsigned{names > 2});
-  const std::string_view position = line.tokens[static_cast<std::size_t>(position_at - 1)];
+  const std::string_view position = line.token(position_at);
   const char position_end = position.empty() ? 'x' : position.back();
   const unsigned number_position = digit_at(position_at) & unsigned{position.size() >= 2} &
                                    unsigned{static_cast<unsigned char>(position_end - '0') < 10};

@@ -48,8 +48,8 @@ std::string credited_to(const NotesStep& entry) {
   return "nobody";
 }
 
-std::string entry_name(const NotesStep& entry) {
-  return full_name(entry.entry->first, entry.entry->last);
+std::string entry_name(const TokenLine& line, const NotesStep& entry) {
+  return full_name(entry.entry.first(line), entry.entry.last(line));
 }
 
 // A word as a name: its comma or period off.
@@ -75,18 +75,19 @@ std::string names_among(const TokenLine& line, Notes notes, int from, int to) {
 
 // Whether an entry names the record by its own first and last name.
 template <typename Record>
-bool names_record(const NotesStep& entry, const Record& record) {
-  return equals_folded(cut_name(entry.entry->first), record.first) &&
-         equals_folded(cut_name(entry.entry->last), record.last);
+bool names_record(const TokenLine& line, const NotesStep& entry, const Record& record) {
+  return equals_folded(cut_name(entry.entry.first(line)), record.first) &&
+         equals_folded(cut_name(entry.entry.last(line)), record.last);
 }
 
 // A keyword can be a player's initial too (S Pennywhistle): read as the
 // first name of a player of this game it is his.
-bool initial_of_player(const NotesStep& entry, std::string_view token, const GameCast& cast) {
-  if (entry.entry->first.data() != token.data()) return false;
-  return (entry.batter != nullptr && names_record(entry, *entry.batter) &&
+bool initial_of_player(const TokenLine& line, const NotesStep& entry, int at,
+                       const GameCast& cast) {
+  if (entry.entry.first_at != at) return false;
+  return (entry.batter != nullptr && names_record(line, entry, *entry.batter) &&
           cast.batters.side_of(entry.batter) >= 0) ||
-         (entry.pitcher != nullptr && names_record(entry, *entry.pitcher));
+         (entry.pitcher != nullptr && names_record(line, entry, *entry.pitcher));
 }
 
 // The keyword, in capitals or not, among the name words of an entry, and
@@ -131,10 +132,9 @@ struct EntryKeyword {
 EntryKeyword entry_keyword(const TokenLine& line, const NotesStep& entry) {
   // The tokens taken, lowest first: one or two in nearly every entry, and
   // each a token of the line.
-  for (std::uint32_t taken = entry.entry->taken; taken != 0; taken &= taken - 1) {
+  for (std::uint32_t taken = entry.entry.taken; taken != 0; taken &= taken - 1) {
     const int i = std::countr_zero(taken);
-    const KeywordReading keyword =
-        read_keyword(entry.notes, line.tokens[static_cast<std::size_t>(i - 1)]);
+    const KeywordReading keyword = read_keyword(entry.notes, line.token(i));
     if (keyword.as_written != kBetweenItems || keyword.in_capitals != kBetweenItems) {
       return {i, keyword.as_written, keyword.in_capitals};
     }
@@ -148,19 +148,19 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   const int i = words.at;
   const std::string_view token = line.token(i);
   // "Ostrander HR--Vintner" read as the name "HR Vintner".
-  const std::string as_written(bare(written(line, entry.from, entry.entry->last_at)));
+  const std::string as_written(bare(written(line, entry.from, entry.entry.last_at)));
   std::string read =
       format_text("reads \"%s\" as the name \"%s\" and credits the %s to %s", as_written.c_str(),
-                  entry_name(entry).c_str(), counts_of(entry), credited_to(entry).c_str());
+                  entry_name(line, entry).c_str(), counts_of(entry), credited_to(entry).c_str());
   // "2B" and "3B" begin with a digit: read as the count.
   if (digit_led(token)) {
-    read += format_text(", %d times (\"%.*s\" read as a count)", entry.entry->count,
+    read += format_text(", %d times (\"%.*s\" read as a count)", entry.entry.count,
                         static_cast<int>(token.size()), token.data());
   }
   const std::string item(item_keyword(entry.notes, entry.state_before));
   const std::string word(token);
   KeywordInEntry found;
-  found.initial = entry.entry->first.data() == token.data();
+  found.initial = entry.entry.first_at == i;
   found.line = i == entry.from ? period_line(notes, i, number) : number;
   if (words.state != kBetweenItems) {
     found.meant = counts_of(entry.notes, words.state);
@@ -187,12 +187,13 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
   if (entry.parenthesis_open) {
     // It reads on over the lines after this one, up to a closing token.
     note_fault(faults, number, kBothSides, kNotedFigures);
-    add_finding(log, FindingKind::kParenthesis, number,
-                format_text("the parenthesis at \"%s\" after %s stays open, since a \")\" closes "
-                            "only with a comma or period after it: scorby passes over \"%s\" and "
-                            "the notes after it up to a closing parenthesis",
-                            std::string(line.token(entry.parenthesis_at)).c_str(),
-                            entry_name(entry).c_str(), written(line, ended + 1, entry.to).c_str()));
+    add_finding(
+        log, FindingKind::kParenthesis, number,
+        format_text("the parenthesis at \"%s\" after %s stays open, since a \")\" closes "
+                    "only with a comma or period after it: scorby passes over \"%s\" and "
+                    "the notes after it up to a closing parenthesis",
+                    std::string(line.token(entry.parenthesis_at)).c_str(),
+                    entry_name(line, entry).c_str(), written(line, ended + 1, entry.to).c_str()));
     notes.reads_on_from = number;
     return;
   }
@@ -201,7 +202,7 @@ KeywordInEntry keyword_in_entry(const NotesCheck& notes, const TokenLine& line,
     if (item_of(entry.notes, line.token(i)) != kBetweenItems) keyword = i;
   }
   const std::string opened(line.token(entry.parenthesis_at));
-  const std::string after = entry_name(entry);
+  const std::string after = entry_name(line, entry);
   const std::string passed = written(line, ended + 1, entry.to);
   const char* const stays = "stays open, since a \")\" closes only with a comma or period after it";
   // The names passed over lose what they count, this game and in the season.
@@ -245,7 +246,7 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
   std::uint32_t names = 0;
   for (std::uint32_t bits = taken; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
-    if (!digit_led(line.tokens[static_cast<std::size_t>(i - 1)])) names |= 1u << i;
+    if (!digit_led(line.token(i))) names |= 1u << i;
   }
   return names;
 }
@@ -261,7 +262,7 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
   std::string dropped;
   for (std::uint32_t bits = before_last; bits != 0; bits &= bits - 1) {
     const std::string_view word = line.token(std::countr_zero(bits));
-    const Batter* other = cast.batter_named(word, GameCast::kNear);
+    const BatterIdentity* other = cast.batter_named(word, GameCast::kNear);
     if (other == nullptr || other == entry.batter) continue;
     if (entry.batter != nullptr && equals_folded(cut_name(word), entry.batter->first)) continue;
     dropped += (dropped.empty() ? "" : " and ") + std::string(word);
@@ -272,7 +273,7 @@ std::uint32_t name_words(const TokenLine& line, std::uint32_t taken) {
   add_finding(log, FindingKind::kNamesRunTogether, number,
               format_text("\"%s\" of the %s item runs names together (a comma missing?): scorby "
                           "credits the %s to %s and nothing to %s",
-                          written(line, entry.from, entry.entry->last_at).c_str(), item.c_str(),
+                          written(line, entry.from, entry.entry.last_at).c_str(), item.c_str(),
                           counts_of(entry), credited_to(entry).c_str(), dropped.c_str()));
 }
 
@@ -291,13 +292,13 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
                         GameCheck& check) {
   // Most entries take no token before their last name (a count comes
   // after it), and the words before it are names then.
-  const std::uint32_t before = entry.entry->taken & ((1u << entry.entry->last_at) - 1);
+  const std::uint32_t before = entry.entry.taken & ((1u << entry.entry.last_at) - 1);
   if (before == 0) return;
   const std::uint32_t before_last = name_words(line, before);
   if (before_last == 0) return;
   // A first and last name that are the record's own run nothing together,
   // nor does the first word of a name of three as the lineup writes it.
-  if (entry.batter != nullptr && fold_name(entry.entry->first) == entry.batter->folded_first) {
+  if (entry.batter != nullptr && fold_name(entry.entry.first(line)) == entry.batter->folded_first) {
     if ((before_last & (before_last - 1)) == 0) return;
     if (std::popcount(before_last) == 2 && three_words_of(line, entry, before_last, check.cast)) {
       return;
@@ -308,26 +309,28 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
 
 // The count of an entry, and a record named twice in its item (`tally`:
 // his, when he is a batter of the game).
-[[gnu::cold, gnu::noinline]] void report_count(const NotesStep& entry, long long number,
-                                               GameFaults& faults, FindingLog& log) {
-  const long long count = entry.entry->count;
+[[gnu::cold, gnu::noinline]] void report_count(const TokenLine& line, const NotesStep& entry,
+                                               long long number, GameFaults& faults,
+                                               FindingLog& log) {
+  const long long count = entry.entry.count;
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
   add_finding(log, FindingKind::kCount, number,
               format_text("the count %lld of %s in the %s item is %s: scorby credits %lld to %s",
-                          count, entry_name(entry).c_str(), item.c_str(),
+                          count, entry_name(line, entry).c_str(), item.c_str(),
                           count == 0 ? "no figure" : "more than a game holds", count,
                           credited_to(entry).c_str()));
 }
 
-[[gnu::cold, gnu::noinline]] void report_named_again(const NotesStep& entry, long long number,
-                                                     GameFaults& faults, FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_named_again(const TokenLine& line, const NotesStep& entry,
+                                                     long long number, GameFaults& faults,
+                                                     FindingLog& log) {
   const std::string item(item_keyword(entry.notes, entry.state_before));
   note_fault(faults, number, kBothSides, kNotedFigures);
   add_finding(log, FindingKind::kNamedTwice, number,
               format_text("%s is named again in the %s item (a line given twice?): scorby "
                           "credits him again",
-                          entry_name(entry).c_str(), item.c_str()));
+                          entry_name(line, entry).c_str(), item.c_str()));
 }
 
 // Whether a record that is no batter of the game was named before in the
@@ -338,10 +341,10 @@ void check_run_together(const TokenLine& line, const NotesStep& entry, long long
   return false;
 }
 
-void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, long long number,
-                 GameFaults& faults, FindingLog& log) {
-  const long long count = entry.entry->count;
-  if (count == 0 || count > kMostInAGame) report_count(entry, number, faults, log);
+void check_count(NotesCheck& notes, const TokenLine& line, const NotesStep& entry,
+                 PlayerTally* tally, long long number, GameFaults& faults, FindingLog& log) {
+  const long long count = entry.entry.count;
+  if (count == 0 || count > kMostInAGame) report_count(line, entry, number, faults, log);
   bool again = false;
   if (tally != nullptr) {
     again = tally->item == notes.item;
@@ -351,7 +354,7 @@ void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, 
                                       : static_cast<const void*>(entry.pitcher)) {
     again = named_before(notes, record);
   }
-  if (again) report_named_again(entry, number, faults, log);
+  if (again) report_named_again(line, entry, number, faults, log);
 }
 
 // A name of the notes that is no batter of the game, and a lineup name of
@@ -359,14 +362,14 @@ void check_count(NotesCheck& notes, const NotesStep& entry, PlayerTally* tally, 
 // other. A lineup name new to the run, where the notes name a player of
 // other games, is the one misspelt: the finding on its line explains the
 // notes'. Returns the cause of the notes' finding.
-long long misspelt_lineup(const NotesStep& entry, long long number, std::string& finding,
-                          GameCheck& check) {
+long long misspelt_lineup(const TokenLine& line, const NotesStep& entry, long long number,
+                          std::string& finding, GameCheck& check) {
   NotesCheck& notes = check.notes;
   const GameCast& cast = check.cast;
   GameFaults& faults = check.game.faults;
   FindingLog& log = check.log;
-  long long cause = cause_of_name(faults, entry.entry->last, LostPlayers::kBatters);
-  const GameCast::Batted* near = cast.batter_near(entry.entry->last);
+  long long cause = cause_of_name(faults, entry.entry.last(line), LostPlayers::kBatters);
+  const GameCast::Batted* near = cast.batter_near(entry.entry.last(line));
   if (near == nullptr) return cause;
   const std::string name = full_name(near->batter->first, near->batter->last);
   finding += format_text(" (the lineup has %s on line %lld)", name.c_str(), near->line);
@@ -399,7 +402,7 @@ long long misspelt_lineup(const NotesStep& entry, long long number, std::string&
 void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long number,
                  PlayerTally& tally, GameSums& game, FindingLog& log) {
   const int side = tally.side;
-  const long long count = entry.entry->count;
+  const long long count = entry.entry.count;
   NotedSums& noted = game.noted;
   const int state = entry.state_before;
   if (entry.notes == Notes::kPitching) {
@@ -436,15 +439,15 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
                                                        const NotesStep& entry, long long number,
                                                        EntryKeyword words, GameCheck& check) {
   NotesCheck& notes = check.notes;
-  if (initial_of_player(entry, line.token(words.at), check.cast)) return false;
+  if (initial_of_player(line, entry, words.at, check.cast)) return false;
   const KeywordInEntry keyword = keyword_in_entry(notes, line, entry, number, words);
   if (keyword.initial && entry.notes == Notes::kBatting && entry.state_before == kErrorItem &&
-      (entry.batter == nullptr || names_record(entry, *entry.batter))) {
+      (entry.batter == nullptr || names_record(line, entry, *entry.batter))) {
     // "E--S Zananworth.": a pitcher's initial, if he pitched in the game
     // (his batting record, if any, is of other games).
     notes.unfound_errors.push_back(
-        {keyword.line, std::string(entry.entry->first), std::string(entry.entry->last),
-         entry.entry->count, keyword.finding, 0, entry.batter, false, FindingKind::kKeywordInItem});
+        {keyword.line, std::string(entry.entry.first(line)), std::string(entry.entry.last(line)),
+         entry.entry.count, keyword.finding, 0, entry.batter, false, FindingKind::kKeywordInItem});
     return true;
   }
   start_swallow(notes.swallowed, keyword.line, keyword.finding, counts_of(entry), keyword.meant,
@@ -459,12 +462,12 @@ void add_to_sums(const NotesCheck& notes, const NotesStep& entry, long long numb
 
 // "\"Lopez\" of the E item ... the error": the start of each finding on an
 // entry credited to no player of the game.
-std::string entry_finding(const NotesStep& entry, const char* fault, const char* credit_to,
-                          const char* rest) {
+std::string entry_finding(const TokenLine& line, const NotesStep& entry, const char* fault,
+                          const char* credit_to, const char* rest) {
   const std::string item(item_keyword(entry.notes, entry.state_before));
   return format_text("\"%s\" of the %s item %s: scorby credits the %s to %s%s",
-                     entry_name(entry).c_str(), item.c_str(), fault, counts_of(entry), credit_to,
-                     rest);
+                     entry_name(line, entry).c_str(), item.c_str(), fault, counts_of(entry),
+                     credit_to, rest);
 }
 
 void report_entry(long long number, std::string text, long long cause, GameFaults& faults,
@@ -474,33 +477,33 @@ void report_entry(long long number, std::string text, long long cause, GameFault
 }
 
 // A wild pitch or balk credited to no pitcher of the game.
-[[gnu::cold, gnu::noinline]] void report_unpitched(const NotesStep& entry, long long number,
-                                                   const GameCast& cast, GameFaults& faults,
-                                                   FindingLog& log) {
+[[gnu::cold, gnu::noinline]] void report_unpitched(const TokenLine& line, const NotesStep& entry,
+                                                   long long number, const GameCast& cast,
+                                                   GameFaults& faults, FindingLog& log) {
   std::string text =
-      entry_finding(entry, "pitched in no line of this game", credited_to(entry).c_str(),
+      entry_finding(line, entry, "pitched in no line of this game", credited_to(entry).c_str(),
                     entry.pitcher != nullptr ? ", a pitcher of another game" : "");
-  if (const GameCast::Pitched* near = cast.pitcher_near(entry.entry->last)) {
+  if (const GameCast::Pitched* near = cast.pitcher_near(entry.entry.last(line))) {
     text += format_text(" (the pitcher lines have %s on line %lld)",
                         full_name(near->pitcher->first, near->pitcher->last).c_str(), near->line);
   }
   report_entry(number, std::move(text),
-               cause_of_name(faults, entry.entry->last, LostPlayers::kPitchers), faults, log);
+               cause_of_name(faults, entry.entry.last(line), LostPlayers::kPitchers), faults, log);
 }
 
 // A name credited to no batter of the game.
-[[gnu::cold, gnu::noinline]] void report_no_player(const NotesStep& entry, long long number,
-                                                   GameCheck& check) {
+[[gnu::cold, gnu::noinline]] void report_no_player(const TokenLine& line, const NotesStep& entry,
+                                                   long long number, GameCheck& check) {
   NotesCheck& notes = check.notes;
   std::string text = entry.batter == nullptr
-                         ? entry_finding(entry, "is no player of this game", "nobody", "")
-                         : entry_finding(entry, "has no lineup entry in this game",
+                         ? entry_finding(line, entry, "is no player of this game", "nobody", "")
+                         : entry_finding(line, entry, "has no lineup entry in this game",
                                          credited_to(entry).c_str(), ", a player of another game");
-  const long long cause = misspelt_lineup(entry, number, text, check);
+  const long long cause = misspelt_lineup(line, entry, number, text, check);
   if (entry.notes == Notes::kBatting && entry.state_before == kErrorItem) {
     // Pitchers field without batting; they are known after the pitching lines.
-    notes.unfound_errors.push_back({number, std::string(entry.entry->first),
-                                    std::string(entry.entry->last), entry.entry->count,
+    notes.unfound_errors.push_back({number, std::string(entry.entry.first(line)),
+                                    std::string(entry.entry.last(line)), entry.entry.count,
                                     std::move(text), cause, entry.batter});
     return;
   }
@@ -598,20 +601,20 @@ void check_note_entry(const TokenLine& line, const NotesStep& entry, long long n
   const bool pitchers = names_pitchers(entry);
   if (!pitchers) check_run_together(line, entry, number, check);
   PlayerTally* tally = entry.batter != nullptr ? cast.batters.tally_of(entry.batter) : nullptr;
-  check_count(notes, entry, tally, number, faults, log);
+  check_count(notes, line, entry, tally, number, faults, log);
   if (pitchers) {
-    if (!cast.pitched(entry.pitcher)) report_unpitched(entry, number, cast, faults, log);
+    if (!cast.pitched(entry.pitcher)) report_unpitched(line, entry, number, cast, faults, log);
     return;
   }
   if (tally == nullptr) {
-    report_no_player(entry, number, check);
+    report_no_player(line, entry, number, check);
     return;
   }
-  if (entry.state_before == kErrorItem && !entry.entry->first.empty() &&
-      !names_record(entry, *entry.batter)) {
+  if (entry.state_before == kErrorItem && !entry.entry.first(line).empty() &&
+      !names_record(line, entry, *entry.batter)) {
     // Found by his last name: "E--B Stanley." may name a pitcher.
-    notes.unfound_errors.push_back({number, std::string(entry.entry->first),
-                                    std::string(entry.entry->last), entry.entry->count, "", 0,
+    notes.unfound_errors.push_back({number, std::string(entry.entry.first(line)),
+                                    std::string(entry.entry.last(line)), entry.entry.count, "", 0,
                                     entry.batter, true});
   }
   add_to_sums(notes, entry, number, *tally, game, log);

@@ -36,7 +36,7 @@ struct NotesCheck {
     long long count;
     std::string finding;
     long long cause;
-    const Batter* credited = nullptr;
+    const BatterIdentity* credited = nullptr;
     bool counted = false;                       // for the side of the batter credited
     FindingKind kind = FindingKind::kNoPlayer;  // of the finding
   };

@@ -13,7 +13,8 @@ std::string figures_read(const PitchingFigures& f) {
                      outs % 3, f.h, f.r, f.er, f.bb, f.so, f.hr);
 }
 
-std::string figures_fault(const TokenLine& line, const PitchingFigures& f, const Pitcher& pitcher) {
+std::string figures_fault(const TokenLine& line, const PitchingFigures& f,
+                          const PitcherIdentity& pitcher) {
   // The texts are made for a finding only.
   const auto name = [&pitcher] { return full_name(pitcher.first, pitcher.last); };
   const int s = f.innings_at;

@@ -39,6 +39,7 @@ std::string figures_read(const PitchingFigures& f);
 // 0": a figure that is no number, thirds of 3 or more or a fraction not
 // in thirds, earned runs above the runs, words after the home runs;
 // empty when nothing is.
-std::string figures_fault(const TokenLine& line, const PitchingFigures& f, const Pitcher& pitcher);
+std::string figures_fault(const TokenLine& line, const PitchingFigures& f,
+                          const PitcherIdentity& pitcher);
 
 }  // namespace scorby

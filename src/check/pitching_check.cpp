@@ -48,7 +48,7 @@ const char* why_left(LeftPitchingLines why) {
 }  // namespace
 
 std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& f,
-                           const Pitcher& pitcher) {
+                           const PitcherIdentity& pitcher) {
   // The texts are made for a finding only.
   const auto name = [&pitcher] { return full_name(pitcher.first, pitcher.last); };
   if (!f.has_decision) {
@@ -180,7 +180,7 @@ void check_pitcher_line(const TokenLine& line, const PitcherLine& read, long lon
   GameFaults& faults = check.game.faults;
   FindingLog& log = check.log;
   const PitchingFigures& f = read.figures;
-  const Pitcher& pitcher = *read.pitcher;
+  const PitcherIdentity& pitcher = *read.pitcher;
   const auto side = static_cast<ClubSide>(pitching.side);
   PitchedFigures& sums = pitching.pitched[side];
   sums.h += f.h;

@@ -21,7 +21,7 @@ namespace scorby {
 // are read from the wrong words, or one without its parenthesis ("Hoyt W
 // 1-0"); empty when nothing.
 std::string decision_fault(const TokenLine& line, int p, const PitchingFigures& figures,
-                           const Pitcher& pitcher);
+                           const PitcherIdentity& pitcher);
 
 // Why scorby dropped a line of the pitching lines, and what that does.
 std::string dropped_line_message(const TokenLine& line, DroppedPitcherLine why);

@@ -169,7 +169,7 @@ void report_break(const SeasonCounts& counts, const Broken& broken, const BreakW
               explained && in_this_file ? broken.cause.line : 0);
 }
 
-void follow_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
+void follow_noted(SeasonCounts& counts, const BatterIdentity& batter, int state, std::int32_t count,
                   std::optional<std::int32_t> written, long long line, FindingLog& log) {
   if (written) counts.written_kinds.set(static_cast<std::size_t>(state));
   const std::optional<Broken> broken =
@@ -208,8 +208,8 @@ const CountedDecision* counted_decision(char letter) {
   return nullptr;
 }
 
-void follow_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
-                     long long line, FindingLog& log) {
+void follow_decision(SeasonCounts& counts, const PitcherIdentity& pitcher,
+                     const DecisionCount& decision, long long line, FindingLog& log) {
   if (const CountedDecision* counted = counted_decision(decision.letter)) {
     // A hold or blown save not written out may be any notation.
     if (decision.letter != kSaveLetter && !decision.count) return;
@@ -244,7 +244,7 @@ void follow_decision(SeasonCounts& counts, const Pitcher& pitcher, const Decisio
 }
 
 // A name whose count the season follows.
-[[gnu::noinline]] void tell_noted(SeasonCounts& counts, const Batter& batter, int state,
+[[gnu::noinline]] void tell_noted(SeasonCounts& counts, const BatterIdentity& batter, int state,
                                   std::int32_t count, std::optional<std::int32_t> written,
                                   long long line) {
   SeasonCounts::Told told;
@@ -304,8 +304,8 @@ std::optional<std::int32_t> remark_count(std::string_view token) {
 }
 
 // A misread or lost name comes with a finding: out of the common path.
-[[gnu::cold, gnu::noinline]] void note_misread(SeasonCounts& counts, const Batter* batter,
-                                               const Pitcher* pitcher, long long line) {
+[[gnu::cold, gnu::noinline]] void note_misread(SeasonCounts& counts, const BatterIdentity* batter,
+                                               const PitcherIdentity* pitcher, long long line) {
   SeasonCounts::Told told;
   told.kind = SeasonCounts::Told::kMisread;
   told.batter = batter;
@@ -324,15 +324,15 @@ std::optional<std::int32_t> remark_count(std::string_view token) {
   counts.game.push_back(told);
 }
 
-void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
+void count_noted(SeasonCounts& counts, const BatterIdentity& batter, int state, std::int32_t count,
                  std::optional<std::int32_t> written, long long line) {
   // Until a count of the kind is written, no name has one to advance.
   if (!written && !counts.written_kinds[static_cast<std::size_t>(state)]) return;
   tell_noted(counts, batter, state, count, written, line);
 }
 
-void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
-                    long long line) {
+void count_decision(SeasonCounts& counts, const PitcherIdentity& pitcher,
+                    const DecisionCount& decision, long long line) {
   SeasonCounts::Told told;
   told.kind = SeasonCounts::Told::kDecision;
   told.pitcher = &pitcher;
@@ -341,7 +341,7 @@ void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const Decision
   counts.game.push_back(told);
 }
 
-void count_lineup_batter(SeasonCounts& counts, const Batter& batter, long long line) {
+void count_lineup_batter(SeasonCounts& counts, const BatterIdentity& batter, long long line) {
   counts.season->first_game.try_emplace(&batter, here(counts, line));
 }
 

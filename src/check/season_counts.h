@@ -107,8 +107,8 @@ struct SeasonCounts {
   // read before.
   struct Told {
     enum Kind { kNoted, kDecision, kMisread, kLost } kind = kNoted;
-    const Batter* batter = nullptr;  // kNoted, or kMisread of a batter
-    const Pitcher* pitcher = nullptr;
+    const BatterIdentity* batter = nullptr;  // kNoted, or kMisread of a batter
+    const PitcherIdentity* pitcher = nullptr;
     int state = 0;  // the name's item
     std::int32_t count = 0;
     std::optional<std::int32_t> written;
@@ -130,8 +130,8 @@ std::optional<std::int32_t> remark_count(std::string_view token);
 // What a game tells, in line order. A name of the notes or a decision on
 // line `line` was credited to `batter` or `pitcher`, but not as written: a
 // finding tells how.
-void note_misread(SeasonCounts& counts, const Batter* batter, const Pitcher* pitcher,
-                  long long line);
+void note_misread(SeasonCounts& counts, const BatterIdentity* batter,
+                  const PitcherIdentity* pitcher, long long line);
 
 // A name of the notes or a pitcher line on line `line` that scorby
 // credits to no player of the game, its words as written.
@@ -140,7 +140,7 @@ void note_lost_name(SeasonCounts& counts, std::string words, long long line);
 // A name of the batting notes' item of state `state` on line `line`,
 // credited `count` times to `batter`, with the season count its remark
 // writes.
-void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int32_t count,
+void count_noted(SeasonCounts& counts, const BatterIdentity& batter, int state, std::int32_t count,
                  std::optional<std::int32_t> written, long long line);
 
 // The decision from its tokens ("(W,4" and "3)" of "(W,4-3)"; "(S,12)",
@@ -148,12 +148,12 @@ void count_noted(SeasonCounts& counts, const Batter& batter, int state, std::int
 DecisionCount decision_count(std::span<const std::string_view> tokens, char letter);
 
 // A pitcher line's decision on line `line`.
-void count_decision(SeasonCounts& counts, const Pitcher& pitcher, const DecisionCount& decision,
-                    long long line);
+void count_decision(SeasonCounts& counts, const PitcherIdentity& pitcher,
+                    const DecisionCount& decision, long long line);
 
 // A batter of the game read, his first entry on line `line`: the games
 // after it are the season's.
-void count_lineup_batter(SeasonCounts& counts, const Batter& batter, long long line);
+void count_lineup_batter(SeasonCounts& counts, const BatterIdentity& batter, long long line);
 
 enum class GameRead { kFirstTime, kAgain };
 

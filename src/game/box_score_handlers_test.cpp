@@ -151,19 +151,21 @@ struct RecordingObserver : ScanObserver {
   static const char* made(Creation c) { return c == Creation::kCreated ? "new" : "found"; }
   static std::string state(int s) { return s < 0 ? "-" : std::string(1, static_cast<char>(s)); }
 
-  void file_begun(const ScanContext& ctx) override { note(ctx.file, "begin"); }
-  void data_stopped(const ScanContext& ctx, long long line, std::size_t text_after) override {
+  void file_begun(const ScanContext& ctx, const FileBegun&) override { note(ctx.file, "begin"); }
+  void data_stopped(const ScanContext& ctx, const DataStopped& s) override {
     note(ctx.file,
-         "stopped on " + std::to_string(line) + ", " + std::to_string(text_after) + " left");
+         "stopped on " + std::to_string(s.line) + ", " + std::to_string(s.text_after) + " left");
   }
-  void file_ended(const ScanContext& ctx, int error) override {
-    note(ctx.file, "end " + std::to_string(error));
+  void file_ended(const ScanContext& ctx, const FileEnded& e) override {
+    note(ctx.file, "end " + std::to_string(e.read_error));
   }
-  void file_unopened(const ScanContext& ctx, const std::string& path, int error) override {
-    note(ctx.file, "unopened " + path + " " + std::strerror(error));
+  void file_unopened(const FileCursor& at, const FileUnopened& u) override {
+    note(at, "unopened " + at.path + " " + std::strerror(u.error));
   }
   long long last_handled = 0;
-  void line_handled(const ScanContext& ctx, const TokenLine&, int before, int after) override {
+  void line_handled(const ScanContext& ctx, const TokenLine&, const LineHandled& h) override {
+    const int before = h.before;
+    const int after = h.after;
     const bool again = ctx.file.line_number == last_handled;
     last_handled = ctx.file.line_number;
     if (before != after || again) {
@@ -177,8 +179,10 @@ struct RecordingObserver : ScanObserver {
                  std::to_string(e.added[0]) + " " + std::to_string(e.added[1]) + " " +
                  std::to_string(e.added[2]) + " " + std::to_string(e.added[3]));
   }
-  void lineup_rest(const FileCursor& at, const TokenLine& line, int start,
-                   LineupRest why) override {
+  void lineup_rest(const FileCursor& at, const TokenLine& line,
+                   const LineupRestUnread& rest) override {
+    const int start = rest.start;
+    const LineupRest why = rest.why;
     static const char* const kWhy[] = {"no name form", "no memory", "too short",
                                        "past the second entry"};
     note(at, "rest from " + std::string(line.token(start)) + ": " + kWhy[static_cast<int>(why)]);
@@ -192,7 +196,7 @@ struct RecordingObserver : ScanObserver {
                                      : s.pitcher ? std::string("pitcher ") + s.pitcher->last
                                                  : std::string("nobody");
         note(at, kind + " name" + states + " [" + span(line, s.from, s.to) + "] " +
-                     std::to_string(s.entry->count) + " " + credited +
+                     std::to_string(s.entry.count) + " " + credited +
                      (s.parenthesis_open ? " (open at " + std::to_string(s.parenthesis_at) : ""));
         break;
       }
@@ -207,8 +211,8 @@ struct RecordingObserver : ScanObserver {
         break;
     }
   }
-  void pitching_heading(const FileCursor& at, const TokenLine&, int row) override {
-    note(at, "heading row " + std::to_string(row));
+  void pitching_heading(const FileCursor& at, const TokenLine&, const PitchingHeading& h) override {
+    note(at, "heading row " + std::to_string(h.row));
   }
   void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& p) override {
     note(at, "pitcher " + std::string(p.pitcher->last) + " from " + std::string(line.token(p.p)) +
@@ -217,7 +221,8 @@ struct RecordingObserver : ScanObserver {
                  std::to_string(p.figures.h) + " at " + std::to_string(p.figures.figures_at));
   }
   void pitcher_line_dropped(const FileCursor& at, const TokenLine&,
-                            DroppedPitcherLine why) override {
+                            const PitcherLineDropped& dropped) override {
+    const DroppedPitcherLine why = dropped.why;
     static const char* const kWhy[] = {"no team", "no name", "too few figures", "no memory"};
     note(at, std::string("pitcher dropped: ") + kWhy[static_cast<int>(why)]);
   }
@@ -293,7 +298,7 @@ TEST_F(BoxScan, TellsTheObserverWhatEachHandlerDoes) {
             "18 section 4 -> 6\n"
             "18 stopped on 19, 8 left\n"
             "18 end 0\n"
-            "18 unopened " +
+            "0 unopened " +
                 dir_ / "missing.box" + " No such file or directory\n");
 }
 

@@ -10,12 +10,15 @@
 #include "game/box_score_handlers.h"
 #include "league_figures/dated_records.h"
 #include "league_figures/dating_observer.h"
+#include "league_figures/free_agents.h"
+#include "league_figures/innings_cap.h"
 #include "league_figures/race.h"
 #include "league_figures/race_tally.h"
 #include "league_figures/team_figures.h"
 #include "league_files/ledger.h"
 #include "league_files/moves.h"
 #include "league_files/rostered_teams.h"
+#include "league_outputs/json_output.h"
 #include "league_outputs/move_worth.h"
 #include "league_outputs/page.h"
 #include "league_outputs/race_output.h"
@@ -61,27 +64,36 @@ std::vector<std::string> team_names(const std::vector<Team>& teams) {
   return names;
 }
 
-// The page; or one CSV table: the worth, the race, else the players'; or
-// the race's table and the worth's, then the standings and the sections.
+// The JSON; or the page; or one CSV table: the worth, the race (or the
+// gaps' in its place), else the players'; or the race's table and the
+// worth's, then the standings and the sections.
 void print_output(const LeagueOptions& options, const LeagueFigures& shown, const RaceTally* race,
                   const MovesWorth* worth, std::FILE* out) {
-  const Categories& categories = shown.categories;
-  const std::vector<std::size_t> ranked =
-      race != nullptr ? ranked_teams(shown).teams : std::vector<std::size_t>{};
-  if (options.page) {
-    print_league_page(shown, race_points(*race, ranked, categories), out, worth);
-  } else if (options.csv) {
-    if (worth != nullptr) {
+  if (race == nullptr) {
+    if (worth != nullptr && options.csv) {
       print_worth_csv(shown, *worth, out);
-    } else if (race != nullptr) {
-      print_race_csv(*race, ranked, categories, out);
-    } else {
-      print_league_csv(shown, out);
+      return;
     }
+    if (worth != nullptr) print_worth_table(shown, *worth, out);
+    print_league_output(shown, options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+    return;
+  }
+  const std::vector<std::size_t> ranked = ranked_teams(shown).teams;
+  const Categories& categories = shown.categories;
+  const std::vector<Minimum>& minimums = shown.rules.minimums;
+  if (options.json) {
+    print_league_json(shown, race, out);
+  } else if (options.page) {
+    print_league_page(shown, race_points(*race, ranked, categories, minimums), out, worth);
+  } else if (options.csv && worth != nullptr) {
+    print_worth_csv(shown, *worth, out);
+  } else if (options.csv && !options.gaps) {
+    print_race_csv(*race, ranked, categories, minimums, out);
+  } else if (options.csv) {
+    print_league_csv(shown, out);  // the gaps' table, which -g puts in place of the race's
   } else {
-    if (race != nullptr) {
-      print_race_table(race_points(*race, ranked, categories), names_of(shown, ranked), out);
-    }
+    print_race_table(race_points(*race, ranked, categories, minimums), names_of(shown, ranked),
+                     out);
     if (worth != nullptr) print_worth_table(shown, *worth, out);
     print_league(shown, out);
   }
@@ -98,6 +110,10 @@ FileFilter dated_files(const LeagueOptions& options, std::FILE* err) {
     }
     return (!first || *date >= *first) && (!last || *date <= *last);
   };
+}
+
+bool counts_by_date(const LeagueOptions& options, const LeagueFile& league) {
+  return options.dated() || league.settings.innings_cap.has_value();
 }
 
 Window window_of(const LeagueOptions& options, const DatingObserver& observer) {
@@ -125,26 +141,43 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   }
   if (options.worth) want_moved_players(moves, batters, pitchers);
   Registry registry;
-  const Categories& categories = league.settings.categories;
+  const LeagueSettings& settings = league.settings;
+  const Categories& categories = settings.categories;
   const std::vector<std::string> names = team_names(teams);
   std::optional<RaceTally> race;
-  if (options.race || options.page) race.emplace(registry, ledgers, names, categories);
-  DatingObserver observer(batters, pitchers, race ? &*race : nullptr);
+  if (options.race || options.page || options.json) {
+    race.emplace(registry, ledgers, names, categories, settings.minimums);
+  }
+  std::optional<CapTally> cap;
+  if (settings.innings_cap) cap.emplace(registry, ledgers, *settings.innings_cap);
+  DatingObserver observer(batters, pitchers, race ? &*race : nullptr, cap ? &*cap : nullptr);
   // Without dates every box file is read, dated or not.
+  const bool dated = counts_by_date(options, league);
   if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
-                      &observer, options.dated() ? dated_files(options, err) : FileFilter{})) {
+                      &observer, dated ? dated_files(options, err) : FileFilter{})) {
     return kExitFailure;
   }
-  const bool dated = options.dated();
   const Window window = dated ? window_of(options, observer) : Window{};
+  LeagueRules rules{settings.minimums, settings.innings_cap, {}};
+  if (cap) {
+    rules.cap_dates = cap->finish();
+    if (race) race->count_pitching_through(rules.cap_dates);
+  }
   const std::vector<TeamFigures> figures =
-      dated ? league_figures(registry, ledgers, &batters, &pitchers, window)
+      dated ? league_figures(registry, ledgers, &batters, &pitchers, window, cap ? &*cap : nullptr,
+                             rules.cap_dates)
             : league_figures(registry, ledgers, nullptr, nullptr, window);
-  const LeagueFigures shown{
-      rostered, ledgers, figures, categories, window, dated, !options.moves_file.empty()};
+  const bool with_moves = !options.moves_file.empty();
+  std::optional<FreeAgents> agents;
+  if (options.free_agents) agents = free_agents(registry, ledgers, figures);
+  const LeagueFigures shown{rostered,    ledgers,          figures,
+                            categories,  window,           dated,
+                            with_moves,  std::move(rules), agents ? &*agents : nullptr,
+                            options.gaps};
   std::optional<MovesWorth> worth;
   if (options.worth) {
-    worth = moves_worth(shown, {registry, rosters, moves, teams, batters, pitchers});
+    worth = moves_worth(
+        shown, {registry, rosters, moves, teams, batters, pitchers, cap ? &*cap : nullptr});
   }
   print_output(options, shown, race ? &*race : nullptr, worth ? &*worth : nullptr, out);
   return kExitSuccess;

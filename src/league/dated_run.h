@@ -18,6 +18,10 @@ namespace scorby {
 // whose name holds none is reported on `err`.
 FileFilter dated_files(const LeagueOptions& options, std::FILE* err);
 
+// Whether the games count by their dates: with -s, -e or -m, and under an
+// innings cap, which falls on a date.
+bool counts_by_date(const LeagueOptions& options, const LeagueFile& league);
+
 // The window's ends: as the options set them, else the dates of the
 // earliest and the latest box file read.
 Window window_of(const LeagueOptions& options, const DatingObserver& observer);

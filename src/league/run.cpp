@@ -10,6 +10,7 @@
 #include "command_line/program_run.h"
 #include "game/box_score_handlers.h"
 #include "league/dated_run.h"
+#include "league_figures/free_agents.h"
 #include "league_files/ledger.h"
 #include "league_files/rostered_teams.h"
 #include "league_files/teams.h"
@@ -24,9 +25,10 @@ namespace {
 
 constexpr const char* kProgram = "scorby-league";
 constexpr const char* kSynopsis =
-    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-v] [-w] [-s YYYYMMDD] [-e YYYYMMDD] "
+    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-v] [-j] [-s YYYYMMDD] [-e "
+    "YYYYMMDD] "
     "[-m movesfile] boxfile [boxfile...]";
-constexpr const char* kLetters = "l:carvws:e:m:";
+constexpr const char* kLetters = "l:carwfgvjs:e:m:";
 
 // What --help says of each option, as the manual's OPTIONS has them.
 constexpr OptionHelp kOptionHelp[] = {
@@ -34,8 +36,11 @@ constexpr OptionHelp kOptionHelp[] = {
     {"-c", "write CSV instead of the standings and the reports"},
     {"-a", "every player seen, not only the rostered ones"},
     {"-r", "the race: the standings after every date"},
-    {"-v", "what each move was worth: the standings without it"},
     {"-w", "write one HTML page instead of any other output"},
+    {"-f", "the free agents: the players on no team at the window's end"},
+    {"-g", "what it takes to gain a point in each category"},
+    {"-v", "what each move was worth: the standings without it"},
+    {"-j", "write one JSON document instead of any other output"},
     {"-s YYYYMMDD", "the window's first date: read only box files dated on it or later"},
     {"-e YYYYMMDD", "the window's last date: read only box files dated on it or earlier"},
     {"-m movesfile", "read the moves ledger from movesfile"},
@@ -77,9 +82,12 @@ int run_undated_league(const LeagueOptions& options, const LeagueFile& league, i
   const std::vector<TeamLedger> ledgers =
       keep_ledgers(team_rosters(rostered), {}, league.teams, none);
   const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
-  print_league_output(
-      {rostered, ledgers, figures, league.settings.categories, Window{}, false, false},
-      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+  std::optional<FreeAgents> agents;
+  if (options.free_agents) agents = free_agents(registry, ledgers, figures);
+  print_league_output({rostered, ledgers, figures, league.settings.categories, Window{}, false,
+                       false, LeagueRules{league.settings.minimums, std::nullopt, {}},
+                       agents ? &*agents : nullptr, options.gaps},
+                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
   return kExitSuccess;
 }
 
@@ -151,6 +159,15 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
       case 'w':
         options.page = true;
         break;
+      case 'f':
+        options.free_agents = true;
+        break;
+      case 'g':
+        options.gaps = true;
+        break;
+      case 'j':
+        options.json = true;
+        break;
       case 's':
         good = take_date(scanner.argument, 's', options.first_date, err);
         break;
@@ -198,7 +215,7 @@ int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FI
     // league file costs no scan.
     LeagueFile league;
     if (!find_league(options, err, league)) return kExitFailure;
-    status = options.by_file()
+    status = options.by_file() || counts_by_date(options, league)
                  ? run_dated_league(options, league, argc, argv, scanner.index, out, err)
                  : run_undated_league(options, league, argc, argv, scanner.index, out, err);
   }

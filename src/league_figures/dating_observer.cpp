@@ -4,7 +4,7 @@
 
 namespace scorby {
 
-void DatingObserver::file_begun(const ScanContext& ctx) {
+void DatingObserver::file_begun(const ScanContext& ctx, const FileBegun&) {
   date_ = file_date(ctx.file.path);
   if (!date_) return;
   if (!first_date || *date_ < *first_date) first_date = date_;
@@ -13,24 +13,25 @@ void DatingObserver::file_begun(const ScanContext& ctx) {
 
 // An undated file is read only when nothing is cut by date, so that its
 // date does not matter to the records' pieces.
-void DatingObserver::file_ended(const ScanContext&, int) {
+void DatingObserver::file_ended(const ScanContext&, const FileEnded&) {
   batters_.file_ended(date_.value_or(0));
   pitchers_.file_ended(date_.value_or(0));
   if (race_ != nullptr) race_->file_read(date_, batters_.gains(), pitchers_.gains());
+  if (cap_ != nullptr) cap_->file_read(date_.value_or(0), pitchers_.gains());
 }
 
 void DatingObserver::lineup_entry(const FileCursor&, const TokenLine&, const LineupEntry& entry) {
-  if (entry.batter != nullptr) batters_.credited(*entry.batter, entry.creation);
+  if (entry.batter != nullptr) batters_.credited(record_of(*entry.batter), entry.creation);
 }
 
 // Only a name entry credits anyone.
 void DatingObserver::notes_step(const FileCursor&, const TokenLine&, const NotesStep& step) {
-  if (step.batter != nullptr) batters_.credited(*step.batter, Creation::kFound);
-  if (step.pitcher != nullptr) pitchers_.credited(*step.pitcher, Creation::kFound);
+  if (step.batter != nullptr) batters_.credited(record_of(*step.batter), Creation::kFound);
+  if (step.pitcher != nullptr) pitchers_.credited(record_of(*step.pitcher), Creation::kFound);
 }
 
 void DatingObserver::pitcher_line(const FileCursor&, const TokenLine&, const PitcherLine& pl) {
-  if (pl.pitcher != nullptr) pitchers_.credited(*pl.pitcher, pl.creation);
+  if (pl.pitcher != nullptr) pitchers_.credited(record_of(*pl.pitcher), pl.creation);
 }
 
 }  // namespace scorby

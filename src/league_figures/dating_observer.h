@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "league_figures/dated_records.h"
+#include "league_figures/innings_cap.h"
 #include "league_figures/race_tally.h"
 #include "scan/scan_observer.h"
 
@@ -13,13 +14,14 @@ namespace scorby {
 
 class DatingObserver final : public ScanObserver {
  public:
-  // With a race, each file's gains are tallied for it too.
+  // With a race, each file's gains are tallied for it too, and with a
+  // cap its pitchers' gains.
   DatingObserver(DatedRecords<Batter>& batters, DatedRecords<Pitcher>& pitchers,
-                 RaceTally* race = nullptr)
-      : batters_(batters), pitchers_(pitchers), race_(race) {}
+                 RaceTally* race = nullptr, CapTally* cap = nullptr)
+      : batters_(batters), pitchers_(pitchers), race_(race), cap_(cap) {}
 
-  void file_begun(const ScanContext& ctx) override;
-  void file_ended(const ScanContext& ctx, int read_error) override;
+  void file_begun(const ScanContext& ctx, const FileBegun& begun) override;
+  void file_ended(const ScanContext& ctx, const FileEnded& ended) override;
   void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) override;
   void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
   void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& pl) override;
@@ -33,6 +35,7 @@ class DatingObserver final : public ScanObserver {
   DatedRecords<Batter>& batters_;
   DatedRecords<Pitcher>& pitchers_;
   RaceTally* race_;
+  CapTally* cap_;
   std::optional<int> date_;  // of the file being read
 };
 

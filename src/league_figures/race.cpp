@@ -6,20 +6,46 @@
 
 namespace scorby {
 
+namespace {
+
+// Whether the ranked teams are all the teams, in their order.
+bool every_team(const std::vector<std::size_t>& ranked, std::size_t teams) {
+  if (ranked.size() != teams) return false;
+  for (std::size_t i = 0; i < teams; ++i) {
+    if (ranked[i] != i) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void for_each_race_day(const RaceTally& tally, const std::vector<std::size_t>& ranked,
-                       const Categories& categories, const RaceDayVisit& visit) {
+                       const Categories& categories, const RaceDayVisit& visit,
+                       const std::vector<Minimum>& minimums) {
   RaceDay day;
+  RankingSpace space;
+  const std::size_t visits = tally.visits();
+  std::size_t visited = 0;
+  const std::vector<Minimum> none;
   tally.for_each_date([&](std::optional<int> date, std::vector<TeamTotals>& totals) {
     day.date = date;
-    day.totals.resize(ranked.size());
-    for (std::size_t i = 0; i < ranked.size(); ++i) std::swap(day.totals[i], totals[ranked[i]]);
-    day.standings = rank_teams(day.totals, categories);
+    // Every team ranked (the most common league): the totals taken whole,
+    // not a team at a time.
+    if (every_team(ranked, totals.size())) {
+      std::swap(day.totals, totals);
+    } else {
+      day.totals.resize(ranked.size());
+      for (std::size_t i = 0; i < ranked.size(); ++i) std::swap(day.totals[i], totals[ranked[i]]);
+    }
+    // A minimum is a season's end rule: the last date's alone.
+    rank_teams_into(day.totals, categories, space, day.standings,
+                    ++visited == visits ? minimums : none);
     visit(day);
   });
 }
 
 RacePoints race_points(const RaceTally& tally, const std::vector<std::size_t>& ranked,
-                       const Categories& categories) {
+                       const Categories& categories, const std::vector<Minimum>& minimums) {
   RacePoints points;
   // Before any date every team stands alike, in name order as in a tie.
   points.final_order.resize(ranked.size());
@@ -27,16 +53,19 @@ RacePoints race_points(const RaceTally& tally, const std::vector<std::size_t>& r
   const std::vector<std::string>& names = tally.names();
   std::sort(points.final_order.begin(), points.final_order.end(),
             [&](std::size_t a, std::size_t b) { return names[ranked[a]] < names[ranked[b]]; });
-  for_each_race_day(tally, ranked, categories, [&](const RaceDay& day) {
-    std::vector<int> half_points(ranked.size());
-    for (std::size_t i = 0; i < day.standings.size(); ++i) {
-      const Standing& s = day.standings[i];
-      half_points[ranked_team_of(day, s)] = s.total_half_points;
-      points.final_order[i] = ranked_team_of(day, s);
-    }
-    points.dates.push_back(day.date);
-    points.half_points.push_back(std::move(half_points));
-  });
+  for_each_race_day(
+      tally, ranked, categories,
+      [&](const RaceDay& day) {
+        std::vector<int> half_points(ranked.size());
+        for (std::size_t i = 0; i < day.standings.size(); ++i) {
+          const Standing& s = day.standings[i];
+          half_points[ranked_team_of(day, s)] = s.total_half_points;
+          points.final_order[i] = ranked_team_of(day, s);
+        }
+        points.dates.push_back(day.date);
+        points.half_points.push_back(std::move(half_points));
+      },
+      minimums);
   return points;
 }
 

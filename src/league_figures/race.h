@@ -28,9 +28,11 @@ inline std::size_t ranked_team_of(const RaceDay& day, const Standing& standing) 
 using RaceDayVisit = std::function<void(const RaceDay& day)>;
 
 // Each date in order with the standings of the teams `ranked` (places in
-// the league's teams, in its order).
+// the league's teams, in its order). The minimums, a season's end rule,
+// rank the last date only.
 void for_each_race_day(const RaceTally& tally, const std::vector<std::size_t>& ranked,
-                       const Categories& categories, const RaceDayVisit& visit);
+                       const Categories& categories, const RaceDayVisit& visit,
+                       const std::vector<Minimum>& minimums = {});
 
 // Each ranked team's total points after each date, kept doubled as the
 // standings keep them.
@@ -41,6 +43,6 @@ struct RacePoints {
 };
 
 RacePoints race_points(const RaceTally& tally, const std::vector<std::size_t>& ranked,
-                       const Categories& categories);
+                       const Categories& categories, const std::vector<Minimum>& minimums = {});
 
 }  // namespace scorby

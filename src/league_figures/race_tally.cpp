@@ -21,12 +21,32 @@ std::span<std::int32_t Pitcher::*const> sums_read(const Category& category, cons
   return category.pitching_sums;
 }
 
-// The counts that the categories read of one side, each once.
+// What a minimum reads: the outs, or the at bats.
+std::span<std::int32_t Batter::*const> sums_read(const Minimum& minimum, const Batter*) {
+  static constexpr std::int32_t Batter::*const kAtBats[] = {&Batter::ab};
+  if (minimum.measure == Measure::kAtBats) return kAtBats;
+  return {};
+}
+
+std::span<std::int32_t Pitcher::*const> sums_read(const Minimum& minimum, const Pitcher*) {
+  static constexpr std::int32_t Pitcher::*const kOuts[] = {&Pitcher::ip_whole};
+  if (minimum.measure == Measure::kInnings) return kOuts;
+  return {};
+}
+
+// The counts that the categories and the minimums read of one side, each
+// once.
 template <class Record>
-std::vector<std::size_t> slots_read(const Categories& categories) {
+std::vector<std::size_t> slots_read(const Categories& categories,
+                                    const std::vector<Minimum>& minimums) {
   std::vector<std::size_t> slots;
   for (const Category* category : categories) {
     for (std::int32_t Record::*sum : sums_read(*category, static_cast<const Record*>(nullptr))) {
+      slots.push_back(counts_slot(sum));
+    }
+  }
+  for (const Minimum& minimum : minimums) {
+    for (std::int32_t Record::*sum : sums_read(minimum, static_cast<const Record*>(nullptr))) {
       slots.push_back(counts_slot(sum));
     }
   }
@@ -37,42 +57,19 @@ std::vector<std::size_t> slots_read(const Categories& categories) {
 
 constexpr std::size_t kBlockRows = 1024;  // dates
 
-bool holds(const std::vector<Stint>& stints, int date) {
-  return std::any_of(stints.begin(), stints.end(), [&](const Stint& s) { return s.holds(date); });
-}
-
-// Every member of one side of every team.
-template <class Holder>
-std::vector<Holder> holders_of_side(const std::vector<TeamLedger>& ledgers, Side side) {
-  std::vector<Holder> holders;
-  for (std::size_t t = 0; t < ledgers.size(); ++t) {
-    for (const Member& member : ledgers[t].members[side_index(side)]) {
-      holders.push_back({t, &member, fold_name(field_text(member.player.first)),
-                         fold_name(field_text(member.player.last))});
-    }
-  }
-  return holders;
-}
-
-// The counts of one side of a team's sums, the others 0.
-Counts counts_in(const std::int64_t* sums, const std::vector<std::size_t>& slots) {
-  Counts counts{};
-  for (std::size_t k = 0; k < slots.size(); ++k) counts[slots[k]] = sums[k];
-  return counts;
-}
-
 }  // namespace
 
 RaceTally::RaceTally(const Registry& registry, const std::vector<TeamLedger>& ledgers,
-                     const std::vector<std::string>& names, const Categories& categories)
-    : registry_(registry), names_(names) {
-  batting_.slots = slots_read<Batter>(categories);
-  pitching_.slots = slots_read<Pitcher>(categories);
+                     const std::vector<std::string>& names, const Categories& categories,
+                     const std::vector<Minimum>& minimums)
+    : names_(names),
+      batting_{{}, 0, {registry, ledgers, Side::kBatting}},
+      pitching_{{}, 0, {registry, ledgers, Side::kPitching}} {
+  batting_.slots = slots_read<Batter>(categories, minimums);
+  pitching_.slots = slots_read<Pitcher>(categories, minimums);
   pitching_.offset = batting_.slots.size();
   team_width_ = batting_.slots.size() + pitching_.slots.size();
   row_width_ = team_width_ * names_.size();
-  batting_.holders = holders_of_side<Holder>(ledgers, Side::kBatting);
-  pitching_.holders = holders_of_side<Holder>(ledgers, Side::kPitching);
 }
 
 void RaceTally::file_read(std::optional<int> date,
@@ -108,8 +105,8 @@ template <class Record>
 void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                           const std::vector<typename DatedRecords<Record>::Gain>& gains) {
   for (const auto& gain : gains) {
-    for (const std::size_t h : holders_of(side, *gain.record)) {
-      const Holder& holder = side.holders[h];
+    for (const std::size_t h : side.holders.of(*gain.record)) {
+      const auto& holder = side.holders.holders()[h];
       if (!holds(holder.member->stints, date)) continue;
       std::int32_t* sums = row + holder.team * team_width_ + side.offset;
       for (std::size_t k = 0; k < side.slots.size(); ++k) {
@@ -119,30 +116,10 @@ void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
   }
 }
 
-// A roster line names the first record in list order of its names and
-// league, and records are only added: the first time a record gains, the
-// lines of its names that name no record yet are looked up, and those
-// that name it are its holders for good.
-template <class Record>
-const std::vector<std::size_t>& RaceTally::holders_of(SideTally<Record>& side,
-                                                      const Record& record) {
-  if (const std::uint32_t* at = side.holders_of.find(&record)) return side.by_record[*at];
-  std::vector<std::size_t> found;
-  for (std::size_t h = 0; h < side.holders.size(); ++h) {
-    Holder& holder = side.holders[h];
-    if (holder.record == nullptr && holder.first == record.folded_first &&
-        holder.last == record.folded_last) {
-      holder.record = rostered_record<Record>(registry_, holder.member->player);
-    }
-    if (holder.record == &record) found.push_back(h);
-  }
-  side.holders_of.insert(&record, static_cast<std::uint32_t>(side.by_record.size()));
-  side.by_record.push_back(std::move(found));
-  return side.by_record.back();
-}
-
 // The teams' totals as their totals lines would show them: the race's
 // sums are already each team's, so they are the totals' sums as they are.
+// Only the counters the categories read are set: the others stay 0 from
+// the totals' making, since these totals are only ever set here.
 void RaceTally::totals_of(const std::vector<std::int64_t>& sums,
                           std::vector<TeamTotals>& totals) const {
   totals.resize(names_.size());
@@ -150,11 +127,16 @@ void RaceTally::totals_of(const std::vector<std::int64_t>& sums,
     const std::int64_t* team = sums.data() + t * team_width_;
     TeamTotals& totals_of_team = totals[t];
     totals_of_team.name = names_[t];
-    totals_of_team.batting.sums = with_counts(Batter{}, counts_in(team, batting_.slots));
-    totals_of_team.batting.rates = batting_rates(totals_of_team.batting.sums);
-    totals_of_team.pitching.sums =
-        with_counts(Pitcher{}, counts_in(team + pitching_.offset, pitching_.slots));
-    totals_of_team.pitching.rates = pitching_rates(totals_of_team.pitching.sums);
+    Batter& batting = totals_of_team.batting.sums;
+    for (std::size_t k = 0; k < batting_.slots.size(); ++k) {
+      set_count(batting, batting_.slots[k], team[k]);
+    }
+    totals_of_team.batting.rates = batting_rates(batting);
+    Pitcher& pitching = totals_of_team.pitching.sums;
+    for (std::size_t k = 0; k < pitching_.slots.size(); ++k) {
+      set_count(pitching, pitching_.slots[k], team[pitching_.offset + k]);
+    }
+    totals_of_team.pitching.rates = pitching_rates(pitching);
   }
 }
 
@@ -168,6 +150,13 @@ void RaceTally::for_each_date(const RaceDateVisit& visit) const {
   for (const std::size_t row : order) {
     const std::int32_t* gains = row_at(row);
     for (std::size_t i = 0; i < row_width_; ++i) sums[i] += gains[i];
+    // A capped team's pitching after its date is taken back out.
+    for (std::size_t t = 0; t < pitching_through_.size(); ++t) {
+      const std::optional<int>& through = pitching_through_[t];
+      if (!through || dates_[row] <= *through) continue;
+      const std::size_t first = t * team_width_ + pitching_.offset;
+      for (std::size_t i = first; i < first + pitching_.slots.size(); ++i) sums[i] -= gains[i];
+    }
     if (undated_) continue;
     totals_of(sums, totals);
     visit(dates_[row], totals);

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "league_figures/dated_records.h"
-#include "league_figures/pointer_index.h"
+#include "league_figures/record_holders.h"
 #include "league_files/categories.h"
 #include "league_files/ledger.h"
 #include "registry/registry.h"
@@ -30,9 +30,17 @@ using RaceDateVisit = std::function<void(std::optional<int> date, std::vector<Te
 class RaceTally {
  public:
   // `registry` is the one the scan fills; `ledgers` and `names` are the
-  // teams', in the league's order. Each must outlive the tally.
+  // teams', in the league's order. Each must outlive the tally. The sums
+  // kept are those the categories and the minimums read.
   RaceTally(const Registry& registry, const std::vector<TeamLedger>& ledgers,
-            const std::vector<std::string>& names, const Categories& categories);
+            const std::vector<std::string>& names, const Categories& categories,
+            const std::vector<Minimum>& minimums = {});
+
+  // After the scan, under an innings cap: each team's pitching counts
+  // through its date (none: all of it), in the league's order.
+  void count_pitching_through(std::vector<std::optional<int>> dates) {
+    pitching_through_ = std::move(dates);
+  }
 
   // A box file has been read: its date (none when its name holds none),
   // and what the followed records gained in it.
@@ -46,33 +54,24 @@ class RaceTally {
 
   const std::vector<std::string>& names() const { return names_; }
 
+  // How many visits for_each_date makes.
+  std::size_t visits() const { return dates_.empty() ? 0 : (undated_ ? 1 : dates_.size()); }
+
  private:
-  // A roster line or an added player of one team.
-  struct Holder {
-    std::size_t team = 0;
-    const Member* member = nullptr;
-    FoldedName first, last;
-    const void* record = nullptr;  // the record the line names, once there is one
-  };
   template <class Record>
   struct SideTally {
     std::vector<std::size_t> slots;  // the counts kept, in the counts' order
     std::size_t offset = 0;          // of the side's sums in a team's
-    std::vector<Holder> holders;
-    PointerIndex holders_of;  // a record's place in `by_record`
-    std::vector<std::vector<std::size_t>> by_record;
+    RecordHolders<Record> holders;
   };
 
   template <class Record>
   void add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                  const std::vector<typename DatedRecords<Record>::Gain>& gains);
-  template <class Record>
-  const std::vector<std::size_t>& holders_of(SideTally<Record>& side, const Record& record);
   std::int32_t* row_of(int date);
   const std::int32_t* row_at(std::size_t row) const;
   void totals_of(const std::vector<std::int64_t>& sums, std::vector<TeamTotals>& totals) const;
 
-  const Registry& registry_;
   const std::vector<std::string>& names_;
   SideTally<Batter> batting_;
   SideTally<Pitcher> pitching_;
@@ -85,6 +84,7 @@ class RaceTally {
   std::unordered_map<int, std::size_t> row_of_date_;
   std::size_t last_row_ = 0;  // of the file before, most often the next file's too
   bool undated_ = false;
+  std::vector<std::optional<int>> pitching_through_;
 };
 
 }  // namespace scorby

@@ -55,6 +55,19 @@ Counts counts_of(const Pitcher& pitcher) {
   return counts;
 }
 
+void set_count(Batter& record, std::size_t slot, std::int64_t count) {
+  record.*kBatterCounters[slot] = saturated(count);
+}
+
+void set_count(Pitcher& record, std::size_t slot, std::int64_t count) {
+  if (slot != kOuts) {
+    record.*kPitcherCounters[slot] = saturated(count);
+    return;
+  }
+  record.ip_whole = saturated(count / 3);
+  record.ip_thirds = static_cast<std::int32_t>(count % 3);
+}
+
 Batter with_counts(const Batter& record, const Counts& counts) {
   Batter batter = record;
   for (std::size_t i = 0; i < std::size(kBatterCounters); ++i) {

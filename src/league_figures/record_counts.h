@@ -22,6 +22,12 @@ Counts counts_of(const Pitcher& pitcher);
 Batter with_counts(const Batter& record, const Counts& counts);
 Pitcher with_counts(const Pitcher& record, const Counts& counts);
 
+// One counter of `record` set from the count in `slot` of the counts,
+// stopping at the counters' bounds as with_counts does; the outs set the
+// whole innings and the thirds.
+void set_count(Batter& record, std::size_t slot, std::int64_t count);
+void set_count(Pitcher& record, std::size_t slot, std::int64_t count);
+
 // Where a counter stands in the counts; a pitcher's whole innings and
 // thirds both stand in the outs.
 std::size_t counts_slot(std::int32_t Batter::*counter);

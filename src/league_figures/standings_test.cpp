@@ -38,13 +38,18 @@ void PrintTo(const Ranked& r, std::ostream* os) {
   for (const int p : r.half_points) *os << " " << p;
 }
 
-std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams,
-                           const Categories& categories = classic_categories()) {
+std::vector<Ranked> as_ranked(const std::vector<Standing>& standings) {
   std::vector<Ranked> out;
-  for (const Standing& s : rank_teams(teams, categories)) {
+  out.reserve(standings.size());
+  for (const Standing& s : standings) {
     out.push_back({s.team->name, s.rank, {s.half_points.begin(), s.half_points.end()}});
   }
   return out;
+}
+
+std::vector<Ranked> ranked(const std::vector<TeamTotals>& teams,
+                           const Categories& categories = classic_categories()) {
+  return as_ranked(rank_teams(teams, categories));
 }
 
 TEST(Standings, PointsByPlaceSharedByTies) {
@@ -110,6 +115,31 @@ TEST(Standings, InningsRankOnOutsAndStrikeoutsPerNineWithoutOutsLast) {
                                        }));
 }
 
+// The race ranks into the same standings and space on every date: each
+// ranking is the one made afresh, whatever the one before, with fewer
+// teams, with more, and in other categories; teams level on points stand
+// in name order.
+TEST(Standings, RankingAgainIntoTheSameStandingsRanksAfresh) {
+  const std::vector<std::vector<TeamTotals>> dates = {
+      {team("Cob", 1, 4, 2, 27, 3), team("Ash", 2, 8, 2, 27, 1), team("Bay", 3, 8, 2, 27, 2)},
+      {team("Ash", 5, 9, 0, 0, 0), team("Bay", 1, 9, 3, 30, 9)},
+      {team("Dee", 0, 0, 0, 0, 0), team("Cob", 4, 8, 1, 3, 1), team("Ash", 2, 8, 2, 27, 1),
+       team("Bay", 3, 8, 4, 27, 2)},
+      {team("Cob", 2, 8, 2, 27, 1), team("Ash", 2, 8, 2, 27, 1)},
+  };
+  const Categories two = {find_category("ERA"), find_category("W")};
+  RankingSpace space;
+  std::vector<Standing> standings;
+  for (const Categories& categories : {classic_categories(), two, classic_categories()}) {
+    for (const std::vector<TeamTotals>& teams : dates) {
+      rank_teams_into(teams, categories, space, standings);
+      EXPECT_EQ(as_ranked(standings), ranked(teams, categories));
+    }
+    EXPECT_EQ(standings[0].team->name, "Ash");
+    EXPECT_EQ(standings[1].rank, 1);
+  }
+}
+
 TEST(Standings, PointsAndTheirChangesWithOneDecimal) {
   const std::pair<int, const char*> points[] = {{0, "0.0"},   {1, "0.5"},   {19, "9.5"},
                                                 {40, "20.0"}, {-1, "-0.5"}, {-3, "-1.5"}};
@@ -117,6 +147,31 @@ TEST(Standings, PointsAndTheirChangesWithOneDecimal) {
   EXPECT_EQ(points_change_text(3), "+1.5");
   EXPECT_EQ(points_change_text(0), "0.0");
   EXPECT_EQ(points_change_text(-4), "-2.0");
+}
+
+TEST(Standings, AMinimumIsMetAtExactlyItsAmountAndNeverWithoutAnOut) {
+  const Minimum innings{Measure::kInnings, 10};
+  const Minimum none{Measure::kInnings, 0};
+  const Minimum at_bats{Measure::kAtBats, 8};
+  EXPECT_FALSE(below_minimum(innings, team("A", 0, 8, 0, 30, 0)));
+  EXPECT_TRUE(below_minimum(innings, team("A", 0, 8, 0, 29, 0)));
+  EXPECT_TRUE(below_minimum(none, team("A", 0, 8, 0, 0, 0)));
+  EXPECT_FALSE(below_minimum(at_bats, team("A", 0, 8, 0, 0, 0)));
+  EXPECT_TRUE(below_minimum(at_bats, team("A", 0, 7, 0, 0, 0)));
+
+  // Below the minimum, more innings rank higher, equal ones share: Cob and
+  // Dix (no outs) rank on ERA below Ash and Bay whatever their runs.
+  const std::vector<TeamTotals> teams = {team("Ash", 0, 8, 0, 30, 9), team("Bay", 0, 8, 0, 31, 3),
+                                         team("Cob", 0, 8, 0, 27, 0), team("Dix", 0, 8, 0, 0, 0),
+                                         team("Eel", 0, 8, 0, 27, 5)};
+  const Categories era = {find_category("ERA")};
+  std::vector<std::pair<std::string, int>> points;
+  for (const Standing& s : rank_teams(teams, era, {innings})) {
+    points.emplace_back(s.team->name, s.half_points[0]);
+    EXPECT_EQ(s.marked, std::vector<bool>{s.team->name > "Bay"}) << s.team->name;
+  }
+  EXPECT_EQ(points, (std::vector<std::pair<std::string, int>>{
+                        {"Bay", 10}, {"Ash", 8}, {"Cob", 5}, {"Eel", 5}, {"Dix", 2}}));
 }
 
 }  // namespace

@@ -18,9 +18,25 @@ const Pitcher* rostered_record(const Registry& registry, const RosterEntry& play
 
 namespace {
 
+// A stint's counts: under a cap, those of its games up to and with the
+// date the team reached it.
+Counts stint_counts(const DatedRecords<Batter>& dated, const Batter& record, const Stint& stint,
+                    const CapTally*, std::optional<int>) {
+  return dated.figures(record, stint.from, stint.until);
+}
+
+Counts stint_counts(const DatedRecords<Pitcher>& dated, const Pitcher& record, const Stint& stint,
+                    const CapTally* cap, std::optional<int> through) {
+  if (cap != nullptr && through && (!stint.until || *through < *stint.until)) {
+    return cap->figures(record, stint.from, *through);
+  }
+  return dated.figures(record, stint.from, stint.until);
+}
+
 template <class Record>
 StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Record>* dated,
-                                   const Stint& stint, const Window& window, Counts& sum) {
+                                   const Stint& stint, const Window& window, const CapTally* cap,
+                                   std::optional<int> through, Counts& sum) {
   StintFigures<Record> shown;
   shown.from = stint.from && window.first ? std::max(*stint.from, *window.first)
                                           : (stint.from ? stint.from : window.first);
@@ -31,7 +47,7 @@ StintFigures<Record> stint_figures(const Record* record, const DatedRecords<Reco
   if (record != nullptr && dated == nullptr) {
     shown.figures = *record;
   } else if (record != nullptr) {
-    const Counts counts = dated->figures(*record, stint.from, stint.until);
+    const Counts counts = stint_counts(*dated, *record, stint, cap, through);
     add_counts(sum, counts);
     shown.figures = with_counts(*record, counts);
   }
@@ -44,7 +60,9 @@ bool holds_at_end(const Window& window, const Stint& stint) {
 
 template <class Record>
 RosterFigures<Record> roster_figures(const Registry& registry, const std::vector<Member>& members,
-                                     const DatedRecords<Record>* dated, const Window& window) {
+                                     const DatedRecords<Record>* dated, const Window& window,
+                                     const CapTally* cap = nullptr,
+                                     std::optional<int> through = std::nullopt) {
   RosterFigures<Record> players;
   for (const Member& member : members) {
     PlayerFigures<Record> player;
@@ -54,7 +72,8 @@ RosterFigures<Record> roster_figures(const Registry& registry, const std::vector
     bool on_at_end = false;
     for (const Stint& stint : member.stints) {
       if (!window.meets(stint)) continue;
-      player.stints.push_back(stint_figures(player.record, dated, stint, window, sum));
+      player.stints.push_back(
+          stint_figures(player.record, dated, stint, window, cap, through, sum));
       on_at_end = on_at_end || holds_at_end(window, stint);
     }
     bool reserved_within = false;
@@ -83,20 +102,25 @@ bool Window::meets(const Stint& stint) const {
 
 TeamFigures team_figures(const Registry& registry, const TeamLedger& ledger,
                          const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
-                         const Window& window) {
+                         const Window& window, const CapTally* cap,
+                         std::optional<int> pitching_through) {
   return {roster_figures(registry, ledger.members[side_index(Side::kBatting)], batters, window),
-          roster_figures(registry, ledger.members[side_index(Side::kPitching)], pitchers, window)};
+          roster_figures(registry, ledger.members[side_index(Side::kPitching)], pitchers, window,
+                         cap, pitching_through)};
 }
 
 std::vector<TeamFigures> league_figures(const Registry& registry,
                                         const std::vector<TeamLedger>& ledgers,
                                         const DatedRecords<Batter>* batters,
-                                        const DatedRecords<Pitcher>* pitchers,
-                                        const Window& window) {
+                                        const DatedRecords<Pitcher>* pitchers, const Window& window,
+                                        const CapTally* cap,
+                                        const std::vector<std::optional<int>>& pitching_through) {
   std::vector<TeamFigures> figures;
   figures.reserve(ledgers.size());
-  for (const TeamLedger& ledger : ledgers) {
-    figures.push_back(team_figures(registry, ledger, batters, pitchers, window));
+  for (std::size_t t = 0; t < ledgers.size(); ++t) {
+    figures.push_back(
+        team_figures(registry, ledgers[t], batters, pitchers, window, cap,
+                     t < pitching_through.size() ? pitching_through[t] : std::nullopt));
   }
   return figures;
 }

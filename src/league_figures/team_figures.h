@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league_figures/dated_records.h"
+#include "league_figures/innings_cap.h"
 #include "league_figures/standings.h"
 #include "league_files/ledger.h"
 #include "registry/registry.h"
@@ -79,17 +80,22 @@ template <>
 const Pitcher* rostered_record(const Registry& registry, const RosterEntry& player);
 
 // Without dated records (nullptr) every stint shows the record's figures
-// as they stand: the games do not count by their dates.
+// as they stand: the games do not count by their dates. Under a cap
+// (`cap` the scan's tally, `pitching_through` the date the team reached
+// it) its pitchers' figures hold only the games up to and with that
+// date; the stints keep their dates.
 TeamFigures team_figures(const Registry& registry, const TeamLedger& ledger,
                          const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
-                         const Window& window);
+                         const Window& window, const CapTally* cap = nullptr,
+                         std::optional<int> pitching_through = std::nullopt);
 
-// The same for every team of the league.
-std::vector<TeamFigures> league_figures(const Registry& registry,
-                                        const std::vector<TeamLedger>& ledgers,
-                                        const DatedRecords<Batter>* batters,
-                                        const DatedRecords<Pitcher>* pitchers,
-                                        const Window& window);
+// The same for every team of the league; `pitching_through` is empty or
+// holds a date (or none) for each team.
+std::vector<TeamFigures> league_figures(
+    const Registry& registry, const std::vector<TeamLedger>& ledgers,
+    const DatedRecords<Batter>* batters, const DatedRecords<Pitcher>* pitchers,
+    const Window& window, const CapTally* cap = nullptr,
+    const std::vector<std::optional<int>>& pitching_through = {});
 
 // How the lines of a report mark a player gone and one on reserve.
 struct PlayerMarks {

@@ -16,13 +16,18 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
-void read_categories_setting(std::string_view value, LeagueSettings& settings,
+// A setting's value as read: what it sets, under which name it counts as
+// given (a minimum of innings and one of at bats are two settings).
+using SettingReader = void (*)(std::string_view value, LeagueSettings& settings, std::string& given,
+                               std::vector<std::string>& problems);
+
+void read_categories_setting(std::string_view value, LeagueSettings& settings, std::string&,
                              std::vector<std::string>& problems) {
   read_categories(value, settings.categories, problems);
 }
 
 // "daily", or "weekly" and a day's name or its first three letters.
-void read_lineups_setting(std::string_view value, LeagueSettings& settings,
+void read_lineups_setting(std::string_view value, LeagueSettings& settings, std::string&,
                           std::vector<std::string>& problems) {
   static constexpr std::array<std::string_view, 7> kDays = {
       "monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
@@ -42,17 +47,72 @@ void read_lineups_setting(std::string_view value, LeagueSettings& settings,
   problems.push_back("Lineups neither daily nor weekly and a day: " + std::string(trimmed(value)));
 }
 
-// A setting's name and how its value is read; a value read with a
-// problem sets nothing.
-struct SettingReader {
+// The largest amount a minimum or a cap takes: its outs stay well inside
+// the counts.
+constexpr long long kMostInnings = 100'000'000;
+
+// "IP N" or "AB N" (the word in any case); false, said in `problems`, when
+// the value is neither or N is no whole number.
+bool read_measure(std::string_view setting, std::string_view value, bool at_bats_too,
+                  Measure& measure, long long& amount, std::vector<std::string>& problems) {
+  const std::vector<std::string_view> words = words_of(value);
+  const std::string form =
+      std::string(setting) + (at_bats_too ? " takes IP N or AB N" : " takes IP N");
+  if (words.size() != 2) {
+    problems.push_back(form);
+    return false;
+  }
+  if (equals_folded(words[0], "IP")) {
+    measure = Measure::kInnings;
+  } else if (at_bats_too && equals_folded(words[0], "AB")) {
+    measure = Measure::kAtBats;
+  } else {
+    problems.push_back(form);
+    return false;
+  }
+  const std::string_view number = words[1];
+  const bool digits =
+      !number.empty() && number.size() <= 9 &&
+      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  amount = digits ? std::stoll(std::string(number)) : -1;
+  if (!digits || amount > kMostInnings) {
+    problems.push_back(std::string(setting) + " needs a whole number up to " +
+                       std::to_string(kMostInnings) + ": " + std::string(number));
+    return false;
+  }
+  return true;
+}
+
+void read_minimum_setting(std::string_view value, LeagueSettings& settings, std::string& given,
+                          std::vector<std::string>& problems) {
+  Minimum minimum;
+  if (!read_measure("minimum", value, true, minimum.measure, minimum.amount, problems)) return;
+  given += minimum.measure == Measure::kInnings ? " IP" : " AB";
+  settings.minimums.push_back(minimum);
+}
+
+void read_cap_setting(std::string_view value, LeagueSettings& settings, std::string&,
+                      std::vector<std::string>& problems) {
+  Measure measure = Measure::kInnings;
+  long long amount = 0;
+  if (!read_measure("cap", value, false, measure, amount, problems)) return;
+  if (amount == 0) {
+    problems.emplace_back("cap needs at least 1 inning");
+    return;
+  }
+  settings.innings_cap = amount;
+}
+
+struct SettingRow {
   std::string_view name;
-  void (*read)(std::string_view value, LeagueSettings& settings,
-               std::vector<std::string>& problems);
+  SettingReader read;
 };
 
-constexpr SettingReader kSettings[] = {
+constexpr SettingRow kSettings[] = {
     {"categories", read_categories_setting},
     {"lineups", read_lineups_setting},
+    {"minimum", read_minimum_setting},
+    {"cap", read_cap_setting},
 };
 
 }  // namespace
@@ -67,22 +127,25 @@ void take_setting_line(std::string_view text, SettingsRead& read,
     problems.emplace_back("No setting name before the :");
     return;
   }
-  const SettingReader* setting =
+  const SettingRow* row =
       std::find_if(std::begin(kSettings), std::end(kSettings),
-                   [&](const SettingReader& s) { return equals_folded(name, s.name); });
-  if (setting == std::end(kSettings)) {
+                   [&](const SettingRow& r) { return equals_folded(name, r.name); });
+  if (row == std::end(kSettings)) {
     problems.push_back("Unknown setting " + std::string(name));
     return;
   }
-  if (std::find(read.given.begin(), read.given.end(), setting->name) != read.given.end()) {
-    problems.push_back("Setting " + std::string(setting->name) + " given again");
+  // Read into a copy, so that a wrong line sets nothing.
+  LeagueSettings settings = read.settings;
+  std::string given(row->name);
+  const std::size_t before = problems.size();
+  row->read(text.substr(colon + 1), settings, given, problems);
+  if (problems.size() != before) return;
+  if (std::find(read.given.begin(), read.given.end(), given) != read.given.end()) {
+    problems.push_back("Setting " + given + " given again");
     return;
   }
-  read.given.push_back(setting->name);
-  LeagueSettings taken = read.settings;
-  const std::size_t before = problems.size();
-  setting->read(text.substr(colon + 1), taken, problems);
-  if (problems.size() == before) read.settings = std::move(taken);
+  read.given.push_back(given);
+  read.settings = std::move(settings);
 }
 
 }  // namespace scorby

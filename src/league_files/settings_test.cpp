@@ -65,5 +65,44 @@ TEST(LeagueSettings, LineupsDailyOrWeeklyOnADayByNameOrItsFirstThreeLetters) {
   EXPECT_EQ(twice.settings.lineups.weekday, 4);
 }
 
+TEST(LeagueSettings, MinimumsAndTheCap) {
+  SettingsRead read;
+  std::vector<std::string> problems;
+  take_setting_line("minimum: ip 1000", read, problems);
+  take_setting_line("Minimum:\tAB  0", read, problems);
+  take_setting_line("cap: IP 1250", read, problems);
+  EXPECT_EQ(problems, std::vector<std::string>{});
+  ASSERT_EQ(read.settings.minimums.size(), 2u);
+  EXPECT_EQ(read.settings.minimums[0].measure, Measure::kInnings);
+  EXPECT_EQ(read.settings.minimums[0].amount, 1000);
+  EXPECT_EQ(read.settings.minimums[1].measure, Measure::kAtBats);
+  EXPECT_EQ(read.settings.minimums[1].amount, 0);
+  EXPECT_EQ(read.settings.innings_cap, 1250);
+
+  // Each wrong line says why and sets nothing.
+  const struct {
+    const char* line;
+    const char* problem;
+  } wrong[] = {
+      {"minimum: IP", "minimum takes IP N or AB N"},
+      {"minimum: ER 5", "minimum takes IP N or AB N"},
+      {"minimum: IP 10 20", "minimum takes IP N or AB N"},
+      {"minimum: IP 1.5", "minimum needs a whole number up to 100000000: 1.5"},
+      {"minimum: AB -3", "minimum needs a whole number up to 100000000: -3"},
+      {"minimum: IP 100000001", "minimum needs a whole number up to 100000000: 100000001"},
+      {"minimum: IP 5", "Setting minimum IP given again"},
+      {"cap: AB 500", "cap takes IP N"},
+      {"cap: IP 0", "cap needs at least 1 inning"},
+      {"cap: IP 900", "Setting cap given again"},
+  };
+  for (const auto& [line, problem] : wrong) {
+    std::vector<std::string> said;
+    take_setting_line(line, read, said);
+    EXPECT_EQ(said, std::vector<std::string>{problem}) << line;
+  }
+  EXPECT_EQ(read.settings.minimums.size(), 2u);
+  EXPECT_EQ(read.settings.innings_cap, 1250);
+}
+
 }  // namespace
 }  // namespace scorby

@@ -207,8 +207,9 @@ void write_csv_header(std::FILE* out, DateColumns dates) {
   write_row(out, row, end_of(dates));
 }
 
-void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                       const Batter* record, const RowDates* dates) {
+namespace {
+
+Row batting_row(std::string_view team, const RosterEntry* entry, const Batter* record) {
   Row row = start_row(team, "batting", entry, record);
   if (record != nullptr) {
     const Batter& b = *record;
@@ -218,11 +219,10 @@ void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry*
     row[kOBP] = rate(rates.on_base);
     row[kSLG] = rate(rates.slugging);
   }
-  finish_row(out, row, dates);
+  return row;
 }
 
-void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
-                        const Pitcher* record, const RowDates* dates) {
+Row pitching_row(std::string_view team, const RosterEntry* entry, const Pitcher* record) {
   Row row = start_row(team, "pitching", entry, record);
   if (record != nullptr) {
     const Pitcher& p = *record;
@@ -234,7 +234,33 @@ void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry
     row[kRatio] = rate(rates.ratio);
     row[kSO9] = rate(rates.strikeouts_per_nine);
   }
+  return row;
+}
+
+std::vector<std::string> cells_of(const Row& row) { return {row.begin(), row.end()}; }
+
+}  // namespace
+
+void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
+                       const Batter* record, const RowDates* dates) {
+  Row row = batting_row(team, entry, record);
   finish_row(out, row, dates);
+}
+
+void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
+                        const Pitcher* record, const RowDates* dates) {
+  Row row = pitching_row(team, entry, record);
+  finish_row(out, row, dates);
+}
+
+std::span<const char* const> csv_header_names() { return kHeader; }
+
+std::vector<std::string> batting_row_cells(const RosterEntry* entry, const Batter* record) {
+  return cells_of(batting_row("", entry, record));
+}
+
+std::vector<std::string> pitching_row_cells(const RosterEntry* entry, const Pitcher* record) {
+  return cells_of(pitching_row("", entry, record));
 }
 
 }  // namespace scorby

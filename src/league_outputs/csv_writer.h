@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "registry/records.h"
 #include "reports/roster.h"
@@ -45,5 +46,13 @@ void write_batting_row(std::FILE* out, std::string_view team, const RosterEntry*
                        const Batter* record, const RowDates* dates = nullptr);
 void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry* entry,
                         const Pitcher* record, const RowDates* dates = nullptr);
+
+// The header's names, one a column, "from" and "to" last.
+std::span<const char* const> csv_header_names();
+
+// A row's cells as the write_..._row functions write them, one for each of
+// the header's names: the team and the date cells empty.
+std::vector<std::string> batting_row_cells(const RosterEntry* entry, const Batter* record);
+std::vector<std::string> pitching_row_cells(const RosterEntry* entry, const Pitcher* record);
 
 }  // namespace scorby

@@ -16,7 +16,7 @@ std::vector<std::vector<int>> final_points(const LeagueFigures& league,
                                            const std::vector<std::size_t>& ranked) {
   const RankedTeams teams = ranked_teams(league);
   std::vector<std::vector<int>> points(ranked.size());
-  for (const Standing& s : rank_teams(teams.totals, league.categories)) {
+  for (const Standing& s : final_standings(league, teams)) {
     const auto at = static_cast<std::size_t>(s.team - teams.totals.data());
     std::vector<int>& line = points[at];
     line = s.half_points;
@@ -54,8 +54,10 @@ std::vector<TeamFigures> figures_without(const LeagueFigures& league,
     if (ledgers[t].moves == league.ledgers[t].moves) {
       figures.push_back(league.figures[t]);
     } else {
+      const std::vector<std::optional<int>>& cap_dates = league.rules.cap_dates;
       figures.push_back(team_figures(sources.registry, ledgers[t], &sources.batters,
-                                     &sources.pitchers, league.window));
+                                     &sources.pitchers, league.window, sources.cap,
+                                     cap_dates.empty() ? std::nullopt : cap_dates[t]));
     }
   }
   return figures;
@@ -83,8 +85,8 @@ MovesWorth moves_worth(const LeagueFigures& league, const WorthSources& sources)
     const std::vector<TeamLedger> ledgers =
         keep_ledgers(sources.rosters, sources.moves, sources.teams, unheard, move);
     const std::vector<TeamFigures> figures = figures_without(league, ledgers, sources);
-    const LeagueFigures without{league.teams,  ledgers,      figures,          league.categories,
-                                league.window, league.dated, league.with_moves};
+    const LeagueFigures without{league.teams,  ledgers,      figures,           league.categories,
+                                league.window, league.dated, league.with_moves, league.rules};
     const std::vector<std::vector<int>> points = final_points(without, worth.teams);
     MoveWorth change{move, {}, {}};
     for (std::size_t t = 0; t < points.size(); ++t) {

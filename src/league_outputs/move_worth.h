@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "league_figures/dated_records.h"
+#include "league_figures/innings_cap.h"
 #include "league_files/ledger.h"
 #include "league_files/moves.h"
 #include "league_outputs/text_output.h"
@@ -43,6 +44,7 @@ struct WorthSources {
   const std::vector<Team>& teams;
   const DatedRecords<Batter>& batters;
   const DatedRecords<Pitcher>& pitchers;
+  const CapTally* cap = nullptr;  // the scan's, under an innings cap
 };
 
 // Before the scan: the players of every move, cut at the moves' dates, so
@@ -52,7 +54,10 @@ void want_moved_players(const std::vector<Move>& moves, DatedRecords<Batter>& ba
                         DatedRecords<Pitcher>& pitchers);
 
 // The worth of each move of `league`'s window; `league` holds the figures
-// with every move.
+// with every move, and its rules. The standings without a move are the
+// final standings, with the league's minimums; under an innings cap each
+// team's pitching counts through the date it reached the cap with every
+// move.
 MovesWorth moves_worth(const LeagueFigures& league, const WorthSources& sources);
 
 }  // namespace scorby

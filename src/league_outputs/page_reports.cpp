@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "league_outputs/html_writer.h"
+#include "league_outputs/page_rates.h"
 #include "league_outputs/text_output.h"
 #include "reports/rates.h"
 #include "reports/roster_totals.h"
@@ -22,33 +23,40 @@ const Cells kPitchingHeader = {"Name", "Team", "W", "L",  "Sv",    "IP", "R",
 
 std::string number(std::int32_t value) { return std::to_string(value); }
 
-std::string fixed(float value, int decimals) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
-  return text;
-}
+constexpr const char* kNoGame = "no game in these dates";
 
-// The name as the roster line has it, in capitals as the reports show a
-// line that names no record.
-std::string not_found_name(const RosterEntry& entry) {
-  return upper_cased(full_name(field_text(entry.first), field_text(entry.last)));
-}
-
+// The record's name; for a line that names no record, the name as the
+// roster line writes it.
 template <class Record>
 std::string name_of(const ReportLine<Record>& line) {
-  std::string name = line.figures != nullptr ? full_name(field_text(line.figures->first),
-                                                         field_text(line.figures->last))
-                                             : not_found_name(*line.entry);
+  std::string name =
+      line.figures != nullptr
+          ? full_name(field_text(line.figures->first), field_text(line.figures->last))
+          : full_name(field_text(line.entry->first), field_text(line.entry->last));
   if (*line.mark != '\0') name += std::string(" ") + line.mark;
   return name;
 }
 
-// A row of cells, the first the name's; `tag` "th" or "td".
-void print_row(const Cells& cells, const char* tag, const char* row_class, std::FILE* out) {
+void print_row_start(const char* row_class, std::FILE* out) {
   std::fprintf(out, *row_class != '\0' ? "<tr class=\"%s\">" : "<tr%s>", row_class);
+}
+
+// A row of cells, the first the name's, which stays in place while the
+// table scrolls sideways; `tag` "th" or "td".
+void print_row(const Cells& cells, const char* tag, const char* row_class, std::FILE* out) {
+  print_row_start(row_class, out);
   for (std::size_t i = 0; i < cells.size(); ++i) {
-    print_element(tag, cells[i], out, i == 0 ? " class=\"name\"" : "");
+    print_element(tag, cells[i], out, i == 0 ? " class=\"name fixed\"" : "");
   }
+  std::fputs("</tr>\n", out);
+}
+
+// A player without a game: his name, then the words across the figures.
+void print_no_game_row(const std::string& name, std::size_t columns, std::FILE* out) {
+  print_row_start("missing", out);
+  print_element("td", name, out, " class=\"name fixed\"");
+  print_element("td", kNoGame, out,
+                " class=\"no-game\" colspan=\"" + std::to_string(columns - 1) + "\"");
   std::fputs("</tr>\n", out);
 }
 
@@ -60,17 +68,29 @@ const char* row_class(const ReportLine<Record>& line) {
 }
 
 Cells batting_cells(const Batter& b, float average) {
-  return {
-      "",           b.team,       b.pos,        number(b.ab), number(b.h),       fixed(average, 3),
-      number(b.hr), number(b.bi), number(b.sb), number(b.cs), number(b.doubles), number(b.triples),
-      number(b.r),  number(b.e),  number(b.so), number(b.bb)};
+  return {"",
+          b.team,
+          b.pos,
+          number(b.ab),
+          number(b.h),
+          page_rate(average, Shown::kAverage),
+          number(b.hr),
+          number(b.bi),
+          number(b.sb),
+          number(b.cs),
+          number(b.doubles),
+          number(b.triples),
+          number(b.r),
+          number(b.e),
+          number(b.so),
+          number(b.bb)};
 }
 
 Cells pitching_cells(const Pitcher& p, const PitchingRates& rates) {
   return {"",           p.team,       number(p.w),
           number(p.l),  number(p.sv), innings_text(p),
-          number(p.r),  number(p.er), fixed(rates.era, 2),
-          number(p.h),  number(p.bb), fixed(rates.ratio, 3),
+          number(p.r),  number(p.er), page_rate(rates.era, Shown::kPerNine),
+          number(p.h),  number(p.bb), page_rate(rates.ratio, Shown::kRatio),
           number(p.so), number(p.hr)};
 }
 
@@ -78,6 +98,7 @@ Cells pitching_cells(const Pitcher& p, const PitchingRates& rates) {
 template <class Record, class LineCells, class TotalsCells>
 void print_table(const char* caption, const Cells& header, const ReportLines<Record>& lines,
                  LineCells line_cells, TotalsCells totals_cells, std::FILE* out) {
+  print_scroll_hint("report-hint", out);
   std::fputs("<div class=\"wide\"><table class=\"report\">\n", out);
   print_element("caption", caption, out);
   std::fputs("\n<thead>", out);
@@ -85,10 +106,14 @@ void print_table(const char* caption, const Cells& header, const ReportLines<Rec
   std::fputs("</thead>\n<tbody>\n", out);
   std::vector<const Record*> figures;
   for (const ReportLine<Record>& line : lines) {
-    Cells cells = line.figures != nullptr ? line_cells(*line.figures) : Cells(header.size(), "-");
+    figures.push_back(line.figures);
+    if (line.figures == nullptr) {
+      print_no_game_row(name_of(line), header.size(), out);
+      continue;
+    }
+    Cells cells = line_cells(*line.figures);
     cells[0] = name_of(line);
     print_row(cells, "td", row_class(line), out);
-    figures.push_back(line.figures);
   }
   std::fputs("</tbody>\n<tfoot>", out);
   Cells totals = totals_cells(figures);
@@ -98,6 +123,10 @@ void print_table(const char* caption, const Cells& header, const ReportLines<Rec
 }
 
 }  // namespace
+
+void print_scroll_hint(const char* hint_class, std::FILE* out) {
+  std::fprintf(out, "<p class=\"scroll-hint %s\">%s</p>\n", hint_class, kScrollHint);
+}
 
 void print_batting_table(const ReportLines<Batter>& lines, std::FILE* out) {
   print_table(

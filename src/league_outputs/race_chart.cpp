@@ -5,21 +5,24 @@
 #include <optional>
 
 #include "calendar/day_count.h"
+#include "league_outputs/date_ticks.h"
 #include "league_outputs/html_writer.h"
 
 namespace scorby {
 
 namespace {
 
-constexpr double kWidth = 760;
-constexpr double kHeight = 400;
-constexpr double kLabelGap = 13;  // between the names at the lines' ends
-constexpr double kTickGap = 84;   // between the dates under the axis
-constexpr int kMostTicks = 6;     // on the points axis
+constexpr double kLabelGap = 13;    // between the names at the lines' ends
+constexpr double kEndLabels = 150;  // the room right of the plot for them
+constexpr double kTieGap = 3;       // between the lines of teams level on a date
+constexpr int kMostTicks = 6;       // on the points axis
+constexpr double kBreakLabel = 64;  // the least break width that says "no games"
 
-constexpr const char* kPalette[] = {"#1f77b4", "#d62728", "#2ca02c", "#ff7f0e",
-                                    "#9467bd", "#8c564b", "#e377c2", "#17becf",
-                                    "#bcbd22", "#393b79", "#e7ba52", "#637939"};
+// Okabe and Ito's palette less its yellow, too pale on white.
+constexpr const char* kPalette[] = {"#0072b2", "#d55e00", "#009e73", "#cc79a7",
+                                    "#e69f00", "#56b4e9", "#000000"};
+constexpr const char* kDashes[] = {"", "7 4", "2 3", "9 3 2 3"};
+constexpr std::size_t kPaletteSize = std::size(kPalette);
 
 // The colour of a hue (0 to 360) at a fixed saturation and lightness.
 std::string hue_colour(double hue) {
@@ -60,9 +63,7 @@ double y_of(const ChartFrame& f, int half_points) {
 
 long day_of(const std::optional<int>& date) { return day_number(date.value_or(19700101)); }
 
-void print_axes(const ChartFrame& f, const RacePoints& points, std::FILE* out) {
-  std::fprintf(out, "<rect class=\"plot\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n",
-               f.left, f.top, f.right - f.left, f.bottom - f.top);
+void print_points_axis(const ChartFrame& f, std::FILE* out) {
   for (double tick = f.low; tick <= f.high + f.step / 2; tick += f.step) {
     const double y = y_of(f, static_cast<int>(std::lround(tick * 2)));
     std::fprintf(out, "<line class=\"grid\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n",
@@ -70,90 +71,209 @@ void print_axes(const ChartFrame& f, const RacePoints& points, std::FILE* out) {
     std::fprintf(out, "<text class=\"tick\" x=\"%.1f\" y=\"%.1f\" text-anchor=\"end\">%g</text>\n",
                  f.left - 6, y + 4, tick);
   }
-  // The last date's label first, then each that keeps its distance.
-  const double last_x = x_of(f, f.last_day);
-  std::vector<std::size_t> labelled = {points.dates.size() - 1};
-  double next_x = f.left;
-  for (std::size_t d = 0; d + 1 < points.dates.size(); ++d) {
-    const double x = x_of(f, day_of(points.dates[d]));
-    if (x < next_x || x > last_x - kTickGap) continue;
-    labelled.push_back(d);
-    next_x = x + kTickGap;
+}
+
+// The least room a label needs from the one before it.
+double label_room(TickSpan span, bool years_apart) {
+  switch (span) {
+    case TickSpan::kDays:
+    case TickSpan::kWeeks:
+      return 50;
+    case TickSpan::kMonths:
+      return years_apart ? 66 : 34;
+    case TickSpan::kYears:
+      break;
   }
-  for (const std::size_t d : labelled) {
-    const double x = x_of(f, day_of(points.dates[d]));
+  return 40;
+}
+
+// A tick at each calendar date of the span, labelled where the labels
+// keep their distance.
+void print_date_axis(const ChartFrame& f, const RacePoints& points, std::FILE* out) {
+  const int first = *points.dates.front();
+  const int last = *points.dates.back();
+  const TickSpan span = tick_span(first, last);
+  const bool years_apart = first / 10000 != last / 10000;
+  const double room = label_room(span, years_apart);
+  double next_label = f.left - room;
+  bool first_label = true;
+  for (const int date : date_ticks(first, last, span)) {
+    const double x = x_of(f, day_number(date));
     std::fprintf(out, "<line class=\"axis\" x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\"/>\n", x,
                  f.bottom, x, f.bottom + 5);
+    if (x < next_label) continue;
     std::fprintf(out,
                  "<text class=\"tick\" x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">%s</text>\n", x,
-                 f.bottom + 19, iso_date(*points.dates[d]).c_str());
+                 f.bottom + 19, tick_label(date, span, first_label, years_apart).c_str());
+    next_label = x + room;
+    first_label = false;
   }
+}
+
+void print_breaks(const ChartFrame& f, const RacePoints& points, std::FILE* out) {
+  for (const std::size_t d : race_breaks(points)) {
+    const double from = x_of(f, day_of(points.dates[d]));
+    const double to = x_of(f, day_of(points.dates[d + 1]));
+    std::fprintf(out,
+                 "<rect class=\"break\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n",
+                 from, f.top, to - from, f.bottom - f.top);
+    if (to - from >= kBreakLabel) {
+      std::fprintf(out,
+                   "<text class=\"break-label\" x=\"%.1f\" y=\"%.1f\" "
+                   "text-anchor=\"middle\">no games</text>\n",
+                   (from + to) / 2, f.top + 16);
+    }
+  }
+}
+
+void print_axes(const ChartFrame& f, const RacePoints& points, const ChartSize& size,
+                std::FILE* out) {
+  std::fprintf(out, "<rect class=\"plot\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n",
+               f.left, f.top, f.right - f.left, f.bottom - f.top);
+  print_breaks(f, points, out);
+  print_points_axis(f, out);
+  print_date_axis(f, points, out);
   std::fprintf(out, "<polyline class=\"axis\" points=\"%.1f,%.1f %.1f,%.1f %.1f,%.1f\"/>\n", f.left,
                f.top, f.left, f.bottom, f.right, f.bottom);
   std::fprintf(
       out,
       "<text class=\"axis-title\" x=\"%.1f\" y=\"%.1f\" text-anchor=\"middle\">Date</text>\n"
-      "<text class=\"axis-title\" transform=\"rotate(-90)\" x=\"%.1f\" y=\"16\" "
+      "<text class=\"axis-title\" transform=\"rotate(-90)\" x=\"%.1f\" y=\"14\" "
       "text-anchor=\"middle\">Points</text>\n",
-      (f.left + f.right) / 2, kHeight - 12, -(f.top + f.bottom) / 2);
+      (f.left + f.right) / 2, size.height - 10, -(f.top + f.bottom) / 2);
 }
 
 // A coordinate to a tenth, without a floating-point conversion: a line
-// has a point a date.
+// has a step a date, and a race of many seasons has tens of thousands.
 void append_tenths(std::string& text, double value) {
-  long tenths = std::lround(value * 10);
-  if (tenths < 0) text += '-';
-  tenths = std::labs(tenths);
-  text += std::to_string(tenths / 10);
-  text += '.';
-  text += static_cast<char>('0' + tenths % 10);
+  const long tenths = std::lround(value * 10);
+  char digits[24];
+  char* begin = digits + sizeof digits;
+  unsigned long left = static_cast<unsigned long>(std::labs(tenths));
+  *--begin = static_cast<char>('0' + left % 10);
+  *--begin = '.';
+  left /= 10;
+  do {
+    *--begin = static_cast<char>('0' + left % 10);
+    left /= 10;
+  } while (left != 0);
+  if (tenths < 0) *--begin = '-';
+  text.append(begin, static_cast<std::size_t>(digits + sizeof digits - begin));
 }
 
-// A team's line, from the first date to the last, and a dot at its end.
-void print_line(const ChartFrame& f, const RacePoints& points, std::size_t team,
+void append_point(std::string& text, char command, double x, double y) {
+  text += command;
+  append_tenths(text, x);
+  text += ',';
+  append_tenths(text, y);
+}
+
+std::string stroke_attributes(std::size_t team) {
+  std::string attributes = " stroke=\"" + team_colour(team) + "\"";
+  const std::string dashes = team_dashes(team);
+  if (!dashes.empty()) attributes += " stroke-dasharray=\"" + dashes + "\"";
+  return attributes;
+}
+
+// What every team's line of a chart reads of each date: where it stands
+// across, and whether a break comes before it; worked out once a chart.
+struct DateMarks {
+  std::vector<double> x;
+  std::vector<bool> after_break;
+};
+
+DateMarks date_marks(const ChartFrame& f, const RacePoints& points) {
+  DateMarks marks;
+  marks.x.reserve(points.dates.size());
+  for (const std::optional<int>& date : points.dates) marks.x.push_back(x_of(f, day_of(date)));
+  marks.after_break.assign(points.dates.size(), false);
+  for (const std::size_t d : race_breaks(points)) marks.after_break[d + 1] = true;
+  return marks;
+}
+
+// A team's line: its total held from each date to the next, then a step
+// to the new total; across a break the line stops and starts again.
+void print_line(const ChartFrame& f, const RacePoints& points, const DateMarks& marks,
+                const std::vector<std::vector<double>>& offsets, std::size_t team,
                 const std::string& name, std::FILE* out) {
-  const std::string colour = team_colour(team);
-  std::string line = "<polyline class=\"team\" data-team=\"" + html_text(name) + "\" stroke=\"" +
-                     colour + "\" points=\"";
+  std::string line = "<path class=\"team\" data-team=\"" + html_text(name) + "\"" +
+                     stroke_attributes(team) + " d=\"";
+  line.reserve(line.size() + 16 * points.dates.size());
+  double y = 0;
   for (std::size_t d = 0; d < points.dates.size(); ++d) {
-    if (d > 0) line += ' ';
-    append_tenths(line, x_of(f, day_of(points.dates[d])));
-    line += ',';
-    append_tenths(line, y_of(f, points.half_points[d][team]));
+    const double x = marks.x[d];
+    y = y_of(f, points.half_points[d][team]) + offsets[d][team];
+    if (d == 0 || marks.after_break[d]) {
+      if (d > 0) line += ' ';
+      append_point(line, 'M', x, y);
+      continue;
+    }
+    line.append(" H", 2);
+    append_tenths(line, x);
+    line.append(" V", 2);
+    append_tenths(line, y);
   }
   line += "\"/>\n";
   std::fwrite(line.data(), 1, line.size(), out);
-  std::fprintf(out, "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n",
-               x_of(f, f.last_day), y_of(f, points.half_points.back()[team]), colour.c_str());
+  std::fprintf(out, "<circle data-team=\"%s\" cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n",
+               html_text(name).c_str(), x_of(f, f.last_day), y, team_colour(team).c_str());
+}
+
+// Whether another ranked team ends on the team's total.
+bool ends_tied(const RacePoints& points, std::size_t team) {
+  const std::vector<int>& last = points.half_points.back();
+  return std::count(last.begin(), last.end(), last[team]) > 1;
 }
 
 // Each name beside its line's end, moved apart where lines end close
 // together; the leader's at the top.
 void print_end_labels(const ChartFrame& f, const RacePoints& points,
-                      const std::vector<std::string>& names, std::FILE* out) {
+                      const std::vector<std::string>& names, const ChartSize& size,
+                      std::FILE* out) {
   std::vector<double> ys;
   for (const std::size_t team : points.final_order) {
     ys.push_back(y_of(f, points.half_points.back()[team]) + 4);
   }
   for (std::size_t i = 1; i < ys.size(); ++i) ys[i] = std::max(ys[i], ys[i - 1] + kLabelGap);
-  const double overflow = ys.empty() ? 0 : ys.back() - (kHeight - 30);
+  const double overflow = ys.empty() ? 0 : ys.back() - (size.height - 30);
   for (std::size_t i = 0; i < ys.size(); ++i) {
     const std::size_t team = points.final_order[i];
-    char attributes[96];
-    std::snprintf(attributes, sizeof attributes, " class=\"end\" x=\"%.1f\" y=\"%.1f\" fill=\"%s\"",
-                  f.right + 8, overflow > 0 ? ys[i] - overflow : ys[i], team_colour(team).c_str());
-    print_element("text", names[team], out, attributes);
+    char place[96];
+    std::snprintf(place, sizeof place, " x=\"%.1f\" y=\"%.1f\" fill=\"%s\"", f.right + 8,
+                  overflow > 0 ? ys[i] - overflow : ys[i], team_colour(team).c_str());
+    const std::string attributes =
+        " class=\"end\" data-team=\"" + html_text(names[team]) + "\"" + place;
+    print_element("text", names[team] + (ends_tied(points, team) ? " (tied)" : ""), out,
+                  attributes);
     std::fputs("\n", out);
   }
+}
+
+void print_chart(const RacePoints& points, const std::vector<std::string>& names,
+                 const std::vector<std::vector<double>>& offsets, const ChartSize& size,
+                 const char* chart_class, std::FILE* out) {
+  const ChartFrame frame = chart_frame(points, size);
+  std::fprintf(out,
+               "<svg class=\"chart %s\" viewBox=\"0 0 %.0f %.0f\" width=\"%.0f\" height=\"%.0f\" "
+               "role=\"img\" aria-label=\"Total points by date\">\n",
+               chart_class, size.width, size.height, size.width, size.height);
+  print_axes(frame, points, size, out);
+  const DateMarks marks = date_marks(frame, points);
+  // The leader's line drawn last, over the others.
+  for (auto team = points.final_order.rbegin(); team != points.final_order.rend(); ++team) {
+    print_line(frame, points, marks, offsets, *team, names[*team], out);
+  }
+  if (size.end_labels) print_end_labels(frame, points, names, size, out);
+  std::fputs("</svg>\n", out);
 }
 
 void print_legend(const RacePoints& points, const std::vector<std::string>& names, std::FILE* out) {
   std::fputs("<ul class=\"legend\">\n", out);
   for (const std::size_t team : points.final_order) {
     std::fprintf(out,
-                 "<li><svg width=\"24\" height=\"10\" aria-hidden=\"true\"><line x1=\"1\" "
-                 "y1=\"5\" x2=\"23\" y2=\"5\" stroke=\"%s\" stroke-width=\"3\"/></svg>",
-                 team_colour(team).c_str());
+                 "<li><svg width=\"28\" height=\"10\" aria-hidden=\"true\"><line x1=\"1\" "
+                 "y1=\"5\" x2=\"27\" y2=\"5\"%s stroke-width=\"3\"/></svg>",
+                 stroke_attributes(team).c_str());
     print_html_text(names[team], out);
     std::fputs("</li>\n", out);
   }
@@ -163,15 +283,17 @@ void print_legend(const RacePoints& points, const std::vector<std::string>& name
 }  // namespace
 
 std::string team_colour(std::size_t i) {
-  if (i < std::size(kPalette)) return kPalette[i];
+  if (i < kPaletteSize * std::size(kDashes)) return kPalette[i % kPaletteSize];
   return hue_colour(std::fmod(static_cast<double>(i) * 137.508, 360.0));
 }
 
-ChartFrame chart_frame(const RacePoints& points) {
-  ChartFrame f{56,
-               kWidth - 150,
+std::string team_dashes(std::size_t i) { return kDashes[i / kPaletteSize % std::size(kDashes)]; }
+
+ChartFrame chart_frame(const RacePoints& points, const ChartSize& size) {
+  ChartFrame f{48,
+               size.width - (size.end_labels ? kEndLabels : 14),
                16,
-               kHeight - 56,
+               size.height - 52,
                day_of(points.dates.front()),
                day_of(points.dates.back()),
                0,
@@ -194,22 +316,44 @@ ChartFrame chart_frame(const RacePoints& points) {
   return f;
 }
 
+std::vector<std::size_t> race_breaks(const RacePoints& points) {
+  std::vector<std::size_t> breaks;
+  for (std::size_t d = 0; d + 1 < points.dates.size(); ++d) {
+    if (day_of(points.dates[d + 1]) - day_of(points.dates[d]) > kBreakDays) breaks.push_back(d);
+  }
+  return breaks;
+}
+
+std::vector<std::vector<double>> tie_offsets(const RacePoints& points) {
+  std::vector<std::vector<double>> offsets;
+  offsets.reserve(points.half_points.size());
+  std::vector<std::size_t> order;  // the teams by total, then in the final standings' order
+  for (const std::vector<int>& totals : points.half_points) {
+    order = points.final_order;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return totals[a] > totals[b]; });
+    std::vector<double>& date_offsets = offsets.emplace_back(totals.size(), 0.0);
+    for (std::size_t first = 0; first < order.size();) {
+      std::size_t end = first + 1;
+      while (end < order.size() && totals[order[end]] == totals[order[first]]) ++end;
+      const double middle = static_cast<double>(end - first - 1) / 2;
+      for (std::size_t k = first; k < end; ++k) {
+        date_offsets[order[k]] = (static_cast<double>(k - first) - middle) * kTieGap;
+      }
+      first = end;
+    }
+  }
+  return offsets;
+}
+
 void print_race_chart(const RacePoints& points, const std::vector<std::string>& names,
                       std::FILE* out) {
   if (points.dates.empty() || !points.dates.front()) return;
-  const ChartFrame frame = chart_frame(points);
-  std::fprintf(out,
-               "<figure class=\"race\">\n"
-               "<svg class=\"chart\" viewBox=\"0 0 %.0f %.0f\" width=\"%.0f\" height=\"%.0f\" "
-               "role=\"img\" aria-label=\"Total points by date\">\n",
-               kWidth, kHeight, kWidth, kHeight);
-  print_axes(frame, points, out);
-  // The leader's line drawn last, over the others.
-  for (auto team = points.final_order.rbegin(); team != points.final_order.rend(); ++team) {
-    print_line(frame, points, *team, names[*team], out);
-  }
-  print_end_labels(frame, points, names, out);
-  std::fputs("</svg>\n<figcaption>\n", out);
+  std::fputs("<figure class=\"race\">\n", out);
+  const std::vector<std::vector<double>> offsets = tie_offsets(points);
+  print_chart(points, names, offsets, kWideChart, "chart-wide", out);
+  print_chart(points, names, offsets, kNarrowChart, "chart-narrow", out);
+  std::fputs("<figcaption>\n", out);
   print_legend(points, names, out);
   std::fputs("</figcaption>\n</figure>\n", out);
 }

@@ -8,16 +8,22 @@
 namespace scorby {
 namespace {
 
-TEST(RaceChart, EachTeamItsOwnColour) {
-  std::set<std::string> colours;
+// The first seven colours are the colour-blind-safe palette's; past it a
+// dash pattern tells the lines apart, then hues of their own.
+TEST(RaceChart, EachTeamItsOwnLook) {
+  std::set<std::pair<std::string, std::string>> looks;
   for (std::size_t i = 0; i < 40; ++i) {
     const std::string colour = team_colour(i);
     ASSERT_EQ(colour.size(), 7u) << colour;
     EXPECT_EQ(colour[0], '#');
     EXPECT_EQ(colour.find_first_not_of("0123456789abcdef", 1), std::string::npos) << colour;
-    colours.insert(colour);
+    looks.insert({colour, team_dashes(i)});
   }
-  EXPECT_EQ(colours.size(), 40u);
+  EXPECT_EQ(looks.size(), 40u);
+  EXPECT_EQ(team_colour(0), "#0072b2");
+  EXPECT_EQ(team_dashes(6), "");
+  EXPECT_EQ(team_colour(7), team_colour(0));
+  EXPECT_EQ(team_dashes(7), "7 4");
 }
 
 RacePoints race(std::vector<std::optional<int>> dates, std::vector<std::vector<int>> half_points) {
@@ -45,6 +51,24 @@ TEST(RaceChart, TheAxesSpanTheRace) {
   EXPECT_DOUBLE_EQ(wide.step, 100);
   EXPECT_DOUBLE_EQ(wide.low, 0);
   EXPECT_DOUBLE_EQ(wide.high, 500);
+}
+
+// A break is more than a week between two dates with games.
+TEST(RaceChart, BreaksOfMoreThanAWeek) {
+  const RacePoints points =
+      race({19810610, 19810611, 19810810, 19810817, 19810825}, {{}, {}, {}, {}, {}});
+  EXPECT_EQ(race_breaks(points), (std::vector<std::size_t>{1, 3}));
+}
+
+// Teams level on a date stand apart by the same gap round their total, the
+// leader of the final standings on top; a team alone keeps its place.
+TEST(RaceChart, TiedTeamsStandApart) {
+  RacePoints points = race({19990405, 19990406}, {{10, 10, 10}, {12, 10, 10}});
+  points.final_order = {2, 0, 1};
+  const std::vector<std::vector<double>> offsets = tie_offsets(points);
+  ASSERT_EQ(offsets.size(), 2u);
+  EXPECT_EQ(offsets[0], (std::vector<double>{0, 3, -3}));
+  EXPECT_EQ(offsets[1], (std::vector<double>{0, 1.5, -1.5}));
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ void print_race_table(const RacePoints& points, const std::vector<std::string>& 
 }
 
 void print_race_csv(const RaceTally& tally, const std::vector<std::size_t>& ranked,
-                    const Categories& categories, std::FILE* out) {
+                    const Categories& categories, const std::vector<Minimum>& minimums,
+                    std::FILE* out) {
   std::vector<std::string> cells = {"date", "rank", "team", "total", "change"};
   for (const Category* c : categories) {
     cells.emplace_back(c->name);
@@ -69,23 +70,26 @@ void print_race_csv(const RaceTally& tally, const std::vector<std::size_t>& rank
   }
   write_csv_row(out, cells);
   std::vector<std::optional<int>> before(ranked.size());  // each team's total on the date before
-  for_each_race_day(tally, ranked, categories, [&](const RaceDay& day) {
-    std::vector<std::optional<int>> totals(ranked.size());
-    for (const Standing& s : day.standings) {
-      const std::size_t team = ranked_team_of(day, s);
-      const std::optional<int> earlier = before[team];
-      cells = {date_text(day.date), std::to_string(s.rank), s.team->name,
-               points_text(s.total_half_points),
-               earlier ? points_text(s.total_half_points - *earlier) : ""};
-      for (std::size_t c = 0; c < categories.size(); ++c) {
-        cells.push_back(category_text(*categories[c], *s.team, Rounding::kUnrounded));
-        cells.push_back(points_text(s.half_points[c]));
-      }
-      write_csv_row(out, cells);
-      totals[team] = s.total_half_points;
-    }
-    before = std::move(totals);
-  });
+  for_each_race_day(
+      tally, ranked, categories,
+      [&](const RaceDay& day) {
+        std::vector<std::optional<int>> totals(ranked.size());
+        for (const Standing& s : day.standings) {
+          const std::size_t team = ranked_team_of(day, s);
+          const std::optional<int> earlier = before[team];
+          cells = {date_text(day.date), std::to_string(s.rank), s.team->name,
+                   points_text(s.total_half_points),
+                   earlier ? points_text(s.total_half_points - *earlier) : ""};
+          for (std::size_t c = 0; c < categories.size(); ++c) {
+            cells.push_back(category_text(*categories[c], *s.team, Rounding::kUnrounded));
+            cells.push_back(points_text(s.half_points[c]));
+          }
+          write_csv_row(out, cells);
+          totals[team] = s.total_half_points;
+        }
+        before = std::move(totals);
+      },
+      minimums);
 }
 
 }  // namespace scorby

@@ -26,7 +26,9 @@ void print_race_table(const RacePoints& points, const std::vector<std::string>& 
 // date: the date YYYY-MM-DD (empty when undated), the total points, their
 // change since the date before (empty on the first), each category's
 // value unrounded and its points.
+// The minimums rank the last date.
 void print_race_csv(const RaceTally& tally, const std::vector<std::size_t>& ranked,
-                    const Categories& categories, std::FILE* out);
+                    const Categories& categories, const std::vector<Minimum>& minimums,
+                    std::FILE* out);
 
 }  // namespace scorby

@@ -7,6 +7,7 @@
 #include "league_figures/standings.h"
 #include "league_files/moves.h"
 #include "league_outputs/csv_writer.h"
+#include "league_outputs/gaps_output.h"
 #include "reports/batting_report.h"
 #include "reports/pitching_report.h"
 
@@ -64,7 +65,27 @@ void write_rows(std::FILE* out, const std::string& team, const RosterFigures<Rec
   }
 }
 
+void print_free_agents(const LeagueFigures& league, std::FILE* out) {
+  std::fprintf(out, "%s\n", free_agents_heading(league.window).c_str());
+  std::vector<RosterEntry> entries;
+  print_batting_lines(free_agent_lines(league.free_agents->batters, entries), out);
+  print_pitching_lines(free_agent_lines(league.free_agents->pitchers, entries), out);
+  std::fputc('\f', out);
+}
+
+template <class Record>
+void write_free_agent_rows(std::FILE* out, const std::vector<const Record*>& players,
+                           const RowDates* dates) {
+  for (const Record* p : players) write_row_of(out, "", nullptr, p, dates);
+}
+
 }  // namespace
+
+std::string free_agents_heading(const Window& window) {
+  std::string heading = "Free agents";
+  if (window.last) heading += " on " + iso_date(*window.last);
+  return heading;
+}
 
 std::vector<std::string> mark_notes(bool any_gone, bool any_reserved, const Window& window) {
   const std::string on = window.last ? " on " + iso_date(*window.last) : "";
@@ -105,6 +126,27 @@ RankedTeams ranked_teams(const LeagueFigures& league) {
   return ranked;
 }
 
+std::vector<Standing> final_standings(const LeagueFigures& league, const RankedTeams& ranked) {
+  return rank_teams(ranked.totals, league.categories, league.rules.minimums);
+}
+
+LeagueGaps final_gaps(const LeagueFigures& league, const RankedTeams& ranked) {
+  return league_gaps(ranked.totals, league.categories, league.rules.minimums);
+}
+
+std::vector<std::string> rule_notes(const LeagueFigures& league,
+                                    const std::vector<Standing>& standings) {
+  std::vector<std::string> notes = minimum_lines(standings, league.rules.minimums);
+  const LeagueRules& rules = league.rules;
+  for (std::size_t t = 0; t < rules.cap_dates.size() && t < league.teams.size(); ++t) {
+    if (!rules.innings_cap || !rules.cap_dates[t]) continue;
+    notes.push_back(league.teams[t].team.name + " reached the cap of " +
+                    std::to_string(*rules.innings_cap) + " innings on " +
+                    iso_date(*rules.cap_dates[t]));
+  }
+  return notes;
+}
+
 std::vector<std::string> names_of(const LeagueFigures& league,
                                   const std::vector<std::size_t>& teams) {
   std::vector<std::string> names;
@@ -115,19 +157,32 @@ std::vector<std::string> names_of(const LeagueFigures& league,
 
 void print_league(const LeagueFigures& league, std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
-  print_standings(out, rank_teams(ranked.totals, league.categories), league.categories,
-                  ranked.left_out);
+  const std::vector<Standing> standings = final_standings(league, ranked);
+  print_standings(out, standings, league.categories, ranked.left_out,
+                  rule_notes(league, standings));
   std::fputc('\f', out);
+  if (league.with_gaps) print_gaps(final_gaps(league, ranked), league.categories, out);
   for (std::size_t t = 0; t < league.teams.size(); ++t) print_section(league, t, out);
+  if (league.free_agents != nullptr) print_free_agents(league, out);
 }
 
 void print_league_csv(const LeagueFigures& league, std::FILE* out) {
+  if (league.with_gaps) {
+    const RankedTeams ranked = ranked_teams(league);  // what the gaps' standings point into
+    print_gaps_csv(final_gaps(league, ranked), league.categories, out);
+    return;
+  }
   const DateColumns columns = league.dated ? DateColumns::kWith : DateColumns::kWithout;
   write_csv_header(out, columns);
   for (std::size_t t = 0; t < league.teams.size(); ++t) {
     write_rows(out, league.teams[t].team.name, league.figures[t].batting, columns);
     write_rows(out, league.teams[t].team.name, league.figures[t].pitching, columns);
   }
+  if (league.free_agents == nullptr) return;
+  const RowDates dates = row_dates(league.window.first, league.window.last);
+  const RowDates* window = columns == DateColumns::kWith ? &dates : nullptr;
+  write_free_agent_rows(out, league.free_agents->batters, window);
+  write_free_agent_rows(out, league.free_agents->pitchers, window);
 }
 
 }  // namespace scorby

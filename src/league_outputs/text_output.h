@@ -4,16 +4,28 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "league_figures/free_agents.h"
+#include "league_figures/gaps.h"
 #include "league_figures/standings.h"
 #include "league_figures/team_figures.h"
 #include "league_files/categories.h"
 #include "league_files/ledger.h"
 #include "league_files/rostered_teams.h"
+#include "league_files/settings.h"
 
 namespace scorby {
+
+// The season's end rules the standings apply: the minimums, and the date
+// each team reached the innings cap.
+struct LeagueRules {
+  std::vector<Minimum> minimums;
+  std::optional<long long> innings_cap;
+  std::vector<std::optional<int>> cap_dates;  // by team; empty without a cap
+};
 
 // Everything the output shows, the vectors in the league's team order.
 struct LeagueFigures {
@@ -24,7 +36,13 @@ struct LeagueFigures {
   Window window;
   bool dated = false;       // the CSV's rows cover dates
   bool with_moves = false;  // each section lists its team's moves
+  LeagueRules rules;
+  const FreeAgents* free_agents = nullptr;  // -f: their section after the teams'
+  bool with_gaps = false;  // what it takes to gain a point: a page of its own, or the CSV
 };
+
+// "Free agents", and the window's last date when it has one.
+std::string free_agents_heading(const Window& window);
 
 // Marks a player no longer on the team at the window's end, and one on
 // reserve at its end.
@@ -59,16 +77,31 @@ struct RankedTeams {
 
 RankedTeams ranked_teams(const LeagueFigures& league);
 
+// The final standings of the ranked teams, the minimums applied.
+std::vector<Standing> final_standings(const LeagueFigures& league, const RankedTeams& ranked);
+
+// What it takes each of these teams to gain a point, ranked as the final
+// standings are.
+LeagueGaps final_gaps(const LeagueFigures& league, const RankedTeams& ranked);
+
+// The lines under the standings: each team below a minimum, in standings
+// order, then each team that reached the innings cap, in the league's
+// order: "Owls reached the cap of 1000 innings on 1981-05-16".
+std::vector<std::string> rule_notes(const LeagueFigures& league,
+                                    const std::vector<Standing>& standings);
+
 // The names of these of the league's teams, in their order.
 std::vector<std::string> names_of(const LeagueFigures& league,
                                   const std::vector<std::size_t>& teams);
 
 // The standings, then each team's heading, reports and moves, each ended
 // with a form feed as scorby ends its output. A player gone by the
-// window's end is marked, and the mark explained under the report.
+// window's end is marked, and the mark explained under the report. With
+// the free agents, their heading and reports last, ended the same way.
 void print_league(const LeagueFigures& league, std::FILE* out);
 
-// One row a stint, the teams in order, each team's batters first.
+// One row a stint, the teams in order, each team's batters first; then
+// a row for each free agent, his team empty, batters first.
 void print_league_csv(const LeagueFigures& league, std::FILE* out);
 
 enum class LeagueOutput { kReports, kCsv };

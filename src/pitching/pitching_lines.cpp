@@ -87,7 +87,7 @@ void count_decision(const RunSettings& run, const FileCursor& at, const Pitching
 
 void tell_dropped(const RunSettings& run, const FileCursor& at, const TokenLine& line,
                   DroppedPitcherLine why) {
-  if (run.observer != nullptr) run.observer->pitcher_line_dropped(at, line, why);
+  if (run.observer != nullptr) run.observer->pitcher_line_dropped(at, line, {why});
 }
 
 // The line that ends the pitching lines, and how it would read as a
@@ -171,7 +171,7 @@ LineTaken parse_pitching_line(const RunSettings& run, const FileCursor& at, cons
   }
   if (const int row = heading_row(game, line); row >= 0) {
     notes.pitching_team = row;
-    if (run.observer != nullptr) run.observer->pitching_heading(at, line, row);
+    if (run.observer != nullptr) run.observer->pitching_heading(at, line, {row});
     return LineTaken::kTaken;
   }
   // A row left from another league's table may lie beyond this one: it

@@ -23,8 +23,8 @@ struct Credited {
 
 Credited credit(const NotesWalk& w, const NameEntry& entry) {
   // Names are held to the width of the record fields, messages included.
-  const std::string_view first = cut_name(entry.first);
-  const std::string_view last = cut_name(entry.last);
+  const std::string_view first = cut_name(entry.first(w.line));
+  const std::string_view last = cut_name(entry.last(w.line));
   const int state = w.state;
   const NoteItem* item = note_item(Notes::kPitching, state);
   if (item != nullptr && item->pitcher_counter != nullptr) {
@@ -55,7 +55,7 @@ Credited credit(const NotesWalk& w, const NameEntry& entry) {
 int read_name_entry(NotesWalk& w, int at) {
   const TokenLine& line = w.line;
   NameEntry entry;
-  entry.start(line, at);
+  entry.start(at);
   char terminator = '\0';
   int next = line.count + 1;  // the entry may run to the end of the line
   if (ends_entry(line.token(at))) {
@@ -88,7 +88,7 @@ int read_name_entry(NotesWalk& w, int at) {
   }
   if (w.observed) {
     NotesStep step;
-    step.entry = &entry;
+    step.entry = entry;
     step.terminator = terminator;
     step.batter = credited.batter;
     step.pitcher = credited.pitcher;

@@ -44,12 +44,25 @@ constexpr std::string_view cut_name(std::string_view name) {
   return name.substr(0, name.size() < kNameWidth ? name.size() : kNameWidth);
 }
 
-struct Batter {
+// What a record is made as and stays: the names, club and league it was
+// made for, and the names as the registry compares them. After the record
+// is made the scan writes only the rest of it, its counters; so the
+// identity may be read on another thread while the scan goes on, and
+// what is told of a record to an observer is its identity.
+template <class Record>
+struct RecordIdentity {
   char first[kNameWidth + 1] = {};
   char last[kNameWidth + 1] = {};
   char team[kTeamWidth + 1] = {};
   std::uint8_t league = kNoLeague;
-  char pos[kPositionWidth + 1] = {};
+  // `first` and `last` as the registry compares them, kept for its lookups.
+  FoldedName folded_first;
+  FoldedName folded_last;
+};
+
+// A batter: the identity, then the counters.
+struct Batter : RecordIdentity<Batter> {
+  char pos[kPositionWidth + 1] = {};  // of the latest lineup entry
   std::int32_t ab = 0;
   std::int32_t r = 0;
   std::int32_t h = 0;
@@ -69,16 +82,9 @@ struct Batter {
   std::uint32_t counted_game = 0;       // serial of the last game counted in `g`
   char last_team[kTeamWidth + 1] = {};  // club of the latest lineup entry
   Batter* next = nullptr;
-  // `first` and `last` as the registry compares them, kept for its lookups.
-  FoldedName folded_first;
-  FoldedName folded_last;
 };
 
-struct Pitcher {
-  char first[kNameWidth + 1] = {};
-  char last[kNameWidth + 1] = {};
-  char team[kTeamWidth + 1] = {};
-  std::uint8_t league = kNoLeague;
+struct Pitcher : RecordIdentity<Pitcher> {
   std::int32_t w = 0;
   std::int32_t l = 0;
   std::int32_t sv = 0;
@@ -96,9 +102,19 @@ struct Pitcher {
   std::uint32_t counted_game = 0;       // serial of the last game counted in `g`
   char last_team[kTeamWidth + 1] = {};  // club of the latest pitcher line
   Pitcher* next = nullptr;
-  FoldedName folded_first;
-  FoldedName folded_last;
 };
+
+using BatterIdentity = RecordIdentity<Batter>;
+using PitcherIdentity = RecordIdentity<Pitcher>;
+
+// The whole record of an identity an event told, counters and all: only
+// for an observer told on the scan's own thread, where no counter is
+// being written. Behind a relay (scan/observer_relay.h) the scan goes on
+// counting; there the identity is all there is to read.
+template <class Record>
+const Record& record_of(const RecordIdentity<Record>& identity) {
+  return static_cast<const Record&>(identity);
+}
 
 // Counts an appearance for `club` in the game of serial `game`: a game
 // counts once in G however often the record appears in it.

@@ -26,7 +26,7 @@ LineTaken handle(ScanContext& ctx, const SectionHandlers& handlers, ScanObserver
                  const TokenLine& line, int& section) {
   const int before = section;
   const LineTaken taken = handlers.by_section[static_cast<std::size_t>(before)](ctx, line, section);
-  if (observer != nullptr) observer->line_handled(ctx, line, before, section);
+  if (observer != nullptr) observer->line_handled(ctx, line, {before, section});
   return taken;
 }
 
@@ -48,12 +48,12 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
   RunSettings& run = ctx.run;
   if (file == nullptr) {
     report_file_error(run, "open", path, error);
-    if (run.observer != nullptr) run.observer->file_unopened(ctx, path, error);
+    if (run.observer != nullptr) run.observer->file_unopened(FileCursor{path, 0}, {error});
     return 0;
   }
   ctx.file.line_number = 0;
   ctx.file.path = path;
-  if (run.observer != nullptr) run.observer->file_begun(ctx);
+  if (run.observer != nullptr) run.observer->file_begun(ctx, {});
 
   if (run.show_progress) {
     const std::string_view name = progress_name(path);
@@ -80,12 +80,12 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
   if (run.observer != nullptr) {
     if (reader.text_after_stop > 0) {
       const long long stop_line = ctx.file.line_number + (reader.stop_opens_line ? 1 : 0);
-      run.observer->data_stopped(ctx, stop_line, reader.text_after_stop);
+      run.observer->data_stopped(ctx, {stop_line, reader.text_after_stop});
     }
     if (reader.last_line_unended && reader.read_error == 0) {
-      run.observer->data_unended(ctx, ctx.file.line_number);
+      run.observer->data_unended(ctx, {ctx.file.line_number});
     }
-    run.observer->file_ended(ctx, reader.read_error);
+    run.observer->file_ended(ctx, {reader.read_error});
   }
   std::fclose(file);
   return 1;

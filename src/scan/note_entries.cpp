@@ -4,37 +4,6 @@
 
 namespace scorby {
 
-namespace {
-
-// Token positions run from 1 to 20.
-constexpr std::uint32_t token_bit(int at) { return std::uint32_t{1} << (at & 31); }
-
-}  // namespace
-
-void NameEntry::start(const TokenLine& line, int at) {
-  first = std::string_view();
-  last = line.token(at);
-  last_at = at;
-  count = 1;
-  taken = token_bit(at);
-}
-
-void NameEntry::take(const TokenLine& line, int at) {
-  const std::string_view token = line.token(at);
-  taken |= token_bit(at);
-  if (digit_led(token)) {
-    count = number_value(token);
-    return;
-  }
-  first = last;
-  last = token;
-  last_at = at;
-}
-
-void NameEntry::drop_terminator(int end_at) {
-  if (end_at == last_at && !last.empty()) last.remove_suffix(1);
-}
-
 void report_unfound(const RunSettings& run, const FileCursor& at, std::string_view first,
                     std::string_view last) {
   std::fprintf(run.err, "Unable to find: %.*s %.*s on line %lld in %s.\n",

@@ -3,13 +3,11 @@
 // a line then runs beside the reading of the next lines instead of after
 // each one.
 //
-// The events are copied as they come, with everything they refer to that
-// the scan changes or reuses: the line's bytes and tokens, the parts of
-// the context, a name entry (its words then view the copied line, as they
-// viewed the line read). Records travel as pointers: the registry never
-// moves nor frees one, but the scan goes on adding figures to it, so the
-// observer behind a relay reads of a record only what is fixed when it is
-// made (names, club, league).
+// Each event is copied as it comes with what it is told with: the file
+// cursor or the parts of the context, and the line, its bytes and its
+// table of token places. Records travel as pointers to their identity
+// (registry/records.h): the registry never moves nor frees one, and what
+// the scan goes on adding to, the counters, is not in it.
 #pragma once
 
 #include <condition_variable>
@@ -21,7 +19,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -30,7 +27,6 @@
 
 namespace scorby {
 
-enum class RelayEvent : std::uint8_t;
 struct RelayReplay;
 
 // Where the observer behind a relay is told the events: on a thread of
@@ -38,14 +34,16 @@ struct RelayReplay;
 // where no thread can be started).
 enum class RelayThread { kOwn, kScanThread };
 
-// Where the line being relayed holds its bytes: the views of it that
-// events carry are placed in these.
-struct RelayRegions {
-  const char* storage = nullptr;  // the line's own storage, as far as it is used
-  std::size_t storage_size = 0;
-  const char* raw = nullptr;
-  std::size_t raw_size = 0;
+// What a record of a block holds: a new path, a new line, a call, or an
+// event (one for each, named as its method).
+#define SCORBY_RELAY_RECORD(method, Event, Where) method,
+enum class RelayRecord : std::uint8_t {
+  kPath,
+  kLine,
+  kCall,
+  SCORBY_SCAN_EVENTS(SCORBY_RELAY_RECORD, SCORBY_RELAY_RECORD)
 };
+#undef SCORBY_RELAY_RECORD
 
 // Events copied, a block at a time, and calls to make among them.
 struct RelayChunk {
@@ -71,24 +69,10 @@ class ObserverRelay final : public ScanObserver {
   // call; rethrows what it threw, after which it was told nothing more.
   void finish();
 
-  void file_begun(const ScanContext& ctx) override;
-  void file_ended(const ScanContext& ctx, int read_error) override;
-  void data_stopped(const ScanContext& ctx, long long line, std::size_t text_after) override;
-  void data_unended(const ScanContext& ctx, long long line) override;
-  void file_unopened(const ScanContext& ctx, const std::string& path, int error) override;
-  void line_handled(const ScanContext& ctx, const TokenLine& line, int before, int after) override;
-  void lineup_entry(const FileCursor& at, const TokenLine& line, const LineupEntry& entry) override;
-  void lineup_rest(const FileCursor& at, const TokenLine& line, int start, LineupRest why) override;
-  void notes_step(const FileCursor& at, const TokenLine& line, const NotesStep& step) override;
-  void pitching_heading(const FileCursor& at, const TokenLine& line, int row) override;
-  void pitcher_line(const FileCursor& at, const TokenLine& line, const PitcherLine& read) override;
-  void pitcher_line_dropped(const FileCursor& at, const TokenLine& line,
-                            DroppedPitcherLine why) override;
-  void pitching_lines_left(const FileCursor& at, const TokenLine& line,
-                           const LeavingLine& left) override;
+  SCORBY_SCAN_EVENTS(SCORBY_FILE_EVENT_OVERRIDE, SCORBY_LINE_EVENT_OVERRIDE)
 
  private:
-  // The writing side, on the scan's thread. An event is written in one
+  // The writing side, on the scan's thread. A record is written in one
   // piece: room for its bytes, then the end of what it wrote.
   char* reserve(std::size_t size) {
     RelayChunk& chunk = *open_;
@@ -101,21 +85,18 @@ class ObserverRelay final : public ScanObserver {
   void grow(std::size_t size);
   template <class... T>
   void put(const T&... values);
-  // A view of the current line; one inside one of its first `tokens_told`
-  // tokens, where none of its regions holds it, keeps its place there.
-  void put_view(std::string_view view, int tokens_told);
-  // A view written in room reserved for it (view_room), where it stands.
-  char* write_view(char* p, const char* data, std::size_t size, int tokens_told);
-  char* write_placed_view(char* p, const char* data, std::size_t size, int tokens_told);
+  // An event told with the cursor (`Where` FileCursor) or the context.
+  template <class Where, class Event>
+  void put_file_event(RelayRecord record, const Where& at, const Event& event);
+  template <class Where, class Event>
+  void put_line_event(RelayRecord record, const Where& at, const TokenLine& line,
+                      const Event& event);
   void put_path(const std::string& path);
-  // An event of the file, which carries the context.
-  void put_event(RelayEvent event, const ScanContext& ctx);
+  void put_line(const FileCursor& at, const TokenLine& line);
   void at_line(const FileCursor& at, const TokenLine& line) {
     if (&line != line_ || at.line_number != line_number_) put_line(at, line);
   }
-  void put_line(const FileCursor& at, const TokenLine& line);
-  bool put_plain_tokens(const TokenLine& line);
-  void put_placed_tokens(const TokenLine& line);
+  void at_file();
   void hand_on();
 
   // The target's side: a chunk told, then emptied for writing again.
@@ -126,9 +107,6 @@ class ObserverRelay final : public ScanObserver {
   std::unique_ptr<RelayChunk> open_;  // being written
   const TokenLine* line_ = nullptr;   // the line the open events are about
   long long line_number_ = -1;
-  RelayRegions regions_;
-  const char* base_ = nullptr;       // where its tokens stand, when in one place
-  std::size_t limit_ = 0;            // bytes there that its views may reach
   std::string path_;                 // as last sent
   const char* path_seen_ = nullptr;  // the text of the latest line's path
   bool finished_ = false;

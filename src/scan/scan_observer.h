@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "registry/records.h"
 #include "scan/note_entries.h"
@@ -28,7 +27,7 @@ struct LineupEntry {
   int row = 0;  // the club it was credited to
   // At bats, runs, hits and runs batted in, as added to the record.
   std::array<std::int32_t, 4> added{};
-  const Batter* batter = nullptr;
+  const BatterIdentity* batter = nullptr;
   Creation creation = Creation::kFound;
 };
 
@@ -38,6 +37,12 @@ enum class LineupRest {
   kNoMemory,         // a new record could not be made
   kTooShort,         // fewer than four tokens after the first entry
   kPastSecondEntry,  // a line holds two entries at most
+};
+
+// The rest of a lineup line, from token `start`, was not read.
+struct LineupRestUnread {
+  int start = 0;
+  LineupRest why = LineupRest::kNoNameForm;
 };
 
 // The rule by which the notes walk took tokens `from` to `to`.
@@ -63,16 +68,17 @@ struct NotesStep {
   int state_after = 0;
   // kParenthesis: whether a token closed it.
   ParenthesisEnd parenthesis = ParenthesisEnd::kClosed;
-  // kNameEntry: the name and its count; its terminator ("," or ".", or
+  // kNameEntry: the name (its words as positions of the line's tokens)
+  // and its count; its terminator ("," or ".", or
   // '\0' when the entry ran to the end of the line or its parenthesis is
   // open); the token where its parenthesis opened (0: none); the record
   // credited, if any, and whether the item's counter was one it has.
-  const NameEntry* entry = nullptr;
+  NameEntry entry;
   char terminator = '\0';
   int parenthesis_at = 0;
   bool parenthesis_open = false;  // the entry ended inside it
-  const Batter* batter = nullptr;
-  const Pitcher* pitcher = nullptr;
+  const BatterIdentity* batter = nullptr;
+  const PitcherIdentity* pitcher = nullptr;
 };
 
 // The letters of the decisions that a pitcher line's "(" may open and the
@@ -98,11 +104,21 @@ struct PitcherLine {
   int p = 0;  // the token of its decision or innings; the name ends before it
   PitchingFigures figures;
   int row = 0;  // the club of the heading it stands under
-  const Pitcher* pitcher = nullptr;
+  const PitcherIdentity* pitcher = nullptr;
   Creation creation = Creation::kFound;
 };
 
+// A heading of the pitching lines, naming the club of `row`.
+struct PitchingHeading {
+  int row = 0;
+};
+
 enum class DroppedPitcherLine { kNoTeam, kNoName, kTooFewFigures, kNoMemory };
+
+// A line among the pitching lines that credits no pitcher.
+struct PitcherLineDropped {
+  DroppedPitcherLine why = DroppedPitcherLine::kNoTeam;
+};
 
 // Why a line ended the pitching lines.
 enum class LeftPitchingLines {
@@ -119,37 +135,81 @@ struct LeavingLine {
   PitchingFigures figures;
 };
 
+// A line with tokens, handled by the handler of section `before`, which
+// left the section at `after`.
+struct LineHandled {
+  int before = 0;
+  int after = 0;
+};
+
+// A box file was opened (the cursor is set) / has been read to its end,
+// or to a read error (0 when none).
+struct FileBegun {};
+struct FileEnded {
+  int read_error = 0;
+};
+// A byte 26 on `line` ended the data with this much text after it unread
+// (blanks and line ends not counted).
+struct DataStopped {
+  long long line = 0;
+  std::size_t text_after = 0;
+};
+// The data's last line, `line`, ends without a line feed.
+struct DataUnended {
+  long long line = 0;
+};
+// The file that the cursor names (at line 0) could not be opened.
+struct FileUnopened {
+  int error = 0;
+};
+
+// Every event of the channel, each once: the observer's method, the
+// event's type, and where it is told: with the scan context or with just
+// the file cursor, and for a line's events the line too. Every event is
+// plain data (records travel as pointers to them), so it may be copied
+// as it stands.
+//
+// A file's events come as file_begun, the events of its lines,
+// data_stopped, data_unended, file_ended; or as file_unopened alone. A
+// line's events are those of its handler, in the order it decides, then
+// line_handled; a line handed on to the next section's handler is told
+// once more in the same way, by that handler.
+//
+// Adding an event is one entry here, its type above and its call in a
+// handler: the observer's method, the relay's copy of it and the tests'
+// record of every event come from this list.
+#define SCORBY_SCAN_EVENTS(FILE_EVENT, LINE_EVENT)                 \
+  FILE_EVENT(file_begun, FileBegun, ScanContext)                   \
+  FILE_EVENT(data_stopped, DataStopped, ScanContext)               \
+  FILE_EVENT(data_unended, DataUnended, ScanContext)               \
+  FILE_EVENT(file_ended, FileEnded, ScanContext)                   \
+  FILE_EVENT(file_unopened, FileUnopened, FileCursor)              \
+  LINE_EVENT(lineup_entry, LineupEntry, FileCursor)                \
+  LINE_EVENT(lineup_rest, LineupRestUnread, FileCursor)            \
+  LINE_EVENT(notes_step, NotesStep, FileCursor)                    \
+  LINE_EVENT(pitching_heading, PitchingHeading, FileCursor)        \
+  LINE_EVENT(pitcher_line, PitcherLine, FileCursor)                \
+  LINE_EVENT(pitcher_line_dropped, PitcherLineDropped, FileCursor) \
+  LINE_EVENT(pitching_lines_left, LeavingLine, FileCursor)         \
+  LINE_EVENT(line_handled, LineHandled, ScanContext)
+
+// An observer's method for each event, as declared and as overridden.
+#define SCORBY_FILE_EVENT_METHOD(method, Event, Where) \
+  virtual void method(const Where&, const Event&) {}
+#define SCORBY_LINE_EVENT_METHOD(method, Event, Where) \
+  virtual void method(const Where&, const TokenLine&, const Event&) {}
+#define SCORBY_FILE_EVENT_OVERRIDE(method, Event, Where) \
+  void method(const Where& at, const Event& event) override;
+#define SCORBY_LINE_EVENT_OVERRIDE(method, Event, Where) \
+  void method(const Where& at, const TokenLine& line, const Event& event) override;
+
 struct ScanObserver {
   ScanObserver() = default;
   ScanObserver(const ScanObserver&) = delete;
   ScanObserver& operator=(const ScanObserver&) = delete;
   virtual ~ScanObserver() = default;
 
-  // A box file was opened (the cursor is set) / has been read to its end,
-  // or to a read error (0 when none) / could not be opened.
-  virtual void file_begun(const ScanContext&) {}
-  virtual void file_ended(const ScanContext&, int /*read_error*/) {}
-  // Before file_ended: a byte 26 on `line` ended the data with this much
-  // text after it unread (blanks and line ends not counted).
-  virtual void data_stopped(const ScanContext&, long long /*line*/, std::size_t /*text_after*/) {}
-  // Before file_ended, after data_stopped: the data's last line, `line`,
-  // ends without a line feed.
-  virtual void data_unended(const ScanContext&, long long /*line*/) {}
-  virtual void file_unopened(const ScanContext&, const std::string& /*path*/, int /*error*/) {}
-
-  // A line with tokens, handled by the handler of section `before`, which
-  // left the section at `after`. A line handed on to the next section's
-  // handler is told once for each handler.
-  virtual void line_handled(const ScanContext&, const TokenLine&, int /*before*/, int /*after*/) {}
-
-  // What the handlers did with the line being handled, before it is told.
-  virtual void lineup_entry(const FileCursor&, const TokenLine&, const LineupEntry&) {}
-  virtual void lineup_rest(const FileCursor&, const TokenLine&, int /*start*/, LineupRest) {}
-  virtual void notes_step(const FileCursor&, const TokenLine&, const NotesStep&) {}
-  virtual void pitching_heading(const FileCursor&, const TokenLine&, int /*row*/) {}
-  virtual void pitcher_line(const FileCursor&, const TokenLine&, const PitcherLine&) {}
-  virtual void pitcher_line_dropped(const FileCursor&, const TokenLine&, DroppedPitcherLine) {}
-  virtual void pitching_lines_left(const FileCursor&, const TokenLine&, const LeavingLine&) {}
+  SCORBY_SCAN_EVENTS(SCORBY_FILE_EVENT_METHOD, SCORBY_LINE_EVENT_METHOD)
 };
 
 }  // namespace scorby

@@ -207,7 +207,8 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
         body = std::string_view(line.text, body.size());
       }
       if (split_plain(body, line, Classifier::kAvx2)) {
-        line.views = body.data();
+        if (body.data() != raw.data()) line.bytes = TokenBytes::kRawCopy;
+        line.raw = raw;
         return static_cast<long long>(body.size());
       }
     }
@@ -218,8 +219,14 @@ long long split_line(std::string_view raw, long long long_length, TokenLine& lin
   long long length = store_text(raw, line.text + 1, kLineKeep, kept);
   line.text[1 + kept] = '\0';
   if (long_length >= 0) length = long_length;
-  line.count = split_tokens(line.text + 1, line.text, line.tokens.data(), kMaxTokens, kBoxClasses);
-  line.views = nullptr;
+  std::array<std::string_view, kMaxTokens> slots;
+  line.count = split_tokens(line.text + 1, line.text, slots.data(), kMaxTokens, kBoxClasses);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(line.count); ++i) {
+    line.places[i] = {static_cast<std::uint8_t>(slots[i].data() - line.text),
+                      static_cast<std::uint8_t>(slots[i].size())};
+  }
+  line.bytes = TokenBytes::kWrittenAnew;
+  line.base = line.text;
   return length;
 }
 
@@ -236,8 +243,6 @@ long long read_token_line(LineReader& reader, TokenLine& line) {
     const char* p = reader.block + reader.begin;
     std::size_t raw_length = 0;
     if (split_plain_line(p, reader.end - reader.begin, line, raw_length, Classifier::kAvx2)) {
-      line.raw = std::string_view(p, raw_length);
-      line.views = p;
       reader.begin += raw_length + 1;
       const bool carriage_return = raw_length > 0 && p[raw_length - 1] == '\r';
       return static_cast<long long>(raw_length - (carriage_return ? 1 : 0));

@@ -14,13 +14,18 @@ constexpr std::uint64_t low_bits(std::size_t n) {
   return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
 }
 
+// Both within a line the plain splitter takes, shorter than kPlainReadAhead.
+TokenPlace place(std::size_t begin, std::size_t end) {
+  return {static_cast<std::uint8_t>(begin), static_cast<std::uint8_t>(end - begin)};
+}
+
 ByteMasks classify64(const char* p, Classifier classifier) {
   return classifier == Classifier::kAvx2 ? classify64_avx2(p) : classify64_portable(p);
 }
 
-// The tokens of a plain line of n bytes at p (n < 128), from the token
-// masks of its two halves.
-void emit_tokens(const char* p, std::size_t n, std::uint64_t lo, std::uint64_t hi, TokenLine& out) {
+// The tokens of a plain line of n bytes (n < 128), from the token masks of
+// its two halves, placed from the line's first byte.
+void emit_tokens(std::size_t n, std::uint64_t lo, std::uint64_t hi, TokenLine& out) {
   lo &= low_bits(n);
   hi &= n > 64 ? low_bits(n - 64) : 0;
   int count = 0;
@@ -34,7 +39,7 @@ void emit_tokens(const char* p, std::size_t n, std::uint64_t lo, std::uint64_t h
       const auto last = static_cast<std::size_t>(std::countr_zero(lasts));
       starts &= starts - 1;
       lasts &= lasts - 1;
-      out.tokens[static_cast<std::size_t>(count++)] = std::string_view(p + start, last + 1 - start);
+      out.places[static_cast<std::size_t>(count++)] = place(start, last + 1);
     }
     out.count = count;
     return;
@@ -56,7 +61,7 @@ void emit_tokens(const char* p, std::size_t n, std::uint64_t lo, std::uint64_t h
   while ((e_lo | e_hi) != 0 && count < kMaxTokens) {
     const std::size_t start = next_edge();
     const std::size_t end = next_edge();
-    out.tokens[static_cast<std::size_t>(count++)] = std::string_view(p + start, end - start);
+    out.places[static_cast<std::size_t>(count++)] = place(start, end);
   }
   out.count = count;
 }
@@ -79,7 +84,10 @@ bool split_plain(std::string_view line, TokenLine& out, Classifier classifier) {
   ByteMasks second;
   if (n > 64) second = classify64(line.data() + 64, classifier);
   if (has_special(first, second, n)) return false;
-  emit_tokens(line.data(), n, first.token, second.token, out);
+  emit_tokens(n, first.token, second.token, out);
+  out.raw = line;
+  out.bytes = TokenBytes::kRaw;
+  out.base = line.data();
   return true;
 }
 
@@ -103,7 +111,10 @@ bool split_plain_line(const char* p, std::size_t available, TokenLine& out, std:
   const std::size_t body = (n > 0 && p[n - 1] == '\r') ? n - 1 : n;
   if (body > kPlainLongest) return false;
   if (has_special(first, second, body)) return false;
-  emit_tokens(p, body, first.token, second.token, out);
+  emit_tokens(body, first.token, second.token, out);
+  out.raw = std::string_view(p, n);
+  out.bytes = TokenBytes::kRaw;
+  out.base = p;
   return true;
 }
 

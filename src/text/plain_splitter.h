@@ -17,14 +17,15 @@ namespace scorby {
 // classifier is the reference that tests hold it against.
 enum class Classifier { kAvx2, kPortable };
 
-// Splits a whole line (its line feed, if any, is an ordinary byte). A
-// false result means the full tokenizer must split the line; nothing
-// final was written to `out`.
+// Splits a whole line (its line feed, if any, is an ordinary byte), which
+// becomes the raw bytes of `out`. A false result means the full tokenizer
+// must split the line; nothing final was written to `out`.
 bool split_plain(std::string_view line, TokenLine& out, Classifier classifier);
 
 // Splits the next line of a block: p holds `available` bytes of data. On
 // success `raw_length` is the line's length up to its line feed (a
-// carriage return before it is dropped from the tokens). False when the
+// carriage return before it is dropped from the tokens), and so is `out`'s
+// raw bytes. False when the
 // line feed is not within reach or the line is not plain.
 bool split_plain_line(const char* p, std::size_t available, TokenLine& out, std::size_t& raw_length,
                       Classifier classifier);

@@ -1,0 +1,17 @@
+// The league as one JSON document, for a program to read: the standings,
+// the race by date, what it takes to gain a point, and each team's players
+// with their figures and stints and the team's moves. The README holds its
+// schema.
+#pragma once
+
+#include <cstdio>
+
+#include "league_figures/race_tally.h"
+#include "league_outputs/text_output.h"
+
+namespace scorby {
+
+// `race`, when given, holds the race of the teams of `league`.
+void print_league_json(const LeagueFigures& league, const RaceTally* race, std::FILE* out);
+
+}  // namespace scorby
