@@ -28,6 +28,26 @@ class LeagueCheck : public ::testing::Test {
   const TempDir dir_;
 };
 
+// The league file's lines that stop scorby-league are findings, told as
+// scorby-league tells them, and the rest is checked all the same.
+TEST_F(LeagueCheck, TheLeagueFilesWrongLinesAreFindings) {
+  dir_.write("league", "categories: AVG WHP / W\nname:\nAces\nACES\n");
+  dir_.write("batters.Aces", "Pellham\nQuary\n");
+  dir_.write("pitchers.Aces", "Halvorsen\n");
+  const RunResult r = run({"-l", "league", "al19810601.box"});
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out,
+            "league:1: unknown category WHP (did you mean WHIP?): scorby-league stops at it "
+            "[league-line]\n"
+            "league:2: no name given for the league: scorby-league stops at it [league-line]\n"
+            "league:4: team ACES differs only in case from Aces on line 3: scorby-league stops "
+            "at it [league-line]\n"
+            "batters.Aces:2: \"Quary\" matches no batter in the games: the report prints dashes "
+            "for him; closest: Quarry (TOR) [roster-name]\n"
+            "1 file, 1 game, 4 findings (league-line 3, roster-name 1)\n");
+}
+
 TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
   dir_.write("batters.Aces", "Pellham\nQuary\npellham\nMoravek\n");
   dir_.write("pitchers.Aces", "Halvorsen\nR Bexley AL\n");
@@ -78,8 +98,8 @@ TEST_F(LeagueCheck, RostersAndMovesOnceForTheWholeLeague) {
       "the move over [move-passed-over]\n"
       "moves:6: add of a player already on the roster (\"Bats batter Sutcliffe\"): scorby-league "
       "passes the move over [move-passed-over]\n"
-      "moves:7: no team of the league (\"Hawks\"): scorby-league passes the move over "
-      "[move-passed-over]\n"
+      "moves:7: no team of the league (closest: Aces) (\"19810601 Hawks add batter Wexler\"): "
+      "scorby-league passes the move over [move-passed-over]\n"
       "moves:8: no date YYYYMMDD (\"1981-06-01\"): scorby-league passes the move over "
       "[move-passed-over]\n"
       "moves:9: no word to in a trade: scorby-league passes the move over [move-passed-over]\n"

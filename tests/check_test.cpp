@@ -1715,7 +1715,6 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
   write("game.box", clean_game());
   write("league", "Aces\n");
   write("empty", "# nobody\n");
-  write("unsettled", "categories: AVG XYZ / W\nAces\n");
   const std::string usage =
       "SCORBY v1.0 - Quillmore & Ashgrove\n"
       "Usage: scorby-check [-b bfile] [-p pfile] [-t team] [-l leaguefile [-m movesfile]] "
@@ -1731,9 +1730,6 @@ TEST_F(Check, ExitsWithTwoWhenItCannotRun) {
       {{"-l", "missing", "game.box"},
        "scorby-check: cannot read league file missing: No such file or directory\n"},
       {{"-l", "empty", "game.box"}, "scorby-check: no team in league file empty\n"},
-      // The setting's own message is scorby-league's to give.
-      {{"-l", "unsettled", "game.box"},
-       "scorby-check: wrong settings in league file unsettled (scorby-league says which)\n"},
       {{"-l", "league", "-m", "missing", "game.box"},
        "scorby-check: cannot read moves file missing: No such file or directory\n"},
   };

@@ -41,21 +41,28 @@ TEST(LeagueDates, ADateIsARunOfExactlyEightDigitsInAFilesNameOrAnOption) {
       "date,rank,team,total,change,AVG,AVG_pts,HR,HR_pts,BI,BI_pts,SB,SB_pts,W,W_pts,Sv,Sv_pts,"
       "ERA,ERA_pts,Ratio,Ratio_pts\r\n";
   const std::string row = ",1,Aces,8.0,,0,1.0,0,1.0,0,1.0,0,1.0,0,1.0,0,1.0,0,1.0,0,1.0\r\n";
+  // The games hold neither of Aces' players.
+  const auto unmatched = [](const std::string& window) {
+    return "\"Abel\" on line 1 in batters.Aces matches no batter in the games" + window +
+           "; no name is near it.\n\"Pike\" on line 1 in pitchers.Aces matches no pitcher in the "
+           "games" +
+           window + "; no name is near it.\n";
+  };
   const std::vector<DateCase> cases = {
       {"the name is after the last slash, not the first",
        {"-r", "-c", "-l", "league", "d/19990405/al19990406.box"},
        header + "1999-04-06" + row,
-       "",
+       unmatched(""),
        0},
       {"nine digits are no date",
        {"-r", "-c", "-l", "league", "g019990405.box"},
        header + row,
-       "",
+       unmatched(""),
        0},
       {"nine digits are no date, and a window reads only dated files",
        {"-r", "-c", "-l", "league", "-s", "19990101", "g019990405.box"},
        header,
-       "No date in the name of g019990405.box: not read.\n",
+       "No date in the name of g019990405.box: not read.\n" + unmatched(" from 1999-01-01"),
        0},
       {"nine digits are no date for an option either",
        {"-r", "-c", "-l", "league", "-s", "019990405", "d/19990405/al19990406.box"},

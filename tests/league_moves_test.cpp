@@ -166,6 +166,9 @@ class HandWorkedLeague : public ::testing::Test {
   }
   RunResult run(const std::vector<std::string>& args) { return run_league(dir_.path(), args); }
   const TempDir dir_;
+  // Crum plays only in g.box, which names no date.
+  const std::string kCrumInNone =
+      "\"Crum\" on line 1 in batters.Cubs matches no batter in the games; no name is near it.\n";
 };
 
 // The lines of a section's reports around its players' lines.
@@ -184,7 +187,11 @@ TEST_F(HandWorkedLeague, StandingsAndSectionsCountEachGameForTheTeamsOfItsDate) 
   const RunResult r =
       run({"-l", "league", "-m", "moves", "-s", "19810602", "-e", "19810605", "*.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "No date in the name of g.box: not read.\n");
+  // Crum plays only on a day outside the window.
+  EXPECT_EQ(r.err,
+            "No date in the name of g.box: not read.\n"
+            "\"Crum\" on line 1 in batters.Cubs matches no batter in the games from 1981-06-02 to "
+            "1981-06-05; no name is near it.\n");
   const std::string gone = "* no longer on the team on 1981-06-05\n";
   // Aces: Abel until the trade (the 2nd), Ames back for the 5th, Boyd from
   // the trade on (3rd and 5th): his drop on the 6th lies after the window.
@@ -322,7 +329,8 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
             "No date YYYYMMDD on line 2 in bad: 19810631.\n"
-            "No team of the league on line 3 in bad: Hawks.\n"
+            "No team of the league (closest: Aces) on line 3 in bad: 19810604 Hawks drop batter "
+            "Ames.\n"
             "Neither add, drop, reserve, activate nor trade on line 4 in bad: swap.\n"
             "Neither batter nor pitcher on line 5 in bad: hitter.\n"
             "Too few words for a move on line 6 in bad.\n"
@@ -331,7 +339,9 @@ TEST_F(HandWorkedLeague, BadMovesAreToldByLineAndPassedOver) {
             "Drop of a player not on the roster on line 9 in bad: Aces batter Ames AL.\n"
             "Add of a player already on the roster on line 10 in bad: Aces batter AMES.\n"
             "Drop of a player not on the roster on line 11 in bad: Aces pitcher Ames.\n"
-            "Add of a player already on the roster on line 12 in bad: Aces batter Abel.\n");
+            "Add of a player already on the roster on line 12 in bad: Aces batter Abel.\n"
+            "\"Crum\" on line 1 in batters.Cubs matches no batter in the games from 1981-06-01 "
+            "to 1981-06-03; no name is near it.\n");
   // Only lines 1 and 13 took effect: Quin dropped before the window.
   EXPECT_NE(r.out.find("\nMoves\n1981-06-03 drop batter Abel\n\f"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\nMoves\n1981-06-01 drop pitcher Quin\n\f"), std::string::npos) << r.out;
@@ -353,7 +363,10 @@ TEST(LeagueWindow, SectionsAreScorbysReportsOfTheFilesInside) {
     args.insert(args.end(), inside.begin(), inside.end());
     sections += std::string("Team ") + team + "\n" + run_in(examples, args).out;
   }
-  EXPECT_EQ(league.err, "");
+  // Most of the sample's players play on none of the window's one day.
+  EXPECT_NE(league.err.find("\"Swale\" on line 5 in batters.Larks matches no batter in the games "
+                            "from 1999-04-06 to 1999-04-06; no name is near it.\n"),
+            std::string::npos);
   const std::size_t form_feed = league.out.find('\f');
   ASSERT_NE(form_feed, std::string::npos);
   EXPECT_EQ(league.out.substr(form_feed + 1), sections);
@@ -629,7 +642,8 @@ TEST_F(HandWorkedLeague, ReservedPlayersStayOnTheTeamAndCountForNobody) {
             "Trade of a player already on the other team on line 8 in moves2: Cubs batter Crum "
             "to Cubs.\n"
             "Reserve of a player not on the roster on line 9 in moves2: Aces batter Nobody.\n"
-            "Reserve of a player already on reserve on line 10 in moves2: Aces batter Ames.\n");
+            "Reserve of a player already on reserve on line 10 in moves2: Aces batter Ames.\n" +
+                kCrumInNone);
   // Aces: Abel on the 1st and 2nd (3 at bats), Ames on the 1st, 5th and
   // 6th (18). Bats: Boyd on the 1st alone, gone with his trade; Quin's
   // games of the 1st to the 3rd, on reserve at the end. Cubs: Abel from
@@ -738,7 +752,7 @@ TEST_F(HandWorkedLeague, WeeklyLineupsMoveEachMoveToTheNextLineupDay) {
              "19810606 Bats trade batter Bell to Cubs\n");
   const RunResult r = run({"-l", "weekly", "-m", "moves3", "al*.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, kCrumInNone);
   // Aces: Abel and Ames every day. Bats: Quin's games before the 5th. Cubs:
   // Quay from the 5th, named only in the notes that day.
   const std::string expected =

@@ -224,10 +224,14 @@ class CapLeague : public ::testing::Test {
  protected:
   void SetUp() override {
     const int pike[] = {6, 6, 9};
+    // Each day's game has umpires of its own: a game whose every line is
+    // another's is one game read twice, which the league counts once.
+    const char* umpires[] = {"Ferrand", "Garcia", "Hollis"};
     for (int d = 0; d < 3; ++d) {
-      dir_.write("al1981060" + std::to_string(d + 1) + ".box",
-                 game({4, 4, 4, 4}, {1, 0, 0, 0}, {{"Pike (W,1-0)", pike[d], 4, 1, 1, 3}},
-                      {{"Quin (L,0-1)", 3, 2, 2, 1, 1}}));
+      std::string text = game({4, 4, 4, 4}, {1, 0, 0, 0}, {{"Pike (W,1-0)", pike[d], 4, 1, 1, 3}},
+                              {{"Quin (L,0-1)", 3, 2, 2, 1, 1}});
+      text.replace(text.rfind("Ferrand"), 7, umpires[d]);
+      dir_.write("al1981060" + std::to_string(d + 1) + ".box", text);
     }
     dir_.write("batters.Aces", "Abel\n");
     dir_.write("pitchers.Aces", "Pike\n");
@@ -304,8 +308,13 @@ TEST_F(CapLeague, TheRaceStopsACappedTeamsPitchingAndItsLastDateIsTheStandings) 
             std::string::npos)
       << out;
   const std::string page = run({"-w"}).out;
-  EXPECT_NE(page.find("<p class=\"note\">Aces reached the cap of 10 innings on 1981-06-02</p>"),
+  // The capped team is marked beside its name, and the note under the
+  // table says what the mark means; the team below it is not marked.
+  EXPECT_NE(page.find("<p class=\"note\">\u2020 Aces reached the cap of 10 innings on "
+                      "1981-06-02</p>"),
             std::string::npos);
+  EXPECT_NE(page.find(">Aces</a> \u2020</td>"), std::string::npos) << page;
+  EXPECT_EQ(page.find(">Bats</a> \u2020"), std::string::npos);
 }
 
 }  // namespace

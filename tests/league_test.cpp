@@ -43,6 +43,16 @@ std::vector<std::string> totals_values(const std::string& scorby_out) {
   return {bat[2], bat[3], bat[4], bat[5], pit[0], pit[2], pit[6], pit[9]};
 }
 
+// The messages but for those of a roster name that matches no player,
+// which the sample rosters hold on purpose (their own tests say them).
+std::string other_messages(const std::string& err) {
+  std::string others;
+  for (const std::string& line : lines_of(err)) {
+    if (line.find(" matches no ") == std::string::npos) others += line + "\n";
+  }
+  return others;
+}
+
 // A league run on the same box files as scorby runs, one per team: the
 // standings come first, up to a form feed, and then every team's heading
 // and exactly what scorby printed for its rosters.
@@ -69,7 +79,8 @@ struct LeagueCheck {
       team_args.insert(team_args.end(), box_files.begin(), box_files.end());
       const RunResult scorby = run_in(cwd, team_args);
       ASSERT_EQ(scorby.status, 0);
-      EXPECT_EQ(league.err, "") << "no message, and no progress line off a terminal";
+      EXPECT_EQ(other_messages(league.err), "")
+          << "no progress line off a terminal, no message but for names of no player";
       sections += "Team " + team + "\n" + scorby.out;
       values.push_back(totals_values(scorby.out));
     }
@@ -209,7 +220,12 @@ TEST(League, StandingsOfAHandWorkedLeague) {
 
   const RunResult r = run_league(dir.path(), {"-l", "rosters/league", "g.box"});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "Unable to open pitcher file rosters/pitchers.Fay.\n");
+  EXPECT_EQ(r.err,
+            "Unable to open pitcher file rosters/pitchers.Fay.\n"
+            "\"J Nobody\" on line 1 in rosters/pitchers.Doe matches no pitcher in the games; no "
+            "name is near it.\n"
+            "\"J Nobody\" on line 1 in rosters/pitchers.Eve matches no pitcher in the games; no "
+            "name is near it.\n");
   const std::string standings =
       "Standings\n"
       "Rank Team   AVG  Pts   HR  Pts   BI  Pts   SB  Pts   W  Pts  Sv  Pts   ERA  Pts  Ratio "
@@ -311,7 +327,7 @@ TEST_F(LeagueCategories, TheOthersInAnyLetterCase) {
   EXPECT_EQ(
       standings("Categories:obp slg h nsb/k9 IP\n"),
       "Standings\n"
-      "Rank Team           OBP  Pts   SLG  Pts    H  Pts  NSB  Pts    K9  Pts     IP  Pts "
+      "Rank Team           obp  Pts   slg  Pts    h  Pts  nsb  Pts    k9  Pts     IP  Pts "
       "Total\n" +
           std::string(88, '-') +
           "\n"
@@ -348,6 +364,12 @@ class LeagueInput : public ::testing::Test {
     return names;
   }
   const TempDir dir_;
+  // The empty box file holds neither player of the teams Ace and Bee.
+  const std::string kAbelAndPike =
+      "\"Abel\" on line 1 in batters.Ace matches no batter in the games; no name is near it.\n"
+      "\"Pike\" on line 1 in pitchers.Ace matches no pitcher in the games; no name is near it.\n"
+      "\"Abel\" on line 1 in batters.Bee matches no batter in the games; no name is near it.\n"
+      "\"Pike\" on line 1 in pitchers.Bee matches no pitcher in the games; no name is near it.\n";
 };
 
 TEST_F(LeagueInput, LeagueFileLinesAreTrimmedCheckedAndCountedOnce) {
@@ -370,7 +392,8 @@ TEST_F(LeagueInput, LeagueFileLinesAreTrimmedCheckedAndCountedOnce) {
             "Team Ace named again on line 8 in league; counted once.\n"
             "Team Bee named again on line 10 in league; counted once.\n"
             "Unable to open batter file batters.Cat.\n"
-            "Unable to open pitcher file pitchers.Cat.\n");
+            "Unable to open pitcher file pitchers.Cat.\n" +
+                kAbelAndPike);
   EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ace", "Bee", "Cat"}));
   EXPECT_NE(r.out.find("\n   - Cat  not ranked: batters.Cat and pitchers.Cat cannot be opened\n"),
             std::string::npos)
@@ -406,14 +429,23 @@ TEST_F(LeagueInput, TeamsOfTheFolderAreCompletePairsOfRosterFiles) {
                        "scorby-league: Cat.bak" +
                        backup +
                        "scorby-league: pitchers.Dog without batters.Dog: Dog is no team\n"
-                       "scorby-league: pitchers.Elk without batters.Elk: Elk is no team\n");
+                       "scorby-league: pitchers.Elk without batters.Elk: Elk is no team\n" +
+                       kAbelAndPike);
   EXPECT_EQ(headings(r.out), (std::vector<std::string>{"Ab", "Ace", "Bee", "Fox"}));
 
   // A league file takes any name that names files.
   dir_.write("league", "Aces.old\nBee~\n");
   const RunResult named = run({"-l", "league", "g.box"});
   EXPECT_EQ(named.status, 0);
-  EXPECT_EQ(named.err, "");
+  EXPECT_EQ(named.err,
+            "\"Abel\" on line 1 in batters.Aces.old matches no batter in the games; no name is "
+            "near it.\n"
+            "\"Pike\" on line 1 in pitchers.Aces.old matches no pitcher in the games; no name is "
+            "near it.\n"
+            "\"Abel\" on line 1 in batters.Bee~ matches no batter in the games; no name is near "
+            "it.\n"
+            "\"Pike\" on line 1 in pitchers.Bee~ matches no pitcher in the games; no name is near "
+            "it.\n");
   EXPECT_EQ(headings(named.out), (std::vector<std::string>{"Aces.old", "Bee~"}));
 }
 
@@ -479,7 +511,9 @@ TEST_F(LeagueInput, OutputThatCannotBeWrittenFailsTheRun) {
     spec.stdout_path = "/dev/full";
     const RunResult r = run_scorby(spec);
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "scorby-league: cannot write the output: No space left on device\n");
+    // -a names no roster.
+    EXPECT_EQ(r.err, (args[0] == "-a" ? "" : kAbelAndPike) +
+                         "scorby-league: cannot write the output: No space left on device\n");
   }
 }
 
@@ -492,7 +526,14 @@ TEST_F(LeagueInput, WrongSettingsEndTheRunBeforeAnyBoxFileIsRead) {
     std::string messages;
   };
   const std::vector<Case> cases = {
-      {"categories: AVG XYZ HR / W Sv\n", "Unknown category XYZ on line 2 in league.\n"},
+      {"categories: AVG XYZ HR / W Sv\n",
+       "Unknown category XYZ (the categories: AVG OBP SLG R H HR BI SB NSB W Sv K ERA Ratio K9 "
+       "IP) on line 2 in league.\n"},
+      {"categories: AVG RBI BI / W WHP\n",
+       "Category BI given twice on line 2 in league.\n"
+       "Unknown category WHP (did you mean WHIP?) on line 2 in league.\n"},
+      {"name: \n", "No name given for the league on line 2 in league.\n"},
+      {"name: A\nNAME: B\n", "Setting name given again on line 3 in league.\n"},
       {"categories: AVG HR avg / W K9 K9\n",
        "Category AVG given twice on line 2 in league.\n"
        "Category K9 given twice on line 2 in league.\n"},
@@ -513,7 +554,7 @@ TEST_F(LeagueInput, WrongSettingsEndTheRunBeforeAnyBoxFileIsRead) {
       {" : AVG / W\n", "No setting name before the : on line 2 in league.\n"},
       {"Owls: the third team\n", "Unknown setting Owls on line 2 in league.\n"},
       {"\nAce\ncategories: AVG / Sv Saves\nal/Bee\nformat: wide\n",
-       "Unknown category Saves on line 4 in league.\n"
+       "Unknown category Saves (did you mean AVG, Sv or SB-CS?) on line 4 in league.\n"
        "Path separator in the team name on line 5 in league: al/Bee.\n"
        "Unknown setting format on line 6 in league.\n"
        "Team Ace named again on line 7 in league; counted once.\n"},

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "check/closest_names.h"
 #include "check/line_bytes.h"
 #include "check/line_layout.h"
 #include "check/lower_case_keywords.h"
@@ -16,6 +15,7 @@
 #include "registry/league.h"
 #include "scan/game_header.h"
 #include "scan/note_entries.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {

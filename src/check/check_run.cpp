@@ -104,14 +104,16 @@ bool read_accepted(const std::string& path, AcceptedFindings& accepted, std::FIL
 }
 
 // The league's teams and moves, read before the box files; false, said on
-// `err`, when they cannot be. The league file's own messages are
-// scorby-league's to tell, so they go to `quiet`.
+// `err`, when they cannot be. The league file's own messages go to `quiet`:
+// the lines that stop scorby-league are findings of the check.
 bool read_league(const std::string& league_file, LeagueToCheck& league, std::FILE* quiet,
                  std::FILE* err) {
   LeagueFile file;
-  if (!read_league_teams(kProgram, league_file, quiet, err, " (scorby-league says which)", file)) {
+  if (!read_league_teams(kProgram, league_file, quiet, err, LeagueFaults::kGoOn, file)) {
     return false;
   }
+  league.path = league_file;
+  league.faults = std::move(file.faults);
   league.teams = std::move(file.teams);
   if (league.moves_path.empty()) return true;
   if (!read_moves_for(kProgram, league.moves_path, league.teams, league.moves, league.passed_over,

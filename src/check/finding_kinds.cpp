@@ -123,6 +123,9 @@ constexpr std::array<FindingKindEntry, kFindingKinds> kKinds = {{
      "a move that scorby-league passes over"},
     {FindingKind::kMoveAfterFiles, "move-after-files", kRoster,
      "a move dated after the last box file"},
+    {FindingKind::kLeagueLine, "league-line", kRoster,
+     "a wrong line of the league file (a setting, or a team alike another but for case) that "
+     "stops scorby-league"},
     {FindingKind::kUndatedFile, "undated-file", kRun,
      "with -m, a box file whose name holds no date"},
     {FindingKind::kNoMatch, "no-match", kRun, "a pattern that matches no file"},

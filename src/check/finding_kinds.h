@@ -64,6 +64,7 @@ enum class FindingKind : std::uint8_t {
   kTwoTeams,
   kMovePassedOver,
   kMoveAfterFiles,
+  kLeagueLine,
   kUndatedFile,
   kNoMatch,
   kUnopenedFile,

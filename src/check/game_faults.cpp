@@ -1,7 +1,7 @@
 #include "check/game_faults.h"
 
-#include "check/closest_names.h"
 #include "registry/records.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "check/closest_names.h"
 #include "check/team_line_check.h"
 #include "registry/folded_name.h"
 #include "scan/scan_observer.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {

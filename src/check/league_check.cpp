@@ -100,9 +100,16 @@ void find_shared(const LeagueToCheck& league, const std::vector<Placed>& placed,
   }
 }
 
+// A message's sentence as a finding goes on with it: its first capital
+// lowered.
+std::string lowered_first(std::string text) {
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
+}
+
 std::string passed_over_finding(const MoveMessage& m) {
-  std::string text = m.what;
-  if (!text.empty()) text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  std::string text = lowered_first(m.what);
   if (!m.detail.empty()) text += " (\"" + m.detail + "\")";
   return text + ": scorby-league passes the move over";
 }
@@ -185,6 +192,11 @@ std::vector<Placed> place_team(const Registry& registry, const std::vector<Membe
 
 void check_league(const Registry& registry, const LeagueToCheck& league,
                   std::optional<int> last_date, FindingLog& log) {
+  for (const LeagueFileFault& fault : league.faults) {
+    add_finding(log, FindingKind::kLeagueLine, fault.line,
+                lowered_first(fault.what) + ": scorby-league stops at it");
+  }
+  print_pending(log, league.path);
   const std::size_t team_count = league.teams.size();
   ReadRosters read;
   read_rosters(league.teams, log, read);

@@ -14,13 +14,16 @@
 namespace scorby {
 
 struct LeagueToCheck {
+  std::string path;                     // of the league file
+  std::vector<LeagueFileFault> faults;  // its lines that stop scorby-league
   std::vector<Team> teams;
   std::string moves_path;                // empty: no moves
   std::vector<Move> moves;               // as read
   std::vector<MoveMessage> passed_over;  // the moves file's lines that are no move
 };
 
-// Each roster file's findings, the teams in order, then the moves file's:
+// The league file's lines that stop scorby-league, then each roster
+// file's findings, the teams in order, then the moves file's:
 // a name that matches no record, the same player twice on a roster, a
 // player on two teams' rosters at once (on the first day, or from a move
 // on), a move that scorby-league passes over, and a move dated after

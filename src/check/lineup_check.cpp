@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "check/closest_names.h"
 #include "check/findings.h"
 #include "check/line_layout.h"
 #include "check/name_words.h"
 #include "registry/records.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {

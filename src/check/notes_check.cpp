@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "batting/batting_notes.h"
-#include "check/closest_names.h"
 #include "check/line_layout.h"
 #include "check/lower_case_keywords.h"
 #include "registry/folded_name.h"
 #include "registry/records.h"
 #include "scan/note_entries.h"
 #include "scan/note_items.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {

@@ -1,12 +1,12 @@
 #include "check/pitching_check.h"
 
 #include "check/box_figures.h"
-#include "check/closest_names.h"
 #include "check/findings.h"
 #include "check/line_layout.h"
 #include "check/name_words.h"
 #include "check/pitcher_figures.h"
 #include "check/team_line_check.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {

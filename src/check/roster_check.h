@@ -8,20 +8,13 @@
 #include "check/findings.h"
 #include "registry/registry.h"
 #include "reports/roster.h"
+#include "reports/unmatched_names.h"
 
 namespace scorby {
-
-enum class RosterKind { kBatters, kPitchers };
 
 // Checks one roster file against the records, as its report looks them up.
 void check_roster(const Registry& registry, const std::string& path, RosterKind kind,
                   FindingLog& log);
-
-// A roster line as the check reads it.
-struct NumberedEntry {
-  long long line = 0;
-  RosterEntry entry;
-};
 
 // The entries of a roster file with their line numbers; false, after the
 // finding that it cannot be opened, when it cannot.

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <utility>
 
-#include "check/closest_names.h"
 #include "registry/counters.h"
 #include "scan/note_items.h"
 #include "scan/scan_observer.h"
+#include "text/closest_names.h"
 
 namespace scorby {
 

@@ -1,10 +1,10 @@
 #include "check/team_line_check.h"
 
-#include "check/closest_names.h"
 #include "check/findings.h"
 #include "check/line_layout.h"
 #include "registry/league.h"
 #include "scan/game_header.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -57,10 +57,6 @@ std::string no_city(const TokenLine& line, int from, int to, std::uint8_t league
 }
 
 }  // namespace
-
-const char* league_name(std::uint8_t league) {
-  return league == kNationalLeague ? "National League" : "American League";
-}
 
 void write_city_name(std::string& name, const TeamEntry& team) {
   name.assign(team.city1);

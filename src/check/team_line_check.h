@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "registry/league.h"
 #include "scan/team_tables.h"
 #include "text/token_line.h"
 
 namespace scorby {
-
-// "American League" or "National League".
-const char* league_name(std::uint8_t league);
 
 // "Kansas City": a club's city as box scores write it.
 std::string city_name(const TeamEntry& team);

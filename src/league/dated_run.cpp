@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "calendar/day_count.h"
 #include "command_line/file_date.h"
 #include "command_line/program_run.h"
 #include "game/box_score_handlers.h"
@@ -15,6 +17,7 @@
 #include "league_figures/race.h"
 #include "league_figures/race_tally.h"
 #include "league_figures/team_figures.h"
+#include "league_figures/unmatched_players.h"
 #include "league_files/ledger.h"
 #include "league_files/moves.h"
 #include "league_files/rostered_teams.h"
@@ -55,6 +58,27 @@ void print_messages(std::vector<MoveMessage>& messages, const std::string& path,
                    [](const MoveMessage& a, const MoveMessage& b) { return a.line < b.line; });
   for (const MoveMessage& m : messages) std::fprintf(err, "%s\n", told_in(m, path).c_str());
   std::fflush(err);
+}
+
+// A game read twice counts once in the league's figures, which every
+// member sees: the run says where.
+void print_games_read_twice(const std::vector<GameReadTwice>& games, std::FILE* err) {
+  for (const GameReadTwice& g : games) {
+    std::fprintf(err,
+                 "The game on line %lld in %s was read before, on line %lld in %s: the league "
+                 "counts it once.\n",
+                 g.again.line, g.again.path.c_str(), g.first.line, g.first.path.c_str());
+  }
+  std::fflush(err);
+}
+
+// The games that a roster name is looked up in, as its message names them.
+std::string games_read(const LeagueOptions& options, const Window& window) {
+  if (!options.first_date && !options.last_date) return "the games";
+  std::string games = "the games";
+  if (window.first) games += " from " + iso_date(*window.first);
+  if (window.last) games += " to " + iso_date(*window.last);
+  return games;
 }
 
 std::vector<std::string> team_names(const std::vector<Team>& teams) {
@@ -99,6 +123,48 @@ void print_output(const LeagueOptions& options, const LeagueFigures& shown, cons
   }
 }
 
+// What one reading of the box files keeps; made once, never moved, for
+// the observer and the race refer to the rest.
+struct LeagueScan {
+  Registry registry;
+  DatedRecords<Batter> batters;
+  DatedRecords<Pitcher> pitchers;
+  std::optional<RaceTally> race;
+  std::optional<CapTally> cap;
+  std::optional<DatingObserver> observer;
+};
+
+// The box file words of the command line.
+struct BoxFileWords {
+  int argc = 0;
+  const char* const* argv = nullptr;
+  int first = 0;
+};
+
+// Reads the box files once, following the records the ledgers name (with
+// kRecords) and hashing the games; false, said on `err`, when a box file
+// named without wildcards cannot be opened. Without dates every box file
+// is read, dated or not.
+bool scan_league(const LeagueOptions& options, const LeagueSettings& settings,
+                 const std::vector<TeamLedger>& ledgers, const std::vector<Move>& moves,
+                 const std::vector<std::string>& names, bool dated, Following following,
+                 const BoxFileWords& words, std::FILE* err, LeagueScan& scan) {
+  for (const TeamLedger& ledger : ledgers) {
+    want_members(scan.batters, ledger.members[side_index(Side::kBatting)]);
+    want_members(scan.pitchers, ledger.members[side_index(Side::kPitching)]);
+  }
+  if (options.worth) want_moved_players(moves, scan.batters, scan.pitchers);
+  if (options.race || options.page || options.json) {
+    scan.race.emplace(scan.registry, ledgers, names, settings.categories, settings.minimums);
+  }
+  if (settings.innings_cap) scan.cap.emplace(scan.registry, ledgers, *settings.innings_cap);
+  scan.observer.emplace(scan.batters, scan.pitchers, scan.race ? &*scan.race : nullptr,
+                        scan.cap ? &*scan.cap : nullptr, following);
+  return scan_box_files(scan.registry, kBoxScoreHandlers, words.argc, words.argv, words.first, err,
+                        Progress::kOnTerminal, &*scan.observer,
+                        dated ? dated_files(options, err) : FileFilter{});
+}
+
 }  // namespace
 
 FileFilter dated_files(const LeagueOptions& options, std::FILE* err) {
@@ -133,51 +199,60 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, teams, messages);
   print_messages(messages, options.moves_file, err);
 
-  DatedRecords<Batter> batters;
-  DatedRecords<Pitcher> pitchers;
-  for (const TeamLedger& ledger : ledgers) {
-    want_members(batters, ledger.members[side_index(Side::kBatting)]);
-    want_members(pitchers, ledger.members[side_index(Side::kPitching)]);
-  }
-  if (options.worth) want_moved_players(moves, batters, pitchers);
-  Registry registry;
   const LeagueSettings& settings = league.settings;
   const Categories& categories = settings.categories;
   const std::vector<std::string> names = team_names(teams);
-  std::optional<RaceTally> race;
-  if (options.race || options.page || options.json) {
-    race.emplace(registry, ledgers, names, categories, settings.minimums);
-  }
-  std::optional<CapTally> cap;
-  if (settings.innings_cap) cap.emplace(registry, ledgers, *settings.innings_cap);
-  DatingObserver observer(batters, pitchers, race ? &*race : nullptr, cap ? &*cap : nullptr);
-  // Without dates every box file is read, dated or not.
   const bool dated = counts_by_date(options, league);
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal,
-                      &observer, dated ? dated_files(options, err) : FileFilter{})) {
+  // Without dates, a cap, a race or a page the records are not followed:
+  // the games are only hashed, and read again, following the records,
+  // when one was read twice.
+  const Following following =
+      options.by_file() || dated ? Following::kRecords : Following::kGamesOnly;
+  auto scan = std::make_unique<LeagueScan>();
+  if (!scan_league(options, settings, ledgers, moves, names, dated, following, {argc, argv, first},
+                   err, *scan)) {
     return kExitFailure;
   }
-  const Window window = dated ? window_of(options, observer) : Window{};
+  print_games_read_twice(scan->observer->read_twice, err);
+  const bool read_twice = !scan->observer->read_twice.empty();
+  if (following == Following::kGamesOnly && read_twice) {
+    // The second reading says nothing that the first has not said.
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    auto again = std::make_unique<LeagueScan>();
+    const bool read =
+        scan_league(options, settings, ledgers, moves, names, dated, Following::kRecords,
+                    {argc, argv, first}, quiet != nullptr ? quiet : err, *again);
+    if (quiet != nullptr) std::fclose(quiet);
+    if (!read) return kExitFailure;
+    scan = std::move(again);
+  }
+  const Registry& registry = scan->registry;
+  std::optional<RaceTally>& race = scan->race;
+  std::optional<CapTally>& cap = scan->cap;
+  const Window window = dated ? window_of(options, *scan->observer) : Window{};
+  say_unmatched_players(registry, rostered, ledgers, options.moves_file,
+                        games_read(options, window), err);
   LeagueRules rules{settings.minimums, settings.innings_cap, {}};
   if (cap) {
     rules.cap_dates = cap->finish();
     if (race) race->count_pitching_through(rules.cap_dates);
   }
+  const bool followed = following == Following::kRecords || read_twice;
   const std::vector<TeamFigures> figures =
-      dated ? league_figures(registry, ledgers, &batters, &pitchers, window, cap ? &*cap : nullptr,
-                             rules.cap_dates)
-            : league_figures(registry, ledgers, nullptr, nullptr, window);
+      followed ? league_figures(registry, ledgers, &scan->batters, &scan->pitchers, window,
+                                cap ? &*cap : nullptr, rules.cap_dates)
+               : league_figures(registry, ledgers, nullptr, nullptr, window);
   const bool with_moves = !options.moves_file.empty();
   std::optional<FreeAgents> agents;
   if (options.free_agents) agents = free_agents(registry, ledgers, figures);
-  const LeagueFigures shown{rostered,    ledgers,          figures,
-                            categories,  window,           dated,
-                            with_moves,  std::move(rules), agents ? &*agents : nullptr,
-                            options.gaps};
+  const LeagueFigures shown{rostered,     ledgers,          figures,
+                            categories,   window,           dated,
+                            with_moves,   std::move(rules), agents ? &*agents : nullptr,
+                            options.gaps, settings.name};
   std::optional<MovesWorth> worth;
   if (options.worth) {
-    worth = moves_worth(
-        shown, {registry, rosters, moves, teams, batters, pitchers, cap ? &*cap : nullptr});
+    worth = moves_worth(shown, {registry, rosters, moves, teams, scan->batters, scan->pitchers,
+                                cap ? &*cap : nullptr});
   }
   print_output(options, shown, race ? &*race : nullptr, worth ? &*worth : nullptr, out);
   return kExitSuccess;

@@ -66,29 +66,7 @@ bool find_league(const LeagueOptions& options, std::FILE* err, LeagueFile& leagu
     }
     return !teams.empty();
   }
-  return read_league_teams(kProgram, options.league_file, err, err, "", league);
-}
-
-// Without dates every game counts for the teams whose rosters list the
-// player; the rosters are read after the box files.
-int run_undated_league(const LeagueOptions& options, const LeagueFile& league, int argc,
-                       const char* const* argv, int first, std::FILE* out, std::FILE* err) {
-  Registry registry;
-  if (!scan_box_files(registry, kBoxScoreHandlers, argc, argv, first, err, Progress::kOnTerminal)) {
-    return kExitFailure;
-  }
-  const std::vector<RosteredTeam> rostered = read_rosters(league.teams, err);
-  std::vector<MoveMessage> none;
-  const std::vector<TeamLedger> ledgers =
-      keep_ledgers(team_rosters(rostered), {}, league.teams, none);
-  const std::vector<TeamFigures> figures = league_figures(registry, ledgers, nullptr, nullptr, {});
-  std::optional<FreeAgents> agents;
-  if (options.free_agents) agents = free_agents(registry, ledgers, figures);
-  print_league_output({rostered, ledgers, figures, league.settings.categories, Window{}, false,
-                       false, LeagueRules{league.settings.minimums, std::nullopt, {}},
-                       agents ? &*agents : nullptr, options.gaps},
-                      options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
-  return kExitSuccess;
+  return read_league_teams(kProgram, options.league_file, err, err, LeagueFaults::kStop, league);
 }
 
 // Every record; with dates, each row covers the whole window.
@@ -215,9 +193,7 @@ int run_to_end(int argc, const char* const* argv, WatchedOutput& output, std::FI
     // league file costs no scan.
     LeagueFile league;
     if (!find_league(options, err, league)) return kExitFailure;
-    status = options.by_file() || counts_by_date(options, league)
-                 ? run_dated_league(options, league, argc, argv, scanner.index, out, err)
-                 : run_undated_league(options, league, argc, argv, scanner.index, out, err);
+    status = run_dated_league(options, league, argc, argv, scanner.index, out, err);
   }
   if (status != kExitSuccess) return status;
   return finish_output(output, err, kProgram);

@@ -68,6 +68,17 @@ void DatedRecords<Record>::file_ended(int date) {
 }
 
 template <class Record>
+void DatedRecords<Record>::drop_gains() {
+  gains_.clear();
+  for (const std::uint32_t at : credited_) {
+    Followed& followed = followed_[at];
+    followed.at_last_file = counts_of(*followed.record);
+  }
+  credited_.clear();
+  ++file_;
+}
+
+template <class Record>
 Counts DatedRecords<Record>::figures(const Record& record, std::optional<int> from,
                                      std::optional<int> until) const {
   Counts sum{};

@@ -28,7 +28,8 @@ class DatedRecords {
   void want(const RosterEntry& player, std::optional<int> cut);
 
   // During the scan: the handlers credited `record` (and had just made it,
-  // with Creation::kCreated); a box file of this date has been read.
+  // with Creation::kCreated); a box file of this date, or a game of it,
+  // has been read.
   void credited(const Record& record, Creation creation) {
     if (creation == Creation::kCreated) follow_if_wanted(record);
     const std::uint32_t* at = index_.find(&record);
@@ -40,6 +41,9 @@ class DatedRecords {
     }
   }
   void file_ended(int date);
+  // Or, in place of file_ended: what was credited since the last one is a
+  // game read again, which counts for nobody.
+  void drop_gains();
 
   // What a record credited in the file last ended gained in it.
   struct Gain {

@@ -7,6 +7,7 @@
 
 #include "league_figures/category_values.h"
 #include "reports/rates.h"
+#include "text/utf8_text.h"
 
 namespace scorby {
 
@@ -164,6 +165,16 @@ bool ranks_above(const Category& category, const TeamTotals& a, const TeamTotals
   return placing(a, category, minimums).better_than(placing(b, category, minimums));
 }
 
+namespace {
+
+// A team's name in its column, padded by characters: a UTF-8 name fills
+// as many columns as it has characters.
+std::string name_column(const std::string& name, int width) {
+  return padded(name, static_cast<std::size_t>(width), Align::kLeft);
+}
+
+}  // namespace
+
 // Without a floating-point conversion: the race writes one for every team
 // and date.
 std::string points_text(int half_points) {
@@ -196,13 +207,13 @@ std::vector<std::string> minimum_lines(const std::vector<Standing>& standings,
 
 void print_standings(std::FILE* out, const std::vector<Standing>& standings,
                      const Categories& categories, const std::vector<Unranked>& left_out,
-                     const std::vector<std::string>& notes) {
+                     std::string_view league_name, const std::vector<std::string>& notes) {
   int name_width = 4;
   for (const Standing& s : standings) {
-    name_width = std::max(name_width, static_cast<int>(s.team->name.size()));
+    name_width = std::max(name_width, static_cast<int>(text_columns(s.team->name)));
   }
   for (const Unranked& u : left_out) {
-    name_width = std::max(name_width, static_cast<int>(u.name.size()));
+    name_width = std::max(name_width, static_cast<int>(text_columns(u.name)));
   }
 
   std::vector<bool> marked_columns;
@@ -210,14 +221,24 @@ void print_standings(std::FILE* out, const std::vector<Standing>& standings,
     marked_columns.push_back(column_marked(standings, c));
   }
 
+  // A heading as written may be wider than the category's values.
+  std::vector<int> widths;
+  for (std::size_t c = 0; c < categories.size(); ++c) {
+    widths.push_back(
+        std::max(categories[c]->width, static_cast<int>(categories.heading(c).size())));
+  }
+
+  if (!league_name.empty()) {
+    std::fprintf(out, "%.*s\n", static_cast<int>(league_name.size()), league_name.data());
+  }
   std::fputs("Standings\n", out);
   std::fprintf(out, "%4s %-*s", "Rank", name_width, "Team");
   int width = 4 + 1 + name_width;
   for (std::size_t c = 0; c < categories.size(); ++c) {
-    const Category* category = categories[c];
-    std::fprintf(out, " %*.*s %4s%s", category->width, static_cast<int>(category->name.size()),
-                 category->name.data(), "Pts", marked_columns[c] ? " " : "");
-    width += 1 + category->width + 1 + 4 + (marked_columns[c] ? 1 : 0);
+    const std::string_view heading = categories.heading(c);
+    std::fprintf(out, " %*.*s %4s%s", widths[c], static_cast<int>(heading.size()), heading.data(),
+                 "Pts", marked_columns[c] ? " " : "");
+    width += 1 + widths[c] + 1 + 4 + (marked_columns[c] ? 1 : 0);
   }
   std::fprintf(out, " %5s\n", "Total");
   width += 1 + 5;
@@ -225,10 +246,10 @@ void print_standings(std::FILE* out, const std::vector<Standing>& standings,
   std::fputc('\n', out);
 
   for (const Standing& s : standings) {
-    std::fprintf(out, "%4d %-*s", s.rank, name_width, s.team->name.c_str());
+    std::fprintf(out, "%4d %s", s.rank, name_column(s.team->name, name_width).c_str());
     for (std::size_t c = 0; c < categories.size(); ++c) {
-      std::fprintf(out, " %*s %4.1f", categories[c]->width,
-                   category_text(*categories[c], *s.team).c_str(), points(s.half_points[c]));
+      std::fprintf(out, " %*s %4.1f", widths[c], category_text(*categories[c], *s.team).c_str(),
+                   points(s.half_points[c]));
       if (marked_columns[c]) {
         std::fputc(c < s.marked.size() && s.marked[c] ? kMinimumMark : ' ', out);
       }
@@ -236,7 +257,8 @@ void print_standings(std::FILE* out, const std::vector<Standing>& standings,
     std::fprintf(out, " %5.1f\n", points(s.total_half_points));
   }
   for (const Unranked& u : left_out) {
-    std::fprintf(out, "%4s %-*s %s\n", "-", name_width, u.name.c_str(), u.reason.c_str());
+    std::fprintf(out, "%4s %s %s\n", "-", name_column(u.name, name_width).c_str(),
+                 u.reason.c_str());
   }
   for (const std::string& note : notes) std::fprintf(out, "%s\n", note.c_str());
 }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league_files/categories.h"
@@ -94,12 +95,13 @@ struct Unranked {
   std::string reason;
 };
 
-// The standings table: a title, a header, a rule, a line for each ranked
-// team, then a line for each team left out, then `notes` a line each.
-// Where a standing marks points, each points column that holds a mark
-// is one character wider, the mark or a blank after the points.
+// The standings table: the league's name when it has one, a title, a
+// header, a rule, a line for each ranked team, then a line for each team
+// left out, then `notes` a line each. Where a standing marks points, each
+// points column that holds a mark is one character wider, the mark or a
+// blank after the points.
 void print_standings(std::FILE* out, const std::vector<Standing>& standings,
                      const Categories& categories, const std::vector<Unranked>& left_out,
-                     const std::vector<std::string>& notes = {});
+                     std::string_view league_name, const std::vector<std::string>& notes = {});
 
 }  // namespace scorby

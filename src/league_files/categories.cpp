@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "league_files/lines.h"
 #include "reports/rates.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -77,7 +81,46 @@ constexpr Category kCategories[] = {
      [](const TeamTotals& t) { return whole(outs_of(t.pitching.sums)); }, kNoBatting, kInnings},
 };
 
+// The names roto players write for a category, and its own.
+constexpr std::pair<std::string_view, std::string_view> kAliases[] = {
+    {"RBI", "BI"}, {"WHIP", "Ratio"}, {"SO", "K"}, {"BA", "AVG"}, {"SO9", "K9"}, {"SB-CS", "NSB"}};
+
 constexpr std::string_view kClassic[] = {"AVG", "HR", "BI", "SB", "W", "Sv", "ERA", "Ratio"};
+
+// A name is near a word when edits of half the longer of the two, or
+// fewer, make one of the other.
+bool near(std::string_view word, std::string_view name, int edits) {
+  return edits <= static_cast<int>((std::max(word.size(), name.size()) + 1) / 2);
+}
+
+// "Unknown category WHP (did you mean WHIP?)": the names nearest the word,
+// the table's before the aliases; every name when none is near.
+std::string unknown_category(std::string_view word) {
+  std::vector<std::string_view> names;
+  for (const Category& c : kCategories) names.push_back(c.name);
+  for (const auto& [alias, name] : kAliases) names.push_back(alias);
+  int nearest = 0;
+  std::vector<std::string_view> nearest_names;
+  for (const std::string_view name : names) {
+    const int edits = edit_distance(word, name);
+    if (!near(word, name, edits) || (!nearest_names.empty() && edits > nearest)) continue;
+    if (!nearest_names.empty() && edits < nearest) nearest_names.clear();
+    nearest = edits;
+    nearest_names.push_back(name);
+  }
+  std::string text = "Unknown category " + std::string(word);
+  if (nearest_names.empty()) {
+    text += " (the categories:";
+    for (const Category& c : kCategories) text += " " + std::string(c.name);
+    return text + ")";
+  }
+  text += " (did you mean ";
+  for (std::size_t i = 0; i < nearest_names.size(); ++i) {
+    if (i > 0) text += i + 1 == nearest_names.size() ? " or " : ", ";
+    text += nearest_names[i];
+  }
+  return text + "?)";
+}
 
 const char* side_name(Side side) { return side == Side::kBatting ? "batting" : "pitching"; }
 
@@ -93,7 +136,7 @@ void read_side(std::string_view text, Side side, Categories& categories,
   for (const std::string_view word : words) {
     const Category* category = find_category(word);
     if (category == nullptr) {
-      problems.push_back("Unknown category " + std::string(word));
+      problems.push_back(unknown_category(word));
     } else if (category->side != side) {
       problems.push_back(std::string(category->name) + " is a " + side_name(category->side) +
                          " category, " + (batting ? "before" : "after") + " the /");
@@ -101,6 +144,7 @@ void read_side(std::string_view text, Side side, Categories& categories,
       problems.push_back("Category " + std::string(category->name) + " given twice");
     } else {
       categories.push_back(category);
+      categories.written.emplace_back(word);
     }
   }
 }
@@ -112,6 +156,9 @@ std::span<const Category> every_category() { return kCategories; }
 const Category* find_category(std::string_view name) {
   for (const Category& category : kCategories) {
     if (equals_folded(category.name, name)) return &category;
+  }
+  for (const auto& [alias, own] : kAliases) {
+    if (equals_folded(alias, name)) return find_category(own);
   }
   return nullptr;
 }

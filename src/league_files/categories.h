@@ -48,12 +48,22 @@ struct Category {
 // AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP.
 std::span<const Category> every_category();
 
-// The category of that name, letter case aside; nullptr when none.
+// The category of that name, letter case aside, by its own name or one
+// that roto players write for it (RBI, WHIP, SO, BA, SO9, SB-CS); nullptr
+// when none.
 const Category* find_category(std::string_view name);
 
 // A league's categories in the standings' order: the batting ones, then
-// the pitching ones.
-using Categories = std::vector<const Category*>;
+// the pitching ones, each headed by the name its categories line wrote.
+struct Categories : std::vector<const Category*> {
+  using std::vector<const Category*>::vector;
+  std::vector<std::string> written;  // in the same order; empty: the table's names
+
+  // What the standings and the page head category `i` with.
+  std::string_view heading(std::size_t i) const {
+    return i < written.size() ? std::string_view(written[i]) : (*this)[i]->name;
+  }
+};
 
 // AVG HR BI SB / W Sv ERA Ratio: the categories of a league that names
 // none.

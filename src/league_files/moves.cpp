@@ -1,11 +1,13 @@
 #include "league_files/moves.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "calendar/day_count.h"
 #include "command_line/file_date.h"
 #include "league_files/lines.h"
+#include "text/closest_names.h"
 #include "text/token_text.h"
 
 namespace scorby {
@@ -28,17 +30,40 @@ std::string_view take_word(std::string_view& text) {
   return word;
 }
 
-// The team whose name `text` starts with, followed by a blank or the end;
-// the longest, since a team's name may hold blanks. teams.size() if none.
+// The team whose name `text` starts with in any letter case, followed by
+// a blank or the end; the longest, since a team's name may hold blanks.
+// teams.size() if none.
 std::size_t team_at(std::string_view text, const std::vector<Team>& teams) {
   std::size_t found = teams.size();
   for (std::size_t t = 0; t < teams.size(); ++t) {
     const std::string& name = teams[t].name;
-    if (!text.starts_with(name)) continue;
+    if (!equals_folded(text.substr(0, name.size()), name)) continue;
     if (text.size() > name.size() && !is_blank(text[name.size()])) continue;
     if (found == teams.size() || name.size() > teams[found].name.size()) found = t;
   }
   return found;
+}
+
+// The team whose name is nearest the start of `text`, each name against
+// as many words of it as the name holds; the first of the nearest.
+const std::string& closest_team(std::string_view text, const std::vector<Team>& teams) {
+  const std::vector<std::string_view> words = words_of(text);
+  std::size_t closest = 0;
+  int nearest = 0;
+  for (std::size_t t = 0; t < teams.size(); ++t) {
+    const std::size_t count = std::min(words_of(teams[t].name).size(), words.size());
+    const std::string_view start =
+        count == 0
+            ? std::string_view()
+            : text.substr(0, static_cast<std::size_t>(words[count - 1].data() +
+                                                      words[count - 1].size() - text.data()));
+    const int edits = edit_distance(start, teams[t].name);
+    if (t == 0 || edits < nearest) {
+      closest = t;
+      nearest = edits;
+    }
+  }
+  return teams[closest].name;
 }
 
 // False, with `why` said.
@@ -86,7 +111,9 @@ bool take_trade_team(long long line, std::string_view& rest, const std::vector<T
   const std::string_view other = skip_blanks(rest.substr(to + 2));
   move.other = team_at(other, teams);
   if (move.other == teams.size() || other.size() != teams[move.other].name.size()) {
-    return passed_over(why, line, "No team of the league to trade to", other);
+    why = {line, "No team of the league to trade to", std::string(other)};
+    if (!teams.empty()) why.what += " (closest: " + closest_team(other, teams) + ")";
+    return false;
   }
   rest = rest.substr(0, to);
   while (!rest.empty() && is_blank(rest.back())) rest.remove_suffix(1);
@@ -113,7 +140,9 @@ bool move_of_line(long long line, std::string_view text, const std::vector<Team>
   move.effective = *date;
   move.team = team_at(rest, teams);
   if (move.team == teams.size()) {
-    return passed_over(why, line, "No team of the league", take_word(rest));
+    why = {line, "No team of the league", std::string(text)};
+    if (!teams.empty()) why.what += " (closest: " + closest_team(rest, teams) + ")";
+    return false;
   }
   rest = skip_blanks(rest.substr(teams[move.team].name.size()));
   if (words_of(rest).size() < 3) return passed_over(why, line, "Too few words for a move");

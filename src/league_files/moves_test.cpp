@@ -46,8 +46,15 @@ TEST(Moves, EachLineIsAMoveOrSaysWhyNot) {
       {"19810601 Owls B add batter Smith", "7 19810601 Owls B add batter Smith = |Smith|255"},
       {"19810601 Owls Bx add batter Smith",
        "Neither add, drop, reserve, activate nor trade on line 7 in moves: Bx."},
-      {"19810601 Owlsx add batter Smith", "No team of the league on line 7 in moves: Owlsx."},
-      {"19810601 owls add batter Smith", "No team of the league on line 7 in moves: owls."},
+      {"19810601 Owlsx add batter Smith",
+       "No team of the league (closest: Owls) on line 7 in moves: 19810601 Owlsx add batter "
+       "Smith."},
+      {"19810601  Larx add batter Smith",
+       "No team of the league (closest: Larks) on line 7 in moves: 19810601  Larx add batter "
+       "Smith."},
+      // Team names in any case.
+      {"19810601 owls add batter Smith", "7 19810601 Owls add batter Smith = |Smith|255"},
+      {"19810601 OWLS b add batter Smith", "7 19810601 Owls B add batter Smith = |Smith|255"},
       {"19810601 Larks add batter", "Too few words for a move on line 7 in moves."},
       {"19810601 Owls B add batter", "Too few words for a move on line 7 in moves."},
       {"1981-06-01 Larks add batter Smith", "No date YYYYMMDD on line 7 in moves: 1981-06-01."},
@@ -65,9 +72,9 @@ TEST(Moves, EachLineIsAMoveOrSaysWhyNot) {
        "A word to in a traded name on line 7 in moves: Smith to Owls."},
       {"19810601 Larks trade batter Smith Owls", "No word to in a trade on line 7 in moves."},
       {"19810601 Larks trade batter Smith to Hawks",
-       "No team of the league to trade to on line 7 in moves: Hawks."},
+       "No team of the league to trade to (closest: Larks) on line 7 in moves: Hawks."},
       {"19810601 Larks trade batter Smith to Owls Bx",
-       "No team of the league to trade to on line 7 in moves: Owls Bx."},
+       "No team of the league to trade to (closest: Owls) on line 7 in moves: Owls Bx."},
       {"19810601 Larks trade batter to Owls", "No player's name on line 7 in moves."},
       {"19810601 Larks add hitter Smith", "Neither batter nor pitcher on line 7 in moves: hitter."},
       {"19810601 Larks add batter AL", "No player's name on line 7 in moves: AL."},
@@ -122,7 +129,8 @@ TEST(Moves, TheFileIsReadAsALeagueFileWithAMessageForEachBadLine) {
   EXPECT_EQ(move_text(moves[1], 0, kNames), "drop pitcher Brown");
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].line, 4);
-  EXPECT_EQ(told_in(messages[0], path), "No team of the league on line 4 in " + path + ": Hawks.");
+  EXPECT_EQ(told_in(messages[0], path), "No team of the league (closest: Larks) on line 4 in " +
+                                            path + ": 19810602 Hawks add batter Jones.");
 
   EXPECT_FALSE(read_moves_file(dir / "missing", kTeams, moves, messages, error));
   EXPECT_EQ(error, ENOENT);

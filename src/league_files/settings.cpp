@@ -103,6 +103,16 @@ void read_cap_setting(std::string_view value, LeagueSettings& settings, std::str
   settings.innings_cap = amount;
 }
 
+void read_name_setting(std::string_view value, LeagueSettings& settings, std::string&,
+                       std::vector<std::string>& problems) {
+  value = trimmed(value);
+  if (value.empty()) {
+    problems.emplace_back("No name given for the league");
+    return;
+  }
+  settings.name.assign(value);
+}
+
 struct SettingRow {
   std::string_view name;
   SettingReader read;
@@ -113,6 +123,7 @@ constexpr SettingRow kSettings[] = {
     {"lineups", read_lineups_setting},
     {"minimum", read_minimum_setting},
     {"cap", read_cap_setting},
+    {"name", read_name_setting},
 };
 
 }  // namespace

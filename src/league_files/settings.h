@@ -1,7 +1,8 @@
 // The setting lines of a league file: a line holding a ':' (which no team
-// name holds) sets NAME: VALUE. The settings are "categories", "lineups",
-// "minimum" (an innings or an at-bat minimum, each on its own line) and
-// "cap" (an innings cap).
+// name holds) sets NAME: VALUE, the NAME in any case. The settings are
+// "categories", "lineups", "minimum" (an innings or an at-bat minimum, each
+// on its own line), "cap" (an innings cap) and "name" (the league's, as its
+// standings and page are headed).
 #pragma once
 
 #include <optional>
@@ -34,6 +35,7 @@ struct LeagueSettings {
   Lineups lineups;
   std::vector<Minimum> minimums;         // at most one of each measure, in the order given
   std::optional<long long> innings_cap;  // "cap: IP N": whole innings
+  std::string name;                      // the league's; empty: none given
 };
 
 bool is_setting_line(std::string_view text);

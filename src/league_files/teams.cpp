@@ -11,6 +11,7 @@
 
 #include "command_line/roster_options.h"
 #include "league_files/lines.h"
+#include "text/token_text.h"
 
 namespace scorby {
 
@@ -44,15 +45,30 @@ std::map<std::string, unsigned> roster_names_in_current_folder() {
 }
 
 // Takes a setting line; false when something is wrong with it, said on
-// `err`.
+// `err` and kept in `faults`.
 bool take_setting(const LeagueLine& line, const std::string& path, std::FILE* err,
-                  SettingsRead& settings) {
+                  SettingsRead& settings, std::vector<LeagueFileFault>& faults) {
   std::vector<std::string> problems;
   take_setting_line(line.text, settings, problems);
-  for (const std::string& problem : problems) {
+  for (std::string& problem : problems) {
     std::fprintf(err, "%s on line %lld in %s.\n", problem.c_str(), line.number, path.c_str());
+    faults.push_back({line.number, std::move(problem)});
   }
   return problems.empty();
+}
+
+struct NamedTeam {
+  std::string name;
+  long long line = 0;
+};
+
+// A team named before but for letter case, as the moves file compares team
+// names; nullptr when none.
+const NamedTeam* alike_team(const std::vector<NamedTeam>& teams, const std::string& name) {
+  for (const NamedTeam& earlier : teams) {
+    if (equals_folded(earlier.name, name)) return &earlier;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -73,13 +89,15 @@ LeagueFileRead read_league_file(const std::string& path, std::FILE* err, LeagueF
   if (!read_league_lines(path, lines, error)) return LeagueFileRead::kCannotRead;
   const std::string folder = folder_of(path);
   std::set<std::string> named;
+  std::vector<NamedTeam> team_lines;
   SettingsRead settings;
   bool settings_wrong = false;
+  bool teams_alike = false;
   for (const LeagueLine& line : lines) {
     const std::string& name = line.text;
     const long long number = line.number;
     if (is_setting_line(name)) {
-      settings_wrong = !take_setting(line, path, err, settings) || settings_wrong;
+      settings_wrong = !take_setting(line, path, err, settings, league.faults) || settings_wrong;
     } else if (name.empty()) {
       std::fprintf(err, "No team name on line %lld in %s.\n", number, path.c_str());
     } else if (name.find('\0') != std::string::npos) {
@@ -90,12 +108,21 @@ LeagueFileRead read_league_file(const std::string& path, std::FILE* err, LeagueF
     } else if (!named.insert(name).second) {
       std::fprintf(err, "Team %s named again on line %lld in %s; counted once.\n", name.c_str(),
                    number, path.c_str());
+    } else if (const NamedTeam* alike = alike_team(team_lines, name); alike != nullptr) {
+      std::fprintf(err, "Teams %s on line %lld and %s on line %lld in %s differ only in case.\n",
+                   alike->name.c_str(), alike->line, name.c_str(), number, path.c_str());
+      league.faults.push_back({number, "Team " + name + " differs only in case from " +
+                                           alike->name + " on line " +
+                                           std::to_string(alike->line)});
+      teams_alike = true;
     } else {
       league.teams.push_back(team_in(folder, name));
+      team_lines.push_back({name, number});
     }
   }
   league.settings = std::move(settings.settings);
-  return settings_wrong ? LeagueFileRead::kWrongSettings : LeagueFileRead::kRead;
+  if (settings_wrong) return LeagueFileRead::kWrongSettings;
+  return teams_alike ? LeagueFileRead::kTeamsAlike : LeagueFileRead::kRead;
 }
 
 std::vector<Team> teams_in_current_folder(std::FILE* err) {
@@ -122,19 +149,20 @@ std::vector<Team> teams_in_current_folder(std::FILE* err) {
 }
 
 bool read_league_teams(const char* program, const std::string& path, std::FILE* messages,
-                       std::FILE* err, const char* settings_hint, LeagueFile& league) {
+                       std::FILE* err, LeagueFaults faults, LeagueFile& league) {
   int error = 0;
-  switch (read_league_file(path, messages, league, error)) {
-    case LeagueFileRead::kCannotRead:
-      std::fprintf(err, "%s: cannot read league file %s: %s\n", program, path.c_str(),
-                   std::strerror(error));
-      return false;
-    case LeagueFileRead::kWrongSettings:
-      std::fprintf(err, "%s: wrong settings in league file %s%s\n", program, path.c_str(),
-                   settings_hint);
-      return false;
-    case LeagueFileRead::kRead:
-      break;
+  const LeagueFileRead read = read_league_file(path, messages, league, error);
+  if (read == LeagueFileRead::kCannotRead) {
+    std::fprintf(err, "%s: cannot read league file %s: %s\n", program, path.c_str(),
+                 std::strerror(error));
+    return false;
+  }
+  if (faults == LeagueFaults::kStop && read != LeagueFileRead::kRead) {
+    std::fprintf(
+        err, "%s: %s in league file %s\n", program,
+        read == LeagueFileRead::kWrongSettings ? "wrong settings" : "teams differing only in case",
+        path.c_str());
+    return false;
   }
   if (league.teams.empty()) {
     std::fprintf(err, "%s: no team in league file %s\n", program, path.c_str());

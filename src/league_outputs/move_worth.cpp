@@ -85,8 +85,11 @@ MovesWorth moves_worth(const LeagueFigures& league, const WorthSources& sources)
     const std::vector<TeamLedger> ledgers =
         keep_ledgers(sources.rosters, sources.moves, sources.teams, unheard, move);
     const std::vector<TeamFigures> figures = figures_without(league, ledgers, sources);
-    const LeagueFigures without{league.teams,  ledgers,      figures,           league.categories,
-                                league.window, league.dated, league.with_moves, league.rules};
+    // The same league but for the ledgers and the figures they give.
+    const LeagueFigures without{league.teams,      ledgers,       figures,
+                                league.categories, league.window, league.dated,
+                                league.with_moves, league.rules,  league.free_agents,
+                                league.with_gaps,  league.name};
     const std::vector<std::vector<int>> points = final_points(without, worth.teams);
     MoveWorth change{move, {}, {}};
     for (std::size_t t = 0; t < points.size(); ++t) {

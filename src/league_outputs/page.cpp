@@ -106,16 +106,13 @@ int standings_width(const Categories& categories) {
   return width;
 }
 
-// The page's title and heading. The league's name is to stand before it
-// once the league file can give one.
-std::string page_title(const RacePoints& race) {
-  std::string title = "Standings";
-  if (dated(race)) title += " after " + iso_date(*race.dates.back());
-  return title;
-}
-
-void print_head(const Categories& categories, const RacePoints& race, std::FILE* out) {
-  const std::string title = page_title(race);
+// The league's name, when it has one, titles the page above the standings'
+// own heading.
+void print_head(std::string_view league_name, const Categories& categories, const RacePoints& race,
+                std::FILE* out) {
+  std::string standings = "Standings";
+  if (dated(race)) standings += " after " + iso_date(*race.dates.back());
+  const std::string_view title = league_name.empty() ? std::string_view(standings) : league_name;
   std::fputs(
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n",
@@ -130,6 +127,10 @@ void print_head(const Categories& categories, const RacePoints& race, std::FILE*
   std::fprintf(out, "%s</style>\n</head>\n<body>\n", kPrintStyle);
   print_element("h1", title, out);
   std::fputs("\n", out);
+  if (!league_name.empty()) {
+    print_element("h2", standings, out);
+    std::fputs("\n", out);
+  }
   if (dated(race)) {
     print_note("The games of " + iso_date(*race.dates.front()) + " to " +
                    iso_date(*race.dates.back()) + ".",
@@ -211,16 +212,23 @@ void print_standings_header(const Categories& categories, bool week, std::FILE* 
                  heading);
   }
   std::fputs("</tr>\n<tr>", out);
-  for (const Category* c : categories) {
-    print_element("th", c->name, out, " scope=\"col\" class=\"category\"");
+  for (std::size_t c = 0; c < categories.size(); ++c) {
+    print_element("th", categories.heading(c), out, " scope=\"col\" class=\"category\"");
     std::fputs("<th scope=\"col\">Pts</th>", out);
   }
   std::fputs("</tr></thead>\n", out);
 }
 
-// What stands after a team's name in the standings: nothing yet; a team
-// below a minimum or at a cap is to be marked here, beside its points.
-std::string standing_marks(const LeagueFigures& /*league*/, std::size_t /*team*/) { return {}; }
+// The mark of a team whose innings reached the cap: its pitching counts
+// only through that date, as the note under the table says.
+constexpr const char* kCapMark = "\u2020";
+
+// What stands after a team's name in the standings: the cap's mark.
+std::string standing_marks(const LeagueFigures& league, std::size_t team) {
+  const LeagueRules& rules = league.rules;
+  const bool capped = team < rules.cap_dates.size() && rules.cap_dates[team].has_value();
+  return capped ? std::string(" ") + kCapMark : std::string();
+}
 
 void print_standings_table(const LeagueFigures& league, const RankedTeams& ranked,
                            const RacePoints& race, std::FILE* out) {
@@ -261,7 +269,10 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
     std::fputs("</tr>\n", out);
   }
   std::fputs("</tbody>\n</table></div>\n", out);
-  for (const std::string& note : rule_notes(league, standings)) print_note(note, out);
+  for (const std::string& line : minimum_lines(standings, league.rules.minimums)) {
+    print_note(line, out);
+  }
+  for (const std::string& line : cap_lines(league)) print_note(kCapMark + (" " + line), out);
   print_changes_note(race, changes, out);
 }
 
@@ -347,7 +358,7 @@ void print_free_agents(const LeagueFigures& league, std::FILE* out) {
 void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out,
                        const MovesWorth* worth) {
   const RankedTeams ranked = ranked_teams(league);
-  print_head(league.categories, race, out);
+  print_head(league.name, league.categories, race, out);
   print_standings_table(league, ranked, race, out);
   if (dated(race)) {
     std::fputs("<h2>The points race</h2>\n", out);

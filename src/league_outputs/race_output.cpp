@@ -7,6 +7,7 @@
 #include "league_figures/category_values.h"
 #include "league_figures/standings.h"
 #include "league_outputs/csv_writer.h"
+#include "text/utf8_text.h"
 
 namespace scorby {
 
@@ -23,8 +24,8 @@ std::vector<int> column_widths(const RacePoints& points, const std::vector<std::
   for (const std::size_t team : points.final_order) {
     int most = 0;
     for (const std::vector<int>& line : points.half_points) most = std::max(most, line[team]);
-    widths.push_back(
-        std::max(static_cast<int>(names[team].size()), static_cast<int>(points_text(most).size())));
+    widths.push_back(std::max(static_cast<int>(text_columns(names[team])),
+                              static_cast<int>(points_text(most).size())));
   }
   return widths;
 }
@@ -38,7 +39,10 @@ void print_race_table(const RacePoints& points, const std::vector<std::string>& 
   std::fprintf(out, "%-*s", kDateWidth, "Date");
   int width = kDateWidth;
   for (std::size_t i = 0; i < widths.size(); ++i) {
-    std::fprintf(out, " %*s", widths[i], names[points.final_order[i]].c_str());
+    std::fprintf(
+        out, " %s",
+        padded(names[points.final_order[i]], static_cast<std::size_t>(widths[i]), Align::kRight)
+            .c_str());
     width += 1 + widths[i];
   }
   std::fputc('\n', out);

@@ -134,16 +134,22 @@ LeagueGaps final_gaps(const LeagueFigures& league, const RankedTeams& ranked) {
   return league_gaps(ranked.totals, league.categories, league.rules.minimums);
 }
 
-std::vector<std::string> rule_notes(const LeagueFigures& league,
-                                    const std::vector<Standing>& standings) {
-  std::vector<std::string> notes = minimum_lines(standings, league.rules.minimums);
+std::vector<std::string> cap_lines(const LeagueFigures& league) {
+  std::vector<std::string> lines;
   const LeagueRules& rules = league.rules;
   for (std::size_t t = 0; t < rules.cap_dates.size() && t < league.teams.size(); ++t) {
     if (!rules.innings_cap || !rules.cap_dates[t]) continue;
-    notes.push_back(league.teams[t].team.name + " reached the cap of " +
+    lines.push_back(league.teams[t].team.name + " reached the cap of " +
                     std::to_string(*rules.innings_cap) + " innings on " +
                     iso_date(*rules.cap_dates[t]));
   }
+  return lines;
+}
+
+std::vector<std::string> rule_notes(const LeagueFigures& league,
+                                    const std::vector<Standing>& standings) {
+  std::vector<std::string> notes = minimum_lines(standings, league.rules.minimums);
+  for (std::string& line : cap_lines(league)) notes.push_back(std::move(line));
   return notes;
 }
 
@@ -158,7 +164,7 @@ std::vector<std::string> names_of(const LeagueFigures& league,
 void print_league(const LeagueFigures& league, std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
   const std::vector<Standing> standings = final_standings(league, ranked);
-  print_standings(out, standings, league.categories, ranked.left_out,
+  print_standings(out, standings, league.categories, ranked.left_out, league.name,
                   rule_notes(league, standings));
   std::fputc('\f', out);
   if (league.with_gaps) print_gaps(final_gaps(league, ranked), league.categories, out);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "league_figures/free_agents.h"
@@ -39,6 +40,7 @@ struct LeagueFigures {
   LeagueRules rules;
   const FreeAgents* free_agents = nullptr;  // -f: their section after the teams'
   bool with_gaps = false;  // what it takes to gain a point: a page of its own, or the CSV
+  std::string_view name;   // the league's; empty: none
 };
 
 // "Free agents", and the window's last date when it has one.
@@ -83,6 +85,10 @@ std::vector<Standing> final_standings(const LeagueFigures& league, const RankedT
 // What it takes each of these teams to gain a point, ranked as the final
 // standings are.
 LeagueGaps final_gaps(const LeagueFigures& league, const RankedTeams& ranked);
+
+// A line for each team that reached the innings cap, in the league's
+// order: "Aces reached the cap of 1400 innings on 1981-08-30".
+std::vector<std::string> cap_lines(const LeagueFigures& league);
 
 // The lines under the standings: each team below a minimum, in standings
 // order, then each team that reached the innings cap, in the league's

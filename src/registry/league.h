@@ -12,4 +12,9 @@ inline constexpr std::uint8_t kNationalLeague = 2;
 // means the same.
 inline constexpr std::uint8_t kAnyLeague = 255;
 
+// "American League" or "National League", as messages name a league.
+constexpr const char* league_name(std::uint8_t league) {
+  return league == kNationalLeague ? "National League" : "American League";
+}
+
 }  // namespace scorby

@@ -1,5 +1,6 @@
 #include "text/utf8_text.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace scorby {
@@ -63,6 +64,20 @@ std::string utf8_text(std::string_view text) {
     utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
   }
   return utf8;
+}
+
+std::size_t text_columns(std::string_view text) {
+  std::size_t columns = 0;
+  for (std::size_t at = 0; at < text.size(); ++columns) {
+    at += std::max<std::size_t>(utf8_character(text, at).size, 1);
+  }
+  return columns;
+}
+
+std::string padded(std::string_view text, std::size_t columns, Align align) {
+  const std::size_t used = text_columns(text);
+  const std::string blanks(used < columns ? columns - used : 0, ' ');
+  return align == Align::kLeft ? std::string(text) + blanks : blanks + std::string(text);
 }
 
 }  // namespace scorby

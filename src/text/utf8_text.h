@@ -22,4 +22,13 @@ struct Utf8Character {
 };
 Utf8Character utf8_character(std::string_view text, std::size_t at);
 
+// How many columns `text` fills: one for each well-formed UTF-8
+// character, and one for each byte that is no part of one.
+std::size_t text_columns(std::string_view text);
+
+// `text` padded with blanks to `columns` columns, after it (kLeft) or
+// before it (kRight), as printf pads bytes; a wider text as it is.
+enum class Align { kLeft, kRight };
+std::string padded(std::string_view text, std::size_t columns, Align align);
+
 }  // namespace scorby

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scorby {
@@ -60,6 +61,28 @@ TEST(Utf8Text, TellsTheCharacterAtAByte) {
     EXPECT_EQ(character.code, c.code) << c.text;
     EXPECT_EQ(character.size, c.size) << c.text;
   }
+}
+
+}  // namespace
+}  // namespace scorby
+
+namespace scorby {
+namespace {
+
+// A column counts a UTF-8 character once, and a byte of no character once.
+TEST(TextColumns, CharactersNotBytes) {
+  const std::vector<std::pair<std::string, std::size_t>> cases = {
+      {"", 0},
+      {"Owls", 4},
+      {"\xC3\x89lan", 4},                   // Élan in UTF-8
+      {"\xC9lan", 4},                       // Élan in Latin-1
+      {"\xE2\x80\x94\xF0\x9F\x90\xA6", 2},  // a dash and a bird
+      {"\xC3", 1},                          // a character cut short
+  };
+  for (const auto& [text, columns] : cases) EXPECT_EQ(text_columns(text), columns) << text;
+  EXPECT_EQ(padded("\xC3\x89lan", 6, Align::kLeft), "\xC3\x89lan  ");
+  EXPECT_EQ(padded("\xC3\x89lan", 6, Align::kRight), "  \xC3\x89lan");
+  EXPECT_EQ(padded("Owls", 2, Align::kLeft), "Owls");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "check/closest_names.h"
+#include "text/closest_names.h"
 
 #include <algorithm>
 #include <utility>
