@@ -91,8 +91,11 @@ std::vector<std::string> team_names(const std::vector<Team>& teams) {
 // The JSON; or the page; or one CSV table: the worth, the race (or the
 // gaps' in its place), else the players'; or the race's table and the
 // worth's, then the standings and the sections.
-void print_output(const LeagueOptions& options, const LeagueFigures& shown, const RaceTally* race,
-                  const MovesWorth* worth, std::FILE* out) {
+void print_output(const LeagueOptions& options, const LeagueFigures& shown,
+                  const std::optional<RaceTally>& tally, const std::optional<MovesWorth>& worths,
+                  std::FILE* out) {
+  const RaceTally* race = tally ? &*tally : nullptr;
+  const MovesWorth* worth = worths ? &*worths : nullptr;
   if (race == nullptr) {
     if (worth != nullptr && options.csv) {
       print_worth_csv(shown, *worth, out);
@@ -163,6 +166,21 @@ bool scan_league(const LeagueOptions& options, const LeagueSettings& settings,
   return scan_box_files(scan.registry, kBoxScoreHandlers, words.argc, words.argv, words.first, err,
                         Progress::kOnTerminal, &*scan.observer,
                         dated ? dated_files(options, err) : FileFilter{});
+}
+
+// What the ledgers are kept again from, for -v.
+struct LedgerSources {
+  const std::vector<TeamRosters>& rosters;
+  const std::vector<Move>& moves;
+  const std::vector<Team>& teams;
+};
+
+// What each move was worth, when -v asks.
+std::optional<MovesWorth> worth_if_asked(const LeagueOptions& options, const LeagueFigures& shown,
+                                         const LeagueScan& scan, const LedgerSources& ledgers) {
+  if (!options.worth) return std::nullopt;
+  return moves_worth(shown, {scan.registry, ledgers.rosters, ledgers.moves, ledgers.teams,
+                             scan.batters, scan.pitchers, scan.cap ? &*scan.cap : nullptr});
 }
 
 }  // namespace
@@ -249,12 +267,9 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
                             categories,   window,           dated,
                             with_moves,   std::move(rules), agents ? &*agents : nullptr,
                             options.gaps, settings.name};
-  std::optional<MovesWorth> worth;
-  if (options.worth) {
-    worth = moves_worth(shown, {registry, rosters, moves, teams, scan->batters, scan->pitchers,
-                                cap ? &*cap : nullptr});
-  }
-  print_output(options, shown, race ? &*race : nullptr, worth ? &*worth : nullptr, out);
+  const std::optional<MovesWorth> worth =
+      worth_if_asked(options, shown, *scan, {rosters, moves, teams});
+  print_output(options, shown, race, worth, out);
   return kExitSuccess;
 }
 
