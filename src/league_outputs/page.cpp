@@ -15,6 +15,7 @@
 #include "league_outputs/page_rates.h"
 #include "league_outputs/page_reports.h"
 #include "league_outputs/race_chart.h"
+#include "league_outputs/worth_output.h"
 
 namespace scorby {
 
@@ -354,7 +355,8 @@ void print_free_agents(const LeagueFigures& league, std::FILE* out) {
 
 }  // namespace
 
-void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out) {
+void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out,
+                       const MovesWorth* worth) {
   const RankedTeams ranked = ranked_teams(league);
   print_head(league.name, league.categories, race, out);
   print_standings_table(league, ranked, race, out);
@@ -362,6 +364,7 @@ void print_league_page(const LeagueFigures& league, const RacePoints& race, std:
     std::fputs("<h2>The points race</h2>\n", out);
     print_race_chart(race, names_of(league, ranked.teams), out);
   }
+  if (worth != nullptr) print_worth_section(league, *worth, out);
   const LeagueGaps gaps = league.with_gaps ? final_gaps(league, ranked) : LeagueGaps{};
   for (std::size_t t = 0; t < league.teams.size(); ++t) {
     print_section(league, ranked, gaps, t, out);
