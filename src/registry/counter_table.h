@@ -28,23 +28,42 @@ struct Counter {
   std::string_view csv;     // the column of the CSV
 };
 
+// A row a line: a counter is one line.
+// clang-format off
 inline constexpr Counter<Batter> kBatterCounters[] = {
-    {&Batter::ab, "AB", "AB"},  {&Batter::r, "R", "R"},
-    {&Batter::h, "H", "H"},     {&Batter::bi, "BI", "BI"},
-    {&Batter::e, "E", "E"},     {&Batter::doubles, "2B", "2B"},
-    {&Batter::triples, "3B", "3B"}, {&Batter::hr, "HR", "HR"},
-    {&Batter::sac, "", "S"},    {&Batter::sb, "SB", "SB"},
-    {&Batter::sf, "", "SF"},    {&Batter::cs, "CS", "CS"},
-    {&Batter::bb, "BB", "BB"},  {&Batter::pb, "", "PB"},
-    {&Batter::so, "SO", "SO"},  {&Batter::g, "", "G"},
+    {&Batter::ab, "AB", "AB"},
+    {&Batter::r, "R", "R"},
+    {&Batter::h, "H", "H"},
+    {&Batter::bi, "BI", "BI"},
+    {&Batter::e, "E", "E"},
+    {&Batter::doubles, "2B", "2B"},
+    {&Batter::triples, "3B", "3B"},
+    {&Batter::hr, "HR", "HR"},
+    {&Batter::sac, "", "S"},
+    {&Batter::sb, "SB", "SB"},
+    {&Batter::sf, "", "SF"},
+    {&Batter::cs, "CS", "CS"},
+    {&Batter::bb, "BB", "BB"},
+    {&Batter::pb, "", "PB"},
+    {&Batter::so, "SO", "SO"},
+    {&Batter::g, "", "G"},
 };
 
 inline constexpr Counter<Pitcher> kPitcherCounters[] = {
-    {&Pitcher::w, "W", "W"},    {&Pitcher::l, "L", "L"},   {&Pitcher::sv, "Sv", "Sv"},
-    {&Pitcher::h, "H", "H"},    {&Pitcher::r, "R", "R"},   {&Pitcher::er, "ER", "ER"},
-    {&Pitcher::bb, "BB", "BB"}, {&Pitcher::so, "SO", "SO"}, {&Pitcher::hr, "HR", "HR"},
-    {&Pitcher::wp, "", "WP"},   {&Pitcher::bk, "", "BK"},  {&Pitcher::g, "", "G"},
+    {&Pitcher::w, "W", "W"},
+    {&Pitcher::l, "L", "L"},
+    {&Pitcher::sv, "Sv", "Sv"},
+    {&Pitcher::h, "H", "H"},
+    {&Pitcher::r, "R", "R"},
+    {&Pitcher::er, "ER", "ER"},
+    {&Pitcher::bb, "BB", "BB"},
+    {&Pitcher::so, "SO", "SO"},
+    {&Pitcher::hr, "HR", "HR"},
+    {&Pitcher::wp, "", "WP"},
+    {&Pitcher::bk, "", "BK"},
+    {&Pitcher::g, "", "G"},
 };
+// clang-format on
 
 // The innings' slot in the league's counts: after the pitchers' table.
 inline constexpr std::size_t kOutsSlot = std::size(kPitcherCounters);
