@@ -183,6 +183,35 @@ std::optional<MovesWorth> worth_if_asked(const LeagueOptions& options, const Lea
                              scan.batters, scan.pitchers, scan.cap ? &*scan.cap : nullptr});
 }
 
+// The box files read: without dates, a cap, a race or a page the records
+// are not followed, the games only hashed, and the files read again,
+// following the records, when a game was read twice. Null, said on `err`,
+// when a box file named without wildcards cannot be opened.
+std::unique_ptr<LeagueScan> read_games(const LeagueOptions& options, const LeagueSettings& settings,
+                                       const std::vector<TeamLedger>& ledgers,
+                                       const std::vector<Move>& moves,
+                                       const std::vector<std::string>& names, bool dated,
+                                       const BoxFileWords& words, std::FILE* err) {
+  const Following following =
+      options.by_file() || dated ? Following::kRecords : Following::kGamesOnly;
+  auto scan = std::make_unique<LeagueScan>();
+  if (!scan_league(options, settings, ledgers, moves, names, dated, following, words, err, *scan)) {
+    return nullptr;
+  }
+  print_games_read_twice(scan->observer->read_twice, err);
+  if (following == Following::kRecords || scan->observer->read_twice.empty()) return scan;
+  // The second reading says nothing that the first has not said.
+  std::FILE* quiet = std::fopen("/dev/null", "w");
+  auto again = std::make_unique<LeagueScan>();
+  const bool read = scan_league(options, settings, ledgers, moves, names, dated,
+                                Following::kRecords, words, quiet != nullptr ? quiet : err, *again);
+  if (quiet != nullptr) std::fclose(quiet);
+  if (!read) return nullptr;
+  // The figures follow the second reading; the copies found stay the first's.
+  again->observer->read_twice = std::move(scan->observer->read_twice);
+  return again;
+}
+
 }  // namespace
 
 FileFilter dated_files(const LeagueOptions& options, std::FILE* err) {
@@ -221,29 +250,9 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   const Categories& categories = settings.categories;
   const std::vector<std::string> names = team_names(teams);
   const bool dated = counts_by_date(options, league);
-  // Without dates, a cap, a race or a page the records are not followed:
-  // the games are only hashed, and read again, following the records,
-  // when one was read twice.
-  const Following following =
-      options.by_file() || dated ? Following::kRecords : Following::kGamesOnly;
-  auto scan = std::make_unique<LeagueScan>();
-  if (!scan_league(options, settings, ledgers, moves, names, dated, following, {argc, argv, first},
-                   err, *scan)) {
-    return kExitFailure;
-  }
-  print_games_read_twice(scan->observer->read_twice, err);
-  const bool read_twice = !scan->observer->read_twice.empty();
-  if (following == Following::kGamesOnly && read_twice) {
-    // The second reading says nothing that the first has not said.
-    std::FILE* quiet = std::fopen("/dev/null", "w");
-    auto again = std::make_unique<LeagueScan>();
-    const bool read =
-        scan_league(options, settings, ledgers, moves, names, dated, Following::kRecords,
-                    {argc, argv, first}, quiet != nullptr ? quiet : err, *again);
-    if (quiet != nullptr) std::fclose(quiet);
-    if (!read) return kExitFailure;
-    scan = std::move(again);
-  }
+  const std::unique_ptr<LeagueScan> scan =
+      read_games(options, settings, ledgers, moves, names, dated, {argc, argv, first}, err);
+  if (!scan) return kExitFailure;
   const Registry& registry = scan->registry;
   std::optional<RaceTally>& race = scan->race;
   std::optional<CapTally>& cap = scan->cap;
@@ -255,7 +264,7 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
     rules.cap_dates = cap->finish();
     if (race) race->count_pitching_through(rules.cap_dates);
   }
-  const bool followed = following == Following::kRecords || read_twice;
+  const bool followed = options.by_file() || dated || !scan->observer->read_twice.empty();
   const std::vector<TeamFigures> figures =
       followed ? league_figures(registry, ledgers, &scan->batters, &scan->pitchers, window,
                                 cap ? &*cap : nullptr, rules.cap_dates)
