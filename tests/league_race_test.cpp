@@ -499,6 +499,64 @@ TEST_F(HandWorkedRace, AMovePassedOverCountsWithoutTheOneBefore) {
             "\f");
 }
 
+// The JSON document holds the same worth, -v or not: the hand-worked
+// trade, the move passed over that counts without the one before, and
+// none in a ledger without moves.
+TEST_F(HandWorkedRace, TheJsonHoldsTheWorth) {
+  const struct {
+    const char* moves;
+    const char* worth;
+  } cases[] = {
+      {"19810603 Aces trade batter Abel to Cubs\n",
+       "  \"worth\": [\n"
+       "    {\n"
+       "      \"date\": \"1981-06-03\",\n"
+       "      \"dated\": \"1981-06-03\",\n"
+       "      \"line\": 1,\n"
+       "      \"move\": \"Aces trade batter Abel to Cubs\",\n"
+       "      \"team\": \"Aces\",\n"
+       "      \"changes\": [\n"
+       "        {\"team\": \"Aces\", \"points_change\": {\"AVG\": 1.5, "
+       "\"HR\": -1.0, \"W\": 0.0, \"ERA\": 0.0}, \"total\": 0.5},\n"
+       "        {\"team\": \"Bats\", \"points_change\": {\"AVG\": -0.5, "
+       "\"HR\": 0.5, \"W\": 0.0, \"ERA\": 0.0}, \"total\": 0.0},\n"
+       "        {\"team\": \"Cubs\", \"points_change\": {\"AVG\": -1.0, "
+       "\"HR\": 0.5, \"W\": 0.0, \"ERA\": 0.0}, \"total\": -0.5}\n"
+       "      ]\n"
+       "    }\n"
+       "  ],\n"},
+      {"19810601 Cubs add pitcher Quin\n19810603 Cubs add pitcher Quin\n",
+       "  \"worth\": [\n"
+       "    {\n"
+       "      \"date\": \"1981-06-01\",\n"
+       "      \"dated\": \"1981-06-01\",\n"
+       "      \"line\": 1,\n"
+       "      \"move\": \"Cubs add pitcher Quin\",\n"
+       "      \"team\": \"Cubs\",\n"
+       "      \"changes\": [\n"
+       "        {\"team\": \"Aces\", \"points_change\": {\"AVG\": 0.0, "
+       "\"HR\": 0.0, \"W\": -0.5, \"ERA\": 0.0}, \"total\": -0.5},\n"
+       "        {\"team\": \"Bats\", \"points_change\": {\"AVG\": 0.0, "
+       "\"HR\": 0.0, \"W\": -0.5, \"ERA\": 0.5}, \"total\": 0.0},\n"
+       "        {\"team\": \"Cubs\", \"points_change\": {\"AVG\": 0.0, "
+       "\"HR\": 0.0, \"W\": 1.0, \"ERA\": -0.5}, \"total\": 0.5}\n"
+       "      ]\n"
+       "    }\n"
+       "  ],\n"},
+      {"", "  \"worth\": [],\n"},
+  };
+  for (const auto& c : cases) {
+    dir_.write("ledger", c.moves);
+    const std::string json = run({"-j", "-l", "league", "-m", "ledger", "*.box"}).out;
+    const std::size_t from = json.find("  \"worth\": [");
+    const std::size_t to = json.find("\n  \"teams\": [\n", from);
+    ASSERT_NE(from, std::string::npos) << c.moves;
+    ASSERT_NE(to, std::string::npos) << c.moves;
+    EXPECT_EQ(json.substr(from, to + 1 - from), c.worth) << c.moves;
+    EXPECT_EQ(run({"-j", "-v", "-l", "league", "-m", "ledger", "*.box"}).out, json);
+  }
+}
+
 // The page's section lists the trades first; -c and -r change nothing.
 TEST_F(HandWorkedRace, ThePagesWorthHasTheTradesFirst) {
   dir_.write("both",

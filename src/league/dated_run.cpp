@@ -109,7 +109,7 @@ void print_output(const LeagueOptions& options, const LeagueFigures& shown,
   const Categories& categories = shown.categories;
   const std::vector<Minimum>& minimums = shown.rules.minimums;
   if (options.json) {
-    print_league_json(shown, race, out);
+    print_league_json(shown, race, *worth, out);
   } else if (options.page) {
     print_league_page(shown, race_points(*race, ranked, categories, minimums), out, worth);
   } else if (options.csv && worth != nullptr) {
@@ -125,6 +125,9 @@ void print_output(const LeagueOptions& options, const LeagueFigures& shown,
     print_league(shown, out);
   }
 }
+
+// -v asks for the worth, and -j holds it: it costs no more than the race.
+bool wants_worth(const LeagueOptions& options) { return options.worth || options.json; }
 
 // What one reading of the box files keeps; made once, never moved, for
 // the observer and the race refer to the rest.
@@ -156,7 +159,7 @@ bool scan_league(const LeagueOptions& options, const LeagueSettings& settings,
     want_members(scan.batters, ledger.members[side_index(Side::kBatting)]);
     want_members(scan.pitchers, ledger.members[side_index(Side::kPitching)]);
   }
-  if (options.worth) want_moved_players(moves, scan.batters, scan.pitchers);
+  if (wants_worth(options)) want_moved_players(moves, scan.batters, scan.pitchers);
   if (options.race || options.page || options.json) {
     scan.race.emplace(scan.registry, ledgers, names, settings.categories, settings.minimums);
   }
@@ -175,10 +178,10 @@ struct LedgerSources {
   const std::vector<Team>& teams;
 };
 
-// What each move was worth, when -v asks.
+// What each move was worth, when -v or -j asks.
 std::optional<MovesWorth> worth_if_asked(const LeagueOptions& options, const LeagueFigures& shown,
                                          const LeagueScan& scan, const LedgerSources& ledgers) {
-  if (!options.worth) return std::nullopt;
+  if (!wants_worth(options)) return std::nullopt;
   return moves_worth(shown, {scan.registry, ledgers.rosters, ledgers.moves, ledgers.teams,
                              scan.batters, scan.pitchers, scan.cap ? &*scan.cap : nullptr});
 }
