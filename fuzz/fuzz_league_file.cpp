@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -66,13 +67,24 @@ std::vector<LeagueLine> plain_reading(std::string_view bytes) {
 struct TeamsText {
   std::string messages;
   std::string teams;
+  bool alike = false;  // two teams differ only in letter case
 };
+
+// A name with the letters a to z folded, as team names compare.
+std::string folded(const std::string& name) {
+  std::string folded = name;
+  for (char& c : folded) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return folded;
+}
 
 TeamsText expected_teams(const std::vector<LeagueLine>& lines, const std::string& path,
                          const std::string& folder) {
   TeamsText expected;
   std::string& messages = expected.messages;
   std::set<std::string> named;
+  std::map<std::string, std::pair<std::string, long long>> teams;  // by the folded name
   for (const LeagueLine& line : lines) {
     const std::string at = " on line " + std::to_string(line.number) + " in " + path;
     if (scorby::is_setting_line(line.text)) continue;
@@ -84,7 +96,13 @@ TeamsText expected_teams(const std::vector<LeagueLine>& lines, const std::string
       messages += "Path separator in the team name" + at + ": " + line.text + ".\n";
     } else if (!named.insert(line.text).second) {
       messages += "Team " + line.text + " named again" + at + "; counted once.\n";
+    } else if (const auto team = teams.find(folded(line.text)); team != teams.end()) {
+      messages += "Teams " + team->second.first + " on line " +
+                  std::to_string(team->second.second) + " and " + line.text + at +
+                  " differ only in case.\n";
+      expected.alike = true;
     } else {
+      teams.emplace(folded(line.text), std::pair(line.text, line.number));
       expected.teams += team_text(folder, line.text);
     }
   }
@@ -132,7 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool settings = std::any_of(lines.begin(), lines.end(), [](const LeagueLine& line) {
     return scorby::is_setting_line(line.text);
   });
-  if (!settings && (messages != expected.messages || read != scorby::LeagueFileRead::kRead)) {
+  const scorby::LeagueFileRead expected_read =
+      expected.alike ? scorby::LeagueFileRead::kTeamsAlike : scorby::LeagueFileRead::kRead;
+  if (!settings && (messages != expected.messages || read != expected_read)) {
     scorby_fuzz::fail("the messages do not follow from the lines");
   }
   return 0;

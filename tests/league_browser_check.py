@@ -40,6 +40,8 @@ TEAMS = ["Aardvarks", "Badgers", "Coyotes", "Dingoes", "Egrets", "Falcons", "Gop
          "Herons", "Ibexes", "Jackals", "Kestrels", "Lynxes"]
 TWINS = ("Kestrels", "Lynxes")  # the same rosters: tied on every date
 NO_GAME = "Zebedee Quillfeather AL"  # on the Aardvarks' roster, in no box file
+NO_GAME_SAID = ('"Zebedee Quillfeather" on line 17 in batters.Aardvarks matches no batter in the '
+                'games; no name is near it.')
 FIFTEEN = "categories: AVG OBP SLG R H HR BI SB / W Sv K ERA Ratio K9 IP\n"
 MONTHS = {"May", "Jun", "Jul", "Aug", "Sep"}
 
@@ -74,7 +76,9 @@ def league_output(league, folder, *args):
     boxes = sorted(n for n in os.listdir(folder) if n.endswith(".box"))
     result = subprocess.run([league, *args, *boxes], cwd=folder, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, check=False)
-    if result.returncode != 0 or result.stderr:
+    # The one message of the run: the rostered player of no game is said.
+    said = [line for line in result.stderr.decode().splitlines() if line != NO_GAME_SAID]
+    if result.returncode != 0 or said:
         sys.exit(f"scorby-league {' '.join(args)}: {result.returncode}\n{result.stderr.decode()}")
     return result.stdout
 

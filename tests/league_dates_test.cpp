@@ -69,7 +69,7 @@ TEST(LeagueDates, ADateIsARunOfExactlyEightDigitsInAFilesNameOrAnOption) {
        "",
        "scorby-league: -s needs a date YYYYMMDD: 019990405\n"
        "SCORBY v1.0 - Quillmore & Ashgrove\n"
-       "Usage: scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-j] [-s YYYYMMDD] "
+       "Usage: scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-v] [-j] [-s YYYYMMDD] "
        "[-e YYYYMMDD] "
        "[-m movesfile] boxfile [boxfile...]\n"
        "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n",

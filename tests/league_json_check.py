@@ -6,7 +6,7 @@ Usage: league_json_check.py SCORBY_LEAGUE SOURCE_DIR
 
 The sample league in every category, with its moves, without them, and in a
 window: the standings against the text standings, the race against -r -c,
-the gaps against -g and -c -g, each player's stints against -c's rows and
+the gaps against -g and -c -g, the moves' worth against -c -v, each player's stints against -c's rows and
 each team's moves against its section.
 """
 import csv
@@ -186,6 +186,29 @@ def check_gaps(document, text, gaps_csv, what):
                                    else points(gap["points_at_risk"])), f"{who}: text at risk")
 
 
+def check_worth(document, worth_csv, what):
+    """Each move's change for each team and category, Total last, as -c -v's rows."""
+    rows = [(r["date"], r["line"], r["move"], r["team"], r["category"], number(r["points_change"]))
+            for r in csv_rows(worth_csv)]
+    cells = []
+    for move in document["worth"]:
+        check(list(move) == ["date", "dated", "line", "move", "team", "changes"],
+              f"{what}: worth keys {list(move)}")
+        check(move["move"].startswith(move["team"] + " "), f"{what}: {move['move']} of {move['team']}")
+        for change in move["changes"]:
+            check(list(change) == ["team", "points_change", "total"],
+                  f"{what}: worth change keys {list(change)}")
+            for category, value in [*change["points_change"].items(), ("Total", change["total"])]:
+                check(isinstance(value, float), f"{what}: worth {category} {value!r} is no number")
+                cells.append((move["date"], str(move["line"]), move["move"], change["team"],
+                              category, value))
+    check(rows == cells, f"{what}: worth {cells[:3]}..., the CSV {rows[:3]}...")
+    for category in [c["name"] for c in document["categories"]]:
+        for move in document["worth"]:
+            total = sum(c["points_change"][category] for c in move["changes"])
+            check(total == 0, f"{what}: {move['move']}: {category} changes sum to {total}")
+
+
 def check_players(document, players_csv, text, what):
     rows = csv_rows(players_csv)
     stints = []
@@ -244,13 +267,14 @@ def check_players(document, players_csv, text, what):
 def check_run(league, folder, what, args):
     document = read_json(run(league, folder, "-j", *args), what)
     check(list(document) == ["categories", "window", "standings", "not_ranked", "race", "gaps",
-                             "teams"], f"{what}: keys {list(document)}")
+                             "worth", "teams"], f"{what}: keys {list(document)}")
     check_numbers(document, what)
     text = run(league, folder, *args)
     check_standings(document, text, what)
     check_race(document, run(league, folder, "-r", "-c", *args), what)
     check_gaps(document, run(league, folder, "-g", *args), run(league, folder, "-c", "-g", *args),
                what)
+    check_worth(document, run(league, folder, "-c", "-v", *args), what)
     check_players(document, run(league, folder, "-c", *args), text, what)
     return document
 
@@ -269,6 +293,9 @@ def main():
         check(any(team["moves"] for team in moved["teams"]), "with moves: no team has a move")
         check(any(len(p["stints"]) == 2 for team in moved["teams"] for p in team["batting"]),
               "with moves: no player with two stints")
+        check(len(moved["worth"]) >= 3, "with moves: the worth of fewer than three moves")
+        check(any(c["total"] != 0 for m in moved["worth"] for c in m["changes"]),
+              "with moves: no move worth a point")
         check(moved["window"] == {"first": "1999-04-05", "last": "1999-04-07"}, "the window")
         check_run(league, folder, "without moves", ["-l", "league-all", "*.box"])
         check_run(league, folder, "with the rules", ["-l", "league-rules", "-m", "moves-rules",

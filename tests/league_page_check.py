@@ -12,6 +12,8 @@ Usage: league_page_check.py SCORBY_LEAGUE SOURCE_DIR [--png PATH]
   the legend; the standings and the changes are those of the text standings
   and of the race's CSV; each team's tables hold the figures of its text
   reports, its marks, the notes that explain them and its moves.
+- With -v, the second sample's section of what each move was worth: each
+  table a move, the trades first, its changes those of the CSV.
 - The same league with a team name of markup characters and a Latin-1 player
   name: both come out escaped, in UTF-8.
 - Undated box files: the same page without a chart.
@@ -272,6 +274,29 @@ def check_league(league, folder, args, what):
     return page, tree, colours
 
 
+def check_worth(league, folder, args, what):
+    """With -v the page's worth section holds the CSV's changes, the trades first."""
+    tree = parse(run(league, folder, "-w", "-v", *args), what)
+    rows = race_rows(run(league, folder, "-c", "-v", *args))
+    changes = {}
+    for row in rows:
+        key = (row["date"], row["line"], row["move"])
+        changes.setdefault(key, {}).setdefault(row["team"], []).append(row["points_change"])
+    tables = tree.findall(".//section[@class='worth']//table")
+    check(len(tables) == len(changes), f"{what}: {len(tables)} tables, {len(changes)} moves")
+    trades = [key for key in changes if " trade " in key[2]]
+    order = trades + [key for key in changes if key not in trades]
+    for table, key in zip(tables, order):
+        date, line, move = key
+        caption = text_of(table.find("caption"))
+        check(caption.startswith(f"{date} {move}") and caption.endswith(f"(line {line})"),
+              f"{what}: caption {caption!r} for {key}")
+        for tr in table.findall("tbody/tr"):
+            shown = cells(tr)
+            plain = [c.lstrip("+") for c in shown[1:]]  # the CSV has no plus sign
+            check(plain == changes[key][shown[0]], f"{what}: {key} {shown}")
+
+
 def check_free_agents(league, folder, args):
     """-w -f: the free agents' section shows the first twenty of each of the
     text's free agents' reports, in their order, with their figures."""
@@ -442,6 +467,8 @@ def main():
         check(len(set(colours.values())) == len(colours), f"sample: colours {colours}")
         check_league(league, sample, ["-l", "league-rules", "-m", "moves-rules", "*.box"],
                      "the second sample")
+        check_worth(league, sample, ["-l", "league-rules", "-m", "moves-rules", "*.box"],
+                    "the second sample's worth")
         check_free_agents(league, sample, ["-l", "league", "-m", "moves", "*.box"])
         check_escapes(league, source, tmp)
         check_undated(league, source, tmp)

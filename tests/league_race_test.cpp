@@ -1,10 +1,12 @@
 // scorby-league -r: the standings after every date, as a text table and as
 // CSV. Leagues worked out by hand, over several dates with moves and ties
 // and in the 5x5 categories; the last date's rows against the standings;
-// undated files; and the usual output left as it is.
+// undated files; and the usual output left as it is. And -v, what each
+// move was worth, on the same hand-worked games and the real ones.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -372,17 +374,25 @@ TEST(LeagueRace, TheLastDateIsTheStandings) {
                                     {"-l", "league", "-m", "moves", "-e", "19990406", "*.box"});
 }
 
+// The real 1981 games' rosters dealt to four teams, in a league of the
+// categories that read every sum; the names dealt, as deal_rosters gives
+// them.
+const std::vector<std::string> kRealTeams = {"Aces", "Bats", "Cubs", "Dons"};
+
+std::map<std::string, std::vector<std::string>> deal_real_league(const TempDir& league) {
+  league.write("league",
+               "categories: AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP\n"
+               "Aces\nBats\nCubs\nDons\n");
+  return deal_rosters(league, source_path("tests/realdata-1981"), kRealTeams);
+}
+
 // The real 1981 games, their rosters dealt to four teams in the
 // categories that read every sum, with trades, a drop, a player on reserve
 // for months and a player on two teams at once through the season.
 TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
   const TempDir league;
   const std::string games = source_path("tests/realdata-1981");
-  const std::vector<std::string> teams = {"Aces", "Bats", "Cubs", "Dons"};
-  std::map<std::string, std::vector<std::string>> dealt = deal_rosters(league, games, teams);
-  league.write("league",
-               "categories: AVG OBP SLG R H HR BI SB NSB / W Sv K ERA Ratio K9 IP\n"
-               "Aces\nBats\nCubs\nDons\n");
+  std::map<std::string, std::vector<std::string>> dealt = deal_real_league(league);
   league.write("moves", "19810516 Aces drop batter " + dealt["batters.Aces"][0] +
                             "\n19810516 Bats add batter " + dealt["batters.Aces"][0] +
                             "\n19810516 Bats drop batter " + dealt["batters.Bats"][0] +
@@ -399,6 +409,232 @@ TEST(LeagueRace, RealGamesTheLastDateIsTheStandings) {
   std::vector<std::string> window = args;
   window.insert(window.begin(), {"-s", "19810520", "-e", "19810831"});
   expect_last_date_is_the_standings(games, window);
+}
+
+// -v on the hand-worked race with one trade: Abel goes from the Aces to
+// the Cubs on the 3rd. With it the Aces bat 3 of 8 (.375) with a homer,
+// the Cubs 13 of 40 (.325) with 3, the Bats 5 of 16 (.3125) with 1.
+// Without it Abel stays: the Aces and the Bats tie at .3125, the Cubs
+// lead with 11 of 32, and the Aces' 2 homers tie the Cubs'. The pitching
+// is the same both ways.
+TEST_F(HandWorkedRace, ATradesWorthByHand) {
+  dir_.write("trade", "19810603 Aces trade batter Abel to Cubs\n");
+  const RunResult text = run({"-v", "-l", "league", "-m", "trade", "*.box"});
+  EXPECT_EQ(text.err, "");
+  EXPECT_EQ(text.status, 0);
+  const std::string table =
+      "What the moves were worth\n"
+      "\n"
+      "1981-06-03 Aces trade batter Abel to Cubs (line 1)\n"
+      "Team  AVG   HR   W ERA Total\n"
+      "----------------------------\n"
+      "Aces +1.5 -1.0 0.0 0.0  +0.5\n"
+      "Bats -0.5 +0.5 0.0 0.0   0.0\n"
+      "Cubs -1.0 +0.5 0.0 0.0  -0.5\n"
+      "\f";
+  EXPECT_EQ(text.out.substr(0, table.size()), table);
+  EXPECT_EQ(text.out.substr(table.size()), run({"-l", "league", "-m", "trade", "*.box"}).out);
+  const std::string move = "1981-06-03,1,Aces trade batter Abel to Cubs,";
+  EXPECT_EQ(run({"-c", "-r", "-v", "-l", "league", "-m", "trade", "*.box"}).out,
+            "date,line,move,team,category,points_change\r\n" + move + "Aces,AVG,1.5\r\n" + move +
+                "Aces,HR,-1.0\r\n" + move + "Aces,W,0.0\r\n" + move + "Aces,ERA,0.0\r\n" + move +
+                "Aces,Total,0.5\r\n" + move + "Bats,AVG,-0.5\r\n" + move + "Bats,HR,0.5\r\n" +
+                move + "Bats,W,0.0\r\n" + move + "Bats,ERA,0.0\r\n" + move + "Bats,Total,0.0\r\n" +
+                move + "Cubs,AVG,-1.0\r\n" + move + "Cubs,HR,0.5\r\n" + move + "Cubs,W,0.0\r\n" +
+                move + "Cubs,ERA,0.0\r\n" + move + "Cubs,Total,-0.5\r\n");
+  // A window that ends before the trade holds no move.
+  EXPECT_TRUE(run({"-v", "-e", "19810602", "-l", "league", "-m", "trade", "*.box"})
+                  .out.starts_with("What the moves were worth\nNo moves\n\f"));
+}
+
+// Quin on reserve for the 2nd only. Without the reserve his win of the 2nd
+// counts for the Bats, and the activate, of a player not on reserve, is
+// passed over: the Bats tie the Aces in W. Without the activate he stays
+// on reserve: the Bats have no win and 3 runs in 8 innings (3.375).
+TEST_F(HandWorkedRace, AReserveAndAnActivatesWorth) {
+  dir_.write("reserve",
+             "19810602 Bats reserve pitcher Quin\n"
+             "19810603 Bats activate pitcher Quin\n");
+  const RunResult text = run({"-v", "-l", "league", "-m", "reserve", "*.box"});
+  EXPECT_EQ(text.err, "");
+  EXPECT_EQ(text.out.substr(0, text.out.find('\f') + 1),
+            "What the moves were worth\n"
+            "\n"
+            "1981-06-02 Bats reserve pitcher Quin (line 1)\n"
+            "Team AVG  HR    W  ERA Total\n"
+            "----------------------------\n"
+            "Aces 0.0 0.0 +0.5  0.0  +0.5\n"
+            "Bats 0.0 0.0 -0.5  0.0  -0.5\n"
+            "Cubs 0.0 0.0  0.0  0.0   0.0\n"
+            "\n"
+            "1981-06-03 Bats activate pitcher Quin (line 2)\n"
+            "Team AVG  HR    W  ERA Total\n"
+            "----------------------------\n"
+            "Aces 0.0 0.0  0.0 -1.0  -1.0\n"
+            "Bats 0.0 0.0 +0.5 +1.0  +1.5\n"
+            "Cubs 0.0 0.0 -0.5  0.0  -0.5\n"
+            "\f");
+}
+
+// A move passed over takes effect when the move before it is left out:
+// without line 1, line 2 adds Quin to the Cubs from the 3rd, his loss of
+// the 3rd and his shutout of the 5th (1 W, 2 runs in 17 innings), not his
+// whole season.
+TEST_F(HandWorkedRace, AMovePassedOverCountsWithoutTheOneBefore) {
+  dir_.write("twice",
+             "19810601 Cubs add pitcher Quin\n"
+             "19810603 Cubs add pitcher Quin\n");
+  const RunResult text = run({"-v", "-l", "league", "-m", "twice", "*.box"});
+  EXPECT_EQ(text.err,
+            "Add of a player already on the roster on line 2 in twice: Cubs pitcher Quin.\n");
+  EXPECT_EQ(text.out.substr(0, text.out.find('\f') + 1),
+            "What the moves were worth\n"
+            "\n"
+            "1981-06-01 Cubs add pitcher Quin (line 1)\n"
+            "Team AVG  HR    W  ERA Total\n"
+            "----------------------------\n"
+            "Aces 0.0 0.0 -0.5  0.0  -0.5\n"
+            "Bats 0.0 0.0 -0.5 +0.5   0.0\n"
+            "Cubs 0.0 0.0 +1.0 -0.5  +0.5\n"
+            "\f");
+}
+
+// The JSON document holds the same worth, -v or not: the hand-worked
+// trade, the move passed over that counts without the one before, and
+// none in a ledger without moves.
+TEST_F(HandWorkedRace, TheJsonHoldsTheWorth) {
+  const struct {
+    const char* moves;
+    const char* worth;
+  } cases[] = {
+      {"19810603 Aces trade batter Abel to Cubs\n",
+       "  \"worth\": [\n"
+       "    {\n"
+       "      \"date\": \"1981-06-03\",\n"
+       "      \"dated\": \"1981-06-03\",\n"
+       "      \"line\": 1,\n"
+       "      \"move\": \"Aces trade batter Abel to Cubs\",\n"
+       "      \"team\": \"Aces\",\n"
+       "      \"changes\": [\n"
+       "        {\"team\": \"Aces\", \"points_change\": {\"AVG\": 1.5, "
+       "\"HR\": -1.0, \"W\": 0.0, \"ERA\": 0.0}, \"total\": 0.5},\n"
+       "        {\"team\": \"Bats\", \"points_change\": {\"AVG\": -0.5, "
+       "\"HR\": 0.5, \"W\": 0.0, \"ERA\": 0.0}, \"total\": 0.0},\n"
+       "        {\"team\": \"Cubs\", \"points_change\": {\"AVG\": -1.0, "
+       "\"HR\": 0.5, \"W\": 0.0, \"ERA\": 0.0}, \"total\": -0.5}\n"
+       "      ]\n"
+       "    }\n"
+       "  ],\n"},
+      {"19810601 Cubs add pitcher Quin\n19810603 Cubs add pitcher Quin\n",
+       "  \"worth\": [\n"
+       "    {\n"
+       "      \"date\": \"1981-06-01\",\n"
+       "      \"dated\": \"1981-06-01\",\n"
+       "      \"line\": 1,\n"
+       "      \"move\": \"Cubs add pitcher Quin\",\n"
+       "      \"team\": \"Cubs\",\n"
+       "      \"changes\": [\n"
+       "        {\"team\": \"Aces\", \"points_change\": {\"AVG\": 0.0, "
+       "\"HR\": 0.0, \"W\": -0.5, \"ERA\": 0.0}, \"total\": -0.5},\n"
+       "        {\"team\": \"Bats\", \"points_change\": {\"AVG\": 0.0, "
+       "\"HR\": 0.0, \"W\": -0.5, \"ERA\": 0.5}, \"total\": 0.0},\n"
+       "        {\"team\": \"Cubs\", \"points_change\": {\"AVG\": 0.0, "
+       "\"HR\": 0.0, \"W\": 1.0, \"ERA\": -0.5}, \"total\": 0.5}\n"
+       "      ]\n"
+       "    }\n"
+       "  ],\n"},
+      {"", "  \"worth\": [],\n"},
+  };
+  for (const auto& c : cases) {
+    dir_.write("ledger", c.moves);
+    const std::string json = run({"-j", "-l", "league", "-m", "ledger", "*.box"}).out;
+    const std::size_t from = json.find("  \"worth\": [");
+    const std::size_t to = json.find("\n  \"teams\": [\n", from);
+    ASSERT_NE(from, std::string::npos) << c.moves;
+    ASSERT_NE(to, std::string::npos) << c.moves;
+    EXPECT_EQ(json.substr(from, to + 1 - from), c.worth) << c.moves;
+    EXPECT_EQ(run({"-j", "-v", "-l", "league", "-m", "ledger", "*.box"}).out, json);
+  }
+}
+
+// The page's section lists the trades first; -c and -r change nothing.
+TEST_F(HandWorkedRace, ThePagesWorthHasTheTradesFirst) {
+  dir_.write("both",
+             "19810602 Bats reserve pitcher Quin\n"
+             "19810603 Aces trade batter Abel to Cubs\n");
+  const RunResult page = run({"-w", "-v", "-l", "league", "-m", "both", "*.box"});
+  EXPECT_EQ(page.status, 0);
+  const std::size_t section = page.out.find("<h2>What the moves were worth</h2>");
+  const std::size_t trade = page.out.find("<caption>1981-06-03 Aces trade batter Abel to Cubs");
+  const std::size_t reserve = page.out.find("<caption>1981-06-02 Bats reserve pitcher Quin");
+  EXPECT_LT(section, trade);
+  EXPECT_LT(trade, reserve);
+  EXPECT_NE(reserve, std::string::npos);
+  EXPECT_NE(page.out.find("<tr><td class=\"name\">Aces</td><td>+1.5</td><td>-1.0</td><td>0.0</td>"
+                          "<td>0.0</td><td>+0.5</td></tr>"),
+            std::string::npos);
+  EXPECT_EQ(run({"-c", "-r", "-w", "-v", "-l", "league", "-m", "both", "*.box"}).out, page.out);
+  const std::string without = run({"-w", "-l", "league", "-m", "both", "*.box"}).out;
+  EXPECT_EQ(without.find("What the moves were worth"), std::string::npos);
+}
+
+// The real 1981 games dealt to four teams in the categories that read
+// every sum, with many moves of every kind: in each category of each move
+// the changes sum to zero, and some move is worth something.
+TEST(LeagueWorth, RealGamesEachCategorysChangesSumToZero) {
+  const TempDir league;
+  const std::string games = source_path("tests/realdata-1981");
+  const std::vector<std::string> teams = kRealTeams;
+  std::map<std::string, std::vector<std::string>> dealt = deal_real_league(league);
+  std::string moves;
+  const char* const dates[] = {"19810415", "19810501", "19810516",
+                               "19810601", "19810811", "19810901"};
+  int written = 0;
+  for (std::size_t i = 0; i < 6; ++i) {
+    const std::string& from = teams[i % 4];
+    const std::string& to = teams[(i + 1) % 4];
+    const std::string date = dates[i];
+    moves +=
+        date + " " + from + " trade batter " + dealt["batters." + from][i] + " to " + to + "\n";
+    moves += date + " " + from + " drop pitcher " + dealt["pitchers." + from][i] + "\n";
+    moves += date + " " + to + " add pitcher " + dealt["pitchers." + from][i] + "\n";
+    moves += date + " " + to + " reserve batter " + dealt["batters." + to][i + 1] + "\n";
+    written += 4;
+  }
+  moves += "19810825 Bats activate batter " + dealt["batters.Bats"][5] + "\n";
+  ++written;
+  league.write("moves", moves);
+  const RunResult run =
+      run_league(games, {"-c", "-v", "-l", league / "league", "-m", league / "moves", "*.box"});
+  EXPECT_EQ(run.err, "");
+  std::map<std::pair<std::string, std::string>, int> sums;  // by line and category, in tenths
+  std::set<std::string> lines;
+  int worth_something = 0;
+  for (const CsvRow& row : csv_rows(run.out)) {
+    const int tenths = static_cast<int>(std::lround(std::stod(row.at("points_change")) * 10));
+    sums[{row.at("line"), row.at("category")}] += tenths;
+    lines.insert(row.at("line"));
+    if (tenths != 0) ++worth_something;
+  }
+  EXPECT_EQ(static_cast<int>(lines.size()), written);
+  EXPECT_EQ(sums.size(), lines.size() * 17);
+  for (const auto& [key, sum] : sums) EXPECT_EQ(sum, 0) << key.first << " " << key.second;
+  EXPECT_GT(worth_something, 0);
+}
+
+// The README's worth is what the second sample league's run prints, and
+// -a lists every record whatever -v asks.
+TEST(LeagueWorth, TheReadmeExampleShowsWhatTheRunPrints) {
+  const std::string readme = read_file(source_path("README.md"));
+  const std::string examples = source_path("examples");
+  const std::size_t at = readme.find("```\nWhat the moves were worth\n");
+  ASSERT_NE(at, std::string::npos);
+  const std::string table = readme.substr(at + 4, readme.find("```\n", at + 4) - at - 4);
+  const RunResult run =
+      run_league(examples, {"-v", "-l", "league-rules", "-m", "moves-rules", "*.box"});
+  EXPECT_TRUE(run.out.starts_with(table + "\f")) << table;
+  EXPECT_EQ(run_league(examples, {"-a", "-v", "-m", "moves-rules", "*.box"}).out,
+            run_league(examples, {"-a", "*.box"}).out);
 }
 
 // The README's race is what the sample league's run prints: the table,

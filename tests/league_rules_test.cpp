@@ -308,8 +308,13 @@ TEST_F(CapLeague, TheRaceStopsACappedTeamsPitchingAndItsLastDateIsTheStandings) 
             std::string::npos)
       << out;
   const std::string page = run({"-w"}).out;
-  EXPECT_NE(page.find("<p class=\"note\">Aces reached the cap of 10 innings on 1981-06-02</p>"),
+  // The capped team is marked beside its name, and the note under the
+  // table says what the mark means; the team below it is not marked.
+  EXPECT_NE(page.find("<p class=\"note\">\u2020 Aces reached the cap of 10 innings on "
+                      "1981-06-02</p>"),
             std::string::npos);
+  EXPECT_NE(page.find(">Aces</a> \u2020</td>"), std::string::npos) << page;
+  EXPECT_EQ(page.find(">Bats</a> \u2020"), std::string::npos);
 }
 
 }  // namespace

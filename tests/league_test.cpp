@@ -455,7 +455,7 @@ TEST_F(LeagueInput, ErrorsEndTheRunBeforeAnyBoxFileIsRead) {
   dir_.write("folder/x", "");
   const std::string usage =
       "SCORBY v1.0 - Quillmore & Ashgrove\n"
-      "Usage: scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-j] [-s YYYYMMDD] "
+      "Usage: scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-v] [-j] [-s YYYYMMDD] "
       "[-e YYYYMMDD] "
       "[-m movesfile] boxfile [boxfile...]\n"
       "### Daily box scores by modem: Dugout Line BBS (555) 555-0142 ###\n";

@@ -69,7 +69,9 @@ cmp -s "$source_dir/README.md" "$usr/share/doc/scorby/README.md" || fail "README
 for page in scorby scorby-league scorby-check; do
   zcat "$usr/share/man/man1/$page.1.gz" | cmp -s - "$build_dir/man/$page.1" ||
     fail "$page.1.gz is not the build's page"
-  footer=$(zcat "$usr/share/man/man1/$page.1.gz" | head -n 1)
+  # sed reads to the end: head would close the pipe on zcat, whose SIGPIPE
+  # fails the pipeline whenever zcat had more to write.
+  footer=$(zcat "$usr/share/man/man1/$page.1.gz" | sed -n 1p)
   [[ $footer == *"\"scorby $version\""* ]] || fail "$page.1's footer names no version $version: $footer"
 done
 grep -qF "Copyright: $(sed -n 's/^Copyright (c) //p' "$source_dir/LICENSE")" \

@@ -22,9 +22,11 @@
 #include "league_files/moves.h"
 #include "league_files/rostered_teams.h"
 #include "league_outputs/json_output.h"
+#include "league_outputs/move_worth.h"
 #include "league_outputs/page.h"
 #include "league_outputs/race_output.h"
 #include "league_outputs/text_output.h"
+#include "league_outputs/worth_output.h"
 
 namespace scorby {
 
@@ -86,26 +88,46 @@ std::vector<std::string> team_names(const std::vector<Team>& teams) {
   return names;
 }
 
-// The page; or the race as CSV; or the race's table, then the standings
-// and the sections.
-void print_race_output(const LeagueOptions& options, const LeagueFigures& shown,
-                       const RaceTally& race, std::FILE* out) {
+// The JSON; or the page; or one CSV table: the worth, the race (or the
+// gaps' in its place), else the players'; or the race's table and the
+// worth's, then the standings and the sections.
+void print_output(const LeagueOptions& options, const LeagueFigures& shown,
+                  const std::optional<RaceTally>& tally, const std::optional<MovesWorth>& worths,
+                  std::FILE* out) {
+  const RaceTally* race = tally ? &*tally : nullptr;
+  const MovesWorth* worth = worths ? &*worths : nullptr;
+  if (race == nullptr) {
+    if (worth != nullptr && options.csv) {
+      print_worth_csv(shown, *worth, out);
+      return;
+    }
+    if (worth != nullptr) print_worth_table(shown, *worth, out);
+    print_league_output(shown, options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
+    return;
+  }
   const std::vector<std::size_t> ranked = ranked_teams(shown).teams;
   const Categories& categories = shown.categories;
   const std::vector<Minimum>& minimums = shown.rules.minimums;
   if (options.json) {
-    print_league_json(shown, &race, out);
+    print_league_json(shown, race, *worth, out);
   } else if (options.page) {
-    print_league_page(shown, race_points(race, ranked, categories, minimums), out);
+    print_league_page(shown, race_points(*race, ranked, categories, minimums), out, worth);
+  } else if (options.csv && worth != nullptr) {
+    print_worth_csv(shown, *worth, out);
   } else if (options.csv && !options.gaps) {
-    print_race_csv(race, ranked, categories, minimums, out);
+    print_race_csv(*race, ranked, categories, minimums, out);
   } else if (options.csv) {
     print_league_csv(shown, out);  // the gaps' table, which -g puts in place of the race's
   } else {
-    print_race_table(race_points(race, ranked, categories, minimums), names_of(shown, ranked), out);
+    print_race_table(race_points(*race, ranked, categories, minimums), names_of(shown, ranked),
+                     out);
+    if (worth != nullptr) print_worth_table(shown, *worth, out);
     print_league(shown, out);
   }
 }
+
+// -v asks for the worth, and -j holds it: it costs no more than the race.
+bool wants_worth(const LeagueOptions& options) { return options.worth || options.json; }
 
 // What one reading of the box files keeps; made once, never moved, for
 // the observer and the race refer to the rest.
@@ -130,13 +152,14 @@ struct BoxFileWords {
 // named without wildcards cannot be opened. Without dates every box file
 // is read, dated or not.
 bool scan_league(const LeagueOptions& options, const LeagueSettings& settings,
-                 const std::vector<TeamLedger>& ledgers, const std::vector<std::string>& names,
-                 bool dated, Following following, const BoxFileWords& words, std::FILE* err,
-                 LeagueScan& scan) {
+                 const std::vector<TeamLedger>& ledgers, const std::vector<Move>& moves,
+                 const std::vector<std::string>& names, bool dated, Following following,
+                 const BoxFileWords& words, std::FILE* err, LeagueScan& scan) {
   for (const TeamLedger& ledger : ledgers) {
     want_members(scan.batters, ledger.members[side_index(Side::kBatting)]);
     want_members(scan.pitchers, ledger.members[side_index(Side::kPitching)]);
   }
+  if (wants_worth(options)) want_moved_players(moves, scan.batters, scan.pitchers);
   if (options.race || options.page || options.json) {
     scan.race.emplace(scan.registry, ledgers, names, settings.categories, settings.minimums);
   }
@@ -146,6 +169,50 @@ bool scan_league(const LeagueOptions& options, const LeagueSettings& settings,
   return scan_box_files(scan.registry, kBoxScoreHandlers, words.argc, words.argv, words.first, err,
                         Progress::kOnTerminal, &*scan.observer,
                         dated ? dated_files(options, err) : FileFilter{});
+}
+
+// What the ledgers are kept again from, for -v.
+struct LedgerSources {
+  const std::vector<TeamRosters>& rosters;
+  const std::vector<Move>& moves;
+  const std::vector<Team>& teams;
+};
+
+// What each move was worth, when -v or -j asks.
+std::optional<MovesWorth> worth_if_asked(const LeagueOptions& options, const LeagueFigures& shown,
+                                         const LeagueScan& scan, const LedgerSources& ledgers) {
+  if (!wants_worth(options)) return std::nullopt;
+  return moves_worth(shown, {scan.registry, ledgers.rosters, ledgers.moves, ledgers.teams,
+                             scan.batters, scan.pitchers, scan.cap ? &*scan.cap : nullptr});
+}
+
+// The box files read: without dates, a cap, a race or a page the records
+// are not followed, the games only hashed, and the files read again,
+// following the records, when a game was read twice. Null, said on `err`,
+// when a box file named without wildcards cannot be opened.
+std::unique_ptr<LeagueScan> read_games(const LeagueOptions& options, const LeagueSettings& settings,
+                                       const std::vector<TeamLedger>& ledgers,
+                                       const std::vector<Move>& moves,
+                                       const std::vector<std::string>& names, bool dated,
+                                       const BoxFileWords& words, std::FILE* err) {
+  const Following following =
+      options.by_file() || dated ? Following::kRecords : Following::kGamesOnly;
+  auto scan = std::make_unique<LeagueScan>();
+  if (!scan_league(options, settings, ledgers, moves, names, dated, following, words, err, *scan)) {
+    return nullptr;
+  }
+  print_games_read_twice(scan->observer->read_twice, err);
+  if (following == Following::kRecords || scan->observer->read_twice.empty()) return scan;
+  // The second reading says nothing that the first has not said.
+  std::FILE* quiet = std::fopen("/dev/null", "w");
+  auto again = std::make_unique<LeagueScan>();
+  const bool read = scan_league(options, settings, ledgers, moves, names, dated,
+                                Following::kRecords, words, quiet != nullptr ? quiet : err, *again);
+  if (quiet != nullptr) std::fclose(quiet);
+  if (!read) return nullptr;
+  // The figures follow the second reading; the copies found stay the first's.
+  again->observer->read_twice = std::move(scan->observer->read_twice);
+  return again;
 }
 
 }  // namespace
@@ -178,36 +245,17 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
   if (!read_moves(options, teams, moves, messages, err)) return kExitFailure;
   set_effective_dates(moves, league.settings.lineups);
   const std::vector<RosteredTeam> rostered = read_rosters(teams, err);
-  const std::vector<TeamLedger> ledgers =
-      keep_ledgers(team_rosters(rostered), moves, teams, messages);
+  const std::vector<TeamRosters> rosters = team_rosters(rostered);
+  const std::vector<TeamLedger> ledgers = keep_ledgers(rosters, moves, teams, messages);
   print_messages(messages, options.moves_file, err);
 
   const LeagueSettings& settings = league.settings;
   const Categories& categories = settings.categories;
   const std::vector<std::string> names = team_names(teams);
   const bool dated = counts_by_date(options, league);
-  // Without dates, a cap, a race or a page the records are not followed:
-  // the games are only hashed, and read again, following the records,
-  // when one was read twice.
-  const Following following =
-      options.by_file() || dated ? Following::kRecords : Following::kGamesOnly;
-  auto scan = std::make_unique<LeagueScan>();
-  if (!scan_league(options, settings, ledgers, names, dated, following, {argc, argv, first}, err,
-                   *scan)) {
-    return kExitFailure;
-  }
-  print_games_read_twice(scan->observer->read_twice, err);
-  const bool read_twice = !scan->observer->read_twice.empty();
-  if (following == Following::kGamesOnly && read_twice) {
-    // The second reading says nothing that the first has not said.
-    std::FILE* quiet = std::fopen("/dev/null", "w");
-    auto again = std::make_unique<LeagueScan>();
-    const bool read = scan_league(options, settings, ledgers, names, dated, Following::kRecords,
-                                  {argc, argv, first}, quiet != nullptr ? quiet : err, *again);
-    if (quiet != nullptr) std::fclose(quiet);
-    if (!read) return kExitFailure;
-    scan = std::move(again);
-  }
+  const std::unique_ptr<LeagueScan> scan =
+      read_games(options, settings, ledgers, moves, names, dated, {argc, argv, first}, err);
+  if (!scan) return kExitFailure;
   const Registry& registry = scan->registry;
   std::optional<RaceTally>& race = scan->race;
   std::optional<CapTally>& cap = scan->cap;
@@ -219,7 +267,7 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
     rules.cap_dates = cap->finish();
     if (race) race->count_pitching_through(rules.cap_dates);
   }
-  const bool followed = following == Following::kRecords || read_twice;
+  const bool followed = options.by_file() || dated || !scan->observer->read_twice.empty();
   const std::vector<TeamFigures> figures =
       followed ? league_figures(registry, ledgers, &scan->batters, &scan->pitchers, window,
                                 cap ? &*cap : nullptr, rules.cap_dates)
@@ -231,11 +279,9 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
                             categories,   window,           dated,
                             with_moves,   std::move(rules), agents ? &*agents : nullptr,
                             options.gaps, settings.name};
-  if (race) {
-    print_race_output(options, shown, *race, out);
-  } else {
-    print_league_output(shown, options.csv ? LeagueOutput::kCsv : LeagueOutput::kReports, out);
-  }
+  const std::optional<MovesWorth> worth =
+      worth_if_asked(options, shown, *scan, {rosters, moves, teams});
+  print_output(options, shown, race, worth, out);
   return kExitSuccess;
 }
 

@@ -18,11 +18,12 @@ struct LeagueOptions {
   bool free_agents = false;       // -f: the players on no team, after the teams
   bool gaps = false;              // -g: what it takes to gain a point
   bool json = false;              // -j: one JSON document instead
+  bool worth = false;             // -v: what each move was worth
 
   // Whether the games count by their dates: then only dated box files are read.
   bool dated() const { return first_date || last_date || !moves_file.empty(); }
   // Whether the figures are followed file by file during the scan.
-  bool by_file() const { return dated() || race || page || json; }
+  bool by_file() const { return dated() || race || page || json || worth; }
 };
 
 }  // namespace scorby

@@ -25,9 +25,10 @@ namespace {
 
 constexpr const char* kProgram = "scorby-league";
 constexpr const char* kSynopsis =
-    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-j] [-s YYYYMMDD] [-e YYYYMMDD] "
+    "scorby-league [-l leaguefile] [-c] [-a] [-r] [-w] [-f] [-g] [-v] [-j] [-s YYYYMMDD] [-e "
+    "YYYYMMDD] "
     "[-m movesfile] boxfile [boxfile...]";
-constexpr const char* kLetters = "l:carwfgjs:e:m:";
+constexpr const char* kLetters = "l:carwfgvjs:e:m:";
 
 // What --help says of each option, as the manual's OPTIONS has them.
 constexpr OptionHelp kOptionHelp[] = {
@@ -38,6 +39,7 @@ constexpr OptionHelp kOptionHelp[] = {
     {"-w", "write one HTML page instead of any other output"},
     {"-f", "the free agents: the players on no team at the window's end"},
     {"-g", "what it takes to gain a point in each category"},
+    {"-v", "what each move was worth: the standings without it"},
     {"-j", "write one JSON document instead of any other output"},
     {"-s YYYYMMDD", "the window's first date: read only box files dated on it or later"},
     {"-e YYYYMMDD", "the window's last date: read only box files dated on it or earlier"},
@@ -128,6 +130,9 @@ bool read_options(int argc, const char* const* argv, OptionScanner& scanner, Lea
         break;
       case 'r':
         options.race = true;
+        break;
+      case 'v':
+        options.worth = true;
         break;
       case 'w':
         options.page = true;

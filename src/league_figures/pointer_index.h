@@ -1,6 +1,8 @@
 // A small open-addressing table from a record's address to a number: asked
 // at every lineup entry, note name and pitcher line of the scan, so it
-// costs one multiply and, mostly, one probe.
+// costs one multiply and, mostly, one probe. Most of those records are in
+// no table, and a miss ends at an empty slot: kept at most a quarter full,
+// the table most often has one where the search begins.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +25,7 @@ class PointerIndex {
 
   // Stores `value` for `key`, which is not stored yet.
   void insert(const void* key, std::uint32_t value) {
-    if ((used_ + 1) * 2 > slots_.size()) grow();
+    if ((used_ + 1) * 4 > slots_.size()) grow();
     place(key, value);
   }
 

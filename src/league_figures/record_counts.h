@@ -11,7 +11,7 @@
 
 namespace scorby {
 
-// Room for a batter's 16 counters; a pitcher uses 13 (outs one of them).
+// Room for the slots of either table of counters (registry/counter_table.h).
 using Counts = std::array<std::int64_t, 16>;
 
 Counts counts_of(const Batter& batter);

@@ -41,17 +41,17 @@ Placing placing(const TeamTotals& t, const Category& category,
 
 // Gives each team its doubled points in one category: the places p to q
 // (from 1) of a group of tied teams share n - p + 1 down to n - q + 1.
-// Each team's place is worked out once, in space the caller keeps: the
-// race ranks the teams on every date.
+// Each team's place is worked out once, in space the caller keeps, and the
+// sort starts from the category's order of the ranking before: the race
+// ranks the teams on every date.
 void award(std::vector<Standing>& standings, const Category& category, std::size_t column,
            const std::vector<Minimum>& minimums, RankingSpace& space) {
   const int n = static_cast<int>(standings.size());
   std::vector<Placing>& places = space.places;
   places.clear();
   for (const Standing& s : standings) places.push_back(placing(*s.team, category, minimums));
-  std::vector<std::size_t>& order = space.order;
-  order.resize(standings.size());
-  std::iota(order.begin(), order.end(), 0);
+  const std::span<std::size_t> order(space.order.data() + column * standings.size(),
+                                     standings.size());
   // Tied teams share their points whatever their order among themselves.
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return places[a].better_than(places[b]); });
@@ -146,6 +146,12 @@ void rank_teams_into(const std::vector<TeamTotals>& teams, const Categories& cat
         s.marked.push_back(short_of(minimums, *c, teams[i]) != nullptr);
       }
     }
+  }
+  const std::size_t n = teams.size();
+  if (space.teams != n || space.order.size() != n * categories.size()) {
+    space.teams = n;
+    space.order.resize(n * categories.size());
+    for (std::size_t at = 0; at < space.order.size(); ++at) space.order[at] = at % n;
   }
   for (std::size_t c = 0; c < categories.size(); ++c) {
     award(standings, *categories[c], c, minimums, space);

@@ -61,7 +61,11 @@ struct Placing {
 // allocates nothing once the first is done.
 struct RankingSpace {
   std::vector<Placing> places;  // each team's in the category being ranked
+  // Each category's teams, best first, as the last ranking left them: from
+  // one date to the next the order changes little, so the next sort starts
+  // from it.
   std::vector<std::size_t> order;
+  std::size_t teams = 0;  // of the last ranking
 };
 
 // The same standings as rank_teams gives, made in `standings` with the

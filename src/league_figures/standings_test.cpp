@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/rates.h"
@@ -137,6 +139,59 @@ TEST(Standings, RankingAgainIntoTheSameStandingsRanksAfresh) {
     }
     EXPECT_EQ(standings[0].team->name, "Ash");
     EXPECT_EQ(standings[1].rank, 1);
+  }
+}
+
+// Small figures, so that teams tie often, and now and then no out pitched.
+TeamTotals random_team(std::mt19937& random, std::size_t serial) {
+  const auto pick = [&](int most) { return std::uniform_int_distribution<int>(0, most)(random); };
+  TeamTotals t;
+  t.name = "T" + std::to_string(serial);
+  Batter& b = t.batting.sums;
+  b.ab = pick(6);
+  b.h = pick(b.ab);
+  const std::pair<std::int32_t Batter::*, int> batting[] = {
+      {&Batter::hr, 2}, {&Batter::bi, 3}, {&Batter::sb, 2},      {&Batter::cs, 1},
+      {&Batter::r, 3},  {&Batter::bb, 2}, {&Batter::doubles, 1},
+  };
+  for (const auto& [counter, most] : batting) b.*counter = pick(most);
+  t.batting.rates = batting_rates(b);
+  Pitcher& p = t.pitching.sums;
+  const std::pair<std::int32_t Pitcher::*, int> pitching[] = {
+      {&Pitcher::w, 1},  {&Pitcher::sv, 1}, {&Pitcher::so, 4},
+      {&Pitcher::er, 3}, {&Pitcher::h, 4},  {&Pitcher::bb, 2},
+  };
+  for (const auto& [counter, most] : pitching) p.*counter = pick(most);
+  const int outs = pick(4);
+  p.ip_whole = outs / 3;
+  p.ip_thirds = outs % 3;
+  t.pitching.rates = pitching_rates(p);
+  return t;
+}
+
+// The race's ranking starts each category's sort from the order it left:
+// date after date, as the figures, the number of teams and the categories
+// change (8 teams in 2 categories, then 2 in 8, hold as many places), the
+// same standings as a ranking afresh.
+TEST(Standings, RankingDateAfterDateFromTheOrderBeforeRanksAfresh) {
+  std::mt19937 random(7);
+  Categories every;
+  for (const Category& c : every_category()) every.push_back(&c);
+  const Categories two = {find_category("ERA"), find_category("W")};
+  const Categories classic = classic_categories();
+  const std::pair<std::size_t, const Categories*> dates[] = {
+      {12, &every}, {12, &every}, {12, &every}, {1, &every}, {5, &every},
+      {12, &every}, {40, &every}, {40, &every}, {8, &two},   {2, &classic},
+  };
+  RankingSpace space;
+  std::vector<Standing> standings;
+  for (int round = 0; round < 20; ++round) {
+    for (const auto& [size, categories] : dates) {
+      std::vector<TeamTotals> teams;
+      for (std::size_t t = 0; t < size; ++t) teams.push_back(random_team(random, t));
+      rank_teams_into(teams, *categories, space, standings);
+      ASSERT_EQ(as_ranked(standings), ranked(teams, *categories)) << size << " teams";
+    }
   }
 }
 

@@ -41,6 +41,17 @@ constexpr Sums<Pitcher> kHitsAndWalks = {&Pitcher::h, &Pitcher::bb, &Pitcher::ip
                                          &Pitcher::ip_thirds};
 constexpr Sums<Pitcher> kInnings = {&Pitcher::ip_whole, &Pitcher::ip_thirds};
 
+// The value of a category that is one counter summed: its only sum.
+template <const auto& kSum>
+double batting_count(const TeamTotals& t) {
+  return whole(t.batting.sums.*kSum[0]);
+}
+
+template <const auto& kSum>
+double pitching_count(const TeamTotals& t) {
+  return whole(t.pitching.sums.*kSum[0]);
+}
+
 constexpr std::span<std::int32_t Batter::*const> kNoBatting;
 constexpr std::span<std::int32_t Pitcher::*const> kNoPitching;
 
@@ -52,24 +63,24 @@ constexpr Category kCategories[] = {
     {"SLG", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kAverage, 5,
      [](const TeamTotals& t) { return rate(t.batting.rates.slugging); }, kSlugging, kNoPitching},
     {"R", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
-     [](const TeamTotals& t) { return whole(t.batting.sums.r); }, kRuns, kNoPitching},
+     batting_count<kRuns>, kRuns, kNoPitching},
     {"H", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
-     [](const TeamTotals& t) { return whole(t.batting.sums.h); }, kHits, kNoPitching},
+     batting_count<kHits>, kHits, kNoPitching},
     {"HR", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
-     [](const TeamTotals& t) { return whole(t.batting.sums.hr); }, kHomers, kNoPitching},
+     batting_count<kHomers>, kHomers, kNoPitching},
     {"BI", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
-     [](const TeamTotals& t) { return whole(t.batting.sums.bi); }, kRunsIn, kNoPitching},
+     batting_count<kRunsIn>, kRunsIn, kNoPitching},
     {"SB", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
-     [](const TeamTotals& t) { return whole(t.batting.sums.sb); }, kSteals, kNoPitching},
+     batting_count<kSteals>, kSteals, kNoPitching},
     {"NSB", Side::kBatting, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
      [](const TeamTotals& t) { return whole(std::int64_t{t.batting.sums.sb} - t.batting.sums.cs); },
      kNetSteals, kNoPitching},
     {"W", Side::kPitching, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 3,
-     [](const TeamTotals& t) { return whole(t.pitching.sums.w); }, kNoBatting, kWins},
+     pitching_count<kWins>, kNoBatting, kWins},
     {"Sv", Side::kPitching, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 3,
-     [](const TeamTotals& t) { return whole(t.pitching.sums.sv); }, kNoBatting, kSaves},
+     pitching_count<kSaves>, kNoBatting, kSaves},
     {"K", Side::kPitching, Better::kHigher, WithoutOuts::kRanksOnValue, Shown::kWhole, 4,
-     [](const TeamTotals& t) { return whole(t.pitching.sums.so); }, kNoBatting, kStrikeouts},
+     pitching_count<kStrikeouts>, kNoBatting, kStrikeouts},
     {"ERA", Side::kPitching, Better::kLower, WithoutOuts::kRanksLast, Shown::kPerNine, 5,
      [](const TeamTotals& t) { return rate(t.pitching.rates.era); }, kNoBatting, kEarnedRuns},
     {"Ratio", Side::kPitching, Better::kLower, WithoutOuts::kRanksLast, Shown::kRatio, 6,

@@ -141,7 +141,7 @@ bool on_team(const Member& member, int date) {
 
 std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
                                      const std::vector<Move>& moves, const std::vector<Team>& teams,
-                                     std::vector<MoveMessage>& messages) {
+                                     std::vector<MoveMessage>& messages, const Move* left_out) {
   std::vector<TeamLedger> ledgers(rosters.size());
   for (std::size_t t = 0; t < rosters.size(); ++t) {
     for (std::size_t side = 0; side < 2; ++side) {
@@ -154,7 +154,9 @@ std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
   }
   std::vector<const Move*> in_order;
   in_order.reserve(moves.size());
-  for (const Move& move : moves) in_order.push_back(&move);
+  for (const Move& move : moves) {
+    if (&move != left_out) in_order.push_back(&move);
+  }
   std::stable_sort(in_order.begin(), in_order.end(), [](const Move* a, const Move* b) {
     return a->effective != b->effective ? a->effective < b->effective : a->date < b->date;
   });

@@ -53,11 +53,13 @@ using TeamRosters = std::array<const Roster*, 2>;
 // activate of one not on reserve, a trade of one not on the team or on
 // the other team already, or a move for a roster not given, is passed
 // over with its message in `messages`; a trade is passed over whole. A
-// trade is among the moves of both its teams. `moves` must outlive the
-// ledgers.
+// trade is among the moves of both its teams. `left_out`, one of `moves`,
+// is taken as if it were not written (what a move was worth is the
+// standings without it). `moves` must outlive the ledgers.
 std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
                                      const std::vector<Move>& moves, const std::vector<Team>& teams,
-                                     std::vector<MoveMessage>& messages);
+                                     std::vector<MoveMessage>& messages,
+                                     const Move* left_out = nullptr);
 
 inline std::size_t side_index(Side side) { return side == Side::kBatting ? 0 : 1; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calendar/day_count.h"
+#include "registry/counter_table.h"
 #include "registry/league.h"
 #include "reports/rates.h"
 #include "text/utf8_text.h"
@@ -122,34 +123,44 @@ Row start_row(std::string_view team, const char* report, const RosterEntry* entr
     row[kLeague] = league_text(record->league);
     row[kClub] = record->team;
     row[kLastClub] = record->last_team;
-    row[kG] = number(record->g);
   }
   return row;
 }
 
+// The column of that header name; kColumnCount when none.
+constexpr std::size_t column_named(std::string_view name) {
+  std::size_t column = 0;
+  while (column < kColumnCount && std::string_view(kHeader[column]) != name) ++column;
+  return column;
+}
+
+// The columns of a table of counters, in the table's order.
+template <class Record>
+constexpr auto counter_columns() {
+  constexpr std::span<const Counter<Record>> table = counter_table<Record>();
+  std::array<std::size_t, table.size()> columns{};
+  for (std::size_t i = 0; i < table.size(); ++i) columns[i] = column_named(table[i].csv);
+  return columns;
+}
+
+template <class Record>
+constexpr bool every_column_named() {
+  for (const std::size_t column : counter_columns<Record>()) {
+    if (column == kColumnCount) return false;
+  }
+  return true;
+}
+static_assert(every_column_named<Batter>(), "a batter's counter without its CSV column");
+static_assert(every_column_named<Pitcher>(), "a pitcher's counter without its CSV column");
+
 // The cells that hold a record's counters as they are.
 template <class Record>
-struct CounterCell {
-  Column column;
-  std::int32_t Record::*counter;
-};
-
-constexpr CounterCell<Batter> kBattingCounters[] = {
-    {kAB, &Batter::ab},      {kR, &Batter::r},        {kH, &Batter::h},   {kBI, &Batter::bi},
-    {k2B, &Batter::doubles}, {k3B, &Batter::triples}, {kHR, &Batter::hr}, {kSB, &Batter::sb},
-    {kCS, &Batter::cs},      {kSF, &Batter::sf},      {kS, &Batter::sac}, {kE, &Batter::e},
-    {kBB, &Batter::bb},      {kSO, &Batter::so},      {kPB, &Batter::pb},
-};
-
-constexpr CounterCell<Pitcher> kPitchingCounters[] = {
-    {kR, &Pitcher::r},   {kH, &Pitcher::h},   {kHR, &Pitcher::hr}, {kBB, &Pitcher::bb},
-    {kSO, &Pitcher::so}, {kW, &Pitcher::w},   {kL, &Pitcher::l},   {kSv, &Pitcher::sv},
-    {kER, &Pitcher::er}, {kWP, &Pitcher::wp}, {kBK, &Pitcher::bk},
-};
-
-template <class Record, std::size_t N>
-void fill_counters(Row& row, const Record& record, const CounterCell<Record> (&cells)[N]) {
-  for (const CounterCell<Record>& cell : cells) row[cell.column] = number(record.*cell.counter);
+void fill_counters(Row& row, const Record& record) {
+  static constexpr auto kColumns = counter_columns<Record>();
+  const std::span<const Counter<Record>> table = counter_table<Record>();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    row[kColumns[i]] = number(record.*table[i].member);
+  }
 }
 
 }  // namespace
@@ -213,7 +224,7 @@ Row batting_row(std::string_view team, const RosterEntry* entry, const Batter* r
   Row row = start_row(team, "batting", entry, record);
   if (record != nullptr) {
     const Batter& b = *record;
-    fill_counters(row, b, kBattingCounters);
+    fill_counters(row, b);
     const BattingRates rates = batting_rates(b);
     row[kAVG] = rate(rates.average);
     row[kOBP] = rate(rates.on_base);
@@ -226,7 +237,7 @@ Row pitching_row(std::string_view team, const RosterEntry* entry, const Pitcher*
   Row row = start_row(team, "pitching", entry, record);
   if (record != nullptr) {
     const Pitcher& p = *record;
-    fill_counters(row, p, kPitchingCounters);
+    fill_counters(row, p);
     row[kOuts] = number(outs_of(p));
     row[kIP] = innings_text(p);
     const PitchingRates rates = pitching_rates(p);

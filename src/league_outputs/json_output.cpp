@@ -11,6 +11,7 @@
 #include "league_files/moves.h"
 #include "league_outputs/csv_writer.h"
 #include "league_outputs/json_writer.h"
+#include "league_outputs/worth_output.h"
 #include "reports/rates.h"
 
 namespace scorby {
@@ -140,6 +141,35 @@ void write_gaps(JsonWriter& json, const LeagueGaps& gaps) {
   json.close();
 }
 
+// Each move in the order it took effect, with each ranked team's change
+// in points by category and in total.
+void write_worth(JsonWriter& json, const LeagueFigures& league, const MovesWorth& worth) {
+  json.open_array("worth");
+  for (const MoveWorth& move : worth.moves) {
+    json.open_object();
+    json.string("date", iso_date(move.move->effective));
+    json.string("dated", iso_date(move.move->date));
+    json.number("line", std::to_string(move.move->line));
+    json.string("move", worth_move_text(league, *move.move));
+    json.string("team", league.teams[move.move->team].team.name);
+    json.open_array("changes");
+    for (std::size_t t = 0; t < worth.teams.size(); ++t) {
+      json.open_object({}, Layout::kOneLine);
+      json.string("team", league.teams[worth.teams[t]].team.name);
+      json.open_object("points_change");
+      for (std::size_t c = 0; c < league.categories.size(); ++c) {
+        json.number(league.categories[c]->name, points_text(move.half_points[t][c]));
+      }
+      json.close();
+      json.number("total", points_text(move.total_half_points[t]));
+      json.close();
+    }
+    json.close();
+    json.close();
+  }
+  json.close();
+}
+
 // The figures of a row's cells: each a number but the innings; the cells a
 // row leaves empty left out.
 void write_figures(JsonWriter& json, const std::vector<std::string>& cells) {
@@ -228,7 +258,8 @@ void write_teams(JsonWriter& json, const LeagueFigures& league) {
 
 }  // namespace
 
-void print_league_json(const LeagueFigures& league, const RaceTally* race, std::FILE* out) {
+void print_league_json(const LeagueFigures& league, const RaceTally* race, const MovesWorth& worth,
+                       std::FILE* out) {
   const RankedTeams ranked = ranked_teams(league);
   const LeagueGaps gaps = final_gaps(league, ranked);
   JsonWriter json(out);
@@ -251,6 +282,7 @@ void print_league_json(const LeagueFigures& league, const RaceTally* race, std::
   json.close();
   write_race(json, race, ranked, league.categories, league.rules.minimums);
   write_gaps(json, gaps);
+  write_worth(json, league, worth);
   write_teams(json, league);
   json.close();
 }

@@ -15,6 +15,7 @@
 #include "league_outputs/page_rates.h"
 #include "league_outputs/page_reports.h"
 #include "league_outputs/race_chart.h"
+#include "league_outputs/worth_output.h"
 
 namespace scorby {
 
@@ -218,9 +219,16 @@ void print_standings_header(const Categories& categories, bool week, std::FILE* 
   std::fputs("</tr></thead>\n", out);
 }
 
-// What stands after a team's name in the standings: nothing yet; a team
-// below a minimum or at a cap is to be marked here, beside its points.
-std::string standing_marks(const LeagueFigures& /*league*/, std::size_t /*team*/) { return {}; }
+// The mark of a team whose innings reached the cap: its pitching counts
+// only through that date, as the note under the table says.
+constexpr const char* kCapMark = "\u2020";
+
+// What stands after a team's name in the standings: the cap's mark.
+std::string standing_marks(const LeagueFigures& league, std::size_t team) {
+  const LeagueRules& rules = league.rules;
+  const bool capped = team < rules.cap_dates.size() && rules.cap_dates[team].has_value();
+  return capped ? std::string(" ") + kCapMark : std::string();
+}
 
 void print_standings_table(const LeagueFigures& league, const RankedTeams& ranked,
                            const RacePoints& race, std::FILE* out) {
@@ -261,7 +269,10 @@ void print_standings_table(const LeagueFigures& league, const RankedTeams& ranke
     std::fputs("</tr>\n", out);
   }
   std::fputs("</tbody>\n</table></div>\n", out);
-  for (const std::string& note : rule_notes(league, standings)) print_note(note, out);
+  for (const std::string& line : minimum_lines(standings, league.rules.minimums)) {
+    print_note(line, out);
+  }
+  for (const std::string& line : cap_lines(league)) print_note(kCapMark + (" " + line), out);
   print_changes_note(race, changes, out);
 }
 
@@ -344,7 +355,8 @@ void print_free_agents(const LeagueFigures& league, std::FILE* out) {
 
 }  // namespace
 
-void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out) {
+void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out,
+                       const MovesWorth* worth) {
   const RankedTeams ranked = ranked_teams(league);
   print_head(league.name, league.categories, race, out);
   print_standings_table(league, ranked, race, out);
@@ -352,6 +364,7 @@ void print_league_page(const LeagueFigures& league, const RacePoints& race, std:
     std::fputs("<h2>The points race</h2>\n", out);
     print_race_chart(race, names_of(league, ranked.teams), out);
   }
+  if (worth != nullptr) print_worth_section(league, *worth, out);
   const LeagueGaps gaps = league.with_gaps ? final_gaps(league, ranked) : LeagueGaps{};
   for (std::size_t t = 0; t < league.teams.size(); ++t) {
     print_section(league, ranked, gaps, t, out);

@@ -8,12 +8,15 @@
 #include <cstdio>
 
 #include "league_figures/race.h"
+#include "league_outputs/move_worth.h"
 #include "league_outputs/text_output.h"
 
 namespace scorby {
 
 // `race` holds the ranked teams' points after each date, in the order of
-// the ranked teams of `league`.
-void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out);
+// the ranked teams of `league`. With `worth`, the section of what each
+// move was worth follows the race.
+void print_league_page(const LeagueFigures& league, const RacePoints& race, std::FILE* out,
+                       const MovesWorth* worth = nullptr);
 
 }  // namespace scorby

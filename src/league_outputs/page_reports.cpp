@@ -1,5 +1,6 @@
 #include "league_outputs/page_reports.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "league_outputs/html_writer.h"
 #include "league_outputs/page_rates.h"
 #include "league_outputs/text_output.h"
+#include "registry/counter_table.h"
 #include "reports/rates.h"
 #include "reports/roster_totals.h"
 
@@ -67,31 +69,37 @@ const char* row_class(const ReportLine<Record>& line) {
   return *line.mark != '\0' ? "gone" : "";
 }
 
+std::size_t column_of(const Cells& header, std::string_view name) {
+  return static_cast<std::size_t>(std::find(header.begin(), header.end(), name) - header.begin());
+}
+
+// A row's cells under `header`: each counter under its report column, the
+// other cells left to fill.
+template <class Record>
+Cells counter_cells(const Cells& header, const Record& record) {
+  Cells cells(header.size() + 1);  // the last, past the header, takes what it does not show
+  for (const Counter<Record>& counter : counter_table<Record>()) {
+    cells[column_of(header, counter.report)] = number(record.*counter.member);
+  }
+  cells.pop_back();
+  return cells;
+}
+
 Cells batting_cells(const Batter& b, float average) {
-  return {"",
-          b.team,
-          b.pos,
-          number(b.ab),
-          number(b.h),
-          page_rate(average, Shown::kAverage),
-          number(b.hr),
-          number(b.bi),
-          number(b.sb),
-          number(b.cs),
-          number(b.doubles),
-          number(b.triples),
-          number(b.r),
-          number(b.e),
-          number(b.so),
-          number(b.bb)};
+  Cells cells = counter_cells(kBattingHeader, b);
+  cells[column_of(kBattingHeader, "Team")] = b.team;
+  cells[column_of(kBattingHeader, "POS")] = b.pos;
+  cells[column_of(kBattingHeader, "AVG")] = page_rate(average, Shown::kAverage);
+  return cells;
 }
 
 Cells pitching_cells(const Pitcher& p, const PitchingRates& rates) {
-  return {"",           p.team,       number(p.w),
-          number(p.l),  number(p.sv), innings_text(p),
-          number(p.r),  number(p.er), page_rate(rates.era, Shown::kPerNine),
-          number(p.h),  number(p.bb), page_rate(rates.ratio, Shown::kRatio),
-          number(p.so), number(p.hr)};
+  Cells cells = counter_cells(kPitchingHeader, p);
+  cells[column_of(kPitchingHeader, "Team")] = p.team;
+  cells[column_of(kPitchingHeader, "IP")] = innings_text(p);
+  cells[column_of(kPitchingHeader, "ERA")] = page_rate(rates.era, Shown::kPerNine);
+  cells[column_of(kPitchingHeader, "Ratio")] = page_rate(rates.ratio, Shown::kRatio);
+  return cells;
 }
 
 // The table of a report: the header, a row a line, the totals row.

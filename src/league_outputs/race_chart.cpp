@@ -176,16 +176,22 @@ std::string stroke_attributes(std::size_t team) {
 }
 
 // What every team's line of a chart reads of each date: where it stands
-// across, and whether a break comes before it; worked out once a chart.
+// across (also as written), and whether a break comes before it; worked
+// out once a chart.
 struct DateMarks {
   std::vector<double> x;
+  std::vector<std::string> x_text;
   std::vector<bool> after_break;
 };
 
 DateMarks date_marks(const ChartFrame& f, const RacePoints& points) {
   DateMarks marks;
   marks.x.reserve(points.dates.size());
-  for (const std::optional<int>& date : points.dates) marks.x.push_back(x_of(f, day_of(date)));
+  marks.x_text.reserve(points.dates.size());
+  for (const std::optional<int>& date : points.dates) {
+    marks.x.push_back(x_of(f, day_of(date)));
+    append_tenths(marks.x_text.emplace_back(), marks.x.back());
+  }
   marks.after_break.assign(points.dates.size(), false);
   for (const std::size_t d : race_breaks(points)) marks.after_break[d + 1] = true;
   return marks;
@@ -209,7 +215,7 @@ void print_line(const ChartFrame& f, const RacePoints& points, const DateMarks& 
       continue;
     }
     line.append(" H", 2);
-    append_tenths(line, x);
+    line += marks.x_text[d];
     line.append(" V", 2);
     append_tenths(line, y);
   }

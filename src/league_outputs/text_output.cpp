@@ -134,16 +134,22 @@ LeagueGaps final_gaps(const LeagueFigures& league, const RankedTeams& ranked) {
   return league_gaps(ranked.totals, league.categories, league.rules.minimums);
 }
 
-std::vector<std::string> rule_notes(const LeagueFigures& league,
-                                    const std::vector<Standing>& standings) {
-  std::vector<std::string> notes = minimum_lines(standings, league.rules.minimums);
+std::vector<std::string> cap_lines(const LeagueFigures& league) {
+  std::vector<std::string> lines;
   const LeagueRules& rules = league.rules;
   for (std::size_t t = 0; t < rules.cap_dates.size() && t < league.teams.size(); ++t) {
     if (!rules.innings_cap || !rules.cap_dates[t]) continue;
-    notes.push_back(league.teams[t].team.name + " reached the cap of " +
+    lines.push_back(league.teams[t].team.name + " reached the cap of " +
                     std::to_string(*rules.innings_cap) + " innings on " +
                     iso_date(*rules.cap_dates[t]));
   }
+  return lines;
+}
+
+std::vector<std::string> rule_notes(const LeagueFigures& league,
+                                    const std::vector<Standing>& standings) {
+  std::vector<std::string> notes = minimum_lines(standings, league.rules.minimums);
+  for (std::string& line : cap_lines(league)) notes.push_back(std::move(line));
   return notes;
 }
 

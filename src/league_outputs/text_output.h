@@ -86,6 +86,10 @@ std::vector<Standing> final_standings(const LeagueFigures& league, const RankedT
 // standings are.
 LeagueGaps final_gaps(const LeagueFigures& league, const RankedTeams& ranked);
 
+// A line for each team that reached the innings cap, in the league's
+// order: "Aces reached the cap of 1400 innings on 1981-08-30".
+std::vector<std::string> cap_lines(const LeagueFigures& league);
+
 // The lines under the standings: each team below a minimum, in standings
 // order, then each team that reached the innings cap, in the league's
 // order: "Owls reached the cap of 1000 innings on 1981-05-16".

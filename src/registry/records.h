@@ -60,7 +60,8 @@ struct RecordIdentity {
   FoldedName folded_last;
 };
 
-// A batter: the identity, then the counters.
+// A batter: the identity, then the counters (each a row of
+// registry/counter_table.h).
 struct Batter : RecordIdentity<Batter> {
   char pos[kPositionWidth + 1] = {};  // of the latest lineup entry
   std::int32_t ab = 0;
