@@ -61,7 +61,7 @@ void DatedRecords<Record>::file_ended(int date) {
     const Counts gain = counts_difference(now, followed.at_last_file);
     add_counts(followed.pieces[piece_of(followed.cuts, date)], gain);
     followed.at_last_file = now;
-    gains_.push_back({followed.record, gain});
+    gains_.push_back({followed.record, gain, at});
   }
   credited_.clear();
   ++file_;

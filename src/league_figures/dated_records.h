@@ -49,6 +49,9 @@ class DatedRecords {
   struct Gain {
     const Record* record = nullptr;
     Counts counts{};
+    // The record's place among those followed, from 0 in the order first
+    // followed: a key that needs no lookup.
+    std::uint32_t followed = 0;
   };
   const std::vector<Gain>& gains() const { return gains_; }
 

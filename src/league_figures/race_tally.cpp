@@ -63,8 +63,8 @@ RaceTally::RaceTally(const Registry& registry, const std::vector<TeamLedger>& le
                      const std::vector<std::string>& names, const Categories& categories,
                      const std::vector<Minimum>& minimums)
     : names_(names),
-      batting_{{}, 0, {registry, ledgers, Side::kBatting}},
-      pitching_{{}, 0, {registry, ledgers, Side::kPitching}} {
+      batting_{{}, 0, {registry, ledgers, Side::kBatting}, {}, {}},
+      pitching_{{}, 0, {registry, ledgers, Side::kPitching}, {}, {}} {
   batting_.slots = slots_read<Batter>(categories, minimums);
   pitching_.slots = slots_read<Pitcher>(categories, minimums);
   pitching_.offset = batting_.slots.size();
@@ -102,12 +102,29 @@ const std::int32_t* RaceTally::row_at(std::size_t row) const {
 }
 
 template <class Record>
+const std::vector<RaceTally::HeldBy>& RaceTally::held_by(
+    SideTally<Record>& side, const typename DatedRecords<Record>::Gain& gain) {
+  const std::size_t at = gain.followed;
+  if (at >= side.held.size()) {
+    side.held.resize(at + 1);
+    side.looked_up.resize(at + 1);
+  }
+  if (!side.looked_up[at]) {
+    side.looked_up[at] = true;
+    for (const std::size_t h : side.holders.of(*gain.record)) {
+      const auto& holder = side.holders.holders()[h];
+      side.held[at].push_back({holder.team, &holder.member->stints});
+    }
+  }
+  return side.held[at];
+}
+
+template <class Record>
 void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                           const std::vector<typename DatedRecords<Record>::Gain>& gains) {
   for (const auto& gain : gains) {
-    for (const std::size_t h : side.holders.of(*gain.record)) {
-      const auto& holder = side.holders.holders()[h];
-      if (!holds(holder.member->stints, date)) continue;
+    for (const HeldBy& holder : held_by(side, gain)) {
+      if (!holds(*holder.stints, date)) continue;
       std::int32_t* sums = row + holder.team * team_width_ + side.offset;
       for (std::size_t k = 0; k < side.slots.size(); ++k) {
         sums[k] = saturated(sums[k] + gain.counts[side.slots[k]]);

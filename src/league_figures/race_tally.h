@@ -58,12 +58,26 @@ class RaceTally {
   std::size_t visits() const { return dates_.empty() ? 0 : (undated_ ? 1 : dates_.size()); }
 
  private:
+  // A holder as a gain reads it: the team's sums, and the stints that
+  // say on which dates.
+  struct HeldBy {
+    std::size_t team = 0;
+    const std::vector<Stint>* stints = nullptr;
+  };
   template <class Record>
   struct SideTally {
     std::vector<std::size_t> slots;  // the counts kept, in the counts' order
     std::size_t offset = 0;          // of the side's sums in a team's
     RecordHolders<Record> holders;
+    // Each followed record's holders by its place among the followed,
+    // looked up the first time it gains.
+    std::vector<std::vector<HeldBy>> held;
+    std::vector<bool> looked_up;
   };
+
+  template <class Record>
+  const std::vector<HeldBy>& held_by(SideTally<Record>& side,
+                                     const typename DatedRecords<Record>::Gain& gain);
 
   template <class Record>
   void add_gains(SideTally<Record>& side, int date, std::int32_t* row,

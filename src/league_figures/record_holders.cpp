@@ -36,10 +36,6 @@ const std::vector<std::size_t>& RecordHolders<Record>::of(const Record& record) 
   return by_record_.back();
 }
 
-bool holds(const std::vector<Stint>& stints, int date) {
-  return std::any_of(stints.begin(), stints.end(), [&](const Stint& s) { return s.holds(date); });
-}
-
 template class RecordHolders<Batter>;
 template class RecordHolders<Pitcher>;
 

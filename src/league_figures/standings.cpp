@@ -53,8 +53,15 @@ void award(std::vector<Standing>& standings, const Category& category, std::size
   const std::span<std::size_t> order(space.order.data() + column * standings.size(),
                                      standings.size());
   // Tied teams share their points whatever their order among themselves.
-  std::sort(order.begin(), order.end(),
-            [&](std::size_t a, std::size_t b) { return places[a].better_than(places[b]); });
+  // An insertion sort: the order before is nearly right, and a league has
+  // a few teams.
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    const std::size_t team = order[i];
+    const Placing place = places[team];
+    std::size_t j = i;
+    for (; j > 0 && place.better_than(places[order[j - 1]]); --j) order[j] = order[j - 1];
+    order[j] = team;
+  }
   for (std::size_t first = 0; first < order.size();) {
     std::size_t end = first + 1;
     while (end < order.size() && places[order[end]] == places[order[first]]) ++end;
