@@ -111,7 +111,8 @@ done
 # real one (scorby.example.org).
 # Its exit status is 2 for an error in the package, 1 when it failed itself.
 status=0
-lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || status=$?
+# Its scratch files (mldbm-elf-*) go to the scratch folder, not $TMPDIR.
+TMPDIR=$work lintian --tag-display-limit 0 "$deb" >"$work/lintian" 2>&1 || status=$?
 if ((status != 0 && status != 2)); then
   cat "$work/lintian"
   fail "lintian could not check the package (exit status $status)"
