@@ -153,17 +153,6 @@ void read_rosters(const std::vector<Team>& teams, FindingLog& log, ReadRosters& 
   }
 }
 
-// The first stretch of an added player on the team, active or (when he
-// was reserved on the day he came) on reserve; nullptr for none.
-const Stint* first_stretch(const Member& member) {
-  if (!member.stints.empty() && !member.reserved.empty()) {
-    return *member.reserved.front().from < *member.stints.front().from ? &member.reserved.front()
-                                                                       : &member.stints.front();
-  }
-  if (!member.stints.empty()) return &member.stints.front();
-  return member.reserved.empty() ? nullptr : &member.reserved.front();
-}
-
 // One team's members of one roster, with the record each name finds; a
 // name that finds none is told on its roster line or on its first add.
 std::vector<Placed> place_team(const Registry& registry, const std::vector<Member>& members,

@@ -1,5 +1,7 @@
 #include "command_line/file_date.h"
 
+#include "calendar/day_count.h"
+
 namespace scorby {
 
 namespace {
@@ -47,16 +49,6 @@ std::optional<int> file_date(std::string_view path) {
   return std::nullopt;
 }
 
-int day_before(int date) {
-  int year = date / 10000;
-  int month = date / 100 % 100;
-  int day = date % 100 - 1;
-  if (day == 0) {
-    month = month == 1 ? 12 : month - 1;
-    if (month == 12) --year;
-    day = days_in_month(year, month);
-  }
-  return year * 10000 + month * 100 + day;
-}
+int day_before(int date) { return date_of_day_number(day_number(date) - 1); }
 
 }  // namespace scorby

@@ -2,13 +2,9 @@
 
 #include <algorithm>
 
+#include "registry/counter_table.h"
+
 namespace scorby {
-
-namespace {
-
-const std::size_t kOutsSlot = counts_slot(&Pitcher::ip_whole);
-
-}  // namespace
 
 CapTally::CapTally(const Registry& registry, const std::vector<TeamLedger>& ledgers,
                    long long innings, std::size_t files_between_compactions)

@@ -133,6 +133,19 @@ void take_effect(std::vector<TeamLedger>& ledgers, const Move& move) {
 
 }  // namespace
 
+const Stint* first_stretch(const Member& member) {
+  if (!member.stints.empty() && !member.reserved.empty()) {
+    return *member.reserved.front().from < *member.stints.front().from ? &member.reserved.front()
+                                                                       : &member.stints.front();
+  }
+  if (!member.stints.empty()) return &member.stints.front();
+  return member.reserved.empty() ? nullptr : &member.reserved.front();
+}
+
+bool takes_effect_before(const Move* a, const Move* b) {
+  return a->effective != b->effective ? a->effective < b->effective : a->date < b->date;
+}
+
 bool on_team(const Member& member, int date) {
   const auto holds = [date](const Stint& s) { return s.holds(date); };
   return std::any_of(member.stints.begin(), member.stints.end(), holds) ||
@@ -157,9 +170,7 @@ std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,
   for (const Move& move : moves) {
     if (&move != left_out) in_order.push_back(&move);
   }
-  std::stable_sort(in_order.begin(), in_order.end(), [](const Move* a, const Move* b) {
-    return a->effective != b->effective ? a->effective < b->effective : a->date < b->date;
-  });
+  std::stable_sort(in_order.begin(), in_order.end(), takes_effect_before);
   for (const Move* move : in_order) {
     if (const char* why = refused(ledgers, *move)) {
       messages.push_back(refusal(*move, teams, why));

@@ -35,6 +35,14 @@ struct Member {
 // Whether the member is on the team on that date, active or on reserve.
 bool on_team(const Member& member, int date);
 
+// The member's first stretch on the team, active or (when he was reserved
+// on the day he came) on reserve; nullptr for none.
+const Stint* first_stretch(const Member& member);
+
+// Whether move `a` takes effect before `b`: by the dates they take effect,
+// then by their own dates (a stable sort keeps the lines' order).
+bool takes_effect_before(const Move* a, const Move* b);
+
 // One team's ledger. A roster that could not be opened (no roster given)
 // has no members and takes no move.
 struct TeamLedger {

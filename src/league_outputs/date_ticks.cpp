@@ -9,30 +9,12 @@ namespace {
 constexpr int kTwoWeeks = 14;
 constexpr int kTwoMonths = 60;
 constexpr int kThreeYears = 3 * 366;
-constexpr long kMondayRemainder = 4;  // 1 January 1970 was a Thursday
 
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-int days_in_month(int year, int month) {
-  constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : days[month - 1];
-}
-
-int next_day(int date) {
-  int year = date / 10000;
-  int month = date / 100 % 100;
-  int day = date % 100 + 1;
-  if (day > days_in_month(year, month)) {
-    day = 1;
-    if (++month > 12) {
-      month = 1;
-      ++year;
-    }
-  }
-  return year * 10000 + month * 100 + day;
-}
+// The date so many days after (or before) the date.
+int days_after(int date, long days) { return date_of_day_number(day_number(date) + days); }
 
 // The first of the month after the date's, or the first of the year after.
 int next_first(int date, TickSpan span) {
@@ -47,7 +29,7 @@ bool is_tick(int date, TickSpan span) {
     case TickSpan::kDays:
       return true;
     case TickSpan::kWeeks:
-      return day_number(date) % 7 == kMondayRemainder;
+      return weekday(date) == 0;
     case TickSpan::kMonths:
       return date % 100 == 1;
     case TickSpan::kYears:
@@ -71,16 +53,16 @@ std::vector<int> date_ticks(int first, int last, TickSpan span) {
   int date = first;
   while (date <= last && !is_tick(date, span)) {
     date = span == TickSpan::kMonths || span == TickSpan::kYears ? next_first(date, span)
-                                                                 : next_day(date);
+                                                                 : days_after(date, 1);
   }
   for (; date <= last;) {
     ticks.push_back(date);
     switch (span) {
       case TickSpan::kDays:
-        date = next_day(date);
+        date = days_after(date, 1);
         break;
       case TickSpan::kWeeks:
-        for (int d = 0; d < 7; ++d) date = next_day(date);
+        date = days_after(date, 7);
         break;
       case TickSpan::kMonths:
       case TickSpan::kYears:

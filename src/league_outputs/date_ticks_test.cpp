@@ -28,6 +28,8 @@ TEST(DateTicks, OnDatesAReaderKnows) {
       // 1981-04-13 and 1981-04-20 were Mondays.
       {19810410, 19810427, TickSpan::kWeeks, {19810413, 19810420, 19810427}},
       {19810411, 19810419, TickSpan::kWeeks, {19810413}},
+      // Before 1970 too: 1961-04-10 and 1961-04-17 were Mondays.
+      {19610408, 19610420, TickSpan::kWeeks, {19610410, 19610417}},
       {19810410,
        19811001,
        TickSpan::kMonths,

@@ -36,9 +36,7 @@ std::vector<const Move*> moves_taken(const LeagueFigures& league, const std::vec
   for (const Move& move : moves) {
     if (taken.count(&move) != 0) in_order.push_back(&move);
   }
-  std::stable_sort(in_order.begin(), in_order.end(), [](const Move* a, const Move* b) {
-    return a->effective != b->effective ? a->effective < b->effective : a->date < b->date;
-  });
+  std::stable_sort(in_order.begin(), in_order.end(), takes_effect_before);
   return in_order;
 }
 

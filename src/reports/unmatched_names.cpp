@@ -6,6 +6,7 @@
 #include "registry/league.h"
 #include "text/closest_names.h"
 #include "text/line_reader.h"
+#include "text/token_text.h"
 
 namespace scorby {
 
@@ -25,7 +26,7 @@ int near_edits(std::string_view last) {
 std::string first_name_difference(std::string_view first, std::string_view record_first) {
   if (record_first.empty()) return ", by last name alone";
   if (first.empty()) return ", with a first name";
-  return edit_distance(first, record_first) == 0 ? "" : ", another first name";
+  return equals_folded(first, record_first) ? "" : ", another first name";
 }
 
 // The records a roster line may have meant, as "R Doe (TOR, another first
@@ -60,17 +61,11 @@ std::string suggestions(const Record* head, std::string_view first, std::string_
   return names;
 }
 
-bool on_record(const Registry& registry, RosterKind kind, std::string_view first,
-               std::string_view last, std::uint8_t league) {
-  return kind == RosterKind::kBatters
-             ? find_batter(registry, first, last, league, NameMatch::kExact) != nullptr
-             : find_pitcher(registry, first, last, league) != nullptr;
-}
-
 }  // namespace
 
 bool on_record(const Registry& registry, RosterKind kind, const RosterEntry& entry) {
-  return on_record(registry, kind, field_text(entry.first), field_text(entry.last), entry.league);
+  return kind == RosterKind::kBatters ? rostered_batter(registry, entry) != nullptr
+                                      : rostered_pitcher(registry, entry) != nullptr;
 }
 
 std::string closest_records(const Registry& registry, RosterKind kind, const RosterEntry& entry) {
@@ -78,9 +73,10 @@ std::string closest_records(const Registry& registry, RosterKind kind, const Ros
   const std::string_view last = field_text(entry.last);
   if (entry.league == kAmericanLeague || entry.league == kNationalLeague) {
     // The same name in the other league: a tag that names the wrong one.
-    const std::uint8_t other = entry.league == kAmericanLeague ? kNationalLeague : kAmericanLeague;
-    if (on_record(registry, kind, first, last, other)) {
-      return std::string("he plays in the ") + league_name(other);
+    RosterEntry in_other = entry;
+    in_other.league = entry.league == kAmericanLeague ? kNationalLeague : kAmericanLeague;
+    if (on_record(registry, kind, in_other)) {
+      return std::string("he plays in the ") + league_name(in_other.league);
     }
   }
   const std::string hint = kind == RosterKind::kBatters

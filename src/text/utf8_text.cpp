@@ -69,7 +69,7 @@ std::string utf8_text(std::string_view text) {
 std::size_t text_columns(std::string_view text) {
   std::size_t columns = 0;
   for (std::size_t at = 0; at < text.size(); ++columns) {
-    at += std::max<std::size_t>(utf8_character(text, at).size, 1);
+    at += std::max<std::size_t>(static_cast<std::size_t>(utf8_length(text, at)), 1);
   }
   return columns;
 }
