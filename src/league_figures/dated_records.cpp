@@ -48,6 +48,7 @@ void DatedRecords<Record>::follow_if_wanted(const Record& record) {
   followed.pieces.resize(followed.cuts.size() + 1);
   index_.insert(&record, static_cast<std::uint32_t>(followed_.size()));
   followed_.push_back(std::move(followed));
+  credited_in_.push_back(0);
 }
 
 // Only a credited record has changed since its last file: what it gained

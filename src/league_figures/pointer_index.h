@@ -2,7 +2,10 @@
 // at every lineup entry, note name and pitcher line of the scan, so it
 // costs one multiply and, mostly, one probe. Most of those records are in
 // no table, and a miss ends at an empty slot: kept at most a quarter full,
-// the table most often has one where the search begins.
+// the table most often has one where the search begins. Before the table,
+// a bit for each half slot says whether any key could be there: the bits
+// stay in the nearest cache while the scan pushes the table out, and
+// answer most misses alone.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +19,8 @@ class PointerIndex {
   // The number stored for `key`, or nullptr.
   const std::uint32_t* find(const void* key) const {
     if (slots_.empty()) return nullptr;
+    const std::size_t bit = filter_bit(key);
+    if ((filter_[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
     for (std::size_t i = slot_of(key);; i = (i + 1) & mask_) {
       const Slot& slot = slots_[i];
       if (slot.key == key) return &slot.value;
@@ -35,12 +40,20 @@ class PointerIndex {
     std::uint32_t value = 0;
   };
 
+  static std::uint64_t product_of(const void* key) {
+    return reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ULL;
+  }
   std::size_t slot_of(const void* key) const {
-    const auto bits = reinterpret_cast<std::uintptr_t>(key);
-    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> shift_) & mask_;
+    return static_cast<std::size_t>(product_of(key) >> shift_) & mask_;
+  }
+  // The product's top bits and one more: twice as many bits as slots.
+  std::size_t filter_bit(const void* key) const {
+    return static_cast<std::size_t>(product_of(key) >> (shift_ - 1));
   }
 
   void place(const void* key, std::uint32_t value) {
+    const std::size_t bit = filter_bit(key);
+    filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     std::size_t i = slot_of(key);
     while (slots_[i].key != nullptr) i = (i + 1) & mask_;
     slots_[i] = Slot{key, value};
@@ -53,6 +66,7 @@ class PointerIndex {
     mask_ = slots_.size() - 1;
     shift_ = 64;
     for (std::size_t size = slots_.size(); size > 1; size >>= 1) --shift_;
+    filter_.assign(2 * slots_.size() / 64, 0);
     used_ = 0;
     for (const Slot& slot : old) {
       if (slot.key != nullptr) place(slot.key, slot.value);
@@ -60,6 +74,7 @@ class PointerIndex {
   }
 
   std::vector<Slot> slots_;
+  std::vector<std::uint64_t> filter_;  // a bit for each half slot
   std::size_t mask_ = 0;
   int shift_ = 64;  // the product's top bits pick the slot
   std::size_t used_ = 0;
