@@ -3,11 +3,12 @@
 // costs one multiply and, mostly, one probe. Most of those records are in
 // no table, and a miss ends at an empty slot: kept at most a quarter full,
 // the table most often has one where the search begins. Before the table,
-// a bit for each half slot says whether any key could be there: the bits
-// stay in the nearest cache while the scan pushes the table out, and
-// answer most misses alone.
+// 4,096 bits held in the index itself say whether any key could be there:
+// they stay in the nearest cache while the scan pushes the table out, and
+// answer most misses alone (a table of 500 keys has an eighth of them set).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,7 +19,6 @@ class PointerIndex {
  public:
   // The number stored for `key`, or nullptr.
   const std::uint32_t* find(const void* key) const {
-    if (slots_.empty()) return nullptr;
     const std::size_t bit = filter_bit(key);
     if ((filter_[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
     for (std::size_t i = slot_of(key);; i = (i + 1) & mask_) {
@@ -46,9 +46,9 @@ class PointerIndex {
   std::size_t slot_of(const void* key) const {
     return static_cast<std::size_t>(product_of(key) >> shift_) & mask_;
   }
-  // The product's top bits and one more: twice as many bits as slots.
-  std::size_t filter_bit(const void* key) const {
-    return static_cast<std::size_t>(product_of(key) >> (shift_ - 1));
+  static constexpr int kFilterBits = 12;
+  static std::size_t filter_bit(const void* key) {
+    return static_cast<std::size_t>(product_of(key) >> (64 - kFilterBits));
   }
 
   void place(const void* key, std::uint32_t value) {
@@ -66,7 +66,6 @@ class PointerIndex {
     mask_ = slots_.size() - 1;
     shift_ = 64;
     for (std::size_t size = slots_.size(); size > 1; size >>= 1) --shift_;
-    filter_.assign(2 * slots_.size() / 64, 0);
     used_ = 0;
     for (const Slot& slot : old) {
       if (slot.key != nullptr) place(slot.key, slot.value);
@@ -74,7 +73,7 @@ class PointerIndex {
   }
 
   std::vector<Slot> slots_;
-  std::vector<std::uint64_t> filter_;  // a bit for each half slot
+  std::array<std::uint64_t, (std::size_t{1} << kFilterBits) / 64> filter_{};
   std::size_t mask_ = 0;
   int shift_ = 64;  // the product's top bits pick the slot
   std::size_t used_ = 0;
