@@ -48,20 +48,29 @@ void DatedRecords<Record>::follow_if_wanted(const Record& record) {
   followed.pieces.resize(followed.cuts.size() + 1);
   index_.insert(&record, static_cast<std::uint32_t>(followed_.size()));
   followed_.push_back(std::move(followed));
+  credited_in_.push_back(0);
 }
 
 // Only a credited record has changed since its last file: what it gained
-// in this file is the difference from then.
+// in this file is the difference from then. Each gain is worked out in its
+// place in the list, one slot at a time: a whole Counts built apart and
+// copied in stalls on every copy.
 template <class Record>
 void DatedRecords<Record>::file_ended(int date) {
-  gains_.clear();
-  for (const std::uint32_t at : credited_) {
+  gains_.resize(credited_.size());
+  for (std::size_t g = 0; g < credited_.size(); ++g) {
+    const std::uint32_t at = credited_[g];
     Followed& followed = followed_[at];
     const Counts now = counts_of(*followed.record);
-    const Counts gain = counts_difference(now, followed.at_last_file);
-    add_counts(followed.pieces[piece_of(followed.cuts, date)], gain);
-    followed.at_last_file = now;
-    gains_.push_back({followed.record, gain, at});
+    Counts& piece = followed.pieces[piece_of(followed.cuts, date)];
+    Gain& gain = gains_[g];
+    gain.record = followed.record;
+    gain.followed = at;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      gain.counts[i] = now[i] - followed.at_last_file[i];
+      piece[i] += gain.counts[i];
+      followed.at_last_file[i] = now[i];
+    }
   }
   credited_.clear();
   ++file_;

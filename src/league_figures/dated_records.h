@@ -34,9 +34,8 @@ class DatedRecords {
     if (creation == Creation::kCreated) follow_if_wanted(record);
     const std::uint32_t* at = index_.find(&record);
     if (at == nullptr) return;
-    Followed& followed = followed_[*at];
-    if (followed.credited_in != file_) {
-      followed.credited_in = file_;
+    if (credited_in_[*at] != file_) {
+      credited_in_[*at] = file_;
       credited_.push_back(*at);
     }
   }
@@ -66,7 +65,6 @@ class DatedRecords {
     std::vector<int> cuts;       // in date order; piece i lies before cuts[i]
     std::vector<Counts> pieces;  // one more than the cuts
     Counts at_last_file{};       // the record's counts when it was last credited
-    std::uint32_t credited_in = 0;
   };
   struct Wanted {
     std::uint8_t league = 0;
@@ -80,6 +78,9 @@ class DatedRecords {
 
   std::unordered_map<std::pair<FoldedName, FoldedName>, std::vector<Wanted>, NamesHash> wanted_;
   std::vector<Followed> followed_;
+  // The file each followed record was last credited in, apart from the
+  // rest: asked at every credit, it stays in the nearest cache.
+  std::vector<std::uint32_t> credited_in_;
   PointerIndex index_;
   std::vector<std::uint32_t> credited_;  // in the file being read
   std::vector<Gain> gains_;              // of the file last ended

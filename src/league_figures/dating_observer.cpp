@@ -8,6 +8,7 @@ void DatingObserver::file_begun(const ScanContext& ctx, const FileBegun&) {
   copies_.file_begun(ctx.file.path);
   hashed_line_ = 0;
   date_ = file_date(ctx.file.path);
+  if (records_ && race_ != nullptr) race_->file_begun(date_);
   if (!date_) return;
   if (!first_date || *date_ < *first_date) first_date = date_;
   if (!last_date || *date_ > *last_date) last_date = date_;
@@ -26,18 +27,20 @@ void DatingObserver::count_gains() {
 void DatingObserver::file_ended(const ScanContext&, const FileEnded&) { count_gains(); }
 
 // A game runs from its team line, which leaves the team line's section,
-// to its umpires line, which leads back to it.
+// to its umpires line, which leads back to it. Told of every line: the
+// game's end, once a game, is kept out of line.
 void DatingObserver::line_handled(const ScanContext& ctx, const TokenLine& line,
                                   const LineHandled& handled) {
-  const int before = handled.before;
-  const int after = handled.after;
   const long long number = ctx.file.line_number;
-  if (before == kTeamLine && after == kBattingLines) copies_.game_begun(number);
+  if (handled.before == kTeamLine && handled.after == kBattingLines) copies_.game_begun(number);
   if (number != hashed_line_) {
     copies_.game_line(line.raw);
     hashed_line_ = number;
   }
-  if (before != kPitchingNotes || after != kTeamLine) return;
+  if (handled.before == kPitchingNotes && handled.after == kTeamLine) game_ended();
+}
+
+void DatingObserver::game_ended() {
   if (std::optional<GameReadTwice> twice = copies_.game_ended()) {
     if (records_) {
       batters_.drop_gains();

@@ -59,6 +59,7 @@ class DatingObserver final : public ScanObserver {
 
   // What was credited since the last game or file ended counts.
   void count_gains();
+  [[gnu::noinline]] void game_ended();
 };
 
 }  // namespace scorby

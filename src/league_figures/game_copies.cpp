@@ -54,7 +54,7 @@ std::optional<FoundGame> find_game(const std::string& path, long long from, std:
     game_hash.add(line.raw);
     game->lines.emplace_back(compared_line(line.raw));
     if (line.token(1) != "UMPIRES") continue;
-    if (game->line >= from && (game_hash.value & mask) == (hash & mask)) {
+    if (game->line >= from && (game_hash.value() & mask) == (hash & mask)) {
       found = std::move(game);
       break;
     }
@@ -75,13 +75,21 @@ void GameCopies::game_begun(long long line) {
   team_line_ = line;
 }
 
+// Once the first lines tell where the game is kept, what looking it up
+// reads is fetched ahead a step a line: each step reads what the one
+// before fetched.
 void GameCopies::game_line(std::string_view raw) {
-  if (reading_) reading_->add(raw);
+  if (!reading_) return;
+  reading_->add(raw);
+  const int step = reading_->lines - GameHash::kEarlyLines;
+  if (step >= 0 && step < HashShards::kFetchSteps) {
+    games_.fetch_ahead(entry_of(reading_->early & GameHash::kEarlyMask, 0), step);
+  }
 }
 
 std::optional<GameReadTwice> GameCopies::game_ended() {
   if (!reading_ || paths_.size() == 0) return std::nullopt;
-  const std::uint64_t hash = reading_->value;
+  const std::uint64_t hash = reading_->value();
   reading_.reset();
   const std::uint64_t file = paths_.size() - 1;
   if (file + 1 > kFileMask) return std::nullopt;

@@ -41,9 +41,18 @@ inline std::string_view compared_line(std::string_view raw) {
 // The hash of a game's lines, a line at a time: of each, its length and
 // its last eight bytes, for two games differ there in some line (a
 // batter's figures, the line score's runs); a carriage return ending a
-// line is left out.
+// line is left out. Its top bits, which choose where the game is kept
+// among those read, are of the game's first lines alone, so that the
+// place is known, and fetched ahead, while the rest of the game is read.
 struct GameHash {
-  std::uint64_t value = 0;
+  static constexpr int kEarlyLines = 6;  // the team line, the heading, four batters
+  static constexpr int kEarlyBits = 17;
+  static constexpr std::uint64_t kEarlyMask = ~((std::uint64_t{1} << (64 - kEarlyBits)) - 1);
+
+  std::uint64_t running = 0;
+  std::uint64_t early = 0;  // of the first lines
+  int lines = 0;
+
   // In the header: the scan adds every line of a long run.
   void add(std::string_view raw) {
     const std::string_view line = compared_line(raw);
@@ -53,10 +62,12 @@ struct GameHash {
     } else if (!line.empty()) {
       std::memcpy(&tail, line.data(), line.size());
     }
-    value ^= tail + (std::uint64_t{line.size()} << 48);
-    value *= 0x9E3779B97F4A7C15ULL;
-    value ^= value >> 29;
+    running ^= tail + (std::uint64_t{line.size()} << 48);
+    running *= 0x9E3779B97F4A7C15ULL;
+    running ^= running >> 29;
+    if (++lines <= kEarlyLines) early = running;
   }
+  std::uint64_t value() const { return (early & kEarlyMask) | (running & ~kEarlyMask); }
 };
 
 // A game found again in a box file: its team line and its lines with a

@@ -82,6 +82,8 @@ std::size_t first_not_below(const Packed& sorted, std::uint64_t key) {
   return low;
 }
 
+void fetch(const void* at) { __builtin_prefetch(at); }
+
 }  // namespace
 
 static_assert(HashShards::kEntryBits - HashShards::kShardBits == 8 * kBytes);
@@ -111,6 +113,27 @@ void HashShards::insert(std::uint64_t entry) {
   }
   shard.sorted = after;
   shard.recent_count = 0;
+}
+
+void HashShards::fetch_ahead(std::uint64_t key, int step) const {
+  const Shard& shard = shards_[shard_index(key)];
+  if (step == 0) {
+    const char* const bytes = reinterpret_cast<const char*>(&shard);
+    for (std::size_t at = 0; at < sizeof shard; at += 64) fetch(bytes + at);
+    fetch(bytes + sizeof shard - 1);
+    return;
+  }
+  if (shard.sorted == 0) return;
+  const Packed sorted{shard.blocks, shard.sorted};
+  const std::size_t guess = std::min(guess_of(sorted, key & kStoredMask), shard.sorted - 1);
+  if (step == 1) {
+    fetch(&shard.blocks[guess >> kBlockBits]);
+    return;
+  }
+  // The first search step looks a few entries to either side.
+  fetch(place(shard.blocks, guess));
+  fetch(place(shard.blocks, guess > 8 ? guess - 8 : 0));
+  fetch(place(shard.blocks, std::min(guess + 8, shard.sorted - 1)));
 }
 
 std::vector<std::uint64_t> HashShards::agreeing(std::uint64_t key, std::uint64_t mask) const {

@@ -25,6 +25,15 @@ class HashShards {
   // sorted, in order, then the latest, as added.
   std::vector<std::uint64_t> agreeing(std::uint64_t key, std::uint64_t mask) const;
 
+  // Brings into the cache what agreeing() and insert() will read for an
+  // entry whose top bits are those of `key` (the shard's and a few more),
+  // in kFetchSteps steps taken in order, some time apart: each reads what
+  // the step before fetched. A lookup in a large set misses the cache at
+  // each of its levels, and a scan's reading of its input has pushed them
+  // all out between two games.
+  static constexpr int kFetchSteps = 3;
+  void fetch_ahead(std::uint64_t key, int step) const;
+
  private:
   static constexpr int kStoredBits = kEntryBits - kShardBits;
   static constexpr std::size_t kRecent = 16;

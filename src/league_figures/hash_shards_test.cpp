@@ -19,6 +19,12 @@ TEST(HashShards, FindsWhatAPlainListFinds) {
   std::mt19937_64 random(7);
   HashShards shards;
   std::vector<std::uint64_t> plain;
+  // Fetching ahead reads the set's levels as a lookup does, never past
+  // them, on an empty set as on a full one (the sanitizers' build checks).
+  const auto fetch_ahead = [&](std::uint64_t key) {
+    for (int step = 0; step < HashShards::kFetchSteps; ++step) shards.fetch_ahead(key, step);
+  };
+  fetch_ahead(kEntries);
   // Two thirds of the entries in three shards, so that their lists take
   // many blocks.
   constexpr int kBelowShard = HashShards::kEntryBits - HashShards::kShardBits;
@@ -32,6 +38,7 @@ TEST(HashShards, FindsWhatAPlainListFinds) {
     const std::uint64_t hash =
         i % 10 == 0 && !plain.empty() ? plain[random() % plain.size()] : fresh(i);
     const std::uint64_t entry = (hash & kHigh) | static_cast<std::uint64_t>(i + 1);
+    fetch_ahead(entry);
     shards.insert(entry);
     plain.push_back(entry);
   }
@@ -43,6 +50,7 @@ TEST(HashShards, FindsWhatAPlainListFinds) {
     }
     // The low bits count up as the entries were added: sorted, the order
     // in which they were added.
+    fetch_ahead(key);
     std::vector<std::uint64_t> found = shards.agreeing(key, kHigh);
     EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
     EXPECT_EQ(found, expected);

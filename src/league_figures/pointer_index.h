@@ -2,9 +2,13 @@
 // at every lineup entry, note name and pitcher line of the scan, so it
 // costs one multiply and, mostly, one probe. Most of those records are in
 // no table, and a miss ends at an empty slot: kept at most a quarter full,
-// the table most often has one where the search begins.
+// the table most often has one where the search begins. Before the table,
+// 4,096 bits held in the index itself say whether any key could be there:
+// they stay in the nearest cache while the scan pushes the table out, and
+// answer most misses alone (a table of 500 keys has an eighth of them set).
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -15,7 +19,8 @@ class PointerIndex {
  public:
   // The number stored for `key`, or nullptr.
   const std::uint32_t* find(const void* key) const {
-    if (slots_.empty()) return nullptr;
+    const std::size_t bit = filter_bit(key);
+    if ((filter_[bit / 64] >> (bit % 64) & 1) == 0) return nullptr;
     for (std::size_t i = slot_of(key);; i = (i + 1) & mask_) {
       const Slot& slot = slots_[i];
       if (slot.key == key) return &slot.value;
@@ -35,12 +40,20 @@ class PointerIndex {
     std::uint32_t value = 0;
   };
 
+  static std::uint64_t product_of(const void* key) {
+    return reinterpret_cast<std::uintptr_t>(key) * 0x9E3779B97F4A7C15ULL;
+  }
   std::size_t slot_of(const void* key) const {
-    const auto bits = reinterpret_cast<std::uintptr_t>(key);
-    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> shift_) & mask_;
+    return static_cast<std::size_t>(product_of(key) >> shift_) & mask_;
+  }
+  static constexpr int kFilterBits = 12;
+  static std::size_t filter_bit(const void* key) {
+    return static_cast<std::size_t>(product_of(key) >> (64 - kFilterBits));
   }
 
   void place(const void* key, std::uint32_t value) {
+    const std::size_t bit = filter_bit(key);
+    filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
     std::size_t i = slot_of(key);
     while (slots_[i].key != nullptr) i = (i + 1) & mask_;
     slots_[i] = Slot{key, value};
@@ -60,6 +73,7 @@ class PointerIndex {
   }
 
   std::vector<Slot> slots_;
+  std::array<std::uint64_t, (std::size_t{1} << kFilterBits) / 64> filter_{};
   std::size_t mask_ = 0;
   int shift_ = 64;  // the product's top bits pick the slot
   std::size_t used_ = 0;

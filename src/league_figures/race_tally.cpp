@@ -1,6 +1,7 @@
 #include "league_figures/race_tally.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 #include "league_figures/record_counts.h"
@@ -72,6 +73,14 @@ RaceTally::RaceTally(const Registry& registry, const std::vector<TeamLedger>& le
   row_width_ = team_width_ * names_.size();
 }
 
+void RaceTally::file_begun(std::optional<int> date) {
+  const std::int32_t* const row = row_of(date.value_or(0));
+  const char* const bytes = reinterpret_cast<const char*>(row);
+  const std::size_t size = row_width_ * sizeof *row;
+  for (std::size_t at = 0; at < size; at += 64) __builtin_prefetch(bytes + at, 1);
+  if (size > 0) __builtin_prefetch(bytes + size - 1, 1);
+}
+
 void RaceTally::file_read(std::optional<int> date,
                           const std::vector<DatedRecords<Batter>::Gain>& batters,
                           const std::vector<DatedRecords<Pitcher>::Gain>& pitchers) {
@@ -102,33 +111,45 @@ const std::int32_t* RaceTally::row_at(std::size_t row) const {
 }
 
 template <class Record>
-const std::vector<RaceTally::HeldBy>& RaceTally::held_by(
-    SideTally<Record>& side, const typename DatedRecords<Record>::Gain& gain) {
+RaceTally::HeldRun RaceTally::held_by(SideTally<Record>& side,
+                                      const typename DatedRecords<Record>::Gain& gain) {
   const std::size_t at = gain.followed;
-  if (at >= side.held.size()) {
-    side.held.resize(at + 1);
-    side.looked_up.resize(at + 1);
-  }
-  if (!side.looked_up[at]) {
-    side.looked_up[at] = true;
-    for (const std::size_t h : side.holders.of(*gain.record)) {
-      const auto& holder = side.holders.holders()[h];
-      side.held[at].push_back({holder.team, &holder.member->stints});
+  if (at >= side.runs.size()) side.runs.resize(at + 1);
+  HeldRun& run = side.runs[at];
+  if (run.looked_up) return run;
+  run.looked_up = true;
+  run.first = static_cast<std::uint32_t>(side.spans.size());
+  for (const std::size_t h : side.holders.of(*gain.record)) {
+    const auto& holder = side.holders.holders()[h];
+    const std::vector<Stint>& stints = holder.member->stints;
+    const auto sums = static_cast<std::uint32_t>(holder.team * team_width_ + side.offset);
+    for (std::size_t i = 0; i < stints.size(); ++i) {
+      side.spans.push_back({stints[i].from.value_or(std::numeric_limits<int>::min()),
+                            stints[i].until.value_or(std::numeric_limits<int>::max()), sums,
+                            static_cast<std::uint32_t>(stints.size() - 1 - i)});
     }
   }
-  return side.held[at];
+  run.count = static_cast<std::uint32_t>(side.spans.size()) - run.first;
+  return run;
 }
 
+// A holder counts a gain once, in the first of his stints that holds the
+// date.
 template <class Record>
 void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
                           const std::vector<typename DatedRecords<Record>::Gain>& gains) {
+  const std::size_t width = side.slots.size();
   for (const auto& gain : gains) {
-    for (const HeldBy& holder : held_by(side, gain)) {
-      if (!holds(*holder.stints, date)) continue;
-      std::int32_t* sums = row + holder.team * team_width_ + side.offset;
-      for (std::size_t k = 0; k < side.slots.size(); ++k) {
+    const HeldRun run = held_by(side, gain);
+    const HeldSpan* const spans = side.spans.data() + run.first;
+    for (std::uint32_t i = 0; i < run.count; ++i) {
+      const HeldSpan& span = spans[i];
+      if (date < span.from || date >= span.until) continue;
+      std::int32_t* sums = row + span.sums;
+      for (std::size_t k = 0; k < width; ++k) {
         sums[k] = saturated(sums[k] + gain.counts[side.slots[k]]);
       }
+      i += span.rest;
     }
   }
 }

@@ -42,6 +42,11 @@ class RaceTally {
     pitching_through_ = std::move(dates);
   }
 
+  // A box file of this date (none when its name holds none) is being
+  // read: the date's sums, which its games will add to, are fetched into
+  // the cache while its first game is read.
+  void file_begun(std::optional<int> date);
+
   // A box file has been read: its date (none when its name holds none),
   // and what the followed records gained in it.
   void file_read(std::optional<int> date, const std::vector<DatedRecords<Batter>::Gain>& batters,
@@ -58,26 +63,35 @@ class RaceTally {
   std::size_t visits() const { return dates_.empty() ? 0 : (undated_ ? 1 : dates_.size()); }
 
  private:
-  // A holder as a gain reads it: the team's sums, and the stints that
-  // say on which dates.
-  struct HeldBy {
-    std::size_t team = 0;
-    const std::vector<Stint>* stints = nullptr;
+  // A stint of a holder as a gain reads it: the dates it holds, from
+  // `from` and before `until`, and the place of its team's sums in a row.
+  // A record's stints lie side by side, so that a game's gains read
+  // memory a scan has not pushed out of the cache.
+  struct HeldSpan {
+    int from = 0;
+    int until = 0;
+    std::uint32_t sums = 0;
+    std::uint32_t rest = 0;  // the holder's stints after this one
+  };
+  // A followed record's stints: a run of the side's spans.
+  struct HeldRun {
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    bool looked_up = false;
   };
   template <class Record>
   struct SideTally {
     std::vector<std::size_t> slots;  // the counts kept, in the counts' order
     std::size_t offset = 0;          // of the side's sums in a team's
     RecordHolders<Record> holders;
-    // Each followed record's holders by its place among the followed,
+    // Each followed record's stints by its place among the followed,
     // looked up the first time it gains.
-    std::vector<std::vector<HeldBy>> held;
-    std::vector<bool> looked_up;
+    std::vector<HeldRun> runs;
+    std::vector<HeldSpan> spans;
   };
 
   template <class Record>
-  const std::vector<HeldBy>& held_by(SideTally<Record>& side,
-                                     const typename DatedRecords<Record>::Gain& gain);
+  HeldRun held_by(SideTally<Record>& side, const typename DatedRecords<Record>::Gain& gain);
 
   template <class Record>
   void add_gains(SideTally<Record>& side, int date, std::int32_t* row,

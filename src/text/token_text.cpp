@@ -2,14 +2,6 @@
 
 namespace scorby {
 
-bool equals_folded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (fold_letter(a[i]) != fold_letter(b[i])) return false;
-  }
-  return true;
-}
-
 std::int32_t number_value_in_full(std::string_view token) {
   std::size_t i = 0;
   bool negative = false;

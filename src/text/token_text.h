@@ -12,7 +12,15 @@ constexpr char fold_letter(char c) {
 }
 
 // Names compare without regard to letter case (a-z folded to A-Z only).
-bool equals_folded(std::string_view a, std::string_view b);
+// Inline: the team line's cities are compared for every line between
+// games, and a call there costs more than the comparison.
+[[gnu::always_inline]] inline bool equals_folded(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold_letter(a[i]) != fold_letter(b[i])) return false;
+  }
+  return true;
+}
 
 // A token is digit-led when its first character is 0 to 9.
 constexpr bool digit_led(std::string_view token) {
