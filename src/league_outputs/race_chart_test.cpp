@@ -65,10 +65,10 @@ TEST(RaceChart, BreaksOfMoreThanAWeek) {
 TEST(RaceChart, TiedTeamsStandApart) {
   RacePoints points = race({19990405, 19990406}, {{10, 10, 10}, {12, 10, 10}});
   points.final_order = {2, 0, 1};
-  const std::vector<std::vector<double>> offsets = tie_offsets(points);
-  ASSERT_EQ(offsets.size(), 2u);
-  EXPECT_EQ(offsets[0], (std::vector<double>{0, 3, -3}));
-  EXPECT_EQ(offsets[1], (std::vector<double>{0, 1.5, -1.5}));
+  const TieOffsets ties = tie_offsets(points);
+  ASSERT_EQ(ties.teams, 3u);
+  EXPECT_EQ(ties.offsets, (std::vector<double>{0, 3, -3, 0, 1.5, -1.5}));
+  EXPECT_DOUBLE_EQ(ties.at(1, 2), -1.5);
 }
 
 }  // namespace
