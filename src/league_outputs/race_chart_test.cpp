@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -69,6 +70,34 @@ TEST(RaceChart, TiedTeamsStandApart) {
   ASSERT_EQ(ties.teams, 3u);
   EXPECT_EQ(ties.offsets, (std::vector<double>{0, 3, -3, 0, 1.5, -1.5}));
   EXPECT_DOUBLE_EQ(ties.at(1, 2), -1.5);
+}
+
+// Rounding as std::lround does: half away from zero, and at the edges
+// where adding a half would round twice or a double has no fraction left.
+TEST(RaceChart, RoundsAsTheLibraryDoes) {
+  const double cases[] = {0.0,
+                          -0.0,
+                          0.5,
+                          -0.5,
+                          1.5,
+                          2.5,
+                          -2.5,
+                          0.49999999999999994,
+                          -0.49999999999999994,
+                          3480.0000000000005,
+                          1234.4999999999998,
+                          0x1p52 - 0.5,
+                          -(0x1p52 - 0.5),
+                          0x1p52 + 1,
+                          -0x1p53 - 2,
+                          1e15 + 0.5,
+                          std::nextafter(0.5, 1.0),
+                          std::nextafter(-1.5, 0.0)};
+  for (const double value : cases) EXPECT_EQ(round_half_away(value), std::lround(value)) << value;
+  for (int twentieths = -80000; twentieths <= 80000; ++twentieths) {
+    const double value = twentieths / 20.0;
+    ASSERT_EQ(round_half_away(value), std::lround(value)) << value;
+  }
 }
 
 }  // namespace
