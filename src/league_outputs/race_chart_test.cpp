@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "testing/stream_capture.h"
+
 namespace scorby {
 namespace {
 
@@ -70,6 +72,28 @@ TEST(RaceChart, TiedTeamsStandApart) {
   ASSERT_EQ(ties.teams, 3u);
   EXPECT_EQ(ties.offsets, (std::vector<double>{0, 3, -3, 0, 1.5, -1.5}));
   EXPECT_DOUBLE_EQ(ties.at(1, 2), -1.5);
+}
+
+// The d attribute of the first path of `team` in `page`.
+std::string line_of(const std::string& page, const std::string& team) {
+  const std::string head = "<path class=\"team\" data-team=\"" + team + "\"";
+  const std::size_t path = page.find(head);
+  if (path == std::string::npos) return "no line of " + team;
+  const std::size_t d = page.find(" d=\"", path) + 4;
+  return page.substr(d, page.find('"', d) - d);
+}
+
+// Each line holds its total to the next date and steps there, to a tenth;
+// teams level stand apart; across a break of more than a week a line stops
+// and starts again.
+TEST(RaceChart, LinesStepStandApartAndBreak) {
+  RacePoints points = race({19810610, 19810611, 19810810}, {{2, 2}, {4, 2}, {4, 6}});
+  points.final_order = {1, 0};
+  scorby_test::CapturedStream out;
+  print_race_chart(points, {"Aces", "Bats"}, out.get());
+  const std::string page = out.take();
+  EXPECT_EQ(line_of(page, "Aces"), "M48.0,349.5 H57.2 V182.0 M610.0,182.0");
+  EXPECT_EQ(line_of(page, "Bats"), "M48.0,346.5 H57.2 V348.0 M610.0,16.0");
 }
 
 // Rounding as std::lround does: half away from zero, and at the edges
