@@ -66,6 +66,45 @@ double y_of(const ChartFrame& f, int half_points) {
 
 long day_of(const std::optional<int>& date) { return day_number(date.value_or(19700101)); }
 
+// The least and the most of the race's totals, in half points; both 0
+// when no team is ranked.
+struct TotalsRange {
+  int least = 0;
+  int most = 0;
+};
+
+TotalsRange totals_range(const RacePoints& points) {
+  TotalsRange range;
+  bool first = true;
+  for (const std::vector<int>& line : points.half_points) {
+    for (const int half_points : line) {
+      range.least = first ? half_points : std::min(range.least, half_points);
+      range.most = first ? half_points : std::max(range.most, half_points);
+      first = false;
+    }
+  }
+  return range;
+}
+
+ChartFrame frame_of(const RacePoints& points, const TotalsRange& range, const ChartSize& size) {
+  ChartFrame f{48,
+               size.width - (size.end_labels ? kEndLabels : 14),
+               16,
+               size.height - 52,
+               day_of(points.dates.front()),
+               day_of(points.dates.back()),
+               0,
+               0,
+               1};
+  const int low = range.least;
+  const int high = range.most;
+  f.step = tick_step((high - low) / 2.0);
+  f.low = std::floor(low / 2.0 / f.step) * f.step;
+  f.high = std::ceil(high / 2.0 / f.step) * f.step;
+  if (f.high <= f.low) f.high = f.low + f.step;
+  return f;
+}
+
 // What both charts read of the dates, worked out once: each date's day,
 // and the places of the dates after which the race breaks.
 struct RaceDays {
@@ -235,7 +274,7 @@ struct ChartMarks {
 
 // The marks of the wide chart and of the narrow one, the dates' places
 // across both in one pass.
-void chart_marks(const RacePoints& points, const RaceDays& race, const ChartFrame& wide,
+void chart_marks(const RaceDays& race, const TotalsRange& range, const ChartFrame& wide,
                  const ChartFrame& narrow, ChartMarks& wide_marks, ChartMarks& narrow_marks) {
   wide_marks.xs.reserve(race.days.size());
   narrow_marks.xs.reserve(race.days.size());
@@ -243,21 +282,11 @@ void chart_marks(const RacePoints& points, const RaceDays& race, const ChartFram
     wide_marks.xs.push_back(coordinate(x_of(wide, day)));
     narrow_marks.xs.push_back(coordinate(x_of(narrow, day)));
   }
-  int least = 0;
-  int most = -1;  // no totals, when no team is ranked
-  bool first = true;
-  for (const std::vector<int>& line : points.half_points) {
-    for (const int half_points : line) {
-      least = first ? half_points : std::min(least, half_points);
-      most = first ? half_points : std::max(most, half_points);
-      first = false;
-    }
-  }
   for (ChartMarks* marks : {&wide_marks, &narrow_marks}) {
     const ChartFrame& f = marks == &wide_marks ? wide : narrow;
-    marks->least = least;
-    marks->ys.reserve(static_cast<std::size_t>(most - least) + 1);
-    for (int half_points = least; half_points <= most; ++half_points) {
+    marks->least = range.least;
+    marks->ys.reserve(static_cast<std::size_t>(range.most - range.least) + 1);
+    for (int half_points = range.least; half_points <= range.most; ++half_points) {
       marks->ys.push_back(coordinate(y_of(f, half_points)));
     }
   }
@@ -276,28 +305,30 @@ void print_line(const ChartFrame& f, const RacePoints& points, const RaceDays& r
   const std::string head = "<path class=\"team\" data-team=\"" + html_text(name) + "\"" +
                            stroke_attributes(team) + " d=\"";
   std::fwrite(head.data(), 1, head.size(), out);
-  char* at = steps;
-  auto next_break = race.breaks.begin();
-  for (std::size_t d = 0; d < points.dates.size(); ++d) {
+  const auto put_y = [&](char* to, std::size_t d) {
     const int half_points = points.half_points[d][team];
     const double offset = offsets.at(d, team);
-    if (d == 0 || (next_break != race.breaks.end() && *next_break + 1 == d)) {
-      if (d > 0) {
-        *at++ = ' ';
-        ++next_break;
-      }
-      *at++ = 'M';
-      at = put_coordinate(at, marks.xs[d]);
-      *at++ = ',';
-    } else {
+    // Off its total a line's place is worked out afresh.
+    return offset == 0
+               ? put_coordinate(to, marks.ys[static_cast<std::size_t>(half_points - marks.least)])
+               : put_tenths(to, y_of(f, half_points) + offset);
+  };
+  char* at = steps;
+  std::size_t start = 0;  // of the stretch between breaks
+  for (std::size_t b = 0; b <= race.breaks.size(); ++b) {
+    const std::size_t end = b < race.breaks.size() ? race.breaks[b] + 1 : points.dates.size();
+    if (start > 0) *at++ = ' ';
+    *at++ = 'M';
+    at = put_coordinate(at, marks.xs[start]);
+    *at++ = ',';
+    at = put_y(at, start);
+    for (std::size_t d = start + 1; d < end; ++d) {
       at = put_text(at, " H");
       at = put_coordinate(at, marks.xs[d]);
       at = put_text(at, " V");
+      at = put_y(at, d);
     }
-    // Off its total a line's place is worked out afresh.
-    at = offset == 0
-             ? put_coordinate(at, marks.ys[static_cast<std::size_t>(half_points - marks.least)])
-             : put_tenths(at, y_of(f, half_points) + offset);
+    start = end;
   }
   at = put_text(at, "\"/>\n");
   std::fwrite(steps, 1, static_cast<std::size_t>(at - steps), out);
@@ -380,30 +411,7 @@ std::string team_colour(std::size_t i) {
 std::string team_dashes(std::size_t i) { return kDashes[i / kPaletteSize % std::size(kDashes)]; }
 
 ChartFrame chart_frame(const RacePoints& points, const ChartSize& size) {
-  ChartFrame f{48,
-               size.width - (size.end_labels ? kEndLabels : 14),
-               16,
-               size.height - 52,
-               day_of(points.dates.front()),
-               day_of(points.dates.back()),
-               0,
-               0,
-               1};
-  int low = 0;
-  int high = 0;
-  bool first = true;
-  for (const std::vector<int>& line : points.half_points) {
-    for (const int half_points : line) {
-      low = first ? half_points : std::min(low, half_points);
-      high = first ? half_points : std::max(high, half_points);
-      first = false;
-    }
-  }
-  f.step = tick_step((high - low) / 2.0);
-  f.low = std::floor(low / 2.0 / f.step) * f.step;
-  f.high = std::ceil(high / 2.0 / f.step) * f.step;
-  if (f.high <= f.low) f.high = f.low + f.step;
-  return f;
+  return frame_of(points, totals_range(points), size);
 }
 
 std::vector<std::size_t> race_breaks(const RacePoints& points) { return race_days(points).breaks; }
@@ -428,9 +436,11 @@ TieOffsets tie_offsets(const RacePoints& points) {
     for (std::size_t first = 0; first < order.size();) {
       std::size_t end = first + 1;
       while (end < order.size() && totals[order[end]] == totals[order[first]]) ++end;
-      const double middle = static_cast<double>(end - first - 1) / 2;
-      for (std::size_t k = first; k < end; ++k) {
-        date_offsets[order[k]] = (static_cast<double>(k - first) - middle) * kTieGap;
+      if (end - first > 1) {  // a team alone keeps its offset of 0
+        const double middle = static_cast<double>(end - first - 1) / 2;
+        for (std::size_t k = first; k < end; ++k) {
+          date_offsets[order[k]] = (static_cast<double>(k - first) - middle) * kTieGap;
+        }
       }
       first = end;
     }
@@ -454,11 +464,12 @@ void print_race_chart(const RacePoints& points, const std::vector<std::string>& 
   std::fputs("<figure class=\"race\">\n", out);
   const TieOffsets offsets = tie_offsets(points);
   const RaceDays race = race_days(points);
-  const ChartFrame wide = chart_frame(points, kWideChart);
-  const ChartFrame narrow = chart_frame(points, kNarrowChart);
+  const TotalsRange range = totals_range(points);
+  const ChartFrame wide = frame_of(points, range, kWideChart);
+  const ChartFrame narrow = frame_of(points, range, kNarrowChart);
   ChartMarks wide_marks;
   ChartMarks narrow_marks;
-  chart_marks(points, race, wide, narrow, wide_marks, narrow_marks);
+  chart_marks(race, range, wide, narrow, wide_marks, narrow_marks);
   print_chart(points, names, race, wide_marks, offsets, wide, kWideChart, "chart-wide", out);
   print_chart(points, names, race, narrow_marks, offsets, narrow, kNarrowChart, "chart-narrow",
               out);
