@@ -118,7 +118,7 @@ struct WeekCase {
 };
 
 // The sample season's first two games on the 5th and the 6th, the third
-// moved to a later day. The change over seven days is from the last
+// moved to a later day. The change over seven days is from the latest
 // standings at least seven days before the last date.
 TEST(LeagueDates, ThePagesSevenDayChangeIsFromAWeekBeforeTheLastDate) {
   const std::string examples = source_path("examples");
@@ -130,6 +130,11 @@ TEST(LeagueDates, ThePagesSevenDayChangeIsFromAWeekBeforeTheLastDate) {
        "Change: since the standings after 1999-04-06. 7 days: since the standings after "
        "1999-04-05.",
        {"+1.0", "+2.5", "-3.5"}},
+      // Both earlier dates a week or more before: the later of them.
+      {"al19990413.box",
+       "Change: since the standings after 1999-04-06. 7 days: since the standings after "
+       "1999-04-06.",
+       {"+2.5", "-1.5", "-1.0"}},
       {"al19990411.box",
        "Change: since the standings after 1999-04-06. 7 days: no standings from 7 days before the "
        "last date.",

@@ -151,8 +151,12 @@ ChangeDates change_dates(const RacePoints& race) {
   if (race.dates.size() >= 2) changes.before = race.dates.size() - 2;
   if (!dated(race)) return changes;
   const long last = day_number(*race.dates.back());
-  for (std::size_t d = 0; d + 1 < race.dates.size(); ++d) {
-    if (day_number(*race.dates[d]) <= last - kWeek) changes.week = d;
+  // The dates run in order: the latest such date is the first from the end.
+  for (std::size_t d = race.dates.size() - 1; d-- > 0;) {
+    if (day_number(*race.dates[d]) <= last - kWeek) {
+      changes.week = d;
+      break;
+    }
   }
   return changes;
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "calendar/day_count.h"
 #include "league_outputs/date_ticks.h"
@@ -63,6 +66,68 @@ double y_of(const ChartFrame& f, int half_points) {
 
 long day_of(const std::optional<int>& date) { return day_number(date.value_or(19700101)); }
 
+// The least and the most of the race's totals, in half points; both 0
+// when no team is ranked.
+struct TotalsRange {
+  int least = 0;
+  int most = 0;
+};
+
+TotalsRange totals_range(const RacePoints& points) {
+  TotalsRange range;
+  bool first = true;
+  for (const std::vector<int>& line : points.half_points) {
+    for (const int half_points : line) {
+      range.least = first ? half_points : std::min(range.least, half_points);
+      range.most = first ? half_points : std::max(range.most, half_points);
+      first = false;
+    }
+  }
+  return range;
+}
+
+ChartFrame frame_of(const RacePoints& points, const TotalsRange& range, const ChartSize& size) {
+  ChartFrame f{48,
+               size.width - (size.end_labels ? kEndLabels : 14),
+               16,
+               size.height - 52,
+               day_of(points.dates.front()),
+               day_of(points.dates.back()),
+               0,
+               0,
+               1};
+  const int low = range.least;
+  const int high = range.most;
+  f.step = tick_step((high - low) / 2.0);
+  f.low = std::floor(low / 2.0 / f.step) * f.step;
+  f.high = std::ceil(high / 2.0 / f.step) * f.step;
+  if (f.high <= f.low) f.high = f.low + f.step;
+  return f;
+}
+
+// What both charts read of the dates, worked out once: each date's day,
+// and the places of the dates after which the race breaks.
+struct RaceDays {
+  std::vector<long> days;
+  std::vector<std::size_t> breaks;
+};
+
+std::vector<std::size_t> breaks_of(const std::vector<long>& days) {
+  std::vector<std::size_t> breaks;
+  for (std::size_t d = 0; d + 1 < days.size(); ++d) {
+    if (days[d + 1] - days[d] > kBreakDays) breaks.push_back(d);
+  }
+  return breaks;
+}
+
+RaceDays race_days(const RacePoints& points) {
+  RaceDays race;
+  race.days.reserve(points.dates.size());
+  for (const std::optional<int>& date : points.dates) race.days.push_back(day_of(date));
+  race.breaks = breaks_of(race.days);
+  return race;
+}
+
 void print_points_axis(const ChartFrame& f, std::FILE* out) {
   for (double tick = f.low; tick <= f.high + f.step / 2; tick += f.step) {
     const double y = y_of(f, static_cast<int>(std::lround(tick * 2)));
@@ -110,10 +175,10 @@ void print_date_axis(const ChartFrame& f, const RacePoints& points, std::FILE* o
   }
 }
 
-void print_breaks(const ChartFrame& f, const RacePoints& points, std::FILE* out) {
-  for (const std::size_t d : race_breaks(points)) {
-    const double from = x_of(f, day_of(points.dates[d]));
-    const double to = x_of(f, day_of(points.dates[d + 1]));
+void print_breaks(const ChartFrame& f, const RaceDays& race, std::FILE* out) {
+  for (const std::size_t d : race.breaks) {
+    const double from = x_of(f, race.days[d]);
+    const double to = x_of(f, race.days[d + 1]);
     std::fprintf(out,
                  "<rect class=\"break\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n",
                  from, f.top, to - from, f.bottom - f.top);
@@ -126,11 +191,11 @@ void print_breaks(const ChartFrame& f, const RacePoints& points, std::FILE* out)
   }
 }
 
-void print_axes(const ChartFrame& f, const RacePoints& points, const ChartSize& size,
-                std::FILE* out) {
+void print_axes(const ChartFrame& f, const RacePoints& points, const RaceDays& race,
+                const ChartSize& size, std::FILE* out) {
   std::fprintf(out, "<rect class=\"plot\" x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\"/>\n",
                f.left, f.top, f.right - f.left, f.bottom - f.top);
-  print_breaks(f, points, out);
+  print_breaks(f, race, out);
   print_points_axis(f, out);
   print_date_axis(f, points, out);
   std::fprintf(out, "<polyline class=\"axis\" points=\"%.1f,%.1f %.1f,%.1f %.1f,%.1f\"/>\n", f.left,
@@ -143,29 +208,35 @@ void print_axes(const ChartFrame& f, const RacePoints& points, const ChartSize& 
       (f.left + f.right) / 2, size.height - 10, -(f.top + f.bottom) / 2);
 }
 
-// A coordinate to a tenth, without a floating-point conversion: a line
-// has a step a date, and a race of many seasons has tens of thousands.
-void append_tenths(std::string& text, double value) {
-  const long tenths = std::lround(value * 10);
-  char digits[24];
-  char* begin = digits + sizeof digits;
-  unsigned long left = static_cast<unsigned long>(std::labs(tenths));
-  *--begin = static_cast<char>('0' + left % 10);
-  *--begin = '.';
-  left /= 10;
-  do {
-    *--begin = static_cast<char>('0' + left % 10);
-    left /= 10;
-  } while (left != 0);
-  if (tenths < 0) *--begin = '-';
-  text.append(begin, static_cast<std::size_t>(digits + sizeof digits - begin));
+// The most characters a coordinate to a tenth takes: a long's digits, its
+// sign and the point.
+constexpr std::size_t kTenthsRoom = 24;
+
+// A coordinate to a tenth, written at `at` without a floating-point
+// conversion or a string of its own: a line has a step a date, and a race
+// of many seasons has tens of thousands. The end of what it wrote.
+char* put_tenths(char* at, double value) {
+  const long tenths = round_half_away(value * 10);
+  unsigned long left = static_cast<unsigned long>(tenths);
+  if (tenths < 0) {
+    *at++ = '-';
+    left = 0 - left;
+  }
+  unsigned long whole = left / 10;
+  std::size_t digits = 1;
+  for (unsigned long rest = whole; rest >= 10; rest /= 10) ++digits;
+  char* const end = at + digits + 2;
+  end[-1] = static_cast<char>('0' + left % 10);
+  end[-2] = '.';
+  for (char* digit = at + digits; digit != at; whole /= 10) {
+    *--digit = static_cast<char>('0' + whole % 10);
+  }
+  return end;
 }
 
-void append_point(std::string& text, char command, double x, double y) {
-  text += command;
-  append_tenths(text, x);
-  text += ',';
-  append_tenths(text, y);
+char* put_text(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
 }
 
 std::string stroke_attributes(std::size_t team) {
@@ -175,52 +246,94 @@ std::string stroke_attributes(std::size_t team) {
   return attributes;
 }
 
-// What every team's line of a chart reads of each date: where it stands
-// across (also as written), and whether a break comes before it; worked
-// out once a chart.
-struct DateMarks {
-  std::vector<double> x;
-  std::vector<std::string> x_text;
-  std::vector<bool> after_break;
+// A coordinate as the chart writes it.
+struct Coordinate {
+  char text[kTenthsRoom];
+  std::size_t size;
 };
 
-DateMarks date_marks(const ChartFrame& f, const RacePoints& points) {
-  DateMarks marks;
-  marks.x.reserve(points.dates.size());
-  marks.x_text.reserve(points.dates.size());
-  for (const std::optional<int>& date : points.dates) {
-    marks.x.push_back(x_of(f, day_of(date)));
-    append_tenths(marks.x_text.emplace_back(), marks.x.back());
-  }
-  marks.after_break.assign(points.dates.size(), false);
-  for (const std::size_t d : race_breaks(points)) marks.after_break[d + 1] = true;
-  return marks;
+Coordinate coordinate(double value) {
+  Coordinate c;
+  c.size = static_cast<std::size_t>(put_tenths(c.text, value) - c.text);
+  return c;
 }
 
-// A team's line: its total held from each date to the next, then a step
-// to the new total; across a break the line stops and starts again.
-void print_line(const ChartFrame& f, const RacePoints& points, const DateMarks& marks,
-                const std::vector<std::vector<double>>& offsets, std::size_t team,
-                const std::string& name, std::FILE* out) {
-  std::string line = "<path class=\"team\" data-team=\"" + html_text(name) + "\"" +
-                     stroke_attributes(team) + " d=\"";
-  line.reserve(line.size() + 16 * points.dates.size());
-  double y = 0;
-  for (std::size_t d = 0; d < points.dates.size(); ++d) {
-    const double x = marks.x[d];
-    y = y_of(f, points.half_points[d][team]) + offsets[d][team];
-    if (d == 0 || marks.after_break[d]) {
-      if (d > 0) line += ' ';
-      append_point(line, 'M', x, y);
-      continue;
-    }
-    line.append(" H", 2);
-    line += marks.x_text[d];
-    line.append(" V", 2);
-    append_tenths(line, y);
+char* put_coordinate(char* at, const Coordinate& c) {
+  std::memcpy(at, c.text, kTenthsRoom);  // the whole room: what follows overwrites the rest
+  return at + c.size;
+}
+
+// What every team's line of a chart writes, worked out once a chart: each
+// date's place across, and the place up of each total from the least to
+// the most, as a line stands that no tie moves off its total.
+struct ChartMarks {
+  std::vector<Coordinate> xs;
+  int least = 0;  // half points
+  std::vector<Coordinate> ys;
+};
+
+// The marks of the wide chart and of the narrow one, the dates' places
+// across both in one pass.
+void chart_marks(const RaceDays& race, const TotalsRange& range, const ChartFrame& wide,
+                 const ChartFrame& narrow, ChartMarks& wide_marks, ChartMarks& narrow_marks) {
+  wide_marks.xs.reserve(race.days.size());
+  narrow_marks.xs.reserve(race.days.size());
+  for (const long day : race.days) {
+    wide_marks.xs.push_back(coordinate(x_of(wide, day)));
+    narrow_marks.xs.push_back(coordinate(x_of(narrow, day)));
   }
-  line += "\"/>\n";
-  std::fwrite(line.data(), 1, line.size(), out);
+  for (ChartMarks* marks : {&wide_marks, &narrow_marks}) {
+    const ChartFrame& f = marks == &wide_marks ? wide : narrow;
+    marks->least = range.least;
+    marks->ys.reserve(static_cast<std::size_t>(range.most - range.least) + 1);
+    for (int half_points = range.least; half_points <= range.most; ++half_points) {
+      marks->ys.push_back(coordinate(y_of(f, half_points)));
+    }
+  }
+}
+
+// The most a step of a line takes: " H", a coordinate, " V", another.
+constexpr std::size_t kStepRoom = 2 * (2 + kTenthsRoom);
+
+// A team's line: its total held from each date to the next, then a step
+// to the new total; across a break the line stops and starts again. The
+// steps are written into `steps`, room for kStepRoom a date, and out in
+// one piece.
+void print_line(const ChartFrame& f, const RacePoints& points, const RaceDays& race,
+                const ChartMarks& marks, const TieOffsets& offsets, std::size_t team,
+                const std::string& name, char* steps, std::FILE* out) {
+  const std::string head = "<path class=\"team\" data-team=\"" + html_text(name) + "\"" +
+                           stroke_attributes(team) + " d=\"";
+  std::fwrite(head.data(), 1, head.size(), out);
+  const auto put_y = [&](char* to, std::size_t d) {
+    const int half_points = points.half_points[d][team];
+    const double offset = offsets.at(d, team);
+    // Off its total a line's place is worked out afresh.
+    return offset == 0
+               ? put_coordinate(to, marks.ys[static_cast<std::size_t>(half_points - marks.least)])
+               : put_tenths(to, y_of(f, half_points) + offset);
+  };
+  char* at = steps;
+  std::size_t start = 0;  // of the stretch between breaks
+  for (std::size_t b = 0; b <= race.breaks.size(); ++b) {
+    const std::size_t end = b < race.breaks.size() ? race.breaks[b] + 1 : points.dates.size();
+    if (start > 0) *at++ = ' ';
+    *at++ = 'M';
+    at = put_coordinate(at, marks.xs[start]);
+    *at++ = ',';
+    at = put_y(at, start);
+    for (std::size_t d = start + 1; d < end; ++d) {
+      at = put_text(at, " H");
+      at = put_coordinate(at, marks.xs[d]);
+      at = put_text(at, " V");
+      at = put_y(at, d);
+    }
+    start = end;
+  }
+  at = put_text(at, "\"/>\n");
+  std::fwrite(steps, 1, static_cast<std::size_t>(at - steps), out);
+  const std::size_t last = points.dates.size() - 1;
+  const double y = y_of(f, points.half_points[last][team]) + offsets.at(last, team);
   std::fprintf(out, "<circle data-team=\"%s\" cx=\"%.1f\" cy=\"%.1f\" r=\"3.5\" fill=\"%s\"/>\n",
                html_text(name).c_str(), x_of(f, f.last_day), y, team_colour(team).c_str());
 }
@@ -256,18 +369,20 @@ void print_end_labels(const ChartFrame& f, const RacePoints& points,
 }
 
 void print_chart(const RacePoints& points, const std::vector<std::string>& names,
-                 const std::vector<std::vector<double>>& offsets, const ChartSize& size,
-                 const char* chart_class, std::FILE* out) {
-  const ChartFrame frame = chart_frame(points, size);
+                 const RaceDays& race, const ChartMarks& marks, const TieOffsets& offsets,
+                 const ChartFrame& frame, const ChartSize& size, const char* chart_class,
+                 std::FILE* out) {
   std::fprintf(out,
                "<svg class=\"chart %s\" viewBox=\"0 0 %.0f %.0f\" width=\"%.0f\" height=\"%.0f\" "
                "role=\"img\" aria-label=\"Total points by date\">\n",
                chart_class, size.width, size.height, size.width, size.height);
-  print_axes(frame, points, size, out);
-  const DateMarks marks = date_marks(frame, points);
+  print_axes(frame, points, race, size, out);
+  // Room for the longest line, taken once for all the chart's lines.
+  const std::unique_ptr<char[]> steps =
+      std::make_unique_for_overwrite<char[]>(points.dates.size() * kStepRoom + 8);
   // The leader's line drawn last, over the others.
   for (auto team = points.final_order.rbegin(); team != points.final_order.rend(); ++team) {
-    print_line(frame, points, marks, offsets, *team, names[*team], out);
+    print_line(frame, points, race, marks, offsets, *team, names[*team], steps.get(), out);
   }
   if (size.end_labels) print_end_labels(frame, points, names, size, out);
   std::fputs("</svg>\n", out);
@@ -296,69 +411,68 @@ std::string team_colour(std::size_t i) {
 std::string team_dashes(std::size_t i) { return kDashes[i / kPaletteSize % std::size(kDashes)]; }
 
 ChartFrame chart_frame(const RacePoints& points, const ChartSize& size) {
-  ChartFrame f{48,
-               size.width - (size.end_labels ? kEndLabels : 14),
-               16,
-               size.height - 52,
-               day_of(points.dates.front()),
-               day_of(points.dates.back()),
-               0,
-               0,
-               1};
-  int low = 0;
-  int high = 0;
-  bool first = true;
-  for (const std::vector<int>& line : points.half_points) {
-    for (const int half_points : line) {
-      low = first ? half_points : std::min(low, half_points);
-      high = first ? half_points : std::max(high, half_points);
-      first = false;
-    }
-  }
-  f.step = tick_step((high - low) / 2.0);
-  f.low = std::floor(low / 2.0 / f.step) * f.step;
-  f.high = std::ceil(high / 2.0 / f.step) * f.step;
-  if (f.high <= f.low) f.high = f.low + f.step;
-  return f;
+  return frame_of(points, totals_range(points), size);
 }
 
-std::vector<std::size_t> race_breaks(const RacePoints& points) {
-  std::vector<std::size_t> breaks;
-  for (std::size_t d = 0; d + 1 < points.dates.size(); ++d) {
-    if (day_of(points.dates[d + 1]) - day_of(points.dates[d]) > kBreakDays) breaks.push_back(d);
-  }
-  return breaks;
-}
+std::vector<std::size_t> race_breaks(const RacePoints& points) { return race_days(points).breaks; }
 
-std::vector<std::vector<double>> tie_offsets(const RacePoints& points) {
-  std::vector<std::vector<double>> offsets;
-  offsets.reserve(points.half_points.size());
+TieOffsets tie_offsets(const RacePoints& points) {
+  TieOffsets ties;
+  ties.teams = points.half_points.empty() ? 0 : points.half_points.front().size();
+  ties.offsets.assign(points.half_points.size() * ties.teams, 0.0);
   std::vector<std::size_t> order;  // the teams by total, then in the final standings' order
-  for (const std::vector<int>& totals : points.half_points) {
+  for (std::size_t d = 0; d < points.half_points.size(); ++d) {
+    const std::vector<int>& totals = points.half_points[d];
+    // Sorted by insertion, which keeps the order of teams level as a
+    // stable sort does, without its buffer a date.
     order = points.final_order;
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return totals[a] > totals[b]; });
-    std::vector<double>& date_offsets = offsets.emplace_back(totals.size(), 0.0);
+    for (std::size_t k = 1; k < order.size(); ++k) {
+      const std::size_t team = order[k];
+      std::size_t at = k;
+      for (; at > 0 && totals[order[at - 1]] < totals[team]; --at) order[at] = order[at - 1];
+      order[at] = team;
+    }
+    double* const date_offsets = ties.offsets.data() + d * ties.teams;
     for (std::size_t first = 0; first < order.size();) {
       std::size_t end = first + 1;
       while (end < order.size() && totals[order[end]] == totals[order[first]]) ++end;
-      const double middle = static_cast<double>(end - first - 1) / 2;
-      for (std::size_t k = first; k < end; ++k) {
-        date_offsets[order[k]] = (static_cast<double>(k - first) - middle) * kTieGap;
+      if (end - first > 1) {  // a team alone keeps its offset of 0
+        const double middle = static_cast<double>(end - first - 1) / 2;
+        for (std::size_t k = first; k < end; ++k) {
+          date_offsets[order[k]] = (static_cast<double>(k - first) - middle) * kTieGap;
+        }
       }
       first = end;
     }
   }
-  return offsets;
+  return ties;
+}
+
+long round_half_away(double value) {
+  // Past 2^52 every double is whole; a NaN or an infinity the library's.
+  if (!(std::fabs(value) < 0x1p52)) return std::lround(value);
+  const long whole = static_cast<long>(value);             // toward zero
+  const double rest = value - static_cast<double>(whole);  // exact: the bits below the point
+  if (rest >= 0.5) return whole + 1;
+  if (rest <= -0.5) return whole - 1;
+  return whole;
 }
 
 void print_race_chart(const RacePoints& points, const std::vector<std::string>& names,
                       std::FILE* out) {
   if (points.dates.empty() || !points.dates.front()) return;
   std::fputs("<figure class=\"race\">\n", out);
-  const std::vector<std::vector<double>> offsets = tie_offsets(points);
-  print_chart(points, names, offsets, kWideChart, "chart-wide", out);
-  print_chart(points, names, offsets, kNarrowChart, "chart-narrow", out);
+  const TieOffsets offsets = tie_offsets(points);
+  const RaceDays race = race_days(points);
+  const TotalsRange range = totals_range(points);
+  const ChartFrame wide = frame_of(points, range, kWideChart);
+  const ChartFrame narrow = frame_of(points, range, kNarrowChart);
+  ChartMarks wide_marks;
+  ChartMarks narrow_marks;
+  chart_marks(race, range, wide, narrow, wide_marks, narrow_marks);
+  print_chart(points, names, race, wide_marks, offsets, wide, kWideChart, "chart-wide", out);
+  print_chart(points, names, race, narrow_marks, offsets, narrow, kNarrowChart, "chart-narrow",
+              out);
   std::fputs("<figcaption>\n", out);
   print_legend(points, names, out);
   std::fputs("</figcaption>\n</figure>\n", out);

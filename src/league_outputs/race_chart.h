@@ -54,9 +54,19 @@ inline constexpr long kBreakDays = 7;
 std::vector<std::size_t> race_breaks(const RacePoints& points);
 
 // How far, in SVG units, each ranked team's line stands off its total on
-// each date, so that teams level on a date are all seen: by date, then by
-// ranked team.
-std::vector<std::vector<double>> tie_offsets(const RacePoints& points);
+// each date, so that teams level on a date are all seen.
+struct TieOffsets {
+  std::size_t teams = 0;
+  std::vector<double> offsets;  // by date, then by ranked team
+
+  double at(std::size_t date, std::size_t team) const { return offsets[date * teams + team]; }
+};
+
+TieOffsets tie_offsets(const RacePoints& points);
+
+// std::lround, without the library call: the chart rounds a coordinate a
+// step, and a race of many seasons has hundreds of thousands.
+long round_half_away(double value);
 
 // The charts and a legend as HTML: each <svg> holds a team's line as a
 // <path class="team" data-team="NAME"> of steps, one a date; then a list of

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
+
+#include "testing/stream_capture.h"
 
 namespace scorby {
 namespace {
@@ -65,10 +68,60 @@ TEST(RaceChart, BreaksOfMoreThanAWeek) {
 TEST(RaceChart, TiedTeamsStandApart) {
   RacePoints points = race({19990405, 19990406}, {{10, 10, 10}, {12, 10, 10}});
   points.final_order = {2, 0, 1};
-  const std::vector<std::vector<double>> offsets = tie_offsets(points);
-  ASSERT_EQ(offsets.size(), 2u);
-  EXPECT_EQ(offsets[0], (std::vector<double>{0, 3, -3}));
-  EXPECT_EQ(offsets[1], (std::vector<double>{0, 1.5, -1.5}));
+  const TieOffsets ties = tie_offsets(points);
+  ASSERT_EQ(ties.teams, 3u);
+  EXPECT_EQ(ties.offsets, (std::vector<double>{0, 3, -3, 0, 1.5, -1.5}));
+  EXPECT_DOUBLE_EQ(ties.at(1, 2), -1.5);
+}
+
+// The d attribute of the first path of `team` in `page`.
+std::string line_of(const std::string& page, const std::string& team) {
+  const std::string head = "<path class=\"team\" data-team=\"" + team + "\"";
+  const std::size_t path = page.find(head);
+  if (path == std::string::npos) return "no line of " + team;
+  const std::size_t d = page.find(" d=\"", path) + 4;
+  return page.substr(d, page.find('"', d) - d);
+}
+
+// Each line holds its total to the next date and steps there, to a tenth;
+// teams level stand apart; across a break of more than a week a line stops
+// and starts again.
+TEST(RaceChart, LinesStepStandApartAndBreak) {
+  RacePoints points = race({19810610, 19810611, 19810810}, {{2, 2}, {4, 2}, {4, 6}});
+  points.final_order = {1, 0};
+  scorby_test::CapturedStream out;
+  print_race_chart(points, {"Aces", "Bats"}, out.get());
+  const std::string page = out.take();
+  EXPECT_EQ(line_of(page, "Aces"), "M48.0,349.5 H57.2 V182.0 M610.0,182.0");
+  EXPECT_EQ(line_of(page, "Bats"), "M48.0,346.5 H57.2 V348.0 M610.0,16.0");
+}
+
+// Rounding as std::lround does: half away from zero, and at the edges
+// where adding a half would round twice or a double has no fraction left.
+TEST(RaceChart, RoundsAsTheLibraryDoes) {
+  const double cases[] = {0.0,
+                          -0.0,
+                          0.5,
+                          -0.5,
+                          1.5,
+                          2.5,
+                          -2.5,
+                          0.49999999999999994,
+                          -0.49999999999999994,
+                          3480.0000000000005,
+                          1234.4999999999998,
+                          0x1p52 - 0.5,
+                          -(0x1p52 - 0.5),
+                          0x1p52 + 1,
+                          -0x1p53 - 2,
+                          1e15 + 0.5,
+                          std::nextafter(0.5, 1.0),
+                          std::nextafter(-1.5, 0.0)};
+  for (const double value : cases) EXPECT_EQ(round_half_away(value), std::lround(value)) << value;
+  for (int twentieths = -80000; twentieths <= 80000; ++twentieths) {
+    const double value = twentieths / 20.0;
+    ASSERT_EQ(round_half_away(value), std::lround(value)) << value;
+  }
 }
 
 }  // namespace
