@@ -136,14 +136,13 @@ void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
 // The teams' totals as their totals lines would show them: the race's
 // sums are already each team's, so they are the totals' sums as they are.
 // Only the counters the categories read are set: the others stay 0 from
-// the totals' making, since these totals are only ever set here.
+// the totals' making, since these totals are only ever set here. The names
+// are the totals' from their making.
 void RaceTally::totals_of(const std::vector<std::int64_t>& sums,
                           std::vector<TeamTotals>& totals) const {
-  totals.resize(names_.size());
   for (std::size_t t = 0; t < names_.size(); ++t) {
     const std::int64_t* team = sums.data() + t * team_width_;
     TeamTotals& totals_of_team = totals[t];
-    totals_of_team.name = names_[t];
     Batter& batting = totals_of_team.batting.sums;
     for (std::size_t k = 0; k < batting_.slots.size(); ++k) {
       set_count(batting, batting_.slots[k], team[k]);
@@ -163,7 +162,8 @@ void RaceTally::for_each_date(const RaceDateVisit& visit) const {
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return dates_[a] < dates_[b]; });
   std::vector<std::int64_t> sums(row_width_);
-  std::vector<TeamTotals> totals;
+  std::vector<TeamTotals> totals(names_.size());
+  for (std::size_t t = 0; t < names_.size(); ++t) totals[t].name = names_[t];
   for (const std::size_t row : order) {
     const std::int32_t* gains = row_at(row);
     for (std::size_t i = 0; i < row_width_; ++i) sums[i] += gains[i];

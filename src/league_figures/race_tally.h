@@ -24,8 +24,10 @@ namespace scorby {
 
 // Each team's totals after the games up to and including `date` (none:
 // the box files are not all dated, and these are the totals of them all),
-// in the ledgers' order.
-using RaceDateVisit = std::function<void(std::optional<int> date, std::vector<TeamTotals>& totals)>;
+// in the ledgers' order. The totals are the same from one visit to the
+// next, their figures set anew.
+using RaceDateVisit =
+    std::function<void(std::optional<int> date, const std::vector<TeamTotals>& totals)>;
 
 class RaceTally {
  public:
