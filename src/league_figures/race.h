@@ -16,7 +16,7 @@ namespace scorby {
 
 // The standings after one date.
 struct RaceDay {
-  std::optional<int> date;          // none: the box files are not all dated
+  std::optional<int> date;             // none: the box files are not all dated
   std::span<const TeamTotals> totals;  // of the ranked teams, in the league's order
   std::vector<Standing> standings;     // by rank, each pointing into `totals`
 };

@@ -70,13 +70,15 @@ void award(const std::vector<Place>& places, RankingSpace& space, std::size_t co
     for (; j > 0 && better(place, places[order[j - 1]]); --j) order[j] = order[j - 1];
     order[j] = team;
   }
+  // Each run of equal places, closed at the first place after it.
   const int teams = static_cast<int>(n);
+  const std::size_t stride = space.categories;
   int* half_points = space.half_points.data() + column;
-  for (std::size_t first = 0; first < n;) {
-    std::size_t end = first + 1;
-    while (end < n && places[order[end]] == places[order[first]]) ++end;
+  std::size_t first = 0;
+  for (std::size_t end = 1; end <= n; ++end) {
+    if (end < n && places[order[end]] == places[order[end - 1]]) continue;
     const int shared = 2 * teams - static_cast<int>(first) - static_cast<int>(end) + 1;
-    for (std::size_t i = first; i < end; ++i) half_points[order[i] * space.categories] = shared;
+    for (std::size_t i = first; i < end; ++i) half_points[order[i] * stride] = shared;
     first = end;
   }
 }

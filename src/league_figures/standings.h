@@ -66,8 +66,8 @@ struct RankingSpace {
   // no minimum applies, else as a Placing.
   std::vector<double> keys;
   std::vector<Placing> places;
-  std::vector<int> half_points;   // by team, then by category
-  std::vector<int> totals;        // each team's doubled points
+  std::vector<int> half_points;  // by team, then by category
+  std::vector<int> totals;       // each team's doubled points
   // Each category's teams, best first, and the teams by points, as the
   // last ranking left them: from one date to the next the order changes
   // little, so the next sort starts from it.

@@ -58,8 +58,8 @@ void print_race_table(const RacePoints& points, const std::vector<std::string>& 
     const std::vector<int>& half_points = points.half_points[d];
     for (std::size_t i = 0; i < widths.size(); ++i) {
       const std::size_t length = write_points_text(half_points[points.final_order[i]], total);
-      const auto width = static_cast<std::size_t>(widths[i]);
-      line.append(1 + width - std::min(length, width), ' ');
+      const auto column = static_cast<std::size_t>(widths[i]);
+      line.append(1 + column - std::min(length, column), ' ');
       line.append(total, length);
     }
     line += '\n';
