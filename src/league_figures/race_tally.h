@@ -71,6 +71,9 @@ class RaceTally {
     std::vector<std::size_t> slots;  // the counts kept, in the counts' order
     std::size_t offset = 0;          // of the side's sums in a team's
     RecordHolders<Record> holders;
+    // The counter each kept count sets, slot by slot; the outs, the
+    // pitchers' last slot and two counters, not among them.
+    std::vector<std::int32_t Record::*> counters;
     // Each followed record's holders by its place among the followed,
     // looked up the first time it gains.
     std::vector<std::vector<HeldBy>> held;
