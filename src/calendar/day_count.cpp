@@ -1,5 +1,6 @@
 #include "calendar/day_count.h"
 
+#include <cstddef>
 #include <cstdio>
 
 namespace scorby {
@@ -36,7 +37,18 @@ int weekday(int date) {
   return static_cast<int>(((days % 7) + 7) % 7);
 }
 
+// Digits written out, not formatted, when they are eight: the race writes
+// a date on every line, and its CSV on every row.
 std::string iso_date(int date) {
+  if (date >= 0 && date <= 99999999) {
+    std::string text = "0000-00-00";
+    int rest = date;
+    for (const std::size_t at : {9U, 8U, 6U, 5U, 3U, 2U, 1U, 0U}) {
+      text[at] = static_cast<char>('0' + rest % 10);
+      rest /= 10;
+    }
+    return text;
+  }
   char text[16];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", date / 10000, date / 100 % 100, date % 100);
   return text;

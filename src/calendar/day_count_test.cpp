@@ -28,6 +28,9 @@ TEST(DayCount, DayNumbersGoBackToTheirDatesAndWeekdays) {
 TEST(DayCount, IsoDates) {
   EXPECT_EQ(iso_date(19810516), "1981-05-16");
   EXPECT_EQ(iso_date(10000101), "1000-01-01");
+  EXPECT_EQ(iso_date(99991231), "9999-12-31");
+  EXPECT_EQ(iso_date(50101), "0005-01-01");
+  EXPECT_EQ(iso_date(100000101), "10000-01-01");
 }
 
 }  // namespace

@@ -23,19 +23,20 @@ void for_each_race_day(const RaceTally& tally, const std::vector<std::size_t>& r
                        const Categories& categories, const RaceDayVisit& visit,
                        const std::vector<Minimum>& minimums) {
   RaceDay day;
+  std::vector<TeamTotals> picked;  // of the ranked teams, when not all are
   RankingSpace space;
   const std::size_t visits = tally.visits();
   std::size_t visited = 0;
   const std::vector<Minimum> none;
-  tally.for_each_date([&](std::optional<int> date, std::vector<TeamTotals>& totals) {
+  tally.for_each_date([&](std::optional<int> date, const std::vector<TeamTotals>& totals) {
     day.date = date;
-    // Every team ranked (the most common league): the totals taken whole,
-    // not a team at a time.
+    // Every team ranked (the most common league): the totals as they are.
     if (every_team(ranked, totals.size())) {
-      std::swap(day.totals, totals);
+      day.totals = totals;
     } else {
-      day.totals.resize(ranked.size());
-      for (std::size_t i = 0; i < ranked.size(); ++i) std::swap(day.totals[i], totals[ranked[i]]);
+      picked.resize(ranked.size());
+      for (std::size_t i = 0; i < ranked.size(); ++i) picked[i] = totals[ranked[i]];
+      day.totals = picked;
     }
     // A minimum is a season's end rule: the last date's alone.
     rank_teams_into(day.totals, categories, space, day.standings,
@@ -47,6 +48,8 @@ void for_each_race_day(const RaceTally& tally, const std::vector<std::size_t>& r
 RacePoints race_points(const RaceTally& tally, const std::vector<std::size_t>& ranked,
                        const Categories& categories, const std::vector<Minimum>& minimums) {
   RacePoints points;
+  points.dates.reserve(tally.visits());
+  points.half_points.reserve(tally.visits());
   // Before any date every team stands alike, in name order as in a tie.
   points.final_order.resize(ranked.size());
   std::iota(points.final_order.begin(), points.final_order.end(), 0);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "league_figures/race_tally.h"
@@ -15,9 +16,9 @@ namespace scorby {
 
 // The standings after one date.
 struct RaceDay {
-  std::optional<int> date;          // none: the box files are not all dated
-  std::vector<TeamTotals> totals;   // of the ranked teams, in the league's order
-  std::vector<Standing> standings;  // by rank, each pointing into `totals`
+  std::optional<int> date;             // none: the box files are not all dated
+  std::span<const TeamTotals> totals;  // of the ranked teams, in the league's order
+  std::vector<Standing> standings;     // by rank, each pointing into `totals`
 };
 
 // A standing's team among the ranked teams.

@@ -6,6 +6,7 @@
 
 #include "league_figures/record_counts.h"
 #include "league_figures/team_figures.h"
+#include "registry/counter_table.h"
 #include "registry/counters.h"
 #include "registry/folded_name.h"
 #include "reports/rates.h"
@@ -56,6 +57,17 @@ std::vector<std::size_t> slots_read(const Categories& categories,
   return slots;
 }
 
+// The counter of each slot that has one counter.
+template <class Record>
+std::vector<std::int32_t Record::*> counters_of(const std::vector<std::size_t>& slots) {
+  const std::span<const Counter<Record>> table = counter_table<Record>();
+  std::vector<std::int32_t Record::*> counters;
+  for (const std::size_t slot : slots) {
+    if (slot < table.size()) counters.push_back(table[slot].member);
+  }
+  return counters;
+}
+
 constexpr std::size_t kBlockRows = 1024;  // dates
 
 }  // namespace
@@ -64,10 +76,12 @@ RaceTally::RaceTally(const Registry& registry, const std::vector<TeamLedger>& le
                      const std::vector<std::string>& names, const Categories& categories,
                      const std::vector<Minimum>& minimums)
     : names_(names),
-      batting_{{}, 0, {registry, ledgers, Side::kBatting}, {}, {}},
-      pitching_{{}, 0, {registry, ledgers, Side::kPitching}, {}, {}} {
+      batting_{{}, 0, {registry, ledgers, Side::kBatting}, {}, {}, {}},
+      pitching_{{}, 0, {registry, ledgers, Side::kPitching}, {}, {}, {}} {
   batting_.slots = slots_read<Batter>(categories, minimums);
   pitching_.slots = slots_read<Pitcher>(categories, minimums);
+  batting_.counters = counters_of<Batter>(batting_.slots);
+  pitching_.counters = counters_of<Pitcher>(pitching_.slots);
   pitching_.offset = batting_.slots.size();
   team_width_ = batting_.slots.size() + pitching_.slots.size();
   row_width_ = team_width_ * names_.size();
@@ -157,23 +171,24 @@ void RaceTally::add_gains(SideTally<Record>& side, int date, std::int32_t* row,
 // The teams' totals as their totals lines would show them: the race's
 // sums are already each team's, so they are the totals' sums as they are.
 // Only the counters the categories read are set: the others stay 0 from
-// the totals' making, since these totals are only ever set here.
+// the totals' making, since these totals are only ever set here. The names
+// are the totals' from their making.
 void RaceTally::totals_of(const std::vector<std::int64_t>& sums,
                           std::vector<TeamTotals>& totals) const {
-  totals.resize(names_.size());
   for (std::size_t t = 0; t < names_.size(); ++t) {
     const std::int64_t* team = sums.data() + t * team_width_;
     TeamTotals& totals_of_team = totals[t];
-    totals_of_team.name = names_[t];
     Batter& batting = totals_of_team.batting.sums;
-    for (std::size_t k = 0; k < batting_.slots.size(); ++k) {
-      set_count(batting, batting_.slots[k], team[k]);
+    for (std::size_t k = 0; k < batting_.counters.size(); ++k) {
+      batting.*batting_.counters[k] = saturated(team[k]);
     }
     totals_of_team.batting.rates = batting_rates(batting);
     Pitcher& pitching = totals_of_team.pitching.sums;
-    for (std::size_t k = 0; k < pitching_.slots.size(); ++k) {
-      set_count(pitching, pitching_.slots[k], team[pitching_.offset + k]);
-    }
+    const std::int64_t* pitched = team + pitching_.offset;
+    const std::size_t counted = pitching_.counters.size();
+    for (std::size_t k = 0; k < counted; ++k)
+      pitching.*pitching_.counters[k] = saturated(pitched[k]);
+    if (counted < pitching_.slots.size()) set_count(pitching, kOutsSlot, pitched[counted]);
     totals_of_team.pitching.rates = pitching_rates(pitching);
   }
 }
@@ -184,7 +199,8 @@ void RaceTally::for_each_date(const RaceDateVisit& visit) const {
   std::sort(order.begin(), order.end(),
             [&](std::size_t a, std::size_t b) { return dates_[a] < dates_[b]; });
   std::vector<std::int64_t> sums(row_width_);
-  std::vector<TeamTotals> totals;
+  std::vector<TeamTotals> totals(names_.size());
+  for (std::size_t t = 0; t < names_.size(); ++t) totals[t].name = names_[t];
   for (const std::size_t row : order) {
     const std::int32_t* gains = row_at(row);
     for (std::size_t i = 0; i < row_width_; ++i) sums[i] += gains[i];

@@ -24,8 +24,10 @@ namespace scorby {
 
 // Each team's totals after the games up to and including `date` (none:
 // the box files are not all dated, and these are the totals of them all),
-// in the ledgers' order.
-using RaceDateVisit = std::function<void(std::optional<int> date, std::vector<TeamTotals>& totals)>;
+// in the ledgers' order. The totals are the same from one visit to the
+// next, their figures set anew.
+using RaceDateVisit =
+    std::function<void(std::optional<int> date, const std::vector<TeamTotals>& totals)>;
 
 class RaceTally {
  public:
@@ -84,6 +86,9 @@ class RaceTally {
     std::vector<std::size_t> slots;  // the counts kept, in the counts' order
     std::size_t offset = 0;          // of the side's sums in a team's
     RecordHolders<Record> holders;
+    // The counter each kept count sets, slot by slot; the outs, the
+    // pitchers' last slot and two counters, not among them.
+    std::vector<std::int32_t Record::*> counters;
     // Each followed record's stints by its place among the followed,
     // looked up the first time it gains.
     std::vector<HeldRun> runs;

@@ -1,6 +1,7 @@
 #include "league_figures/standings.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <span>
 #include <string_view>
@@ -39,55 +40,81 @@ Placing placing(const TeamTotals& t, const Category& category,
   return {0, category.better == Better::kLower ? -value : value};
 }
 
-// Gives each team its doubled points in one category: the places p to q
-// (from 1) of a group of tied teams share n - p + 1 down to n - q + 1.
-// Each team's place is worked out once, in space the caller keeps, and the
-// sort starts from the category's order of the ranking before: the race
-// ranks the teams on every date.
-void award(std::vector<Standing>& standings, const Category& category, std::size_t column,
-           const std::vector<Minimum>& minimums, RankingSpace& space) {
-  const int n = static_cast<int>(standings.size());
-  std::vector<Placing>& places = space.places;
-  places.clear();
-  for (const Standing& s : standings) places.push_back(placing(*s.team, category, minimums));
-  const std::span<std::size_t> order(space.order.data() + column * standings.size(),
-                                     standings.size());
+// Without minimums (every date of the race but the last) a place as one
+// number, the larger the better: a team that ranks last by the rule of no
+// outs stands below every value, as every value is finite.
+double plain_key(const TeamTotals& t, const Category& category) {
+  if (ranks_last(category, t)) return -std::numeric_limits<double>::infinity();
+  const double value = category.value(t);
+  return category.better == Better::kLower ? -value : value;
+}
+
+bool better(double a, double b) { return a > b; }
+bool better(const Placing& a, const Placing& b) { return a.better_than(b); }
+
+// Gives each team its doubled points in one category, from its place
+// (`places` by team): the places p to q (from 1) of a group of tied teams
+// share n - p + 1 down to n - q + 1. The sort starts from the category's
+// order of the ranking before: the race ranks the teams on every date.
+template <class Place>
+void award(const std::vector<Place>& places, RankingSpace& space, std::size_t column) {
+  const std::size_t n = space.teams;
+  const std::span<std::size_t> order(space.order.data() + column * n, n);
   // Tied teams share their points whatever their order among themselves.
   // An insertion sort: the order before is nearly right, and a league has
   // a few teams.
-  for (std::size_t i = 1; i < order.size(); ++i) {
+  for (std::size_t i = 1; i < n; ++i) {
     const std::size_t team = order[i];
-    const Placing place = places[team];
+    const Place place = places[team];
     std::size_t j = i;
-    for (; j > 0 && place.better_than(places[order[j - 1]]); --j) order[j] = order[j - 1];
+    for (; j > 0 && better(place, places[order[j - 1]]); --j) order[j] = order[j - 1];
     order[j] = team;
   }
-  for (std::size_t first = 0; first < order.size();) {
-    std::size_t end = first + 1;
-    while (end < order.size() && places[order[end]] == places[order[first]]) ++end;
-    const int p = static_cast<int>(first) + 1;
-    const int q = static_cast<int>(end);
-    for (std::size_t i = first; i < end; ++i) {
-      standings[order[i]].half_points[column] = 2 * n - p - q + 2;
-    }
+  // Each run of equal places, closed at the first place after it.
+  const int teams = static_cast<int>(n);
+  const std::size_t stride = space.categories;
+  int* half_points = space.half_points.data() + column;
+  std::size_t first = 0;
+  for (std::size_t end = 1; end <= n; ++end) {
+    if (end < n && places[order[end]] == places[order[end - 1]]) continue;
+    const int shared = 2 * teams - static_cast<int>(first) - static_cast<int>(end) + 1;
+    for (std::size_t i = first; i < end; ++i) half_points[order[i] * stride] = shared;
     first = end;
   }
 }
 
-// By total points, ties in name order; stable, without the buffer that
-// std::stable_sort allocates: a league has a few teams.
-void order_by_points(std::vector<Standing>& standings) {
-  const auto before = [](const Standing& a, const Standing& b) {
-    if (a.total_half_points != b.total_half_points) {
-      return a.total_half_points > b.total_half_points;
-    }
-    return a.team->name < b.team->name;
+// The teams by total points, ties in name order, then in the league's
+// (one order whatever the order before): an insertion sort from the order
+// the ranking before left, as nearly right.
+void order_by_points(std::span<const TeamTotals> teams, RankingSpace& space) {
+  const auto before = [&](std::size_t a, std::size_t b) {
+    if (space.totals[a] != space.totals[b]) return space.totals[a] > space.totals[b];
+    const int names = teams[a].name.compare(teams[b].name);
+    return names != 0 ? names < 0 : a < b;
   };
-  for (std::size_t i = 1; i < standings.size(); ++i) {
-    for (std::size_t j = i; j > 0 && before(standings[j], standings[j - 1]); --j) {
-      std::swap(standings[j], standings[j - 1]);
-    }
+  std::vector<std::size_t>& order = space.by_points;
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    const std::size_t team = order[i];
+    std::size_t j = i;
+    for (; j > 0 && before(team, order[j - 1]); --j) order[j] = order[j - 1];
+    order[j] = team;
   }
+}
+
+// A fresh space for so many teams and categories, each order the
+// league's.
+void fit(RankingSpace& space, std::size_t teams, std::size_t categories) {
+  if (space.teams == teams && space.categories == categories) return;
+  space.teams = teams;
+  space.categories = categories;
+  space.keys.resize(teams);
+  space.places.resize(teams);
+  space.half_points.resize(teams * categories);
+  space.totals.resize(teams);
+  space.order.resize(teams * categories);
+  for (std::size_t at = 0; at < space.order.size(); ++at) space.order[at] = at % teams;
+  space.by_points.resize(teams);
+  std::iota(space.by_points.begin(), space.by_points.end(), 0);
 }
 
 double points(int half_points) { return half_points / 2.0; }
@@ -138,38 +165,43 @@ std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams, const Cat
   return standings;
 }
 
-void rank_teams_into(const std::vector<TeamTotals>& teams, const Categories& categories,
+void rank_teams_into(std::span<const TeamTotals> teams, const Categories& categories,
                      RankingSpace& space, std::vector<Standing>& standings,
                      const std::vector<Minimum>& minimums) {
-  standings.resize(teams.size());
-  for (std::size_t i = 0; i < teams.size(); ++i) {
+  const std::size_t n = teams.size();
+  const std::size_t columns = categories.size();
+  fit(space, n, columns);
+  for (std::size_t c = 0; c < columns; ++c) {
+    const Category& category = *categories[c];
+    if (minimums.empty()) {
+      for (std::size_t t = 0; t < n; ++t) space.keys[t] = plain_key(teams[t], category);
+      award(space.keys, space, c);
+    } else {
+      for (std::size_t t = 0; t < n; ++t) space.places[t] = placing(teams[t], category, minimums);
+      award(space.places, space, c);
+    }
+  }
+  for (std::size_t t = 0; t < n; ++t) {
+    const int* half_points = space.half_points.data() + t * columns;
+    space.totals[t] = std::accumulate(half_points, half_points + columns, 0);
+  }
+  order_by_points(teams, space);
+  standings.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t t = space.by_points[i];
     Standing& s = standings[i];
-    s.team = &teams[i];
-    s.half_points.resize(categories.size());
-    s.rank = 0;
+    s.team = &teams[t];
+    const int* half_points = space.half_points.data() + t * columns;
+    s.half_points.assign(half_points, half_points + columns);
+    s.total_half_points = space.totals[t];
+    const bool tied = i > 0 && s.total_half_points == standings[i - 1].total_half_points;
+    s.rank = tied ? standings[i - 1].rank : static_cast<int>(i) + 1;
     s.marked.clear();
     if (!minimums.empty()) {
       for (const Category* c : categories) {
-        s.marked.push_back(short_of(minimums, *c, teams[i]) != nullptr);
+        s.marked.push_back(short_of(minimums, *c, teams[t]) != nullptr);
       }
     }
-  }
-  const std::size_t n = teams.size();
-  if (space.teams != n || space.order.size() != n * categories.size()) {
-    space.teams = n;
-    space.order.resize(n * categories.size());
-    for (std::size_t at = 0; at < space.order.size(); ++at) space.order[at] = at % n;
-  }
-  for (std::size_t c = 0; c < categories.size(); ++c) {
-    award(standings, *categories[c], c, minimums, space);
-  }
-  for (Standing& s : standings) {
-    s.total_half_points = std::accumulate(s.half_points.begin(), s.half_points.end(), 0);
-  }
-  order_by_points(standings);
-  for (std::size_t i = 0; i < standings.size(); ++i) {
-    const bool tied = i > 0 && standings[i].total_half_points == standings[i - 1].total_half_points;
-    standings[i].rank = tied ? standings[i - 1].rank : static_cast<int>(i) + 1;
   }
 }
 
@@ -190,10 +222,27 @@ std::string name_column(const std::string& name, int width) {
 
 // Without a floating-point conversion: the race writes one for every team
 // and date.
-std::string points_text(int half_points) {
+std::size_t write_points_text(int half_points, char* text) {
+  // The whole points' digits, last first; a half below 0 is "-0.5".
   const int whole = half_points / 2;
-  std::string text = half_points < 0 && whole == 0 ? "-0" : std::to_string(whole);
-  return text + (half_points % 2 != 0 ? ".5" : ".0");
+  unsigned magnitude = whole < 0 ? 0U - static_cast<unsigned>(whole) : static_cast<unsigned>(whole);
+  char digits[kPointsTextSize];
+  std::size_t count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  std::size_t length = 0;
+  if (half_points < 0) text[length++] = '-';
+  while (count > 0) text[length++] = digits[--count];
+  text[length++] = '.';
+  text[length++] = half_points % 2 != 0 ? '5' : '0';
+  return length;
+}
+
+std::string points_text(int half_points) {
+  char text[kPointsTextSize];
+  return {text, write_points_text(half_points, text)};
 }
 
 std::string points_change_text(int half_points) {

@@ -3,7 +3,9 @@
 // points.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,17 +62,24 @@ struct Placing {
 // again (the race ranks the teams on every date), so that a ranking
 // allocates nothing once the first is done.
 struct RankingSpace {
-  std::vector<Placing> places;  // each team's in the category being ranked
-  // Each category's teams, best first, as the last ranking left them: from
-  // one date to the next the order changes little, so the next sort starts
-  // from it.
+  // Each team's place in the category being ranked: as one number where
+  // no minimum applies, else as a Placing.
+  std::vector<double> keys;
+  std::vector<Placing> places;
+  std::vector<int> half_points;  // by team, then by category
+  std::vector<int> totals;       // each team's doubled points
+  // Each category's teams, best first, and the teams by points, as the
+  // last ranking left them: from one date to the next the order changes
+  // little, so the next sort starts from it.
   std::vector<std::size_t> order;
-  std::size_t teams = 0;  // of the last ranking
+  std::vector<std::size_t> by_points;
+  std::size_t teams = 0;       // of the last ranking
+  std::size_t categories = 0;  // of the last ranking
 };
 
 // The same standings as rank_teams gives, made in `standings` with the
 // vectors it holds.
-void rank_teams_into(const std::vector<TeamTotals>& teams, const Categories& categories,
+void rank_teams_into(std::span<const TeamTotals> teams, const Categories& categories,
                      RankingSpace& space, std::vector<Standing>& standings,
                      const std::vector<Minimum>& minimums = {});
 
@@ -89,6 +98,11 @@ bool ranks_above(const Category& category, const TeamTotals& a, const TeamTotals
 
 // Doubled points as the standings print them: "9.5".
 std::string points_text(int half_points);
+
+// The same text written into `text`, which has room for kPointsTextSize
+// characters; gives its length. For a writer of many (the race's table).
+inline constexpr std::size_t kPointsTextSize = 16;
+std::size_t write_points_text(int half_points, char* text);
 
 // A change of doubled points with its sign: "+1.5", "-2.0", "0.0".
 std::string points_change_text(int half_points);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 #include <string>
 #include <utility>
@@ -169,30 +171,105 @@ TeamTotals random_team(std::mt19937& random, std::size_t serial) {
   return t;
 }
 
-// The race's ranking starts each category's sort from the order it left:
-// date after date, as the figures, the number of teams and the categories
-// change (8 teams in 2 categories, then 2 in 8, hold as many places), the
-// same standings as a ranking afresh.
-TEST(Standings, RankingDateAfterDateFromTheOrderBeforeRanksAfresh) {
+// The standings by their definition, team against team: in a category a
+// team's doubled points are 2n + 1 less twice the teams above it and the
+// teams level with it (itself among them); by total, ties in name order.
+std::vector<Ranked> ranked_plainly(const std::vector<TeamTotals>& teams,
+                                   const Categories& categories,
+                                   const std::vector<Minimum>& minimums) {
+  const int n = static_cast<int>(teams.size());
+  std::vector<Ranked> out;
+  for (const TeamTotals& team : teams) {
+    Ranked r{team.name, 0, {}};
+    for (const Category* c : categories) {
+      int above = 0;
+      int level = 0;
+      for (const TeamTotals& other : teams) {
+        if (ranks_above(*c, other, team, minimums)) {
+          ++above;
+        } else if (!ranks_above(*c, team, other, minimums)) {
+          ++level;
+        }
+      }
+      r.half_points.push_back(2 * n + 1 - 2 * above - level);
+    }
+    out.push_back(std::move(r));
+  }
+  const auto total = [](const Ranked& r) {
+    return std::accumulate(r.half_points.begin(), r.half_points.end(), 0);
+  };
+  std::stable_sort(out.begin(), out.end(), [&](const Ranked& a, const Ranked& b) {
+    return total(a) != total(b) ? total(a) > total(b) : a.name < b.name;
+  });
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const bool tied = i > 0 && total(out[i]) == total(out[i - 1]);
+    out[i].rank = tied ? out[i - 1].rank : static_cast<int>(i) + 1;
+  }
+  return out;
+}
+
+// The race's ranking starts each category's sort, and the order by points,
+// from the order it left, and ranks on one number a team where no minimum
+// applies: date after date, as the figures, the number of teams, the
+// categories and the minimums change (8 teams in 2 categories, then 2 in
+// 8, hold as many places), the standings by their definition, marks and
+// all. Small figures make ties, teams without an out and teams below a
+// minimum common.
+TEST(Standings, RankingDateAfterDateGivesTheStandingsByTheirDefinition) {
   std::mt19937 random(7);
   Categories every;
   for (const Category& c : every_category()) every.push_back(&c);
   const Categories two = {find_category("ERA"), find_category("W")};
   const Categories classic = classic_categories();
-  const std::pair<std::size_t, const Categories*> dates[] = {
-      {12, &every}, {12, &every}, {12, &every}, {1, &every}, {5, &every},
-      {12, &every}, {40, &every}, {40, &every}, {8, &two},   {2, &classic},
+  const std::vector<Minimum> none;
+  const std::vector<Minimum> both = {{Measure::kInnings, 1}, {Measure::kAtBats, 3}};
+  const std::vector<Minimum> innings = {{Measure::kInnings, 1}};
+  struct Date {
+    std::size_t teams;
+    const Categories* categories;
+    const std::vector<Minimum>* minimums;
+  };
+  const Date dates[] = {
+      {12, &every, &none}, {12, &every, &none},  {12, &every, &both},   {1, &every, &none},
+      {5, &every, &both},  {12, &every, &none},  {40, &every, &none},   {40, &every, &innings},
+      {8, &two, &none},    {2, &classic, &both}, {12, &classic, &none}, {12, &classic, &both},
   };
   RankingSpace space;
   std::vector<Standing> standings;
   for (int round = 0; round < 20; ++round) {
-    for (const auto& [size, categories] : dates) {
+    for (const auto& [size, categories, minimums] : dates) {
       std::vector<TeamTotals> teams;
       for (std::size_t t = 0; t < size; ++t) teams.push_back(random_team(random, t));
-      rank_teams_into(teams, *categories, space, standings);
-      ASSERT_EQ(as_ranked(standings), ranked(teams, *categories)) << size << " teams";
+      rank_teams_into(teams, *categories, space, standings, *minimums);
+      ASSERT_EQ(as_ranked(standings), ranked_plainly(teams, *categories, *minimums))
+          << size << " teams, " << minimums->size() << " minimums";
+      for (const Standing& s : standings) {
+        std::vector<bool> marked;
+        for (const Category* c : *categories) {
+          const bool governed = std::any_of(
+              minimums->begin(), minimums->end(),
+              [&](const Minimum& m) { return governs(m, *c) && below_minimum(m, *s.team); });
+          if (!minimums->empty()) marked.push_back(governed);
+        }
+        ASSERT_EQ(s.marked, marked) << s.team->name;
+      }
     }
   }
+}
+
+// Teams of one name stand in the league's order, whatever the order the
+// ranking before left.
+TEST(Standings, TeamsOfOneNameStandInTheLeaguesOrder) {
+  const Categories hits = {find_category("H")};
+  RankingSpace space;
+  std::vector<Standing> standings;
+  std::vector<TeamTotals> teams = {team("Ash", 1, 4, 0, 0, 0), team("Ash", 2, 4, 0, 0, 0)};
+  rank_teams_into(teams, hits, space, standings);
+  EXPECT_EQ(standings[0].team, &teams[1]);
+  teams[1].batting.sums.h = 1;
+  rank_teams_into(teams, hits, space, standings);
+  EXPECT_EQ(standings[0].team, &teams[0]);
+  EXPECT_EQ(standings[1].team, &teams[1]);
 }
 
 TEST(Standings, PointsAndTheirChangesWithOneDecimal) {

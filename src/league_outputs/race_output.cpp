@@ -48,15 +48,19 @@ void print_race_table(const RacePoints& points, const std::vector<std::string>& 
   std::fputc('\n', out);
   for (int i = 0; i < width; ++i) std::fputc('-', out);
   std::fputc('\n', out);
-  // A line in one write: a league's race has a line for every date.
+  // A line in one write, made in place: a league's race has a line for
+  // every date and a total for every team on it.
   std::string line;
+  char total[kPointsTextSize];
   for (std::size_t d = 0; d < points.dates.size(); ++d) {
     line = date_text(points.dates[d]);
     line.resize(kDateWidth, ' ');
+    const std::vector<int>& half_points = points.half_points[d];
     for (std::size_t i = 0; i < widths.size(); ++i) {
-      const std::string total = points_text(points.half_points[d][points.final_order[i]]);
-      line.append(1 + widths[i] - std::min<std::size_t>(total.size(), widths[i]), ' ');
-      line += total;
+      const std::size_t length = write_points_text(half_points[points.final_order[i]], total);
+      const auto column = static_cast<std::size_t>(widths[i]);
+      line.append(1 + column - std::min(length, column), ' ');
+      line.append(total, length);
     }
     line += '\n';
     std::fwrite(line.data(), 1, line.size(), out);
