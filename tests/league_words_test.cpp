@@ -129,8 +129,10 @@ TEST_F(LeagueWords, AGameReadTwiceCountsOnce) {
 // Each mistake is said with its file and line, and the run goes on: a
 // move's team in another case is the team, a move of no team is quoted
 // with the closest, a roster line and an added name of no player are
-// offered the nearest names (and print dashes). The race and the page
-// take the league's name and pad Élan by its four characters.
+// offered the nearest names (and print dashes), one added onto reserve on
+// the day he came too (at his reserve's line, as the check tells him).
+// The race and the page take the league's name and pad Élan by its four
+// characters.
 TEST_F(LeagueWords, MistakesAreSaidWithTheirPlaces) {
   dir_.write("al19810601.box", clean_game());
   dir_.write("batters.Bats", "Sutcliffe\nMoravec\nDanforth\n");
@@ -138,7 +140,9 @@ TEST_F(LeagueWords, MistakesAreSaidWithTheirPlaces) {
              "19810601 BATS add batter Wexler\n"
              "19810601 bats drop batter Danforth\n"
              "19810601 Bots add pitcher Nilsen\n"
-             "19810601 Bats add batter Sutclife\n");
+             "19810601 Bats add batter Sutclife\n"
+             "19810601 Bats add batter Wexlar\n"
+             "19810601 Bats reserve batter Wexlar\n");
   const RunResult r = run({"-r", "-l", "league", "-m", "moves", "al19810601.box"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err,
@@ -147,6 +151,8 @@ TEST_F(LeagueWords, MistakesAreSaidWithTheirPlaces) {
             "\"Moravec\" on line 2 in batters.Bats matches no batter in the games; closest: J "
             "Moravec (TOR, with a first name).\n"
             "\"Sutclife\" on line 4 in moves matches no batter in the games; closest: Sutcliffe "
+            "(TOR).\n"
+            "\"Wexlar\" on line 6 in moves matches no batter in the games; closest: Wexler "
             "(TOR).\n");
   EXPECT_EQ(r.out.substr(0, r.out.find("Ridgeway League")),
             "Standings by date\n"

@@ -58,8 +58,9 @@ void say_roster(const Registry& registry, const RosteredTeam& team, const TeamLe
       const long long line = m < lines->size() ? (*lines)[m] : 0;
       std::fprintf(err, "%s\n",
                    unmatched_text(registry, kind, member.player, line, path, games).c_str());
-    } else if (!member.stints.empty()) {
-      const long long line = member.stints.front().added_on;
+    } else if (const Stint* first = first_stretch(member)) {
+      // Added onto reserve the day he came, he is told at that add too.
+      const long long line = first->added_on;
       added.push_back(
           {line, unmatched_text(registry, kind, member.player, line, moves_path, games)});
     }
