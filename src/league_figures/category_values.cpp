@@ -7,18 +7,13 @@
 
 namespace scorby {
 
-namespace {
-
-// The rate as "%.9g" writes it, a good deal faster: the race writes one
-// for every team, date and category.
+// The race writes one for every team, date and category.
 std::string unrounded_text(double value) {
   char text[32];
   const std::to_chars_result end =
       std::to_chars(text, text + sizeof text, value, std::chars_format::general, 9);
   return std::string(text, end.ptr);
 }
-
-}  // namespace
 
 std::string category_text(const Category& category, const TeamTotals& team, Rounding rounding) {
   if (category.shown == Shown::kInnings) return innings_text(team.pitching.sums);

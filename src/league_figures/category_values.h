@@ -18,6 +18,11 @@ enum class Rounding {
 std::string category_text(const Category& category, const TeamTotals& team,
                           Rounding rounding = Rounding::kAsPrinted);
 
+// A rate unrounded: as "%.9g" writes it (nine significant digits give back
+// the very single-precision value), a good deal faster. The CSVs and the
+// JSON document write their rates so.
+std::string unrounded_text(double value);
+
 // Whether the team ranks below every team that pitched.
 bool ranks_last(const Category& category, const TeamTotals& team);
 

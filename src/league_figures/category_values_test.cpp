@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <string>
 
 #include "reports/rates.h"
@@ -19,6 +21,19 @@ TeamTotals team(const Batter& sums, const Pitcher& pitching) {
   t.pitching.sums = pitching;
   t.pitching.rates = pitching_rates(pitching);
   return t;
+}
+
+// The unrounded text is the one "%.9g" writes, for the rates of single
+// precision the CSV holds and for the doubles the race computes.
+TEST(CategoryValues, UnroundedAsTheFormatWritesIt) {
+  const double values[] = {0.0, -0.0, 1.0, 0.28125, 1.0 / 3.0, static_cast<float>(1.0 / 3.0),
+                           27.0 / 7.0, 1234567890.0, 1e-7, -2.5, 99.999999999,
+                           std::numeric_limits<double>::infinity()};
+  for (const double value : values) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    EXPECT_EQ(unrounded_text(value), text) << value;
+  }
 }
 
 TEST(CategoryValues, TextsAndWhoRanksLast) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calendar/day_count.h"
+#include "league_figures/category_values.h"
 #include "registry/counter_table.h"
 #include "registry/league.h"
 #include "reports/rates.h"
@@ -92,12 +93,7 @@ std::string number(std::int64_t value) {
   return text;
 }
 
-// Nine significant digits give back the very single-precision value.
-std::string rate(float value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-  return text;
-}
+std::string rate(float value) { return unrounded_text(static_cast<double>(value)); }
 
 const char* league_text(std::uint8_t league) {
   if (league == kAmericanLeague) return "AL";
