@@ -26,9 +26,10 @@ TeamTotals team(const Batter& sums, const Pitcher& pitching) {
 // The unrounded text is the one "%.9g" writes, for the rates of single
 // precision the CSV holds and for the doubles the race computes.
 TEST(CategoryValues, UnroundedAsTheFormatWritesIt) {
-  const double values[] = {0.0, -0.0, 1.0, 0.28125, 1.0 / 3.0, static_cast<float>(1.0 / 3.0),
-                           27.0 / 7.0, 1234567890.0, 1e-7, -2.5, 99.999999999,
-                           std::numeric_limits<double>::infinity()};
+  const double values[] = {0.0,        -0.0,         1.0,
+                           0.28125,    1.0 / 3.0,    static_cast<float>(1.0 / 3.0),
+                           27.0 / 7.0, 1234567890.0, 1e-7,
+                           -2.5,       99.999999999, std::numeric_limits<double>::infinity()};
   for (const double value : values) {
     char text[32];
     std::snprintf(text, sizeof text, "%.9g", value);
