@@ -65,7 +65,6 @@ void BoxCheck::at_line(const FileCursor& at, const TokenLine& line) {
 
 void BoxCheck::begin_line(const FileCursor& at, const TokenLine& line) {
   line_ = at.line_number;
-  line_told_ = false;
   // The slots hold the entries of this line, if any came before.
   begin_lineup_line(line_);
   lower_keywords_ = 0;
@@ -230,10 +229,7 @@ void BoxCheck::line_handled(const ScanContext& ctx, const TokenLine& line,
   const int after = handled.after;
   at_line(ctx.file, line);
   section_ = after;
-  // A line handed on is told twice; what looks at the line as a whole
-  // looks at it once.
-  if (!line_told_ && before != kLeagueHeading) check_league_heading(ctx, line);
-  line_told_ = true;
+  if (!handled.again && before != kLeagueHeading) check_league_heading(ctx, line);
   switch (before) {
     case kLeagueHeading:
     case kTeamLine:

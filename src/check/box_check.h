@@ -130,7 +130,6 @@ struct BoxCheck final : ScanObserver {
 
   // The line being read.
   long long line_ = 0;
-  bool line_told_ = false;  // the observer has been told of it once
   LineupLine lineup_;
   long long lineup_line_ = 0;  // the line whose entries lineup_ holds
   // Bit i: token i of the notes, in no name entry, is a keyword in lower

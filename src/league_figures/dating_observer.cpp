@@ -6,7 +6,6 @@ namespace scorby {
 
 void DatingObserver::file_begun(const ScanContext& ctx, const FileBegun&) {
   copies_.file_begun(ctx.file.path);
-  hashed_line_ = 0;
   date_ = file_date(ctx.file.path);
   if (records_ && race_ != nullptr) race_->file_begun(date_);
   if (!date_) return;
@@ -33,10 +32,7 @@ void DatingObserver::line_handled(const ScanContext& ctx, const TokenLine& line,
                                   const LineHandled& handled) {
   const long long number = ctx.file.line_number;
   if (handled.before == kTeamLine && handled.after == kBattingLines) copies_.game_begun(number);
-  if (number != hashed_line_) {
-    copies_.game_line(line.raw);
-    hashed_line_ = number;
-  }
+  if (!handled.again) copies_.game_line(line.raw);
   if (handled.before == kPitchingNotes && handled.after == kTeamLine) game_ended();
 }
 

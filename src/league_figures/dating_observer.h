@@ -55,7 +55,6 @@ class DatingObserver final : public ScanObserver {
   bool records_;
   std::optional<int> date_;  // of the file being read
   GameCopies copies_;
-  long long hashed_line_ = 0;  // a line handed on is told twice, and hashed once
 
   // What was credited since the last game or file ended counts.
   void count_gains();

@@ -140,6 +140,9 @@ struct LeavingLine {
 struct LineHandled {
   int before = 0;
   int after = 0;
+  // Told a second time: the line was handed on, and is the next section's
+  // first line as well. What looks at a line as a whole looks at it once.
+  bool again = false;
 };
 
 // A box file was opened (the cursor is set) / has been read to its end,
