@@ -1,6 +1,7 @@
 #include "league_figures/standings.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 #include <span>
@@ -148,13 +149,13 @@ bool below_minimum(const Minimum& minimum, const TeamTotals& team) {
 }
 
 bool governs(const Minimum& minimum, const Category& category) {
-  static constexpr std::string_view kByInnings[] = {"ERA", "Ratio", "K9"};
-  static constexpr std::string_view kByAtBats[] = {"AVG", "OBP", "SLG"};
-  for (const std::string_view name :
-       minimum.measure == Measure::kInnings ? std::span(kByInnings) : std::span(kByAtBats)) {
-    if (find_category(name) == &category) return true;
-  }
-  return false;
+  // The categories' table never changes: each is looked up once.
+  static const std::array<const Category*, 3> kByInnings = {
+      find_category("ERA"), find_category("Ratio"), find_category("K9")};
+  static const std::array<const Category*, 3> kByAtBats = {
+      find_category("AVG"), find_category("OBP"), find_category("SLG")};
+  const auto& governed = minimum.measure == Measure::kInnings ? kByInnings : kByAtBats;
+  return std::find(governed.begin(), governed.end(), &category) != governed.end();
 }
 
 std::vector<Standing> rank_teams(const std::vector<TeamTotals>& teams, const Categories& categories,
