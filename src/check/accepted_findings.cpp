@@ -67,13 +67,14 @@ std::string accepted_key(std::string_view printed) {
   return std::string(printed);
 }
 
-std::string named_key(std::string_view printed, FindingKind kind) {
-  const std::string key = accepted_key(printed);
+namespace {
+
+// The named key of a finding whose accepted key is `key`.
+std::string named_key_of(std::string_view key, FindingKind kind) {
   const std::size_t split = key.find('\n');
   const std::string_view path =
-      split == std::string::npos ? std::string_view() : std::string_view(key).substr(0, split);
-  const std::string_view message =
-      split == std::string::npos ? std::string_view(key) : std::string_view(key).substr(split + 1);
+      split == std::string_view::npos ? std::string_view() : key.substr(0, split);
+  const std::string_view message = split == std::string_view::npos ? key : key.substr(split + 1);
   // A line feed stands in no printed finding: it keeps the parts apart.
   std::string named = "\n";
   named += path;
@@ -82,6 +83,12 @@ std::string named_key(std::string_view printed, FindingKind kind) {
   named += '\n';
   named += names_and_numbers(message);
   return named;
+}
+
+}  // namespace
+
+std::string named_key(std::string_view printed, FindingKind kind) {
+  return named_key_of(accepted_key(printed), kind);
 }
 
 bool read_accepted_findings(const std::string& path, AcceptedFindings& accepted, int& error) {
@@ -112,8 +119,10 @@ bool accept_finding(AcceptedFindings& accepted, std::string_view printed, Findin
   // The earliest line not used yet, of those with its kind, else of those
   // without.
   AcceptedFindings::Accepted* chosen = nullptr;
-  for (const std::string& key : {named_key(printed, kind), accepted_key(printed)}) {
-    const auto [first, last] = accepted.by_key.equal_range(key);
+  const std::string plain = accepted_key(printed);
+  const std::string named = named_key_of(plain, kind);
+  for (const std::string* key : {&named, &plain}) {
+    const auto [first, last] = accepted.by_key.equal_range(*key);
     for (auto it = first; it != last; ++it) {
       AcceptedFindings::Accepted& line = accepted.lines[it->second];
       if (!line.used && (chosen == nullptr || line.line < chosen->line)) chosen = &line;
