@@ -229,7 +229,9 @@ void BoxCheck::line_handled(const ScanContext& ctx, const TokenLine& line,
   const int after = handled.after;
   at_line(ctx.file, line);
   section_ = after;
-  if (!handled.again && before != kLeagueHeading) check_league_heading(ctx, line);
+  if (handled.telling == Telling::kFirst && before != kLeagueHeading) {
+    check_league_heading(ctx, line);
+  }
   switch (before) {
     case kLeagueHeading:
     case kTeamLine:

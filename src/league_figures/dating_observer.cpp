@@ -32,7 +32,7 @@ void DatingObserver::line_handled(const ScanContext& ctx, const TokenLine& line,
                                   const LineHandled& handled) {
   const long long number = ctx.file.line_number;
   if (handled.before == kTeamLine && handled.after == kBattingLines) copies_.game_begun(number);
-  if (!handled.again) copies_.game_line(line.raw);
+  if (handled.telling == Telling::kFirst) copies_.game_line(line.raw);
   if (handled.before == kPitchingNotes && handled.after == kTeamLine) game_ended();
 }
 

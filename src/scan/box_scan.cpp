@@ -23,10 +23,10 @@ constexpr char kBackspaces[] = "\b\b\b\b\b\b\b\b\b\b\b\b\b\b\b";
 // One call of a section's handler, told to the observer (which a scan
 // does not change, so it is looked up once).
 LineTaken handle(ScanContext& ctx, const SectionHandlers& handlers, ScanObserver* observer,
-                 const TokenLine& line, int& section, bool again = false) {
+                 const TokenLine& line, int& section, Telling telling = Telling::kFirst) {
   const int before = section;
   const LineTaken taken = handlers.by_section[static_cast<std::size_t>(before)](ctx, line, section);
-  if (observer != nullptr) observer->line_handled(ctx, line, {before, section, again});
+  if (observer != nullptr) observer->line_handled(ctx, line, {before, section, telling});
   return taken;
 }
 
@@ -73,7 +73,7 @@ int parse_data(ScanContext& ctx, const SectionHandlers& handlers, const std::str
     // A line that ends the pitching lines is their first note as well.
     if (handle(ctx, handlers, observer, line, section) == LineTaken::kHandedOn &&
         known_section(section)) {
-      handle(ctx, handlers, observer, line, section, true);
+      handle(ctx, handlers, observer, line, section, Telling::kAgain);
     }
   }
   if (reader.read_error != 0) report_file_error(run, "read", path, reader.read_error);

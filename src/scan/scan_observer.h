@@ -137,12 +137,15 @@ struct LeavingLine {
 
 // A line with tokens, handled by the handler of section `before`, which
 // left the section at `after`.
+// A line handed on is told again: it is the next section's first line as
+// well. What looks at a line as a whole looks at it once. (An int: an
+// event is copied byte for byte, and holds no padding.)
+enum class Telling : int { kFirst, kAgain };
+
 struct LineHandled {
   int before = 0;
   int after = 0;
-  // Told a second time: the line was handed on, and is the next section's
-  // first line as well. What looks at a line as a whole looks at it once.
-  bool again = false;
+  Telling telling = Telling::kFirst;
 };
 
 // A box file was opened (the cursor is set) / has been read to its end,
