@@ -1108,6 +1108,15 @@ TEST_F(Check, GamesOfOneFileAndOfSeveralFiles) {
        "day.box:42: \"St Louis\" is a National League city, not one of the American League: scorby "
        "skips this game [game-skipped]\n",
        1},
+      // Handed on to the notes, the line is told twice, and looked at once.
+      {"a league heading ending the pitching lines",
+       {{"day.box", edit(game, "Tamsin (S,4)          2    1  0  0  0  3  0\n",
+                         "Tamsin (S,4)          2    1  0  0  0  3  0\n"
+                         "NATIONAL HBP--by Tamsin (Keane).\n")}},
+       "day.box:33: a National League heading in a file of American League games: scorby goes on "
+       "reading the file with the clubs of the American League (give each league a file of its "
+       "own) [other-league]\n",
+       1},
       {"a game without its UMPIRES line",
        {{"day.box", edit(game, "UMPIRES", "Umpires") + "\n" + second_game(another_day(game))}},
        "day.box:38: \"Umpires\" is written in lower case, so scorby does not read it as UMPIRES: "
