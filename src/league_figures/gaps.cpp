@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "league_figures/record_counts.h"
+#include "registry/counter_table.h"
 #include "reports/rates.h"
 
 namespace scorby {
@@ -18,9 +20,7 @@ void add(std::int32_t& sum, std::int64_t amount) {
 }
 
 void add_outs(Pitcher& p, std::int64_t amount) {
-  const std::int64_t outs = std::clamp<std::int64_t>(outs_of(p) + amount, 0, 3 * kMost);
-  p.ip_whole = static_cast<std::int32_t>(outs / 3);
-  p.ip_thirds = static_cast<std::int32_t>(outs % 3);
+  set_count(p, kOutsSlot, std::clamp<std::int64_t>(outs_of(p) + amount, 0, 3 * kMost));
 }
 
 // One way a team's figures change: `amount` of `unit`, in the direction
@@ -152,13 +152,10 @@ std::optional<std::size_t> next_team(const League& league, std::size_t team,
 // the category; none when it is below none that governs the category.
 std::optional<std::int64_t> short_of_minimum(const League& league, const Category& category,
                                              const TeamTotals& team) {
-  for (const Minimum& m : league.minimums) {
-    if (!governs(m, category) || !below_minimum(m, team)) continue;
-    if (m.measure == Measure::kAtBats) return m.amount - team.batting.sums.ab;
-    // A team without an out is below even a minimum of none.
-    return std::max<std::int64_t>(3 * m.amount - outs_of(team.pitching.sums), 1);
-  }
-  return std::nullopt;
+  const Minimum* m = short_of(league.minimums, category, team);
+  if (m == nullptr) return std::nullopt;
+  // A team without an out is below even a minimum of none.
+  return std::max<std::int64_t>(needed(*m) - measured(*m, team), 1);
 }
 
 CategoryGap gap_of(const League& league, std::size_t team, int half_points, std::size_t c) {

@@ -28,10 +28,11 @@ void for_each_race_day(const RaceTally& tally, const std::vector<std::size_t>& r
   const std::size_t visits = tally.visits();
   std::size_t visited = 0;
   const std::vector<Minimum> none;
+  // Every team ranked (the most common league): the totals as they are.
+  const bool all = every_team(ranked, tally.names().size());
   tally.for_each_date([&](std::optional<int> date, const std::vector<TeamTotals>& totals) {
     day.date = date;
-    // Every team ranked (the most common league): the totals as they are.
-    if (every_team(ranked, totals.size())) {
+    if (all) {
       day.totals = totals;
     } else {
       picked.resize(ranked.size());

@@ -40,15 +40,6 @@ class RecordHolders {
   std::vector<std::vector<std::size_t>> by_record_;
 };
 
-// Whether one of the stints holds the date: asked for every holder of
-// every record that gains in a game, so inline.
-inline bool holds(const std::vector<Stint>& stints, int date) {
-  for (const Stint& stint : stints) {
-    if (stint.holds(date)) return true;
-  }
-  return false;
-}
-
 extern template class RecordHolders<Batter>;
 extern template class RecordHolders<Pitcher>;
 

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "league_figures/category_values.h"
+#include "league_figures/record_counts.h"
+#include "registry/counter_table.h"
 #include "reports/rates.h"
 #include "text/utf8_text.h"
 
@@ -16,20 +18,6 @@ namespace scorby {
 namespace {
 
 constexpr int kBelowMinimumTier = 2;
-
-// What a minimum counts of a team: outs or at bats.
-std::int64_t measured(const Minimum& minimum, const TeamTotals& t) {
-  return minimum.measure == Measure::kInnings ? outs_of(t.pitching.sums) : t.batting.sums.ab;
-}
-
-// The minimum the team is below that governs the category, if any.
-const Minimum* short_of(const std::vector<Minimum>& minimums, const Category& category,
-                        const TeamTotals& t) {
-  for (const Minimum& m : minimums) {
-    if (governs(m, category) && below_minimum(m, t)) return &m;
-  }
-  return nullptr;
-}
 
 Placing placing(const TeamTotals& t, const Category& category,
                 const std::vector<Minimum>& minimums) {
@@ -123,8 +111,7 @@ double points(int half_points) { return half_points / 2.0; }
 // The innings of so many outs as the reports print them: "999.2".
 std::string innings_of_outs(std::int64_t outs) {
   Pitcher p;
-  p.ip_whole = static_cast<std::int32_t>(outs / 3);
-  p.ip_thirds = static_cast<std::int32_t>(outs % 3);
+  set_count(p, kOutsSlot, outs);
   return innings_text(p);
 }
 
@@ -141,11 +128,25 @@ bool column_marked(const std::vector<Standing>& standings, std::size_t column) {
 
 }  // namespace
 
+std::int64_t measured(const Minimum& minimum, const TeamTotals& team) {
+  return minimum.measure == Measure::kInnings ? outs_of(team.pitching.sums) : team.batting.sums.ab;
+}
+
+std::int64_t needed(const Minimum& minimum) {
+  return minimum.measure == Measure::kInnings ? 3 * minimum.amount : minimum.amount;
+}
+
 bool below_minimum(const Minimum& minimum, const TeamTotals& team) {
   const std::int64_t has = measured(minimum, team);
-  const std::int64_t needs =
-      minimum.measure == Measure::kInnings ? 3 * minimum.amount : minimum.amount;
-  return has < needs || (minimum.measure == Measure::kInnings && has <= 0);
+  return has < needed(minimum) || (minimum.measure == Measure::kInnings && has <= 0);
+}
+
+const Minimum* short_of(const std::vector<Minimum>& minimums, const Category& category,
+                        const TeamTotals& team) {
+  for (const Minimum& m : minimums) {
+    if (governs(m, category) && below_minimum(m, team)) return &m;
+  }
+  return nullptr;
 }
 
 bool governs(const Minimum& minimum, const Category& category) {
@@ -257,11 +258,10 @@ std::vector<std::string> minimum_lines(const std::vector<Standing>& standings,
     for (const Minimum& m : minimums) {
       if (!below_minimum(m, *s.team)) continue;
       const std::int64_t has = measured(m, *s.team);
-      const std::int64_t needs = m.measure == Measure::kInnings ? 3 * m.amount : m.amount;
       const char* what = m.measure == Measure::kInnings ? " innings" : " at bats";
       lines.push_back(std::string(1, kMinimumMark) + " " + s.team->name +
                       ": below the minimum of " + std::to_string(m.amount) + what + " by " +
-                      measure_text(m, std::max<std::int64_t>(needs - has, 0)) + " (" +
+                      measure_text(m, std::max<std::int64_t>(needed(m) - has, 0)) + " (" +
                       measure_text(m, has) + ")");
     }
   }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -30,6 +31,14 @@ struct Standing {
 // Whether the team is below the minimum: a team at exactly the minimum
 // meets it, and one without an out is below any innings minimum.
 bool below_minimum(const Minimum& minimum, const TeamTotals& team);
+
+// What a minimum counts of a team, and what it needs: outs or at bats.
+std::int64_t measured(const Minimum& minimum, const TeamTotals& team);
+std::int64_t needed(const Minimum& minimum);
+
+// The first minimum the team is below that governs the category, if any.
+const Minimum* short_of(const std::vector<Minimum>& minimums, const Category& category,
+                        const TeamTotals& team);
 
 // Whether the minimum governs the category: innings govern ERA, Ratio and
 // K9; at bats govern AVG, OBP and SLG.

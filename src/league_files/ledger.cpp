@@ -135,8 +135,9 @@ void take_effect(std::vector<TeamLedger>& ledgers, const Move& move) {
 
 const Stint* first_stretch(const Member& member) {
   if (!member.stints.empty() && !member.reserved.empty()) {
-    return *member.reserved.front().from < *member.stints.front().from ? &member.reserved.front()
-                                                                       : &member.stints.front();
+    // No date is the first day, before any other.
+    return member.reserved.front().from < member.stints.front().from ? &member.reserved.front()
+                                                                     : &member.stints.front();
   }
   if (!member.stints.empty()) return &member.stints.front();
   return member.reserved.empty() ? nullptr : &member.reserved.front();
@@ -147,9 +148,7 @@ bool takes_effect_before(const Move* a, const Move* b) {
 }
 
 bool on_team(const Member& member, int date) {
-  const auto holds = [date](const Stint& s) { return s.holds(date); };
-  return std::any_of(member.stints.begin(), member.stints.end(), holds) ||
-         std::any_of(member.reserved.begin(), member.reserved.end(), holds);
+  return holds(member.stints, date) || holds(member.reserved, date);
 }
 
 std::vector<TeamLedger> keep_ledgers(const std::vector<TeamRosters>& rosters,

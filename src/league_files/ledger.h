@@ -22,6 +22,15 @@ struct Stint {
   bool holds(int date) const { return (!from || *from <= date) && (!until || date < *until); }
 };
 
+// Whether one of the stints holds the date: asked for every holder of
+// every record that gains in a game, so inline.
+inline bool holds(const std::vector<Stint>& stints, int date) {
+  for (const Stint& stint : stints) {
+    if (stint.holds(date)) return true;
+  }
+  return false;
+}
+
 // A roster line, or a player added: everyone who was ever on one roster of
 // a team, with his stretches on it in date order: those active, whose
 // games count for the team, and those on reserve, whose games count for
