@@ -167,12 +167,10 @@ bool read_options(int argc, const char* const* argv, CheckOptions& options, std:
 void write_check_usage(std::FILE* err) { write_usage_text(err, kSynopsis); }
 
 int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  {
-    WatchedOutput info(out);
-    if (write_info_if_asked(argc, argv, kLetters, {kProgram, kSynopsis, kOptionHelp},
-                            info.stream)) {
-      return finish_output(info, err, kProgram) == kExitSuccess ? kNoFindings : kCouldNotRun;
-    }
+  WatchedOutput output(out);
+  if (write_info_if_asked(argc, argv, kLetters, {kProgram, kSynopsis, kOptionHelp},
+                          output.stream)) {
+    return finish_output(output, err, kProgram) == kExitSuccess ? kNoFindings : kCouldNotRun;
   }
   CheckOptions options;
   if (!read_options(argc, argv, options, err)) {
@@ -184,7 +182,6 @@ int run_check(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
   LeagueToCheck& league = options.league;
   const std::optional<std::string>& accepted_path = options.accepted_path;
 
-  WatchedOutput output(out);
   FindingLog log;
   log.out = output.stream;
   log.left_out = options.left_out;

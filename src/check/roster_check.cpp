@@ -1,6 +1,7 @@
 #include "check/roster_check.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "registry/league.h"
@@ -13,13 +14,12 @@ std::string unmatched_finding(const Registry& registry, RosterKind kind, const R
   if (on_record(registry, kind, entry)) return {};
   const bool batters = kind == RosterKind::kBatters;
   const std::string wanted = full_name(field_text(entry.first), field_text(entry.last));
-  const char* of_league = "";
+  std::string of_league;
   if (entry.league == kAmericanLeague || entry.league == kNationalLeague) {
-    of_league =
-        entry.league == kAmericanLeague ? " of the American League" : " of the National League";
+    of_league = std::string(" of the ") + league_name(entry.league);
   }
   return format_text("\"%s\" matches no %s%s in the games: the report prints dashes for him; %s",
-                     wanted.c_str(), batters ? "batter" : "pitcher", of_league,
+                     wanted.c_str(), batters ? "batter" : "pitcher", of_league.c_str(),
                      closest_records(registry, kind, entry).c_str());
 }
 

@@ -73,13 +73,14 @@ inline constexpr std::size_t kOutsSlot = std::size(kPitcherCounters);
 inline constexpr std::size_t kBatterSlots = std::size(kBatterCounters);
 inline constexpr std::size_t kPitcherSlots = kOutsSlot + 1;
 
-constexpr std::span<const Counter<Batter>> counters_of(const Batter*) { return kBatterCounters; }
-constexpr std::span<const Counter<Pitcher>> counters_of(const Pitcher*) { return kPitcherCounters; }
-
 // The table of `Record`'s counters.
 template <class Record>
 constexpr std::span<const Counter<Record>> counter_table() {
-  return counters_of(static_cast<const Record*>(nullptr));
+  if constexpr (std::is_same_v<Record, Batter>) {
+    return kBatterCounters;
+  } else {
+    return kPitcherCounters;
+  }
 }
 
 // Adds every counter of `record` to `sums`, each sticking at the
