@@ -262,6 +262,8 @@ void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry
 
 std::span<const char* const> csv_header_names() { return kHeader; }
 
+CsvColumns csv_columns() { return {kRosterName, kRosterTag, kFirst, kG, kSO9}; }
+
 std::vector<std::string> batting_row_cells(const RosterEntry* entry, const Batter* record) {
   return cells_of(batting_row("", entry, record));
 }

@@ -5,6 +5,7 @@
 // Latin-1 character it would be.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -49,6 +50,18 @@ void write_pitching_row(std::FILE* out, std::string_view team, const RosterEntry
 
 // The header's names, one a column, "from" and "to" last.
 std::span<const char* const> csv_header_names();
+
+// Where a row's cells stand among them: the roster line's name and tag,
+// the record's own cells from its first name on, and its figures from G to
+// SO9.
+struct CsvColumns {
+  std::size_t roster_name = 0;
+  std::size_t roster_tag = 0;
+  std::size_t first = 0;
+  std::size_t first_figure = 0;
+  std::size_t last_figure = 0;
+};
+CsvColumns csv_columns();
 
 // A row's cells as the write_..._row functions write them, one for each of
 // the header's names: the team and the date cells empty.

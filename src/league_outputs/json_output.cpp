@@ -18,15 +18,9 @@ namespace scorby {
 
 namespace {
 
-// The columns of a CSV row that stand in a player's "figures", and the one
-// of them that is text: the innings as the reports print them.
-constexpr std::size_t kFirstFigure = 10;  // G
-constexpr std::size_t kLastFigure = 39;   // SO9
+// The one of a row's figures that is text: the innings as the reports
+// print them.
 constexpr std::string_view kInningsColumn = "IP";
-// The row's own cells before them.
-constexpr std::size_t kRosterName = 2;
-constexpr std::size_t kRosterTag = 3;
-constexpr std::size_t kFirst = 5;
 
 void date_member(JsonWriter& json, std::string_view key, const std::optional<int>& date) {
   if (date) {
@@ -175,7 +169,8 @@ void write_worth(JsonWriter& json, const LeagueFigures& league, const MovesWorth
 void write_figures(JsonWriter& json, const std::vector<std::string>& cells) {
   const std::span<const char* const> names = csv_header_names();
   json.open_object("figures", Layout::kOneLine);
-  for (std::size_t i = kFirstFigure; i <= kLastFigure; ++i) {
+  const CsvColumns columns = csv_columns();
+  for (std::size_t i = columns.first_figure; i <= columns.last_figure; ++i) {
     if (cells[i].empty()) continue;
     if (names[i] == kInningsColumn) {
       json.string(names[i], cells[i]);
@@ -197,15 +192,16 @@ std::vector<std::string> cells_of(const RosterEntry* entry, const Pitcher* recor
 template <class Record>
 void write_players(JsonWriter& json, std::string_view key, const RosterFigures<Record>& players) {
   const std::span<const char* const> names = csv_header_names();
+  const CsvColumns columns = csv_columns();
   json.open_array(key);
   for (const PlayerFigures<Record>& p : players) {
     const bool found = p.record != nullptr;
     const std::vector<std::string> cells = cells_of(p.player, found ? &p.figures : nullptr);
     json.open_object();
-    json.string("roster_name", cells[kRosterName]);
-    json.string("roster_tag", cells[kRosterTag]);
+    json.string("roster_name", cells[columns.roster_name]);
+    json.string("roster_tag", cells[columns.roster_tag]);
     json.boolean("found", found);
-    for (std::size_t i = kFirst; i < kFirstFigure; ++i) {
+    for (std::size_t i = columns.first; i < columns.first_figure; ++i) {
       if (found) {
         json.string(names[i], cells[i]);
       } else {
