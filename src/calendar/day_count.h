@@ -12,6 +12,9 @@ long day_number(int date);
 // The date of a day number: day_number's inverse.
 int date_of_day_number(long days);
 
+// The date so many days after the date (before it, for fewer than none).
+inline int days_after(int date, long days) { return date_of_day_number(day_number(date) + days); }
+
 // The day of the week: 0 for Monday to 6 for Sunday.
 int weekday(int date);
 

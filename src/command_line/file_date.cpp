@@ -49,6 +49,6 @@ std::optional<int> file_date(std::string_view path) {
   return std::nullopt;
 }
 
-int day_before(int date) { return date_of_day_number(day_number(date) - 1); }
+int day_before(int date) { return days_after(date, -1); }
 
 }  // namespace scorby

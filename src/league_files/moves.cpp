@@ -188,7 +188,7 @@ void set_effective_dates(std::vector<Move>& moves, const Lineups& lineups) {
     move.effective = move.date;
     if (!lineups.weekday) continue;
     const int wait = (*lineups.weekday - weekday(move.date) + 7) % 7;
-    move.effective = date_of_day_number(day_number(move.date) + wait);
+    move.effective = days_after(move.date, wait);
   }
 }
 

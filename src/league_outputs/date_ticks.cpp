@@ -13,9 +13,6 @@ constexpr int kThreeYears = 3 * 366;
 constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-// The date so many days after (or before) the date.
-int days_after(int date, long days) { return date_of_day_number(day_number(date) + days); }
-
 // The first of the month after the date's, or the first of the year after.
 int next_first(int date, TickSpan span) {
   const int year = date / 10000;
