@@ -138,6 +138,9 @@ struct LeagueScan {
   std::optional<RaceTally> race;
   std::optional<CapTally> cap;
   std::optional<DatingObserver> observer;
+  // Whether the records' figures were followed by date, or only the
+  // games hashed.
+  Following following = Following::kGamesOnly;
 };
 
 // The box file words of the command line.
@@ -164,6 +167,7 @@ bool scan_league(const LeagueOptions& options, const LeagueSettings& settings,
     scan.race.emplace(scan.registry, ledgers, names, settings.categories, settings.minimums);
   }
   if (settings.innings_cap) scan.cap.emplace(scan.registry, ledgers, *settings.innings_cap);
+  scan.following = following;
   scan.observer.emplace(scan.batters, scan.pitchers, scan.race ? &*scan.race : nullptr,
                         scan.cap ? &*scan.cap : nullptr, following);
   return scan_box_files(scan.registry, kBoxScoreHandlers, words.argc, words.argv, words.first, err,
@@ -267,11 +271,11 @@ int run_dated_league(const LeagueOptions& options, const LeagueFile& league, int
     rules.cap_dates = cap->finish();
     if (race) race->count_pitching_through(rules.cap_dates);
   }
-  const bool followed = options.by_file() || dated || !scan->observer->read_twice.empty();
   const std::vector<TeamFigures> figures =
-      followed ? league_figures(registry, ledgers, &scan->batters, &scan->pitchers, window,
-                                cap ? &*cap : nullptr, rules.cap_dates)
-               : league_figures(registry, ledgers, nullptr, nullptr, window);
+      scan->following == Following::kRecords
+          ? league_figures(registry, ledgers, &scan->batters, &scan->pitchers, window,
+                           cap ? &*cap : nullptr, rules.cap_dates)
+          : league_figures(registry, ledgers, nullptr, nullptr, window);
   const bool with_moves = !options.moves_file.empty();
   std::optional<FreeAgents> agents;
   if (options.free_agents) agents = free_agents(registry, ledgers, figures);
