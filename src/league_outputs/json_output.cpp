@@ -11,6 +11,7 @@
 #include "league_files/moves.h"
 #include "league_outputs/csv_writer.h"
 #include "league_outputs/json_writer.h"
+#include "league_outputs/text_output.h"
 #include "league_outputs/worth_output.h"
 #include "reports/rates.h"
 
@@ -226,8 +227,7 @@ void write_players(JsonWriter& json, std::string_view key, const RosterFigures<R
 }
 
 void write_teams(JsonWriter& json, const LeagueFigures& league) {
-  std::vector<std::string> names;
-  for (const RosteredTeam& team : league.teams) names.push_back(team.team.name);
+  const std::vector<std::string> names = team_names(league);
   json.open_array("teams");
   for (std::size_t t = 0; t < league.teams.size(); ++t) {
     const RosteredTeam& team = league.teams[t];

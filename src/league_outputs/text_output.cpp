@@ -103,13 +103,21 @@ std::vector<const Move*> moves_within(const TeamLedger& ledger, const Window& wi
   return moves;
 }
 
-std::string listed_move(const LeagueFigures& league, std::size_t team, const Move& move) {
+std::vector<std::string> team_names(const LeagueFigures& league) {
   std::vector<std::string> names;
   names.reserve(league.teams.size());
   for (const RosteredTeam& t : league.teams) names.push_back(t.team.name);
-  std::string text = iso_date(move.effective) + " " + move_text(move, team, names);
-  if (move.date != move.effective) text += " (dated " + iso_date(move.date) + ")";
-  return text;
+  return names;
+}
+
+std::string dated_move_text(const Move& move, const std::string& text) {
+  std::string dated = iso_date(move.effective) + " " + text;
+  if (move.date != move.effective) dated += " (dated " + iso_date(move.date) + ")";
+  return dated;
+}
+
+std::string listed_move(const LeagueFigures& league, std::size_t team, const Move& move) {
+  return dated_move_text(move, move_text(move, team, team_names(league)));
 }
 
 RankedTeams ranked_teams(const LeagueFigures& league) {

@@ -70,6 +70,14 @@ std::vector<const Move*> moves_within(const TeamLedger& ledger, const Window& wi
 // ("1981-05-25 add batter Smith (dated 1981-05-21)").
 std::string listed_move(const LeagueFigures& league, std::size_t team, const Move& move);
 
+// The league's team names in its order, as a move's text names the team
+// it trades with.
+std::vector<std::string> team_names(const LeagueFigures& league);
+
+// A move's text after the date it took effect, and "(dated ...)" when it
+// was written for another date.
+std::string dated_move_text(const Move& move, const std::string& text);
+
 // The teams the standings rank, in the league's order, and those left out.
 struct RankedTeams {
   std::vector<std::size_t> teams;  // places in the league's teams

@@ -17,19 +17,11 @@ namespace {
 constexpr const char* kTitle = "What the moves were worth";
 constexpr const char* kTotal = "Total";
 
-std::vector<std::string> league_names(const LeagueFigures& league) {
-  std::vector<std::string> names;
-  names.reserve(league.teams.size());
-  for (const RosteredTeam& t : league.teams) names.push_back(t.team.name);
-  return names;
-}
-
 // The date it took effect, the move, when it was written for another
 // date, and its line.
 std::string move_heading(const LeagueFigures& league, const Move& move) {
-  std::string text = iso_date(move.effective) + " " + worth_move_text(league, move);
-  if (move.date != move.effective) text += " (dated " + iso_date(move.date) + ")";
-  return text + " (line " + std::to_string(move.line) + ")";
+  return dated_move_text(move, worth_move_text(league, move)) + " (line " +
+         std::to_string(move.line) + ")";
 }
 
 // A team's change in each category, then in total.
@@ -111,7 +103,7 @@ void print_move_section_table(const LeagueFigures& league, const MovesWorth& wor
 }  // namespace
 
 std::string worth_move_text(const LeagueFigures& league, const Move& move) {
-  return league.teams[move.team].team.name + " " + move_text(move, move.team, league_names(league));
+  return league.teams[move.team].team.name + " " + move_text(move, move.team, team_names(league));
 }
 
 void print_worth_table(const LeagueFigures& league, const MovesWorth& worth, std::FILE* out) {
